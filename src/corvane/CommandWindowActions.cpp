@@ -83,11 +83,11 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.requestUpdateCheck = [w](int kind) { w->RequestUpdateCheck(kind); };
     actions.openTransferTool = [w] {
         if (auto* content = w->GetContent())
-            content->OpenTransferTool();
+            content->TransferTool().OpenTransferTool();
     };
     actions.openTransferToolWithFile = [w](const juce::String& path) {
         if (auto* content = w->GetContent())
-            content->OpenTransferToolWithFile(path);
+            content->TransferTool().OpenTransferToolWithFile(path);
     };
     actions.showPreferences = [w] {
         if (auto* content = w->GetContent())
@@ -99,19 +99,19 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     };
     actions.toggleMeters = [w] {
         if (auto* content = w->GetContent())
-            content->ToggleMeters();
+            content->ToolWindows().ToggleMeters();
     };
     actions.showTone3000 = [w] {
         if (auto* content = w->GetContent())
-            content->ShowTone3000();
+            content->Online().ShowTone3000();
     };
     actions.showExchange = [w] {
         if (auto* content = w->GetContent())
-            content->ShowExchange();
+            content->Online().ShowExchange();
     };
     actions.toggleLeveling = [w] {
         if (auto* content = w->GetContent())
-            content->ToggleLeveling();
+            content->ToolWindows().ToggleLeveling();
     };
     actions.showIrCapture = [w] {
         if (auto* content = w->GetContent())
@@ -182,14 +182,18 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
     actions.showFcSwitchEditor = [w] {
         if (auto* content = w->GetContent())
-            content->ShowFcSwitchEditor();
+            content->FootController().ShowFcSwitchEditor();
     };
-    actions.hideFcSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HideFcSwitchEditor(); };
+    actions.hideFcSwitchEditor = [w] {
+        return w->GetContent() != nullptr && w->GetContent()->FootController().HideFcSwitchEditor();
+    };
     actions.showPPSwitchEditor = [w] {
         if (auto* content = w->GetContent())
-            content->ShowPPSwitchEditor();
+            content->FootController().ShowPPSwitchEditor();
     };
-    actions.hidePPSwitchEditor = [w] { return w->GetContent() != nullptr && w->GetContent()->HidePPSwitchEditor(); };
+    actions.hidePPSwitchEditor = [w] {
+        return w->GetContent() != nullptr && w->GetContent()->FootController().HidePPSwitchEditor();
+    };
     return actions;
 }
 }

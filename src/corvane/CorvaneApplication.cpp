@@ -245,7 +245,7 @@ void CorvaneApplication::systemRequestedQuit()
     if (auto* content = m_mainWindow->GetContent())
     {
         content->CloseAllDialogs(true, true);
-        content->CloseTone3000Window();
+        content->Online().CloseTone3000Window();
         content->SettleClosingMessages();
     }
     if (m_settings != nullptr)

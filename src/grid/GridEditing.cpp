@@ -138,15 +138,16 @@ void GridUnitContent::SelectorDragStarted(GridSliderButton* button)
     m_selectorStartBounds = button->getBounds();
     m_dragStartBlockId = GetSelectedBlockId();
     DeselectAllJacks();
-    ResetGuides();
+    m_buttons.ResetGuides();
     PreviewRowColumnMove(0, kMoveColumnLeft, 0);
     const bool isRow = button->owner->IsRow();
+    DeselectAllBlocks();
     if (isRow)
-        SetBlocksMoveSource(button->startIndex, -1, true, true);
+        m_buttons.SetBlocksMoveSource(button->startIndex, -1, true, true);
     else
-        SetBlocksMoveSource(-1, button->startIndex, true, true);
+        m_buttons.SetBlocksMoveSource(-1, button->startIndex, true, true);
     CreateDragSnapshot(isRow ? button->startIndex : -1, isRow ? -1 : button->startIndex);
-    SetBlocksMoving(true);
+    m_buttons.SetBlocksMoving(true);
 }
 
 void GridUnitContent::SelectorDragged(GridSliderButton* button)
@@ -165,7 +166,7 @@ void GridUnitContent::SelectorDragged(GridSliderButton* button)
     }
     else
         PreviewRowColumnMove(0, kMoveColumnLeft, 0);
-    SetBlocksHighlight(targetRow, targetColumn, d != 0, d != 0);
+    m_buttons.SetBlocksHighlight(targetRow, targetColumn, d != 0, d != 0);
     if (m_dragSnapshot != nullptr)
     {
         const auto now = button->getBounds();
@@ -177,9 +178,10 @@ void GridUnitContent::SelectorDragged(GridSliderButton* button)
 
 void GridUnitContent::SelectorDragEnded(GridSliderButton* button)
 {
-    SetBlocksHighlight(-1, -1, false, false);
-    SetBlocksMoveSource(-1, -1, false, false);
-    SetBlocksMoving(false);
+    m_buttons.SetBlocksHighlight(-1, -1, false, false);
+    DeselectAllBlocks();
+    m_buttons.SetBlocksMoveSource(-1, -1, false, false);
+    m_buttons.SetBlocksMoving(false);
     if (m_dragStartBlockId != 0)
     {
         SelectBlockById(m_dragStartBlockId, true);

@@ -1,5 +1,5 @@
 #include "grid/ConnectionPlan.h"
-#include "app/OperationStatusCodes.h"
+#include "grid/GridStatusActions.h"
 #include "grid/GridUnitContent.h"
 #include "skin/DrawDashedRectangle.h"
 
@@ -7,139 +7,35 @@ namespace grid
 {
 namespace
 {
-// Calls fn for the blocks a (row, column) target names: -1 stands for every row or every column.
-template <typename Fn>
-void ForTargetBlocks(int row, int column, Fn&& fn)
-{
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            fn(r, c, (row == -1 || row == r) && (column == -1 || column == c));
-}
-
 constexpr int kKeyDelete = 127;
 constexpr int kKeyForwardDelete = 0xF728;
 }
 
-void GridUnitContent::SetBlocksHighlight(int row, int column, bool flag, bool exclusive)
-{
-    ForTargetBlocks(row, column, [&](int r, int c, bool target) {
-        auto* block = GetBlock(r, c);
-        const bool wanted = target ? flag : (exclusive ? false : block->highlighted);
-        if (block->highlighted != wanted)
-        {
-            block->highlighted = wanted;
-            block->repaint();
-        }
-    });
-}
-
-void GridUnitContent::SetBlocksMoveSource(int row, int column, bool flag, bool exclusive)
-{
-    DeselectAllBlocks();
-    ForTargetBlocks(row, column, [&](int r, int c, bool target) {
-        auto* block = GetBlock(r, c);
-        const bool wanted = target ? flag : (exclusive ? false : block->moveSource);
-        if (block->moveSource != wanted)
-        {
-            block->moveSource = wanted;
-            block->repaint();
-        }
-    });
-}
-
-void GridUnitContent::SetBlocksMoving(bool flag)
-{
-    DeselectAllBlocks();
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            if (block->moving != flag)
-            {
-                block->moving = flag;
-                block->repaint();
-            }
-}
-
-namespace
-{
-template <typename Fn>
-void ForJacks(GridUnitContent& view, int row, int column, bool isInput, Fn&& fn)
-{
-    if (row == -1 && column == -1)
-    {
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                if (auto* jack = view.GetJack(r, c, isInput))
-                    fn(*jack);
-        return;
-    }
-    if (auto* jack = view.GetJack(row, column, isInput))
-        fn(*jack);
-}
-
-// Sets one of the jacks' look flags, repainting the jacks it changes.
-void SetJackFlag(GridUnitContent& view, int row, int column, bool isInput, bool JackComponent::*flag, bool value)
-{
-    ForJacks(view, row, column, isInput, [flag, value](JackComponent& jack) {
-        if (jack.*flag != value)
-        {
-            jack.*flag = value;
-            jack.repaint();
-        }
-    });
-}
-}
-
-void GridUnitContent::SetJacksOffered(int row, int column, bool isInput, bool flag)
-{
-    SetJackFlag(*this, row, column, isInput, &JackComponent::offered, flag);
-}
-
-void GridUnitContent::SetJacksBreakMode(int row, int column, bool isInput, bool flag)
-{
-    SetJackFlag(*this, row, column, isInput, &JackComponent::breakMode, flag);
-}
-
-void GridUnitContent::SetJacksShown(int row, int column, bool isInput, bool flag)
-{
-    SetJackFlag(*this, row, column, isInput, &JackComponent::shown, flag);
-}
-
-void GridUnitContent::SetJacksVisible(int row, int column, bool isInput, bool visible)
-{
-    ForJacks(*this, row, column, isInput, [visible](JackComponent& jack) {
-        if (jack.isVisible() != visible)
-            jack.setVisible(visible);
-    });
-}
-
-void GridUnitContent::ResetGuides()
-{
-    SetBlocksHighlight(-1, -1, false, false);
-    for (const bool isInput : { true, false })
-    {
-        SetJacksOffered(-1, -1, isInput, false);
-        SetJacksVisible(-1, -1, isInput, true);
-        SetJacksShown(-1, -1, isInput, false);
-    }
-}
-
 void GridUnitContent::DeselectAllBlocks()
 {
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            block->setToggleState(false, juce::dontSendNotification);
+    m_buttons.UntoggleBlocks();
     m_lastClickedBlock = nullptr;
     NotifySelection(0);
 }
 
 void GridUnitContent::DeselectAllJacks()
 {
-    for (auto& row : m_jacks)
-        for (auto& cell : row)
-            for (auto& jack : cell)
-                if (jack != nullptr)
-                    jack->setToggleState(false, juce::dontSendNotification);
+    m_buttons.UntoggleJacks();
     m_selectedJack = nullptr;
+}
+
+void GridUnitContent::UntoggleCables()
+{
+    for (auto* cable : m_cables)
+        cable->setToggleState(false, juce::dontSendNotification);
+}
+
+void GridUnitContent::DeselectAll()
+{
+    UntoggleCables();
+    DeselectAllJacks();
+    DeselectAllBlocks();
+    m_buttons.ResetGuides();
 }
 
 void GridUnitContent::ClearSelection()
@@ -150,11 +46,7 @@ void GridUnitContent::ClearSelection()
         repaint();
         return;
     }
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
-    DeselectAllJacks();
-    DeselectAllBlocks();
-    ResetGuides();
+    DeselectAll();
 }
 
 void GridUnitContent::SelectCell(juce::uint32 row, juce::uint32 column, bool deferred)
@@ -177,13 +69,8 @@ void GridUnitContent::SelectBlockById(juce::uint16 effectId, bool deferred)
         m_restoreCellPending = false;
         return;
     }
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            if (block->blockId == effectId)
-            {
-                block->setToggleState(true, juce::sendNotificationSync);
-                return;
-            }
+    if (auto* block = m_buttons.FindBlockById(effectId))
+        block->setToggleState(true, juce::sendNotificationSync);
 }
 
 void GridUnitContent::RememberCell(int row, int column)
@@ -223,7 +110,7 @@ void GridUnitContent::MoveFocusToGrid()
 bool GridUnitContent::ToggleBlockInformation()
 {
     m_blockInfoShown = !m_blockInfoShown;
-    SetGlobalBlockLabelsHidden(2u * (juce::uint32) m_blockInfoShown);
+    m_buttons.SetGlobalBlockLabelsHidden(2u * (juce::uint32) m_blockInfoShown);
     return m_blockInfoShown;
 }
 
@@ -231,21 +118,17 @@ bool GridUnitContent::ToggleBlockInformation()
 
 void GridUnitContent::mouseDown(const juce::MouseEvent& event)
 {
-    if (BlockIndexOf(event.eventComponent) >= 0)
+    if (m_buttons.BlockIndexOf(event.eventComponent) >= 0)
         return;
     const auto position = event.getEventRelativeTo(this).position;
     if (!m_skin.fieldGrid.bounds.contains(position))
         return;
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
-    DeselectAllJacks();
-    DeselectAllBlocks();
-    ResetGuides();
+    DeselectAll();
 }
 
 void GridUnitContent::mouseDoubleClick(const juce::MouseEvent& event)
 {
-    if (BlockIndexOf(event.eventComponent) >= 0 && m_links.performCommand)
+    if (m_buttons.BlockIndexOf(event.eventComponent) >= 0 && m_links.performCommand)
         m_links.performCommand(1206);
 }
 
@@ -335,7 +218,7 @@ void GridUnitContent::buttonClicked(juce::Button* button)
     // Turning the others of a radio group off reaches here too: only the button turned on counts.
     if (!button->getToggleState())
         return;
-    if (BlockIndexOf(button) >= 0)
+    if (m_buttons.BlockIndexOf(button) >= 0)
     {
         OnBlockClicked();
         if (!m_keyboardFocusMode)
@@ -352,40 +235,36 @@ void GridUnitContent::buttonClicked(juce::Button* button)
     {
         DeselectAllBlocks();
         DeselectAllJacks();
-        ResetGuides();
+        m_buttons.ResetGuides();
         TakeFocusInKeyboardMode();
     }
 }
 
 void GridUnitContent::OnBlockClicked()
 {
-    ResetGuides();
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
+    m_buttons.ResetGuides();
+    UntoggleCables();
     DeselectAllJacks();
     SelectedBlock selected;
     const bool found = FindSelectedBlock(selected);
     if (!m_keyboardFocusMode && found)
         NotifySelection(selected.effectId);
-    SetJacksShown(-1, -1, true, false);
-    SetJacksShown(-1, -1, false, false);
+    m_buttons.SetJacksShown(-1, -1, true, false);
+    m_buttons.SetJacksShown(-1, -1, false, false);
     const int row = found ? selected.row : 0;
     const int column = found ? selected.column : 0;
-    SetJacksShown(row, column, true, true);
-    SetJacksShown(row, column, false, true);
+    m_buttons.SetJacksShown(row, column, true, true);
+    m_buttons.SetJacksShown(row, column, false, true);
 }
 
 void GridUnitContent::OnJackClicked(JackComponent* jack)
 {
     if (ConnectJacks(jack))
         return;
-    ResetGuides();
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
+    m_buttons.ResetGuides();
+    UntoggleCables();
     // Deselecting the blocks must leave the clicked jack selected.
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            block->setToggleState(false, juce::dontSendNotification);
+    m_buttons.UntoggleBlocks();
     m_lastClickedBlock = nullptr;
     NotifySelection(0);
     m_selectedJack = jack;
@@ -393,13 +272,12 @@ void GridUnitContent::OnJackClicked(JackComponent* jack)
     if (owner == nullptr)
         return;
     owner->setToggleState(true, juce::dontSendNotification);
-    ResetGuides();
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
+    m_buttons.ResetGuides();
+    UntoggleCables();
     for (const bool isInput : { true, false })
     {
-        SetJacksVisible(-1, -1, isInput, false);
-        SetJacksBreakMode(-1, -1, isInput, false);
+        m_buttons.SetJacksVisible(-1, -1, isInput, false);
+        m_buttons.SetJacksBreakMode(-1, -1, isInput, false);
     }
     jack->setVisible(true);
     OfferPartnersOf(jack);
@@ -413,12 +291,12 @@ void GridUnitContent::OfferPartnersOf(JackComponent* jack)
     const bool partnerIsInput = !jack->IsInput();
     for (const auto& offer : OfferPartners(jack->IsInput(), cell, CurrentCables()))
     {
-        SetBlocksHighlight(offer.cell.row, offer.cell.column, true, false);
-        SetJacksOffered(offer.cell.row, offer.cell.column, partnerIsInput, true);
-        SetJacksShown(offer.cell.row, offer.cell.column, partnerIsInput, true);
-        SetJacksVisible(offer.cell.row, offer.cell.column, partnerIsInput, true);
+        m_buttons.SetBlocksHighlight(offer.cell.row, offer.cell.column, true, false);
+        m_buttons.SetJacksOffered(offer.cell.row, offer.cell.column, partnerIsInput, true);
+        m_buttons.SetJacksShown(offer.cell.row, offer.cell.column, partnerIsInput, true);
+        m_buttons.SetJacksVisible(offer.cell.row, offer.cell.column, partnerIsInput, true);
         if (offer.breakMode)
-            SetJacksBreakMode(offer.cell.row, offer.cell.column, partnerIsInput, true);
+            m_buttons.SetJacksBreakMode(offer.cell.row, offer.cell.column, partnerIsInput, true);
     }
 }
 
@@ -442,74 +320,28 @@ void GridUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void GridUnitContent::HandleDeviceStatus(juce::uint32 status, bool selectionFound, const SelectedBlock& selected)
 {
-    switch (status)
+    switch (GridStatusActionFor(status))
     {
-        case app::kStatusQueryDeviceVersionBegin:
-        case app::kStatusInitializationBegin:
-        case app::kStatusLibraryLoadBegin:
-        case app::kStatusRefreshCabNamesBegin:
-        case app::kStatusChangePresetBegin:
-        case app::kStatusRevertPresetBegin:
-        case app::kStatusClearPresetBegin:
-        case app::kStatusSetPresetNameBegin:
-        case app::kStatusSavePresetBegin:
-        case app::kStatusFileSnapshotBegin:
-        case app::kStatusFileExportSysexBegin:
-        case app::kStatusGetPresetDataBegin:
-        case app::kStatusFileExportTemplatesBegin:
-        case app::kStatusPastePresetBegin:
-        case app::kStatusImportPresetBundleBegin:
-        case app::kStatusExportPresetBundleBegin:
-        case app::kStatusChangeSceneBegin:
-        case app::kStatusSwapScenesBegin:
-        case app::kStatusDeleteBlockBegin:
-        case app::kStatusInsertBlockBegin:
-        case app::kStatusSetChannelBegin:
-        case app::kStatusMoveBlockBegin:
-        case app::kStatusResetBlockBegin:
-        case app::kStatusBlockPasteBegin: SetGridEnabled(false); break;
-        case app::kStatusQueryDeviceVersionEnd:
-        case app::kStatusInitializationEnd:
-        case app::kStatusLibraryLoadEnd:
-        case app::kStatusQueryAllParamDefinitionsEnd:
-        case app::kStatusRefreshCabNamesEnd:
-        case app::kStatusChangePresetEnd:
-        case app::kStatusRevertPresetEnd:
-        case app::kStatusClearPresetEnd:
-        case app::kStatusSetPresetNameEnd:
-        case app::kStatusSavePresetEnd:
-        case app::kStatusFileSnapshotEnd:
-        case app::kStatusFileExportSysexEnd:
-        case app::kStatusGetPresetDataEnd:
-        case app::kStatusFileExportTemplatesEnd:
-        case app::kStatusPastePresetEnd:
-        case app::kStatusImportPresetBundleEnd:
-        case app::kStatusExportPresetBundleEnd:
-        case app::kStatusChangeSceneEnd:
-        case app::kStatusSwapScenesEnd:
-        case app::kStatusDeleteBlockEnd:
-        case app::kStatusSetChannelEnd:
-        case app::kStatusResetBlockEnd:
-        case app::kStatusBlockPasteEnd: SetGridEnabled(true); break;
-        case app::kStatusQueryAllParamDefinitionsBegin:
+        case GridStatusAction::None: break;
+        case GridStatusAction::Disable: SetGridEnabled(false); break;
+        case GridStatusAction::Enable: SetGridEnabled(true); break;
+        case GridStatusAction::ClearAndDisable:
             ClearSelection();
             SetGridEnabled(false);
             break;
-        case app::kStatusInsertBlockEnd:
+        case GridStatusAction::EnableAndReportInsert:
             SetGridEnabled(true);
             ShowAddBlockRefusal();
             break;
-        case app::kStatusMoveBlockEnd:
-        case app::kStatusBlockConnectEnd:
+        case GridStatusAction::ClearAndEnable:
             ClearSelection();
             SetGridEnabled(true);
             break;
-        case app::kStatusBlockConnectBegin:
+        case GridStatusAction::DisableAndRememberSelection:
             SetGridEnabled(false);
             if (selectionFound)
                 RememberCell(selected.row, selected.column);
             break;
-        default: break;
     }
 }
 }

@@ -24,9 +24,17 @@ GridUnitContent::GridUnitContent(const GridLinks& links) : m_links(links)
 
     setBounds(kGridX, kGridY, kGridWidth, kGridHeight);
     m_unscaledBounds = getBounds();
-    BuildCells();
+    GridButtonWiring wiring;
+    wiring.parent = this;
+    wiring.clicks = this;
+    wiring.mouse = this;
+    wiring.blocks = this;
+    wiring.actions = &m_blockActions;
+    wiring.imageDepot = m_links.imageDepot;
+    wiring.model = m_links.model;
+    m_buttons.Build(m_skin, m_geometry, wiring);
     m_blockInfoShown = false;
-    SetGlobalBlockLabelsHidden(0);
+    m_buttons.SetGlobalBlockLabelsHidden(0);
     if (m_columnSelector != nullptr)
         m_columnSelector->SetSlotPositions(m_geometry.SelectorSlots(false, m_columnSelector->getPosition()));
     if (m_rowSelector != nullptr)
@@ -60,64 +68,6 @@ void GridUnitContent::BuildSelector(const SelectorSkin& values, bool isRow)
     (isRow ? m_rowSelector : m_columnSelector) = std::move(selector);
 }
 
-void GridUnitContent::BuildCells()
-{
-    const auto labelFont = m_skin.effectBlock.hasFont ? m_skin.effectBlock.font : juce::Font();
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-        {
-            auto block = std::make_unique<KvBlockComponent>(r, c, m_geometry.BlockBounds(r, c), m_links.imageDepot,
-                                                            m_links.model);
-            block->SetStyles(m_skin.emptyBlock, m_skin.effectBlock);
-            block->setClickingTogglesState(true);
-            block->setRadioGroupId(2);
-            block->setTriggeredOnMouseDown(true);
-            block->addListener(this);
-            block->addMouseListener(this, true);
-            block->listener = this;
-            block->actions = &m_blockActions;
-            block->dragDescription = "Grid Block";
-            block->acceptedDescriptions.addArray({ "Grid Block", "Quick Block" });
-
-            const int labelHeight = (block->getHeight() - 6) / 2;
-            auto label = std::make_unique<GlobalBlockLabel>();
-            label->setBounds(3, 3, block->getWidth() - 6, labelHeight);
-            auto font = labelFont;
-            font.setHeight((float) labelHeight - 3.0f);
-            label->setFont(font);
-            block->SetGlobalLabel(std::move(label));
-            addAndMakeVisible(*block);
-
-            for (int side = 0; side < 2; ++side)
-            {
-                const bool isInput = side == 0;
-                if ((isInput && c == 0) || (!isInput && c == kColumns - 1))
-                    continue;
-                auto jack = std::make_unique<JackComponent>(block.get(), isInput);
-                jack->setBounds(isInput ? m_geometry.InputJackBounds(r, c) : m_geometry.OutputJackBounds(r, c));
-                jack->SetJackProps(isInput ? m_skin.jackInput : m_skin.jackOutput);
-                jack->setClickingTogglesState(true);
-                jack->setRadioGroupId(3);
-                jack->setTriggeredOnMouseDown(true);
-                jack->addListener(this);
-                addAndMakeVisible(*jack);
-                jack->toBehind(block.get());
-                m_jacks[(size_t) r][(size_t) c][(size_t) side] = std::move(jack);
-            }
-            m_blocks[(size_t) r][(size_t) c] = std::move(block);
-        }
-}
-
-KvBlockComponent* GridUnitContent::GetBlock(int row, int column) const
-{
-    return IsInsideGrid(row, column) ? m_blocks[(size_t) row][(size_t) column].get() : nullptr;
-}
-
-JackComponent* GridUnitContent::GetJack(int row, int column, bool isInput) const
-{
-    return IsInsideGrid(row, column) ? m_jacks[(size_t) row][(size_t) column][isInput ? 0u : 1u].get() : nullptr;
-}
-
 // ---------------------------------------------------------------- refresh
 
 void GridUnitContent::Refresh(const PresetGridRecord* incoming, bool altHeld)
@@ -142,7 +92,7 @@ void GridUnitContent::Refresh(const PresetGridRecord* incoming, bool altHeld)
             NotifySelection(selected.effectId);
         }
     }
-    SetGlobalBlockLabelsHidden(2u * (juce::uint32)(m_blockInfoShown != altHeld));
+    m_buttons.SetGlobalBlockLabelsHidden(2u * (juce::uint32)(m_blockInfoShown != altHeld));
 }
 
 void GridUnitContent::RefreshFromDevice(bool altHeld)
@@ -163,16 +113,13 @@ void GridUnitContent::SetDeviceConnected(bool connected)
     m_recordValid = false;
     m_currentRecord = {};
     m_incomingRecord = {};
-    for (auto* cable : m_cables)
-        cable->setToggleState(false, juce::dontSendNotification);
-    DeselectAllJacks();
+    DeselectAll();
     DeselectAllBlocks();
-    ResetGuides();
-    SetBlocksMoveSource(-1, -1, false, false);
+    m_buttons.SetBlocksMoveSource(-1, -1, false, false);
     RefreshBlockStates();
     RemoveCables();
     m_blockInfoShown = false;
-    SetGlobalBlockLabelsHidden(0);
+    m_buttons.SetGlobalBlockLabelsHidden(0);
     SetGridEnabled(false);
 }
 
@@ -298,46 +245,15 @@ void GridUnitContent::RefreshBlockStates()
     }
 }
 
-void GridUnitContent::SetGlobalBlockLabelsHidden(juce::uint32 mode)
-{
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            if (block->globalLabelMode != (int) mode)
-            {
-                block->globalLabelMode = (int) mode;
-                block->UpdateGlobalLabel();
-                block->repaint();
-            }
-}
-
 void GridUnitContent::SetGridEnabled(bool enabled)
 {
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            block->setEnabled(enabled);
-    for (auto& row : m_jacks)
-        for (auto& cell : row)
-            for (auto& jack : cell)
-                if (jack != nullptr)
-                    jack->setEnabled(enabled);
+    m_buttons.SetEnabled(enabled);
     for (auto* cable : m_cables)
         cable->setEnabled(enabled);
     if (m_columnSelector != nullptr)
         m_columnSelector->setEnabled(enabled);
     if (m_rowSelector != nullptr)
         m_rowSelector->setEnabled(enabled);
-}
-
-bool GridUnitContent::FindSelectedBlock(SelectedBlock& selected) const
-{
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (m_blocks[(size_t) r][(size_t) c]->getToggleState())
-            {
-                selected = { m_blocks[(size_t) r][(size_t) c]->blockId, r, c };
-                return true;
-            }
-    return false;
 }
 
 juce::uint16 GridUnitContent::GetSelectedBlockId() const
@@ -370,14 +286,7 @@ void GridUnitContent::ApplyScale(bool applyTransform)
 {
     skin::LUMResizableComponent::ApplyScale(applyTransform);
     // The children draw inside the grid's transform: they take the scale without one of their own.
-    for (auto& row : m_blocks)
-        for (auto& block : row)
-            block->AdoptScaleOf(*this);
-    for (auto& row : m_jacks)
-        for (auto& cell : row)
-            for (auto& jack : cell)
-                if (jack != nullptr)
-                    jack->AdoptScaleOf(*this);
+    m_buttons.AdoptScaleOf(*this);
     for (auto* cable : m_cables)
         cable->AdoptScaleOf(*this);
     if (m_columnSelector != nullptr)
@@ -390,14 +299,5 @@ void GridUnitContent::NotifySelection(juce::uint16 effectId)
 {
     if (m_links.onSelectionChanged)
         m_links.onSelectionChanged(effectId);
-}
-
-int GridUnitContent::BlockIndexOf(const juce::Component* component) const
-{
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            if (m_blocks[(size_t) r][(size_t) c].get() == component)
-                return r + c * kRows;
-    return -1;
 }
 }

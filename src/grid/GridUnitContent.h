@@ -1,12 +1,11 @@
 #pragma once
 #include "appui/PanelServices.h"
 #include "grid/CableComponent.h"
+#include "grid/GridButtons.h"
 #include "grid/GridDeviceModel.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridSkin.h"
 #include "grid/GridSliderComponent.h"
-#include "grid/JackComponent.h"
-#include "grid/KvBlockComponent.h"
 #include <functional>
 #include <memory>
 
@@ -38,14 +37,6 @@ struct GridLinks : appui::PanelServices
     std::function<bool()> isAnyDialogVisible;
     // The selected block changed: the block editor shows it (0: no block).
     std::function<void(juce::uint16 effectId)> onSelectionChanged;
-};
-
-// The selected block and its cell.
-struct SelectedBlock
-{
-    juce::uint16 effectId = 0;
-    int row = -1;
-    int column = -1;
 };
 
 // The signal-chain grid: 6 x 14 block buttons with their jacks, the cables between them, the row and
@@ -80,16 +71,10 @@ public:
     // The main window announced a pause change: the grid is disabled while communication is paused.
     void FollowCommunicationPause();
 
-    void RefreshFromModel();
-    void RestoreSelection();
     void RefreshBlockStates();
-    std::unique_ptr<CableComponent> CreateCable(juce::uint32 fromRow, juce::uint32 fromColumn, juce::uint32 toRow,
-                                                juce::uint32 toColumn);
-    void SetGlobalBlockLabelsHidden(juce::uint32 mode);
     void SetGridEnabled(bool enabled);
     juce::uint16 GetSelectedBlockId() const;
     bool GetSelectedCell(juce::uint32& row, juce::uint32& column) const;
-    bool FindSelectedBlock(SelectedBlock& selected) const;
     bool CellHasConnections(juce::uint32 row, juce::uint32 column) const;
 
     // The application's services for the block buttons' context menu and drops.
@@ -106,28 +91,7 @@ public:
     // "Block Information" (2512): flips the display and returns the new state.
     bool ToggleBlockInformation();
     bool IsBlockInformationShown() const { return m_blockInfoShown; }
-
-    // --- selection and guides ---
-    void SetBlocksHighlight(int row, int column, bool flag, bool exclusive);
-    void SetBlocksMoveSource(int row, int column, bool flag, bool exclusive);
-    void SetBlocksMoving(bool flag);
-    void SetJacksOffered(int row, int column, bool isInput, bool flag);
-    void SetJacksBreakMode(int row, int column, bool isInput, bool flag);
-    void SetJacksShown(int row, int column, bool isInput, bool flag);
-    void SetJacksVisible(int row, int column, bool isInput, bool visible);
-    void DeselectAllBlocks();
-    void DeselectAllJacks();
-    void ResetGuides();
-
-    // --- editing ---
-    bool ConnectJacks(juce::Button* button);
     bool DisconnectCable(CableComponent* cable);
-    bool DisconnectSelectedCable();
-    void ShowAddBlockRefusal();
-    GridCells PreviewRowColumnMove(int index, juce::uint32 direction, int count);
-    // Starts a row or column move; false when nothing was started.
-    bool StartRowColumnMove(const device::MoveDescriptor& move);
-    void CreateDragSnapshot(int row, int column);
 
     // --- juce::Component ---
     void mouseDown(const juce::MouseEvent& event) override;
@@ -152,20 +116,34 @@ public:
     void ApplyScale(bool applyTransform) override;
 
     // --- parts, for the main window and tests ---
-    KvBlockComponent* GetBlock(int row, int column) const;
-    JackComponent* GetJack(int row, int column, bool isInput) const;
+    KvBlockComponent* GetBlock(int row, int column) const { return m_buttons.GetBlock(row, column); }
+    JackComponent* GetJack(int row, int column, bool isInput) const { return m_buttons.GetJack(row, column, isInput); }
     const juce::OwnedArray<CableComponent>& GetCables() const { return m_cables; }
     GridSliderComponent* GetColumnSelector() const { return m_columnSelector.get(); }
     GridSliderComponent* GetRowSelector() const { return m_rowSelector.get(); }
     const GridGeometry& GetGeometry() const { return m_geometry; }
-    const GridSkin& GetSkin() const { return m_skin; }
-    bool IsRecordValid() const { return m_recordValid; }
-    const PresetGridRecord& GetCurrentRecord() const { return m_currentRecord; }
-    bool IsKeyboardFocusMode() const { return m_keyboardFocusMode; }
     juce::Component* GetDragSnapshot() const { return m_dragSnapshot.get(); }
 
 private:
-    void BuildCells();
+    void RefreshFromModel();
+    // Selects the cell or block remembered for after the rebuild.
+    void RestoreSelection();
+    std::unique_ptr<CableComponent> CreateCable(juce::uint32 fromRow, juce::uint32 fromColumn, juce::uint32 toRow,
+                                                juce::uint32 toColumn);
+    bool FindSelectedBlock(SelectedBlock& selected) const { return m_buttons.FindSelectedBlock(selected); }
+    // Every block off: the block editor shows none.
+    void DeselectAllBlocks();
+    void DeselectAllJacks();
+    void UntoggleCables();
+    // Off with the selection go every cable's toggle and every guide.
+    void DeselectAll();
+    bool ConnectJacks(juce::Button* button);
+    bool DisconnectSelectedCable();
+    void ShowAddBlockRefusal();
+    GridCells PreviewRowColumnMove(int index, juce::uint32 direction, int count);
+    // Starts a row or column move; false when nothing was started.
+    bool StartRowColumnMove(const device::MoveDescriptor& move);
+    void CreateDragSnapshot(int row, int column);
     void BuildSelector(const SelectorSkin& values, bool isRow);
     void OnBlockClicked();
     void OnJackClicked(JackComponent* jack);
@@ -179,7 +157,6 @@ private:
     void AddCablesFor(const GridCells& cells);
     void HandleDeviceStatus(juce::uint32 status, bool selectionFound, const SelectedBlock& selected);
     std::vector<GridCable> CurrentCables() const;
-    int BlockIndexOf(const juce::Component* component) const;
 
     GridLinks m_links;
     BlockActions m_blockActions;
@@ -201,8 +178,7 @@ private:
     juce::uint16 m_dragStartBlockId = 0;
     juce::Rectangle<int> m_selectorStartBounds;
     std::unique_ptr<juce::ImageComponent> m_dragSnapshot;
-    std::array<std::array<std::unique_ptr<KvBlockComponent>, kColumns>, kRows> m_blocks;
-    std::array<std::array<std::array<std::unique_ptr<JackComponent>, 2>, kColumns>, kRows> m_jacks;
+    GridButtons m_buttons;
     juce::OwnedArray<CableComponent> m_cables;
     std::unique_ptr<GridSliderComponent> m_columnSelector, m_rowSelector;
     juce::Image m_panelImage, m_focusFrameImage;

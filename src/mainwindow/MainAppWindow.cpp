@@ -330,7 +330,7 @@ void MainAppWindow::UpdateConnectionState(bool connected)
     {
         m_content->CloseDeviceViews();
         // A transfer tool with nothing running closes when the link is lost.
-        m_content->EndIdleTransferTool();
+        m_content->TransferTool().EndIdleTransferTool();
     }
     if (m_content != nullptr)
         m_content->FollowConnectionInPreferences();
@@ -364,7 +364,7 @@ bool MainAppWindow::ArePortsHeldElsewhere() const
 
 bool MainAppWindow::IsTransferToolOpen() const
 {
-    return m_content != nullptr && m_content->IsTransferToolOpen();
+    return m_content != nullptr && m_content->TransferTool().IsTransferToolOpen();
 }
 
 bool MainAppWindow::IsAnyDialogVisible() const

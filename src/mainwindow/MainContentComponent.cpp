@@ -37,23 +37,13 @@
 #include "mainwindow/requests/QuickBuildVisit.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
-#include "mainwindow/requests/SwitchEditorVisit.h"
-#include "mainwindow/requests/FcDialogVisit.h"
-#include "footctrl/dialogs/FcConfigDlg.h"
-#include "footctrl/dialogs/FcCsMidiDlg.h"
-#include "footctrl/dialogs/FcLayoutLinksDlg.h"
-#include "footctrl/dialogs/FcDevicesDlg.h"
 #include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
-#include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/BundleImportVisit.h"
-#include "mainwindow/requests/MetersVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
-#include "panels/leveling/PresetLevelingWindow.h"
-#include "panels/meters/MetersWindow.h"
 #include "bundle/BundleRecords.h"
 #include "bundleui/PresetCabBundleExport.h"
 #include "bundleui/PresetCabBundleImport.h"
@@ -63,9 +53,6 @@
 #include "panels/preferences/PreferencesDialog.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinManager.h"
-#include "app/SecretStore.h"
-#include "t3kview/Tone3000Window.h"
-#include "mainwindow/Tone3000Listener.h"
 
 namespace mainwindow
 {
@@ -88,22 +75,10 @@ MainContentComponent::~MainContentComponent()
     m_performPanel.reset();
     m_sceneManagerVisit.reset();
     m_sceneManager.reset();
-    m_fcConfigVisit.reset();
-    m_fcConfigDlg.reset();
-    m_fcCsMidiVisit.reset();
-    m_fcCsMidiDlg.reset();
-    m_fcLayoutLinksVisit.reset();
-    m_fcLayoutLinksDlg.reset();
     if (m_blockEditor != nullptr)
         m_blockEditor->GetRemotePage().SetSequencerOpener(nullptr);
     m_sequencerVisit.reset();
     m_sequencerDialog.reset();
-    m_fcDevicesVisit.reset();
-    m_fcDevicesDlg.reset();
-    m_fcSwitchEditorVisit.reset();
-    m_fcSwitchEditor.reset();
-    m_ppSwitchEditorVisit.reset();
-    m_ppSwitchEditor.reset();
     m_managerVisit.reset();
     m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
@@ -113,20 +88,13 @@ MainContentComponent::~MainContentComponent()
     m_ampInfoPopup.reset();
     m_tunerVisit.reset();
     m_tuner.reset();
-    m_metersVisit.reset();
-    m_metersWindow.reset();
-    m_exchangeWindow.reset();
     m_bundleImportVisit.reset();
     m_bundleImport.reset();
-    m_levelingVisit.reset();
-    m_levelingWindow.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
     m_modifierDialogVisit.reset();
     m_modifierDialog.reset();
-    if (m_links.device != nullptr)
-        m_links.device->Operations().SetWaitView(nullptr);
     if (m_links.controls != nullptr && m_pickerRoute != nullptr && m_links.controls->GetPicker() == m_pickerRoute.get())
         m_links.controls->SetPicker(nullptr);
 }
@@ -172,20 +140,18 @@ void MainContentComponent::InitializeSkinComponents()
     BuildSceneManager();
     BuildPerformPanel();
     BuildQuickBuild();
-    BuildFcSwitchEditor();
-    BuildPPSwitchEditor();
-    BuildFcDialogs();
+    m_footController.Build(*this);
     BuildSequencerDialog();
     BuildManager();
     BuildPreferences();
     BuildTuner();
     BuildIrCaptureDialog();
-    BuildLevelingWindow();
-    BuildMetersWindow();
-    BuildExchangeWindow();
+    m_toolWindows.BuildLevelingWindow();
+    m_toolWindows.BuildMetersWindow();
+    m_online.BuildExchangeWindow();
     BuildBundleExport();
     BuildBundleImport();
-    BuildProgressBar();
+    m_progress.Build(m_links.device, kBaseWidth, kBaseHeight);
     RegisterDialogs();
 }
 
@@ -219,8 +185,8 @@ void MainContentComponent::BuildControlBar()
         ToolPanelState panels;
         panels.quickBuild = shows(m_quickBuild.get());
         panels.perform = shows(m_performPanel.get());
-        panels.footControl = shows(m_fcSwitchEditor.get());
-        panels.perPresetFc = shows(m_ppSwitchEditor.get());
+        panels.footControl = shows(m_footController.GetFcSwitchEditor());
+        panels.perPresetFc = shows(m_footController.GetPPSwitchEditor());
         panels.sceneManager = shows(m_sceneManager.get());
         panels.setlists = shows(m_songSetListDlg.get());
         panels.editorEffectId = m_blockEditor != nullptr ? static_cast<int>(m_blockEditor->GetEffectId()) : 0;
@@ -257,10 +223,10 @@ requests::EditorCoverState MainContentComponent::EditorCover() const
         { CoverDialog::Manager, m_manager.get() },
         { CoverDialog::BrowserChooser, m_browserScan.get() },
         { CoverDialog::BlockLibrarySaveDlg, m_libraryDialog.get() },
-        { CoverDialog::FcDevicesDlg, m_fcDevicesDlg.get() },
-        { CoverDialog::FcConfigDlg, m_fcConfigDlg.get() },
-        { CoverDialog::FcCsMidiDlg, m_fcCsMidiDlg.get() },
-        { CoverDialog::FcLayoutLinksDlg, m_fcLayoutLinksDlg.get() },
+        { CoverDialog::FcDevicesDlg, m_footController.GetFcDevicesDlg() },
+        { CoverDialog::FcConfigDlg, m_footController.GetFcConfigDlg() },
+        { CoverDialog::FcCsMidiDlg, m_footController.GetFcCsMidiDlg() },
+        { CoverDialog::FcLayoutLinksDlg, m_footController.GetFcLayoutLinksDlg() },
         { CoverDialog::IrCaptureDlg, m_irCaptureDialog.get() },
         { CoverDialog::BundleExportDlg, m_bundleExport.get() },
         { CoverDialog::BundleImportDlg, m_bundleImport.get() },
@@ -272,7 +238,7 @@ requests::EditorCoverState MainContentComponent::EditorCover() const
     if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
         cover.pickerParamId = kestrel->GetCabSlots().PickerParam();
     cover.quickBuildVisible = shows(m_quickBuild.get());
-    cover.fcSwitchEditorVisible = shows(m_fcSwitchEditor.get());
+    cover.fcSwitchEditorVisible = shows(m_footController.GetFcSwitchEditor());
     cover.sceneManagerVisible = shows(m_sceneManager.get());
     return cover;
 }
@@ -501,97 +467,6 @@ bool MainContentComponent::HideSceneManager()
     return true;
 }
 
-// The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
-void MainContentComponent::BuildFcSwitchEditor()
-{
-    footctrl::FcSwitchEditorLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.imageDepot = m_links.imageDepot;
-    links.settings = m_links.settings;
-    links.language = m_links.language;
-    links.editPerPresetSwitch = [this](int perPresetSwitch) { EditPerPresetSwitch(perPresetSwitch); };
-    m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
-    m_fcSwitchEditor->InitializeSkinComponents();
-    addChildComponent(*m_fcSwitchEditor);
-    m_fcSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::FcSwitchEditor>>(
-        *m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
-}
-
-// The per-preset switch editor covers the grid and the block editor; hidden until "FC Per-Preset" opens it.
-void MainContentComponent::BuildPPSwitchEditor()
-{
-    m_ppSwitchEditor = std::make_unique<footctrl::PPSwitchEditor>(m_links);
-    m_ppSwitchEditor->SetPresetNumbering(m_links.settings);
-    m_ppSwitchEditor->InitializeSkinComponents();
-    addChildComponent(*m_ppSwitchEditor);
-    m_ppSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>>(
-        *m_ppSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
-}
-
-void MainContentComponent::ShowPPSwitchEditor()
-{
-    if (m_ppSwitchEditor == nullptr)
-        return;
-    if (m_dialogs.IsAnyVisible())
-        CloseAllDialogs(true, true);
-    HidePopups(false);
-    m_ppSwitchEditor->ShowEditor();
-}
-
-// The layout editor's "Edit" buttons: the per-preset editor over it, on that per-preset switch's definition.
-void MainContentComponent::EditPerPresetSwitch(int perPresetSwitch)
-{
-    if (m_ppSwitchEditor == nullptr)
-        return;
-    m_ppSwitchEditor->SetViewMode(footctrl::PPSwitchEditor::View::Definitions);
-    m_ppSwitchEditor->SelectSwitch(perPresetSwitch);
-    ShowPPSwitchEditor();
-}
-
-bool MainContentComponent::HidePPSwitchEditor()
-{
-    if (m_ppSwitchEditor == nullptr || !m_ppSwitchEditor->isVisible())
-        return false;
-    m_ppSwitchEditor->HideEditor();
-    return true;
-}
-
-// The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
-void MainContentComponent::BuildFcDialogs()
-{
-    footctrl::FcDialogLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.layouts = m_links.layouts;
-    links.controls = m_links.controls;
-    m_fcDevicesDlg = std::make_unique<footctrl::FcDevicesDlg>(links);
-    addChildComponent(*m_fcDevicesDlg);
-    m_fcDevicesVisit = std::make_unique<requests::FcDialogVisit>(*m_fcDevicesDlg);
-    m_fcConfigDlg = std::make_unique<footctrl::FcConfigDlg>(links);
-    addChildComponent(*m_fcConfigDlg);
-    m_fcConfigVisit = std::make_unique<requests::FcDialogVisit>(*m_fcConfigDlg);
-    m_fcCsMidiDlg = std::make_unique<footctrl::FcCsMidiDlg>(links);
-    addChildComponent(*m_fcCsMidiDlg);
-    m_fcCsMidiVisit = std::make_unique<requests::FcDialogVisit>(*m_fcCsMidiDlg);
-    m_fcLayoutLinksDlg = std::make_unique<footctrl::FcLayoutLinksDlg>(links);
-    addChildComponent(*m_fcLayoutLinksDlg);
-    m_fcLayoutLinksVisit = std::make_unique<requests::FcDialogVisit>(*m_fcLayoutLinksDlg);
-    if (m_ppSwitchEditor != nullptr)
-        m_ppSwitchEditor->SetLinksOpener(
-            [dialog = m_fcLayoutLinksDlg.get()](int switchIndex) { dialog->Show(-1, switchIndex); });
-    if (m_fcSwitchEditor == nullptr)
-        return;
-    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnDevices"))
-        button->onClick = [dialog = m_fcDevicesDlg.get()] { dialog->Open(); };
-    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnFSConfig"))
-        button->onClick = [dialog = m_fcConfigDlg.get()] { dialog->Open(); };
-    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnCsMidi"))
-        button->onClick = [dialog = m_fcCsMidiDlg.get()] { dialog->Open(); };
-    if (auto* button = m_fcSwitchEditor->GetWidgetButton("btnLayoutLinks"))
-        button->onClick = [dialog = m_fcLayoutLinksDlg.get(), editor = m_fcSwitchEditor.get()] {
-            dialog->Show(editor->GetLayout(), editor->GetCurrentSwitch());
-        };
-}
-
 // The sequencer dialog covers the whole content; the block editor opens it when it shows the controllers
 // block's "Sequencer" page.
 void MainContentComponent::BuildSequencerDialog()
@@ -615,24 +490,6 @@ void MainContentComponent::BuildSequencerDialog()
             [dialog = m_sequencerDialog.get()](const effects::EffectPage& page, const paramctrl::KvPageLayout& layout) {
                 dialog->Open(page, &layout);
             });
-}
-
-void MainContentComponent::ShowFcSwitchEditor()
-{
-    if (m_fcSwitchEditor == nullptr)
-        return;
-    if (m_dialogs.IsAnyVisible())
-        CloseAllDialogs(true, true);
-    HidePopups(false);
-    m_fcSwitchEditor->ShowEditor();
-}
-
-bool MainContentComponent::HideFcSwitchEditor()
-{
-    if (m_fcSwitchEditor == nullptr || !m_fcSwitchEditor->isVisible())
-        return false;
-    m_fcSwitchEditor->HideEditor();
-    return true;
 }
 
 // The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
@@ -716,31 +573,6 @@ void MainContentComponent::SettleClosingMessages()
         m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
 }
 
-// The leveling panel lives in a top-level window of its own, built hidden and empty.
-void MainContentComponent::BuildLevelingWindow()
-{
-    panels::leveling::LevelingLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.layouts = m_links.layouts;
-    links.controls = m_links.controls;
-    links.settings = m_links.settings;
-    links.commandTarget = m_links.commandTarget;
-    if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
-        links.commandTooltip = [target](int commandId) {
-            juce::String text;
-            target->GetCommandTooltip(commandId, text);
-            return text;
-        };
-    m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
-    m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
-}
-
-void MainContentComponent::ToggleLeveling()
-{
-    if (m_levelingWindow != nullptr)
-        m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
-}
-
 // The bundle export dialog covers the content, hidden until an export has read the preset.
 void MainContentComponent::BuildBundleExport()
 {
@@ -790,19 +622,6 @@ void MainContentComponent::ShowBundleImport(const bundle::BUNDLE_DATA& bundle)
     m_bundleImport->SetBundle(&bundle);
 }
 
-// The meters live in a top-level window of their own, built hidden.
-void MainContentComponent::BuildMetersWindow()
-{
-    m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
-    m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
-}
-
-void MainContentComponent::ToggleMeters()
-{
-    if (m_metersWindow != nullptr)
-        m_metersWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
-}
-
 // ---------------------------------------------------------------- signal-chain grid
 
 void MainContentComponent::BuildGrid()
@@ -848,18 +667,12 @@ void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visi
     visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
-    visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
-    visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
-    visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
-    visits.Register(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
-    visits.Register(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
-    visits.Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
-    visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
-    visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
     visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
+    m_footController.RegisterVisits(visits);
+    m_toolWindows.RegisterVisits(visits);
 }
 
 void MainContentComponent::UnregisterVisits(requests::DeviceRequestProcessor& visits)
@@ -874,18 +687,12 @@ void MainContentComponent::UnregisterVisits(requests::DeviceRequestProcessor& vi
     visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Unregister(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
-    visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
-    visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
-    visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
-    visits.Unregister(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
-    visits.Unregister(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
-    visits.Unregister(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
     visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
-    visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
-    visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
     visits.Unregister(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
+    m_footController.UnregisterVisits(visits);
+    m_toolWindows.UnregisterVisits(visits);
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -897,20 +704,6 @@ void MainContentComponent::SetGridConnected(bool connected)
 {
     if (m_grid != nullptr)
         m_grid->SetDeviceConnected(connected);
-}
-
-void MainContentComponent::BuildProgressBar()
-{
-    m_progressBar = std::make_unique<LUMProgressBar>();
-    m_progressBar->setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0x22909090));
-    m_progressBar->setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xff222222));
-    m_progressBarBounds = { static_cast<int>(kBaseWidth * 0.125), kBaseHeight - 24, static_cast<int>(kBaseWidth * 0.75),
-                            20 };
-    m_progressBar->setBounds(m_progressBarBounds);
-    m_progressBar->setVisible(false);
-    addChildComponent(*m_progressBar);
-    if (m_links.device != nullptr)
-        m_links.device->Operations().SetWaitView(this);
 }
 
 // The preset, cab and NAM manager starts hidden over the whole content.
@@ -969,26 +762,7 @@ void MainContentComponent::RegisterDialogs()
             modifier->CloseDialog();
             return true;
         });
-    if (auto* fcDevices = m_fcDevicesDlg.get())
-        m_dialogs.AddDialog(fcDevices, [fcDevices] {
-            fcDevices->CloseDialog();
-            return true;
-        });
-    if (auto* fcConfig = m_fcConfigDlg.get())
-        m_dialogs.AddDialog(fcConfig, [fcConfig] {
-            fcConfig->CloseDialog();
-            return true;
-        });
-    if (auto* fcCsMidi = m_fcCsMidiDlg.get())
-        m_dialogs.AddDialog(fcCsMidi, [fcCsMidi] {
-            fcCsMidi->CloseDialog();
-            return true;
-        });
-    if (auto* fcLayoutLinks = m_fcLayoutLinksDlg.get())
-        m_dialogs.AddDialog(fcLayoutLinks, [fcLayoutLinks] {
-            fcLayoutLinks->CloseDialog();
-            return true;
-        });
+    m_footController.AddDialogsTo(m_dialogs);
     if (auto* sequencer = m_sequencerDialog.get())
         m_dialogs.AddDialog(sequencer, [sequencer] {
             sequencer->CloseDialog();
@@ -1033,10 +807,7 @@ void MainContentComponent::RegisterDialogs()
             perform, [perform] { perform->Close(); }, true);
     if (auto* quickBuild = m_quickBuild.get())
         m_dialogs.AddPopup(quickBuild, [quickBuild] { quickBuild->Close(); });
-    if (auto* footController = m_fcSwitchEditor.get())
-        m_dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
-    if (auto* perPreset = m_ppSwitchEditor.get())
-        m_dialogs.AddPopup(perPreset, [perPreset] { perPreset->HideEditor(); });
+    m_footController.AddPopupsTo(m_dialogs);
     if (auto* sequencer = m_sequencerDialog.get())
         m_dialogs.AddUndoHolder(sequencer, &sequencer->GetUndoManager());
     if (auto* editor = m_blockEditor.get())
@@ -1053,7 +824,7 @@ void MainContentComponent::resized()
     const double scale = GetScale();
     for (auto* child : getChildren())
     {
-        if (child == m_progressBar.get() || child == m_bubbleMessage.get())
+        if (child == static_cast<juce::Component*>(m_progress.GetProgressBar()) || child == m_bubbleMessage.get())
             continue;
         if (auto* resizable = dynamic_cast<skin::LUMResizableComponent*>(child))
         {
@@ -1061,9 +832,7 @@ void MainContentComponent::resized()
             resizable->ApplyScale(true);
         }
     }
-    if (m_progressBar != nullptr)
-        m_progressBar->setBounds(
-            m_progressBarBounds.toDouble().transformedBy(juce::AffineTransform::scale(scale)).toNearestInt());
+    m_progress.ApplyScale(scale);
 }
 
 void MainContentComponent::ShowBubbleMessage(const juce::String& text, int timeMs)
@@ -1098,10 +867,7 @@ void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
         return true;
     });
     m_pickerRoute = std::make_unique<paramctrl::PickerWindowRoute>(picker);
-    if (m_fcSwitchEditor != nullptr)
-        m_fcSwitchEditor->SetPresetPicker(m_pickerRoute.get());
-    if (m_ppSwitchEditor != nullptr)
-        m_ppSwitchEditor->SetPresetPicker(m_pickerRoute.get());
+    m_footController.SetPresetPicker(m_pickerRoute.get());
     if (m_links.controls != nullptr)
         m_links.controls->SetPicker(m_pickerRoute.get());
 }
@@ -1112,10 +878,9 @@ void MainContentComponent::CloseDeviceViews()
         m_sharedPicker->Close();
     if (m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible())
         m_ampInfoPopup->setVisible(false);
-    if (m_metersWindow != nullptr && m_metersWindow->isVisible())
-        m_metersWindow->closeButtonPressed();
-    if (m_exchangeWindow != nullptr)
-        m_exchangeWindow->DeviceGone();
+    m_toolWindows.CloseMeters();
+    if (auto* exchange = m_online.GetExchangeWindow())
+        exchange->DeviceGone();
 }
 
 juce::UndoManager* MainContentComponent::GetActiveUndoManager() const
@@ -1131,26 +896,5 @@ bool MainContentComponent::IsBlockEditorCovered() const
 bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)
 {
     return content != nullptr && content->m_dialogs.IsAnyVisible();
-}
-
-void MainContentComponent::ShowWait(double progress, const juce::String& text)
-{
-    if (m_progressBar == nullptr)
-        return;
-    m_progressBar->progressValue = progress;
-    m_progressBar->SetText(text);
-    m_progressBar->setVisible(true);
-    m_progressBar->toFront(false);
-}
-
-void MainContentComponent::HideWait()
-{
-    if (m_progressBar != nullptr)
-        m_progressBar->setVisible(false);
-}
-
-void MainContentComponent::SetWaitCursor(bool busy)
-{
-    setMouseCursor(busy ? juce::MouseCursor::WaitCursor : juce::MouseCursor::NormalCursor);
 }
 }

@@ -1,52 +1,23 @@
 #pragma once
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
-#include "appui/PanelServices.h"
-#include "comm/engine/DeviceInUseLock.h"
-#include "device/OperationWaitView.h"
 #include "mainwindow/ContentDialogList.h"
+#include "mainwindow/ContentLinks.h"
 #include "mainwindow/ContentSkinSettings.h"
+#include "mainwindow/DeviceToolWindows.h"
+#include "mainwindow/FootControllerPanels.h"
 #include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/OnlineWindows.h"
+#include "mainwindow/OperationProgress.h"
+#include "mainwindow/TransferToolLauncher.h"
 #include "mainwindow/requests/EditorCover.h"
 #include <memory>
 
 class LUMProgressBar;
 class PickerWindow;
 class BlockLibrarySaveDlg;
-class Tone3000Window;
-namespace onlineui::exchange
-{
-class TulvarChangeWindow;
-}
-namespace app
-{
-class KvGlobalConfiguration;
-class SecretStore;
-class LanguageManager;
-class SnapshotList;
-}
-namespace comm
-{
-class MidiProcessing;
-}
-namespace device
-{
-class NexoDeviceManager;
-}
-namespace skin
-{
-class ImageDepot;
-class SkinManager;
-}
-namespace effects
-{
-class EffectManager;
-class EffectLayoutManager;
-class BlockLibraryManager;
-}
 namespace paramctrl
 {
-class NexoControlManager;
 class ListPicker;
 }
 namespace blockeditor
@@ -94,42 +65,14 @@ namespace panels::tuner
 {
 class TunerContent;
 }
-namespace panels::leveling
-{
-class PresetLevelingWindow;
-}
-namespace panels::meters
-{
-class MetersWindow;
-}
-namespace bundle
-{
-struct BUNDLE_DATA;
-}
 namespace bundleui
 {
 class PresetCabBundleExport;
 class PresetCabBundleImport;
 }
-namespace footctrl
-{
-class FcSwitchEditor;
-class PPSwitchEditor;
-class FcConfigDlg;
-class FcCsMidiDlg;
-class FcLayoutLinksDlg;
-class FcDevicesDlg;
-}
-
 namespace ircapture
 {
 class IrCaptureDialog;
-}
-
-namespace transfer
-{
-class PakrunDialog;
-struct TransferToolOutcome;
 }
 
 namespace mainwindow
@@ -147,49 +90,18 @@ class ManagerVisit;
 class PerformPanelVisit;
 class DeviceRequestProcessor;
 class TunerVisit;
-class MetersVisit;
 class BundleImportVisit;
-class LevelingVisit;
-template <typename Editor>
-class SwitchEditorVisit;
-class FcDialogVisit;
 class SequencerDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
-class Tone3000Listener;
 class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
 
-// The panel services every panel of the content takes, and the application-wide managers some panels add to
-// them; any may be null.
-struct ContentLinks : appui::PanelServices
-{
-    app::KvGlobalConfiguration* settings = nullptr;
-    app::LanguageManager* language = nullptr;
-    // The control bar's commands, menus and snapshot list.
-    juce::ApplicationCommandTarget* commandTarget = nullptr;
-    juce::ApplicationCommandManager* commandManager = nullptr;
-    app::SnapshotList* snapshots = nullptr;
-    // The block editor's managers.
-    effects::EffectLayoutManager* layouts = nullptr;
-    paramctrl::NexoControlManager* controls = nullptr;
-    // Receives the grid's block icons and drag cursors.
-    skin::ImageDepot* imageDepot = nullptr;
-    // The editor's hold on the device's cross-process lock.
-    comm::DeviceLockHolder* deviceLock = nullptr;
-    // The block library the block editor saves to and its name dialog names entries of.
-    effects::BlockLibraryManager* library = nullptr;
-    // The device model's bundle record that the export dialog shows and the import dialog fills.
-    bundle::BUNDLE_DATA* bundleRecord = nullptr;
-    // Lends the application's tooltip window a look while a window with its own look is shown.
-    std::function<void(juce::LookAndFeel*)> lendTooltipLook;
-};
-
 // The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
 // scales them with its width and offers the dialog operations.
-class MainContentComponent : public juce::Component, public device::OperationWaitView, private juce::AsyncUpdater
+class MainContentComponent : public juce::Component
 {
 public:
     static constexpr int kBaseWidth = 1280;
@@ -221,19 +133,13 @@ public:
     juce::UndoManager* GetActiveUndoManager() const;
     static bool IsAnyDialogVisible(const MainContentComponent* content);
 
-    // OperationWaitView: the progress bar shows the running operation.
-    void ShowWait(double progress, const juce::String& text) override;
-    void HideWait() override;
-    void SetWaitCursor(bool busy) override;
-
     const BubbleSettings& GetBubbleSettings() const { return m_bubble; }
     KvBubbleMessage* GetBubbleMessage() const { return m_bubbleMessage.get(); }
-    LUMProgressBar* GetProgressBar() const { return m_progressBar.get(); }
+    LUMProgressBar* GetProgressBar() const { return m_progress.GetProgressBar(); }
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
     KvControlUnitContent* GetControlBar() const { return m_controlBar.get(); }
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
-    BlockLibrarySaveDlg* GetLibraryDialog() const { return m_libraryDialog.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
     setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
@@ -252,31 +158,12 @@ public:
     // "Quick Build": hides the shown palette and selects the grid's selected cell anew; otherwise the dialogs
     // close, the other pop-ups hide and the palette shows the device's blocks.
     void ToggleQuickBuild();
-    footctrl::FcSwitchEditor* GetFcSwitchEditor() const { return m_fcSwitchEditor.get(); }
-    // "FC Edit": the dialogs close and the other pop-ups hide, then the layout editor shows the device's layout.
-    void ShowFcSwitchEditor();
-    // Hides the layout editor; false when it was not shown.
-    bool HideFcSwitchEditor();
-    footctrl::PPSwitchEditor* GetPPSwitchEditor() const { return m_ppSwitchEditor.get(); }
-    // Shows the per-preset switch editor; HidePPSwitchEditor hides it and returns whether it was shown.
-    void ShowPPSwitchEditor();
-    // Shows the per-preset switch editor on per-preset switch n (0..23).
-    void EditPerPresetSwitch(int perPresetSwitch);
-    bool HidePPSwitchEditor();
-    footctrl::FcConfigDlg* GetFcConfigDlg() const { return m_fcConfigDlg.get(); }
-    footctrl::FcDevicesDlg* GetFcDevicesDlg() const { return m_fcDevicesDlg.get(); }
-    footctrl::FcCsMidiDlg* GetFcCsMidiDlg() const { return m_fcCsMidiDlg.get(); }
-    footctrl::FcLayoutLinksDlg* GetFcLayoutLinksDlg() const { return m_fcLayoutLinksDlg.get(); }
+    // The foot-controller layout editor, the per-preset switch editor and the layout editor's dialogs.
+    FootControllerPanels& FootController() { return m_footController; }
     setlists::SequencerDialog* GetSequencerDialog() const { return m_sequencerDialog.get(); }
 
-    // Command 1300 "Pakrun...": opens the transfer tool over the editor once the current message is handled;
-    // nothing while it is open.
-    void OpenTransferTool();
-    // The tool with the file loaded for sending (a firmware file the player agreed to hand over).
-    void OpenTransferToolWithFile(const juce::String& path);
-    bool IsTransferToolOpen() const { return m_transferTool != nullptr; }
-    // Closes the transfer tool's window unless a transfer runs in it.
-    void EndIdleTransferTool();
+    // The transfer tool ("Pakrun..."), run over the editor.
+    TransferToolLauncher& TransferTool() { return m_transferTool; }
     manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
     filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_browserScan.get(); }
     // The manager as the command target opens it.
@@ -287,29 +174,16 @@ public:
     // The preferences' port marks and Refresh page follow the ports at every connection check.
     void FollowConnectionInPreferences();
     panels::tuner::TunerContent* GetTuner() const { return m_tuner.get(); }
-    panels::meters::MetersWindow* GetMetersWindow() const { return m_metersWindow.get(); }
-    panels::leveling::PresetLevelingWindow* GetLevelingWindow() const { return m_levelingWindow.get(); }
-    // "Preset Leveling": shows the leveling window, or closes it when it shows.
-    void ToggleLeveling();
-    // "I/O Meters": shows the meters window, or closes it when it shows.
-    void ToggleMeters();
+    // Preset leveling and the I/O meters, in windows of their own.
+    DeviceToolWindows& ToolWindows() { return m_toolWindows; }
 
-    ircapture::IrCaptureDialog* GetIrCaptureDialog() const { return m_irCaptureDialog.get(); }
     // "IR Capture...": closes the other dialogs, then opens the capture wizard.
     void ShowIrCapture();
     // Loads a preset bundle into the import dialog and shows it.
     void ShowBundleImport(const bundle::BUNDLE_DATA& bundle);
-    bundleui::PresetCabBundleImport* GetBundleImport() const { return m_bundleImport.get(); }
 
-    // "TONE3000": builds the browser's window the first time, then shows it.
-    void ShowTone3000();
-    Tone3000Window* GetTone3000Window() const { return m_tone3000Window.get(); }
-    Tone3000Listener* GetTone3000Listener() const { return m_tone3000Listener.get(); }
-    // On quit: a showing browser window is closed as its close button does, so it stores its place.
-    void CloseTone3000Window();
-    // "Tulvar-Change": shows the exchange window, built hidden with the content.
-    void ShowExchange();
-    onlineui::exchange::TulvarChangeWindow* GetExchangeWindow() const { return m_exchangeWindow.get(); }
+    // The TONE3000 browser and the Tulvar-Change exchange.
+    OnlineWindows& Online() { return m_online; }
 
     // "Tuner": closes the other dialogs, then shows the tuner.
     void ShowTuner();
@@ -331,10 +205,7 @@ public:
     bool IsBlockEditorCovered() const;
 
 private:
-    // Runs the transfer tool modally.
-    void handleAsyncUpdate() override;
     void BuildControlBar();
-    void BuildProgressBar();
     void BuildBlockEditor();
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
@@ -345,16 +216,10 @@ private:
     void BuildQuickBuild();
     void PerformMenuCommand(juce::uint32 id) const;
     requests::EditorCoverState EditorCover() const;
-    void BuildFcSwitchEditor();
-    void BuildPPSwitchEditor();
-    void BuildFcDialogs();
     void BuildSequencerDialog();
     void BuildPreferences();
     void BuildTuner();
-    void BuildLevelingWindow();
     void BuildIrCaptureDialog();
-    void BuildMetersWindow();
-    void BuildExchangeWindow();
     void BuildBundleExport();
     void BuildBundleImport();
     void BuildGrid();
@@ -366,7 +231,6 @@ private:
     // The shared picker as the control manager's list picker; outlives every drop-down of the content.
     std::unique_ptr<paramctrl::ListPicker> m_pickerRoute;
     BubbleSettings m_bubble;
-    juce::Rectangle<int> m_progressBarBounds;
 
     std::unique_ptr<KvControlUnitContent> m_controlBar;
     std::unique_ptr<grid::DeviceGridModel> m_gridModel;
@@ -374,7 +238,7 @@ private:
     std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
-    std::unique_ptr<LUMProgressBar> m_progressBar;
+    OperationProgress m_progress { *this };
     std::unique_ptr<BlockLibrarySaveDlg> m_libraryDialog;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
@@ -393,18 +257,6 @@ private:
     std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
     std::unique_ptr<setlists::QuickBuildPanel> m_quickBuild;
     std::unique_ptr<requests::QuickBuildVisit> m_quickBuildVisit;
-    std::unique_ptr<footctrl::FcSwitchEditor> m_fcSwitchEditor;
-    std::unique_ptr<requests::SwitchEditorVisit<footctrl::FcSwitchEditor>> m_fcSwitchEditorVisit;
-    std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;
-    std::unique_ptr<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>> m_ppSwitchEditorVisit;
-    std::unique_ptr<footctrl::FcDevicesDlg> m_fcDevicesDlg;
-    std::unique_ptr<requests::FcDialogVisit> m_fcDevicesVisit;
-    std::unique_ptr<footctrl::FcConfigDlg> m_fcConfigDlg;
-    std::unique_ptr<requests::FcDialogVisit> m_fcConfigVisit;
-    std::unique_ptr<footctrl::FcCsMidiDlg> m_fcCsMidiDlg;
-    std::unique_ptr<requests::FcDialogVisit> m_fcCsMidiVisit;
-    std::unique_ptr<footctrl::FcLayoutLinksDlg> m_fcLayoutLinksDlg;
-    std::unique_ptr<requests::FcDialogVisit> m_fcLayoutLinksVisit;
     std::unique_ptr<setlists::SequencerDialog> m_sequencerDialog;
     std::unique_ptr<requests::SequencerDialogVisit> m_sequencerVisit;
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
@@ -413,30 +265,17 @@ private:
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;
-    std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
-    std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
-    std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
     std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
     std::unique_ptr<bundleui::PresetCabBundleImport> m_bundleImport;
     std::unique_ptr<requests::BundleImportVisit> m_bundleImportVisit;
-    std::unique_ptr<requests::MetersVisit> m_metersVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
-    // The browser's token store, then its window: built on the first "TONE3000".
-    std::unique_ptr<app::SecretStore> m_tone3000Secrets;
-    std::unique_ptr<Tone3000Window> m_tone3000Window;
-    // Hands the browser's models to the device; goes before the window.
-    std::unique_ptr<Tone3000Listener> m_tone3000Listener;
-    std::unique_ptr<onlineui::exchange::TulvarChangeWindow> m_exchangeWindow;
-
     ContentDialogList m_dialogs;
-    // Reads again what a finished run of the transfer tool changed on the device.
-    void RefreshAfterTransfer(const transfer::TransferToolOutcome& outcome);
-    // The transfer tool's window while it runs, else null.
-    transfer::PakrunDialog* m_transferTool = nullptr;
-    // The file the next run of the transfer tool loads for sending; none for a plain run.
-    juce::File m_pendingTransferFile;
+    FootControllerPanels m_footController { m_links, m_dialogs };
+    DeviceToolWindows m_toolWindows { m_links };
+    OnlineWindows m_online { m_links, *this };
+    TransferToolLauncher m_transferTool { m_links };
     PickerWindow* m_sharedPicker = nullptr;
 };
 }

@@ -247,7 +247,7 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
         { "preferences", content->GetPreferences() },
         { "quick build", content->GetQuickBuild() },
         { "scene manager", content->GetSceneManager() },
-        { "foot-controller layout editor", content->GetFcSwitchEditor() },
+        { "foot-controller layout editor", content->FootController().GetFcSwitchEditor() },
     };
     EXPECT_FALSE(content->IsBlockEditorCovered());
     for (const auto& [name, panel] : rows)

@@ -46,7 +46,7 @@ protected:
                    && rig.device->Operations().ActiveCount() == 0;
         }));
         rig.PublishDefinitionsCache();
-        exchange = window->GetContent()->GetExchangeWindow();
+        exchange = window->GetContent()->Online().GetExchangeWindow();
         ASSERT_NE(exchange, nullptr);
     }
 
@@ -68,7 +68,7 @@ protected:
     // Opens the window and waits for both first searches.
     void OpenAndList()
     {
-        window->GetContent()->ShowExchange();
+        window->GetContent()->Online().ShowExchange();
         ASSERT_TRUE(exchange->isVisible());
         ASSERT_TRUE(BeatUntil([this] { return Dialog().CountText(ItemKind::preset) == "Presets (2)"; }));
         ASSERT_TRUE(BeatUntil([this] { return !Dialog().IsBusy(); }));

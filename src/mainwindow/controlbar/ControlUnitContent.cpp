@@ -80,9 +80,9 @@ juce::Array<juce::Button*> ControlUnitContent::ControlButtons() const
     for (const char* name : kBarButtonNames)
         if (auto* button = Find<juce::Button>(name))
             buttons.add(button);
-    for (const auto& button : m_sceneButtons)
-        if (button != nullptr)
-            buttons.add(button.get());
+    for (int i = 0; i < BarWidgetSet::kSceneButtons; ++i)
+        if (auto* button = m_widgets.GetSceneButton(i))
+            buttons.add(button);
     return buttons;
 }
 
@@ -213,57 +213,52 @@ void ControlUnitContent::HandleDeviceStatus()
 
 void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
 {
-    for (size_t i = 0; i < m_sceneButtons.size(); ++i)
-        if (m_sceneButtons[i] != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_sceneButtons[i].get()))
-        {
-            if (m_sceneButtons[i]->GetChangeCode() == ButtonClicked)
-                RunCommand(1109 + static_cast<int>(i));
-            return;
-        }
-
-    for (const auto& entry : m_widgets)
+    if (const int scene = m_widgets.SceneButtonIndexOf(source); scene >= 0)
     {
-        auto* param = dynamic_cast<LUMEffectParam*>(entry.second.get());
-        if (param == nullptr || source != static_cast<juce::ChangeBroadcaster*>(param))
-            continue;
-        const auto& name = entry.first;
-        const auto code = param->GetChangeCode();
-        if (code == ButtonClicked)
-        {
-            for (const auto& button : kBarCommandButtons)
-                if (name == button.name)
-                    return RunCommand(button.commandId);
-            if (name == "btnTap")
-                OnTap();
-            else if (name == "btnFcMasking")
-                ApplyFcMasking();
-            else if (name == "btnCpuInfo")
-                ShowCpuInfo();
-        }
-        else if (code == ContextMenuRequested && name == "btnSave")
-            ShowContextMenu(name);
-        else if (code == Activated && name == "labelSnapshotArrow")
-            ShowContextMenu(name);
-        else if (code == Activated && name == "labelLogo")
-            RunCommand(2301);
-        else if (code == Activated && (name == "labelInfoAmp1" || name == "labelInfoAmp2") && toggleAmpInfo)
-            toggleAmpInfo();
-        else if (code == ValueTyped)
-        {
-            auto* readout = dynamic_cast<KestrelReadout*>(param);
-            const auto text = readout != nullptr ? readout->GetEnteredText() : juce::String();
-            if (name == "editPresetNumber")
-                OnPresetNumberEntered(text);
-            else if (name == "editPresetName" && m_links.device != nullptr)
-                m_links.device->SetPresetName(text);
-            else if (name == "editSceneNumber")
-                OnSceneNumberEntered(text);
-            else if (name == "editSceneName" && m_links.device != nullptr)
-                m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
-            else if (name == "editTempo")
-                OnTempoEntered();
-        }
+        if (m_widgets.GetSceneButton(scene)->GetChangeCode() == ButtonClicked)
+            RunCommand(1109 + scene);
         return;
+    }
+
+    juce::String name;
+    auto* param = m_widgets.FindParam(source, name);
+    if (param == nullptr)
+        return;
+    const auto code = param->GetChangeCode();
+    if (code == ButtonClicked)
+    {
+        for (const auto& button : kBarCommandButtons)
+            if (name == button.name)
+                return RunCommand(button.commandId);
+        if (name == "btnTap")
+            OnTap();
+        else if (name == "btnFcMasking")
+            ApplyFcMasking();
+        else if (name == "btnCpuInfo")
+            ShowCpuInfo();
+    }
+    else if (code == ContextMenuRequested && name == "btnSave")
+        ShowContextMenu(name);
+    else if (code == Activated && name == "labelSnapshotArrow")
+        ShowContextMenu(name);
+    else if (code == Activated && name == "labelLogo")
+        RunCommand(2301);
+    else if (code == Activated && (name == "labelInfoAmp1" || name == "labelInfoAmp2") && toggleAmpInfo)
+        toggleAmpInfo();
+    else if (code == ValueTyped)
+    {
+        auto* readout = dynamic_cast<KestrelReadout*>(param);
+        const auto text = readout != nullptr ? readout->GetEnteredText() : juce::String();
+        if (name == "editPresetNumber")
+            OnPresetNumberEntered(text);
+        else if (name == "editPresetName" && m_links.device != nullptr)
+            m_links.device->SetPresetName(text);
+        else if (name == "editSceneNumber")
+            OnSceneNumberEntered(text);
+        else if (name == "editSceneName" && m_links.device != nullptr)
+            m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
+        else if (name == "editTempo")
+            OnTempoEntered();
     }
 }
 
@@ -429,11 +424,7 @@ void ControlUnitContent::fileDragEnter(const juce::StringArray& files, int, int)
 {
     if (!isInterestedInFileDrag(files))
         return;
-    juce::Rectangle<float> area;
-    for (const char* name : { "fieldPreset", "fieldScene" })
-        if (const auto found = m_panels.find(name); found != m_panels.end() && !found->second.bounds.isEmpty())
-            area = area.isEmpty() ? found->second.bounds : area.getUnion(found->second.bounds);
-    m_dropOutline = area.toNearestInt();
+    m_dropOutline = m_widgets.PanelArea({ "fieldPreset", "fieldScene" }).toNearestInt();
     m_dropOutlineShown = true;
     SetReadoutsEnabled(false);
     repaint();

@@ -3,19 +3,18 @@
 #include "app/UiPrompts.h"
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
-#include "controls/PanelProps.h"
 #include "device/DeviceRecords.h"
 #include "device/DeviceSettingsLink.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
 #include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/controlbar/BarWidgetSet.h"
 #include "mainwindow/controlbar/ControlBarRules.h"
 #include "mainwindow/requests/PanelVisit.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 
 class KestrelReadout;
@@ -57,16 +56,6 @@ struct ControlBarLinks : appui::PanelServices
     app::SnapshotList* snapshots = nullptr;
     // Opens or imports a dropped file by its kind; null refuses drops.
     std::function<void(const juce::File&)> openFile;
-};
-
-// The look of the bar's confirmation bubble.
-struct BubbleStyle
-{
-    juce::Font font;
-    float fontSize = 15.0f;
-    juce::Colour textColour { 0xFF000000 };
-    juce::Colour backgroundColour { 0xFFFFFFFF };
-    int popTimeMs = 2000;
 };
 
 // One value the bar polls from the device, with its poll state.
@@ -159,8 +148,8 @@ public:
     void ExportPresetFile(bool asTemplate);
 
     // Widgets by skin name; null when the skin has none.
-    juce::Component* FindWidget(const juce::String& name) const;
-    LUMPaintedButton* GetSceneButton(int index) const;
+    juce::Component* FindWidget(const juce::String& name) const { return m_widgets.FindWidget(name); }
+    LUMPaintedButton* GetSceneButton(int index) const { return m_widgets.GetSceneButton(index); }
     const StatusValue& GetStatusValue(int index) const { return m_status[static_cast<size_t>(index)]; }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
     bool IsPresetStatusValid() const { return m_presetValid; }
@@ -168,7 +157,6 @@ public:
     juce::uint32 GetTempo() const { return m_tempo; }
     juce::uint32 GetBeatPeriodMs() const { return m_beatPeriodMs; }
     bool IsDropOutlineShown() const { return m_dropOutlineShown; }
-    const BubbleStyle& GetBubbleStyle() const { return m_bubbleStyle; }
 
     // The user's entries, as the readouts commit them.
     void OnPresetNumberEntered(const juce::String& text);
@@ -177,11 +165,6 @@ public:
     void OnTap();
 
 protected:
-    // Whose widgets the walk takes: every name, or only the six preset and scene field names.
-    using NameFilter = std::function<bool(const juce::String&)>;
-    void WalkSkinSection(const NameFilter& filter, const juce::String& prefix);
-    void CreateFieldReadout(const juce::XmlElement& widget, const juce::String& name);
-    void RemoveWidget(const juce::String& name);
     juce::uint32 NowMs() const;
     int DisplayOffset() const;
     void RunCommand(int commandId);
@@ -206,7 +189,6 @@ protected:
     juce::uint32 m_tempo = 0;
     juce::uint32 m_beatPeriodMs = 0;
     BeatLamp m_lamp;
-    BubbleStyle m_bubbleStyle;
 
     bool m_presetValid = false;
     device::PresetStateBlock m_preset;
@@ -220,24 +202,15 @@ protected:
     BarDeviceFacts m_facts;
     bool m_dropOutlineShown = false;
     juce::Rectangle<int> m_dropOutline;
-    juce::Colour m_dropColour { 0xFFFFFF00 };
     bool m_controlsEnabled = false;
     KvBubbleMessage m_bubble { 400 };
 
-    std::unique_ptr<juce::Drawable> m_background;
-    std::map<juce::String, controls::PanelProps> m_panels;
-    std::map<juce::String, controls::SlotPanelProps> m_slots;
-    std::map<juce::String, std::unique_ptr<juce::Component>> m_widgets;
-    std::array<std::unique_ptr<LUMPaintedButton>, 8> m_sceneButtons;
+    BarWidgetSet m_widgets;
 
     juce::ChangeBroadcaster* m_owner = nullptr;
     std::function<int()> m_ownerState;
 
 private:
-    void BuildWidget(const juce::XmlElement& widget, const juce::String& name);
-    void CreateSceneButtons(const juce::XmlElement& widget);
-    void AddWidget(const juce::String& name, std::unique_ptr<juce::Component> component, bool visible);
-    void SetTooltipFromCommand(juce::Component& widget, int commandId);
     void HandleDeviceStatus();
     void HandleWidgetChange(juce::ChangeBroadcaster* source);
     void ShowContextMenu(const juce::String& widgetName);
@@ -245,7 +218,6 @@ private:
     void ShowPresetPicker();
     void ApplyFcMasking();
     void SetReadoutsEnabled(bool enable);
-    void ReadBubbleStyle(const juce::XmlElement& widget);
     bool IsOperationRunning(int operation) const;
     void StoreStatusReply(StatusValue& value, juce::uint32 reply);
 };

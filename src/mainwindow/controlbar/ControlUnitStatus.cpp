@@ -95,9 +95,10 @@ void ControlUnitContent::UpdatePresetSceneFields()
 
 void ControlUnitContent::UpdateSceneButtons()
 {
-    for (size_t i = 0; i < m_sceneButtons.size(); ++i)
-        if (auto* button = m_sceneButtons[i].get())
-            button->setToggleState(m_presetValid && m_preset.scene == i, juce::dontSendNotification);
+    for (int i = 0; i < BarWidgetSet::kSceneButtons; ++i)
+        if (auto* button = m_widgets.GetSceneButton(i))
+            button->setToggleState(m_presetValid && m_preset.scene == static_cast<juce::uint32>(i),
+                                   juce::dontSendNotification);
 }
 
 bool ControlUnitContent::IsCpuWarning(float) const
@@ -160,12 +161,12 @@ void ControlUnitContent::ShowBubble(const juce::String& text, juce::Component* t
 {
     if (target == nullptr)
         return;
+    const auto& style = m_widgets.GetBubbleStyle();
     juce::AttributedString attributed;
-    attributed.append(text, m_bubbleStyle.font, m_bubbleStyle.textColour);
+    attributed.append(text, style.font, style.textColour);
     attributed.setJustification(juce::Justification::centred);
-    m_bubble.setColour(juce::BubbleComponent::backgroundColourId, m_bubbleStyle.backgroundColour);
-    m_bubble.ShowText(attributed, getLocalArea(target->getParentComponent(), target->getBounds()),
-                      m_bubbleStyle.popTimeMs);
+    m_bubble.setColour(juce::BubbleComponent::backgroundColourId, style.backgroundColour);
+    m_bubble.ShowText(attributed, getLocalArea(target->getParentComponent(), target->getBounds()), style.popTimeMs);
 }
 
 void ControlUnitContent::ShowPresetSavedBubble()

@@ -59,8 +59,8 @@ void KvControlUnitContent::UpdateDeviceInfo()
         return;
     m_wideLayout = wide;
     for (const char* name : { "editPresetNumber", "editPresetName", "editSceneNumber", "editSceneName" })
-        RemoveWidget(name);
-    WalkSkinSection(IsFieldWidgetName, wide ? "markII_" : "");
+        m_widgets.RemoveWidget(name);
+    m_widgets.WalkSkinSection(IsFieldWidgetName, wide ? "markII_" : "");
     // The rebuilt number field takes its range at once.
     ControlUnitContent::UpdateDeviceInfo();
     UpdatePresetSceneFields();

@@ -1,14 +1,14 @@
 #include "app/KvGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
-#include "mainwindow/MainContentComponent.h"
+#include "mainwindow/TransferToolLauncher.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/ToolTrace.h"
 #include "transfer/TransferToolRun.h"
 
 namespace mainwindow
 {
-void MainContentComponent::OpenTransferTool()
+void TransferToolLauncher::OpenTransferTool()
 {
     if (m_transferTool != nullptr)
         return;
@@ -16,7 +16,7 @@ void MainContentComponent::OpenTransferTool()
     triggerAsyncUpdate();
 }
 
-void MainContentComponent::OpenTransferToolWithFile(const juce::String& path)
+void TransferToolLauncher::OpenTransferToolWithFile(const juce::String& path)
 {
     if (m_transferTool != nullptr || !juce::File::isAbsolutePath(path))
         return;
@@ -24,7 +24,7 @@ void MainContentComponent::OpenTransferToolWithFile(const juce::String& path)
     triggerAsyncUpdate();
 }
 
-void MainContentComponent::EndIdleTransferTool()
+void TransferToolLauncher::EndIdleTransferTool()
 {
     if (m_transferTool == nullptr || m_transferTool->IsBusy())
         return;
@@ -32,7 +32,7 @@ void MainContentComponent::EndIdleTransferTool()
         window->exitModalState(0);
 }
 
-void MainContentComponent::handleAsyncUpdate()
+void TransferToolLauncher::handleAsyncUpdate()
 {
     if (m_transferTool != nullptr)
         return;
@@ -62,7 +62,7 @@ void MainContentComponent::handleAsyncUpdate()
         RefreshAfterTransfer(outcome);
 }
 
-void MainContentComponent::RefreshAfterTransfer(const transfer::TransferToolOutcome& outcome)
+void TransferToolLauncher::RefreshAfterTransfer(const transfer::TransferToolOutcome& outcome)
 {
     auto* device = m_links.device;
     // After firmware or a system restore the device restarts, and the editor reads everything again anyway.

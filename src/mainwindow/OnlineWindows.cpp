@@ -1,16 +1,47 @@
+#include "mainwindow/OnlineWindows.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/SecretStore.h"
 #include "app/SettingsLocations.h"
 #include "app/TraceLine.h"
-#include "device/NexoDeviceManager.h"
+#include "device/KvDeviceManager.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/NamScratchPadSelection.h"
 #include "mainwindow/Tone3000Listener.h"
+#include "onlineui/exchange/TulvarChangeWindow.h"
 #include "t3kview/Tone3000Window.h"
 
 namespace mainwindow
 {
-void MainContentComponent::ShowTone3000()
+OnlineWindows::OnlineWindows(const ContentLinks& links, MainContentComponent& content)
+    : m_links(links), m_content(content)
+{
+}
+
+OnlineWindows::~OnlineWindows() = default;
+
+void OnlineWindows::BuildExchangeWindow()
+{
+    onlineui::exchange::ExchangeLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.settings = m_links.settings;
+    links.settingsFile = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
+    auto* settings = m_links.settings;
+    m_exchangeWindow = std::make_unique<onlineui::exchange::TulvarChangeWindow>(
+        links, dynamic_cast<device::KvDeviceManager*>(m_links.device),
+        [settings] { return settings != nullptr && settings->m_promptEdited; });
+}
+
+void OnlineWindows::ShowExchange()
+{
+    if (m_exchangeWindow == nullptr)
+        return;
+    auto* device = m_links.device;
+    const int model = device != nullptr ? device->GetModelId() : 0;
+    const int scratchpads = device != nullptr ? device->Identity().deviceInfo.values[3] : 0;
+    m_exchangeWindow->Open(m_content, model, scratchpads);
+}
+
+void OnlineWindows::ShowTone3000()
 {
     if (m_tone3000Window == nullptr)
     {
@@ -30,16 +61,16 @@ void MainContentComponent::ShowTone3000()
         host.skin = m_links.skin;
         host.clock = m_links.clock;
         host.onScratchPadLoaded = [this] {
-            const bool pointed = SelectNamScratchPad(GetBlockEditor(), m_links.device, m_links.effects);
+            const bool pointed = SelectNamScratchPad(m_content.GetBlockEditor(), m_links.device, m_links.effects);
             app::AnnounceTrace("TONE3000", pointed ? "NAM Player 1 set to the scratch pad"
                                                    : "NAM Player 1 left as it was (not in the preset, or set already)");
         };
         m_tone3000Listener = std::make_unique<Tone3000Listener>(m_tone3000Window->GetView(), host);
     }
-    m_tone3000Window->ShowNear(*this);
+    m_tone3000Window->ShowNear(m_content);
 }
 
-void MainContentComponent::CloseTone3000Window()
+void OnlineWindows::CloseTone3000Window()
 {
     if (m_tone3000Window != nullptr && m_tone3000Window->isVisible())
         m_tone3000Window->closeButtonPressed();

@@ -1,0 +1,70 @@
+#include "mainwindow/DeviceToolWindows.h"
+#include "app/KvGlobalConfiguration.h"
+#include "commands/NexoCommandTarget.h"
+#include "device/NexoDeviceManager.h"
+#include "mainwindow/requests/DeviceRequestProcessor.h"
+#include "mainwindow/requests/LevelingVisit.h"
+#include "mainwindow/requests/MetersVisit.h"
+#include "panels/leveling/PresetLevelingWindow.h"
+#include "panels/meters/MetersWindow.h"
+
+namespace mainwindow
+{
+DeviceToolWindows::DeviceToolWindows(const ContentLinks& links) : m_links(links) {}
+
+DeviceToolWindows::~DeviceToolWindows() = default;
+
+void DeviceToolWindows::BuildLevelingWindow()
+{
+    panels::leveling::LevelingLinks links;
+    static_cast<appui::PanelServices&>(links) = m_links;
+    links.layouts = m_links.layouts;
+    links.controls = m_links.controls;
+    links.settings = m_links.settings;
+    links.commandTarget = m_links.commandTarget;
+    if (auto* target = dynamic_cast<commands::NexoCommandTarget*>(m_links.commandTarget))
+        links.commandTooltip = [target](int commandId) {
+            juce::String text;
+            target->GetCommandTooltip(commandId, text);
+            return text;
+        };
+    m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
+    m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
+}
+
+void DeviceToolWindows::BuildMetersWindow()
+{
+    m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
+    m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
+}
+
+void DeviceToolWindows::RegisterVisits(requests::DeviceRequestProcessor& visits)
+{
+    visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
+    visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+}
+
+void DeviceToolWindows::UnregisterVisits(requests::DeviceRequestProcessor& visits)
+{
+    visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
+    visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+}
+
+void DeviceToolWindows::ToggleLeveling()
+{
+    if (m_levelingWindow != nullptr)
+        m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
+}
+
+void DeviceToolWindows::ToggleMeters()
+{
+    if (m_metersWindow != nullptr)
+        m_metersWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
+}
+
+void DeviceToolWindows::CloseMeters()
+{
+    if (m_metersWindow != nullptr && m_metersWindow->isVisible())
+        m_metersWindow->closeButtonPressed();
+}
+}
