@@ -137,7 +137,8 @@ void OverrideControls::ForgetDismissal()
 void OverrideControls::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == m_list && m_list->GetChangeCode() == ParamChangeCode::ValueChanged)
-        m_links.writeOverride(juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_list->GetChosenIndex() - 1));
+        m_links.writeOverride(
+            juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_list->GetChosenIndex() - 1));
 }
 
 void OverrideControls::EditOverride()

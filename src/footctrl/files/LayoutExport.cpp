@@ -19,7 +19,7 @@ juce::String UnreadLayoutsMessage(int pending, const device::FcLayoutList& layou
 juce::String ExportFileName(int pending, const device::FcLayoutList& layouts, juce::Time now)
 {
     const auto name = pending == kExportEveryLayout ? "all-layouts " + now.formatted("%Y-%m-%d %H%M%S")
-                                                   : layouts.getReference(0).name.trim();
+                                                    : layouts.getReference(0).name.trim();
     return juce::File::createLegalFileName(name.isEmpty() ? juce::String("layout") : name) + ".fclayout";
 }
 }

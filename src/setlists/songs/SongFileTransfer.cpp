@@ -124,8 +124,8 @@ void SongFileTransfer::TakeResults(SongSetListThread& worker)
         case SongSetListThread::JOB_IMPORT_SONGS:
         case SongSetListThread::JOB_IMPORT_SETLISTS:
             if (failed > 0)
-                Warn(juce::String::formatted(
-                    "The import is incomplete: %d values could not be written to the device.", failed));
+                Warn(juce::String::formatted("The import is incomplete: %d values could not be written to the device.",
+                                             failed));
             return;
         default: return;
     }

@@ -23,7 +23,6 @@ bool Ask(app::UiPrompts& prompts, app::UiPrompts::Icon icon, const juce::String&
 {
     return prompts.AskOkCancel(icon, kTitle, question, "OK", "Cancel");
 }
-
 }
 
 app::UiPrompts& SongSetListDlg::Prompts() const
