@@ -152,12 +152,12 @@ TEST_F(LayoutEditor, LayoutButtonShowsAnotherLayout)
     editor->ShowEditor();
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(3)->GetTapText() == "Scene 4"; }));
 
-    Click(*editor->GetLayoutButton(1));
+    Click(*editor->Layout().GetLayoutButton(1));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(3)->GetTapText() == "Scene 3"; }));
     EXPECT_EQ(EmulatedValue(fcparam::LcdLayout), 1);
     EXPECT_EQ(editor->GetLayout(), 1);
-    EXPECT_TRUE(editor->GetLayoutButton(1)->getToggleState());
-    EXPECT_FALSE(editor->GetLayoutButton(0)->getToggleState());
+    EXPECT_TRUE(editor->Layout().GetLayoutButton(1)->getToggleState());
+    EXPECT_FALSE(editor->Layout().GetLayoutButton(0)->getToggleState());
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(0)->GetTapText() == "--"; }));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Layout 2"; }));
 }
@@ -227,19 +227,19 @@ TEST_F(LayoutEditor, MasterLayoutAsksFirst)
 {
     editor->ShowEditor();
     prompts.okCancelAnswers = { false, true };
-    Click(*editor->GetLayoutButton(8));
+    Click(*editor->Layout().GetLayoutButton(8));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "Corvane");
     EXPECT_TRUE(prompts.shown[0].message.startsWith("Layout 9 is the \"Master Layout Menu\""));
     EXPECT_EQ(editor->GetLayout(), 0);
-    EXPECT_FALSE(editor->GetLayoutButton(8)->getToggleState()) << "the button follows the layout kept";
-    Click(*editor->GetLayoutButton(8));
+    EXPECT_FALSE(editor->Layout().GetLayoutButton(8)->getToggleState()) << "the button follows the layout kept";
+    Click(*editor->Layout().GetLayoutButton(8));
     EXPECT_EQ(editor->GetLayout(), 8);
     EXPECT_TRUE(BeatUntil([&] { return EmulatedValue(fcparam::LcdLayout) == 8; }));
 
-    Click(*editor->GetLayoutButton(2));
+    Click(*editor->Layout().GetLayoutButton(2));
     settings.m_promptFcMlm = false;
-    Click(*editor->GetLayoutButton(8));
+    Click(*editor->Layout().GetLayoutButton(8));
     EXPECT_EQ(editor->GetLayout(), 8);
     EXPECT_EQ(prompts.shown.size(), 2u);
 }
@@ -249,8 +249,8 @@ TEST_F(LayoutEditor, MasterLayoutAsksFirst)
 TEST_F(LayoutEditor, NextAndPreviousLayoutStepAndStopAtEitherEnd)
 {
     editor->ShowEditor();
-    auto* next = editor->GetNextLayoutButton();
-    auto* previous = editor->GetPreviousLayoutButton();
+    auto* next = editor->Layout().GetNextLayoutButton();
+    auto* previous = editor->Layout().GetPreviousLayoutButton();
     ASSERT_NE(next, nullptr);
     ASSERT_NE(previous, nullptr);
     EXPECT_EQ(next->getTooltip(), "Next Layout");
@@ -272,13 +272,13 @@ TEST_F(LayoutEditor, NextAndPreviousLayoutStepAndStopAtEitherEnd)
     {
         Click(*step.button);
         EXPECT_EQ(editor->GetLayout(), step.layout);
-        EXPECT_TRUE(editor->GetLayoutButton(step.layout)->getToggleState());
-        EXPECT_EQ(editor->GetLayoutNumberField()->getText(), juce::String(step.layout + 1));
+        EXPECT_TRUE(editor->Layout().GetLayoutButton(step.layout)->getToggleState());
+        EXPECT_EQ(editor->Layout().GetLayoutNumberField()->getText(), juce::String(step.layout + 1));
     }
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_TRUE(next->isEnabled());
 
-    Click(*editor->GetLayoutButton(7));
+    Click(*editor->Layout().GetLayoutButton(7));
     Click(*next);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.startsWith("Layout 9 is the \"Master Layout Menu\""));
@@ -303,11 +303,11 @@ TEST_F(LayoutEditor, EzModeBlinksAndFollowsTheDevice)
     EXPECT_FALSE(editor->GetSwitch(0)->isEnabled());
     EXPECT_TRUE(editor->GetWidgetButton("btnEZMode")->getToggleState());
 
-    Click(*editor->GetLayoutButton(4));
+    Click(*editor->Layout().GetLayoutButton(4));
     EXPECT_EQ(editor->GetLayout(), 0) << "not before the device reports it";
     ASSERT_TRUE(BeatUntil([&] { return editor->GetLayout() == 4; }));
     EXPECT_EQ(EmulatedValue(fcparam::EzLayout), 4);
-    Click(*editor->GetNextLayoutButton());
+    Click(*editor->Layout().GetNextLayoutButton());
     EXPECT_EQ(editor->GetLayout(), 4);
     ASSERT_TRUE(BeatUntil([&] { return editor->GetLayout() == 5; }));
     EXPECT_EQ(EmulatedValue(fcparam::EzLayout), 5);
@@ -332,7 +332,7 @@ TEST_F(LayoutEditor, EzModeFollowsTheControllersSelections)
     Click(*editor->GetWidgetButton("btnEZMode"));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetCurrentSwitch() == 4; }));
     EXPECT_TRUE(editor->GetSwitch(4)->getToggleState());
-    auto* label = editor->GetEzModeLabel();
+    auto* label = editor->Layout().GetEzModeLabel();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->getText(), "(FC# 1 of 1)") << "the emulator's one controller";
@@ -411,19 +411,19 @@ TEST_F(LayoutEditor, TypedNameAndNumberReachTheDevice)
 {
     editor->ShowEditor();
     ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Scenes and Looper"; }));
-    editor->GetLayoutNameField()->setText("  Gig  ", juce::sendNotificationSync);
+    editor->Layout().GetLayoutNameField()->setText("  Gig  ", juce::sendNotificationSync);
     ASSERT_TRUE(BeatUntil([&] { return editor->GetShownLayoutName() == "Gig"; }));
     EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 0)), 'G');
     EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 2)), 'g');
     EXPECT_EQ(EmulatedValue(fcparam::LayoutName(0, 3)), 0);
 
-    editor->GetLayoutNumberField()->setText("3", juce::sendNotificationSync);
+    editor->Layout().GetLayoutNumberField()->setText("3", juce::sendNotificationSync);
     EXPECT_EQ(editor->GetLayout(), 2);
-    EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "3");
+    EXPECT_EQ(editor->Layout().GetLayoutNumberField()->getText(), "3");
     prompts.okCancelAnswers = { true };
-    editor->GetLayoutNumberField()->setText("12", juce::sendNotificationSync);
+    editor->Layout().GetLayoutNumberField()->setText("12", juce::sendNotificationSync);
     EXPECT_EQ(editor->GetLayout(), 8) << "past the last layout: the Master Layout, after its question";
-    EXPECT_EQ(editor->GetLayoutNumberField()->getText(), "9");
+    EXPECT_EQ(editor->Layout().GetLayoutNumberField()->getText(), "9");
 }
 
 // The display texts the refresh cycle reads go on arriving while the player types a layout name or number: the
@@ -438,8 +438,8 @@ TEST_F(LayoutEditor, TypingALayoutNameOrNumberOutlastsTheDevicesReplies)
         const char* typed;
         int sceneShownMeanwhile;
     };
-    for (const auto& typing :
-         { Typing { editor->GetLayoutNameField(), "Riffs", 5 }, Typing { editor->GetLayoutNumberField(), "4", 2 } })
+    for (const auto& typing : { Typing { editor->Layout().GetLayoutNameField(), "Riffs", 5 },
+                                Typing { editor->Layout().GetLayoutNumberField(), "4", 2 } })
     {
         SCOPED_TRACE(typing.typed);
         typing.field->showEditor();
@@ -462,7 +462,7 @@ TEST_F(LayoutEditor, TypingALayoutNameOrNumberOutlastsTheDevicesReplies)
 TEST_F(LayoutEditor, WheelStepsTheTypedLayoutNumber)
 {
     editor->ShowEditor();
-    auto* number = editor->GetLayoutNumberField();
+    auto* number = editor->Layout().GetLayoutNumberField();
     ASSERT_NE(number, nullptr);
     const auto wheelOver = [&](juce::Component& target, float deltaY) {
         juce::MouseWheelDetails wheel {};
@@ -531,7 +531,7 @@ TEST_F(LayoutEditor, SwitchMenuCopiesPastesAndClearsOverrides)
         kPasteOverride = 5,
         kClearOverride = 6
     };
-    auto items = EnabledItems(editor->BuildSwitchMenu());
+    auto items = EnabledItems(editor->Menus().BuildSwitchMenu());
     EXPECT_EQ(items.size(), 6u);
     EXPECT_FALSE(items[kPasteSwitch]);
     EXPECT_FALSE(items[kPasteOverride]) << "nothing copied yet";
@@ -539,7 +539,7 @@ TEST_F(LayoutEditor, SwitchMenuCopiesPastesAndClearsOverrides)
 
     Click(*editor->GetSwitch(1));
     EXPECT_EQ(editor->GetCurrentSwitch(), 1);
-    EXPECT_TRUE(EnabledItems(editor->BuildSwitchMenu())[kClearOverride]);
+    EXPECT_TRUE(EnabledItems(editor->Menus().BuildSwitchMenu())[kClearOverride]);
     prompts.menuAnswers = { kClearOverride };
     Click(*editor->GetSwitchEditMenuButton());
     ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 1)) == -1; }));
@@ -548,16 +548,16 @@ TEST_F(LayoutEditor, SwitchMenuCopiesPastesAndClearsOverrides)
     SetPresetOverride(fcparam::Override(0, 3), 23);
     Click(*editor->GetSwitch(3));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwitch(3)->GetOverrideText() == "Override: PP# 24"; }));
-    editor->RunSwitchMenuItem(kCopyOverride);
-    EXPECT_TRUE(EnabledItems(editor->BuildSwitchMenu())[kPasteOverride]);
+    editor->Menus().RunSwitchMenuItem(kCopyOverride);
+    EXPECT_TRUE(EnabledItems(editor->Menus().BuildSwitchMenu())[kPasteOverride]);
     Click(*editor->GetSwitch(5));
-    editor->RunSwitchMenuItem(kPasteOverride);
+    editor->Menus().RunSwitchMenuItem(kPasteOverride);
     ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 5)) == 23; }));
 
     Click(*editor->GetSwitch(0));
-    editor->RunSwitchMenuItem(kCopyOverride);
+    editor->Menus().RunSwitchMenuItem(kCopyOverride);
     Click(*editor->GetSwitch(3));
-    editor->RunSwitchMenuItem(kPasteOverride);
+    editor->Menus().RunSwitchMenuItem(kPasteOverride);
     EXPECT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 3)) == -1; }))
         << "a switch without override pastes -1";
 }
@@ -568,24 +568,24 @@ TEST_F(LayoutEditor, LayoutMenusAndDropsStartTheirOperations)
 {
     using Started = fctest::FakeFcOperations::Started;
     editor->ShowEditor();
-    ASSERT_NE(editor->GetLayoutChooserButton(), nullptr);
+    ASSERT_NE(editor->Layout().GetLayoutChooserButton(), nullptr);
     prompts.menuAnswers = { 3 };
-    Click(*editor->GetLayoutChooserButton());
+    Click(*editor->Layout().GetLayoutChooserButton());
     EXPECT_EQ(editor->GetLayout(), 2);
 
     prompts.menuAnswers = { 1, 2 };
-    Click(*editor->GetLayoutEditMenuButton());
+    Click(*editor->Layout().GetLayoutEditMenuButton());
     EXPECT_EQ(operations.started, (std::vector<Started> { { device::OP_FC_COPY_LAYOUT, 2u } }));
     device::FcLayoutRecord copied;
     copied.valid = true;
     copied.name = "Solo";
     operations.copiedLayouts = { copied };
     editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
-    Click(*editor->GetLayoutEditMenuButton());
+    Click(*editor->Layout().GetLayoutEditMenuButton());
     ASSERT_EQ(operations.givenLayouts.size(), 1);
     EXPECT_EQ(operations.givenLayouts[0].name, "Solo");
     EXPECT_EQ(operations.started.back(), (Started { device::OP_FC_PASTE_LAYOUT, 2u }));
-    EXPECT_TRUE(editor->GetLayoutEditMenuButton()->isEnabled());
+    EXPECT_TRUE(editor->Layout().GetLayoutEditMenuButton()->isEnabled());
 
     Click(*editor->GetSwitch(1));
     prompts.menuAnswers = { 1 };
@@ -615,7 +615,7 @@ TEST_F(LayoutEditor, LayoutFilesExportAndImportThroughTheMenu)
     };
     const auto choose = [&](int item) {
         prompts.menuAnswers = { item };
-        Click(*editor->GetLayoutEditMenuButton());
+        Click(*editor->Layout().GetLayoutEditMenuButton());
     };
     const auto lastMessage = [&] { return prompts.shown.empty() ? juce::String() : prompts.shown.back().message; };
     editor->ShowEditor();
@@ -697,7 +697,7 @@ TEST_F(LayoutEditor, CopyLayoutWhileAnExportCopiesSaysSo)
     using Started = fctest::FakeFcOperations::Started;
     const auto choose = [&](int item) {
         prompts.menuAnswers = { item };
-        Click(*editor->GetLayoutEditMenuButton());
+        Click(*editor->Layout().GetLayoutEditMenuButton());
     };
     editor->ShowEditor();
     choose(6); // "Export Layout..."
@@ -749,7 +749,7 @@ TEST_F(LayoutEditor, ExportChooserOpensOutsideTheHeartbeat)
         SCOPED_TRACE(c.file);
         beatWhileOpen.clear();
         prompts.menuAnswers = { c.item };
-        Click(*editor->GetLayoutEditMenuButton());
+        Click(*editor->Layout().GetLayoutEditMenuButton());
         operations.copiedLayouts.clearQuick();
         for (int l = 0; l < c.layouts; ++l)
         {
@@ -847,7 +847,7 @@ TEST_F(LayoutEditor, FunctionCopyPasteAndReset)
     ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).custom.text == "Hi"; }));
     ASSERT_TRUE(BeatUntil([&] { return editor->GetRows().Column(true).values[0].replyCount > 0; }));
     editor->CopyFunction(true);
-    Click(*editor->GetLayoutButton(2));
+    Click(*editor->Layout().GetLayoutButton(2));
     Click(*editor->GetSwitch(5));
     testsupport::WaitUntilEngineIdle(*engine);
     tally.Reset();
@@ -953,7 +953,7 @@ TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
     testsupport::WaitUntilEngineIdle(*engine, 2000);
     EXPECT_EQ(tally.CommandCount(9, 199, 2237), 1);
     EXPECT_EQ(tally.CommandCount(9, 199, 2238), 0);
-    Click(*editor->GetLayoutButton(2));
+    Click(*editor->Layout().GetLayoutButton(2));
     testsupport::WaitUntilEngineIdle(*engine, 2000);
     EXPECT_EQ(tally.CommandCount(9, 199, 2237), 2);
     EXPECT_EQ(editor->GetLayout(), 2);
@@ -981,7 +981,7 @@ TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
 
     // Off again: the editor neither sends nor follows.
     Click(*editor->GetWidgetButton("btnShowEdits1"));
-    Click(*editor->GetLayoutButton(0));
+    Click(*editor->Layout().GetLayoutButton(0));
     testsupport::WaitUntilEngineIdle(*engine, 2000);
     EXPECT_EQ(tally.CommandCount(9, 199, 2237), 2);
     for (int i = 0; i < 3; ++i)
@@ -1017,20 +1017,21 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
 {
     SetPresetOverride(fcparam::Override(0, 0), 1);
     editor->ShowEditor();
-    auto* list = editor->GetOverrideList();
+    auto* list = editor->Override().GetOverrideList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(BeatUntil([&] { return list->GetSelectedIndex() == 2; }));
     EXPECT_EQ(editor->GetSwitch(0)->GetOverrideText(), "Override: PP# 2");
-    EXPECT_EQ(editor->GetOverrideHelp()->getText(), "Don't forget to save the preset after making any changes!");
+    EXPECT_EQ(editor->Override().GetOverrideHelp()->getText(),
+              "Don't forget to save the preset after making any changes!");
     auto* edit = editor->GetWidgetButton("btnOverrideEdit");
     auto* reset = editor->GetWidgetButton("btnOverrideClear");
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(reset->isEnabled());
-    EXPECT_TRUE(editor->GetOverrideOverlay()->isVisible());
+    EXPECT_TRUE(editor->Override().GetOverrideOverlay()->isVisible());
     // The row's title and choice in their selected colour while the switch is overridden, else in their own.
     const juce::Colour overriddenColour { 0xFF66CC33 };
     const auto shownColours = [&] {
-        return std::make_pair(editor->GetOverrideTitle()->findColour(juce::Label::textColourId),
+        return std::make_pair(editor->Override().GetOverrideTitle()->findColour(juce::Label::textColourId),
                               list->GetValueLabel()->findColour(juce::Label::textColourId));
     };
     EXPECT_EQ(shownColours(), std::make_pair(overriddenColour, overriddenColour));
@@ -1038,24 +1039,25 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
     Click(*edit);
     EXPECT_EQ(editedPerPresetSwitches, std::vector<int> { 1 }) << "PP# 2";
 
-    editor->DismissOverrideOverlay();
-    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible());
+    editor->Override().DismissOverrideOverlay();
+    EXPECT_FALSE(editor->Override().GetOverrideOverlay()->isVisible());
     auto& tally = Device().Emulator().Tally();
     const int reads = tally.CommandCount(27, fcparam::kPresetFcEffect, fcparam::Override(0, 0));
     ASSERT_TRUE(
         BeatUntil([&] { return tally.CommandCount(27, fcparam::kPresetFcEffect, fcparam::Override(0, 0)) > reads; }));
     int beats = 0;
     BeatUntil([&] { return ++beats > 3; }); // its reply taken
-    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible()) << "the same override read again";
+    EXPECT_FALSE(editor->Override().GetOverrideOverlay()->isVisible()) << "the same override read again";
 
     Click(*reset);
     ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 0)) == -1; }));
     ASSERT_TRUE(BeatUntil([&] { return list->GetSelectedIndex() == 0; }));
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(reset->isEnabled());
-    EXPECT_FALSE(editor->GetOverrideOverlay()->isVisible());
-    EXPECT_EQ(editor->GetOverrideHelp()->getText(), "Select a Per-Preset Switch # above to enable the current preset "
-                                                    "to override this footswitch with custom settings.");
+    EXPECT_FALSE(editor->Override().GetOverrideOverlay()->isVisible());
+    EXPECT_EQ(editor->Override().GetOverrideHelp()->getText(),
+              "Select a Per-Preset Switch # above to enable the current preset "
+              "to override this footswitch with custom settings.");
     EXPECT_EQ(shownColours(), std::make_pair(juce::Colour(0xFFA8A8A8), juce::Colours::white));
     Click(*edit);
     EXPECT_EQ(editedPerPresetSwitches.size(), 1u) << "no override, nothing to edit";
@@ -1063,7 +1065,7 @@ TEST_F(LayoutEditor, OverrideRowEditsResetsAndChoosesTheOverride)
     // The player steps the list down from None to PP# 1: a new override shows the note again.
     list->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
     ASSERT_TRUE(BeatUntil([&] { return EmulatedOverride(fcparam::Override(0, 0)) == 0; }));
-    ASSERT_TRUE(BeatUntil([&] { return editor->GetOverrideOverlay()->isVisible(); }));
+    ASSERT_TRUE(BeatUntil([&] { return editor->Override().GetOverrideOverlay()->isVisible(); }));
     EXPECT_EQ(shownColours(), std::make_pair(overriddenColour, overriddenColour)) << "PP# 1 is an override too";
 }
 

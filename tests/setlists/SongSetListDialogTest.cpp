@@ -103,9 +103,9 @@ TEST_F(SongSetListDialog, SongsExportedFromOneDeviceImportIntoAnother)
     prompts.menuAnswers = { 5018 };
     source->ShowSongsMenu();
     ASSERT_TRUE(FinishJob(*source));
-    ASSERT_TRUE(source->IsSongsExportReady());
+    ASSERT_TRUE(source->Files().IsSongsExportReady());
     prompts.fileAnswers = { temp.child("Gig") };
-    source->SaveReadyExports();
+    source->Files().SaveReadyExports();
     const auto file = temp.child("Gig.lum-songs");
     ASSERT_TRUE(file.existsAsFile());
 
@@ -135,9 +135,9 @@ TEST_F(SongSetListDialog, SetlistsExportedFromOneDeviceImportIntoAnother)
     prompts.menuAnswers = { 5024 };
     source->ShowSetlistsMenu();
     ASSERT_TRUE(FinishJob(*source));
-    ASSERT_TRUE(source->IsSetlistsExportReady());
+    ASSERT_TRUE(source->Files().IsSetlistsExportReady());
     prompts.fileAnswers = { temp.child("all.lum-setlist") };
-    source->SaveReadyExports();
+    source->Files().SaveReadyExports();
 
     auto target = MakeDialog(*second);
     prompts.menuAnswers = { 5025 };
@@ -174,7 +174,7 @@ TEST_F(SongSetListDialog, FailuresAreReportedAndWriteNothing)
     prompts.menuAnswers = { 5018 };
     dialog->ShowSongsMenu();
     ASSERT_TRUE(FinishJob(*dialog));
-    EXPECT_FALSE(dialog->IsSongsExportReady());
+    EXPECT_FALSE(dialog->Files().IsSongsExportReady());
     EXPECT_TRUE(WasShown("2432 values could not be read"));
     Device().Faults().forcedStatus = 0;
 
@@ -281,8 +281,8 @@ TEST_F(SongSetListDialog, CopiedSongPastesOntoAnother)
     prompts.menuAnswers = { 5015 };
     dialog->ShowSongMenu();
     ASSERT_TRUE(FinishJob(*dialog));
-    ASSERT_TRUE(dialog->IsSongClipboardValid());
-    EXPECT_EQ(dialog->GetSongClipboard().name, "Opener");
+    ASSERT_TRUE(dialog->Clipboards().IsSongClipboardValid());
+    EXPECT_EQ(dialog->Clipboards().GetSongClipboard().name, "Opener");
 
     dialog->SelectSong(7);
     prompts.menuAnswers = { 5016 };
@@ -336,19 +336,19 @@ TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
         dialog->OnParamValue(entry);
     }
     // The field's change message comes asynchronously; the filter it triggers runs here at once.
-    dialog->GetSearchField().setText(" rock ", false);
+    dialog->Widgets().GetSearchField().setText(" rock ", false);
     dialog->ApplySongFilter();
-    auto& table = dialog->GetSongsTable();
+    auto& table = dialog->Widgets().GetSongsTable();
     EXPECT_EQ(table.getNumRows(), 2);
     table.selectRow(1);
     EXPECT_EQ(dialog->GetMirror().CurrentSong(), 3);
 
-    dialog->GetSearchField().setText({}, false);
+    dialog->Widgets().GetSearchField().setText({}, false);
     dialog->ApplySongFilter();
     EXPECT_EQ(table.getNumRows(), 128);
     for (const auto& [typed, row] : { std::pair<const char*, int> { "0", 0 }, { "300", 127 }, { "12", 11 } })
     {
-        dialog->GetSongNumberField().setText(typed, juce::sendNotificationSync);
+        dialog->Widgets().GetSongNumberField().setText(typed, juce::sendNotificationSync);
         EXPECT_EQ(table.getSelectedRow(0), row) << typed;
     }
 }

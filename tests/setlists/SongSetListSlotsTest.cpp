@@ -88,7 +88,7 @@ protected:
     void PressPickerCell(int index)
     {
         clock.Advance(500);
-        auto* list = dialog->GetSongPicker().GetControls().GetList();
+        auto* list = dialog->Widgets().GetSongPicker().GetControls().GetList();
         ASSERT_NE(list, nullptr);
         auto* cell = list->cells[index];
         ASSERT_NE(cell, nullptr);
@@ -100,7 +100,7 @@ protected:
         cell->mouseDown(press);
         cell->dispatchPendingMessages();
         list->dispatchPendingMessages();
-        dialog->GetSongPicker().dispatchPendingMessages();
+        dialog->Widgets().GetSongPicker().dispatchPendingMessages();
     }
 
     skin::SkinManager skinManager;
@@ -140,13 +140,13 @@ TEST_F(SongSetListSlots, SlotMenuPicksTheSlotsSong)
     dialog->OnCommandReply27(Reply(kActiveSetlistId, 1));
     dialog->OnCommandReply27(Reply(SlotId(1, 3), 12));
     dialog->OnParamValue(Reply(SongNameId(20), 0, "Closer"));
-    dialog->GetSetListTable().selectRow(3);
+    dialog->Widgets().GetSetListTable().selectRow(3);
     prompts.menuAnswers = { 2 };
     dialog->ShowSlotMenu();
     ASSERT_EQ(prompts.menus.size(), 1u);
     EXPECT_EQ(prompts.menus[0],
               (std::vector<std::pair<juce::String, bool>> { { "Delete", false }, { "Select Song...", false } }));
-    auto& picker = dialog->GetSongPicker();
+    auto& picker = dialog->Widgets().GetSongPicker();
     ASSERT_TRUE(picker.isVisible());
     ASSERT_EQ(picker.GetItems().size(), 128);
     EXPECT_EQ(picker.GetItems()[20]->name, "Closer");
@@ -171,9 +171,9 @@ TEST_F(SongSetListSlots, SlotMenuNeedsASlotAndDeletes)
     dialog->ShowSlotMenu();
     EXPECT_TRUE(prompts.menus.empty());
     dialog->PickSlotSong();
-    EXPECT_FALSE(dialog->GetSongPicker().isVisible());
+    EXPECT_FALSE(dialog->Widgets().GetSongPicker().isVisible());
 
-    dialog->GetSetListTable().selectRow(5);
+    dialog->Widgets().GetSetListTable().selectRow(5);
     dialog->ShowSlotMenu();
     EXPECT_TRUE(dialog->IsJobRunning());
 }
@@ -196,7 +196,7 @@ TEST_F(SongSetListSlots, SetlistChooserAndNumberSelectTheActiveSetlist)
     for (const auto& [typed, stored] :
          { std::pair<const char*, float> { "4", 3.0f }, { "", 3.0f }, { "9", 3.0f }, { "1", 0.0f } })
     {
-        dialog->GetSetlistNumberField().setText(typed, juce::sendNotificationSync);
+        dialog->Widgets().GetSetlistNumberField().setText(typed, juce::sendNotificationSync);
         EXPECT_EQ(Stored(kActiveSetlistId), stored) << typed;
     }
 }
@@ -242,7 +242,7 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
     dialog->ChooseSectionScene(1);
     dialog->ChooseSectionPreset(1);
     EXPECT_TRUE(prompts.menus.empty());
-    EXPECT_FALSE(dialog->GetSongPicker().isVisible());
+    EXPECT_FALSE(dialog->Widgets().GetSongPicker().isVisible());
 
     dialog->SelectSong(2);
     dialog->OnCommandReply27(Reply(SectionPresetId(2, 1), 12));
@@ -256,7 +256,7 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
     EXPECT_EQ(Stored(SectionSceneId(2, 1)), 0.0f);
 
     dialog->ChooseSectionPreset(1);
-    auto& picker = dialog->GetSongPicker();
+    auto& picker = dialog->Widgets().GetSongPicker();
     ASSERT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.GetControls().GetTitleLabel()->getText(), "Select the preset of section 2:");
     ASSERT_NE(picker.GetControls().GetList(), nullptr);
@@ -272,7 +272,7 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
 // The help link opens the songs and setlists manual page.
 TEST_F(SongSetListSlots, HelpLinkOpensTheManualPage)
 {
-    auto& link = dialog->GetHelpLink();
+    auto& link = dialog->Widgets().GetHelpLink();
     EXPECT_TRUE(link.isVisible());
     EXPECT_FALSE(link.getWantsKeyboardFocus());
     link.onClick();
@@ -285,40 +285,40 @@ TEST_F(SongSetListSlots, WidgetsSitWhereTheSkinPutsThem)
 {
     const auto panel = dialog->getLocalBounds();
     std::vector<std::pair<juce::String, juce::Component*>> widgets = {
-        { "songs", &dialog->GetSongsTable() },
-        { "setlist", &dialog->GetSetListTable() },
-        { "search", &dialog->GetSearchField() },
-        { "song number", &dialog->GetSongNumberField() },
-        { "song name", &dialog->GetSongNameField() },
-        { "setlist name", &dialog->GetSetlistNameField() },
-        { "setlist number", &dialog->GetSetlistNumberField() },
-        { "setlists arrow", &dialog->GetSetlistsArrow() },
-        { "songs arrow", &dialog->GetSongsArrow() },
-        { "setlist arrow", &dialog->GetSetlistNumberArrow() },
-        { "progress", &dialog->GetProgressBar() },
-        { "help", &dialog->GetHelpLink() },
+        { "songs", &dialog->Widgets().GetSongsTable() },
+        { "setlist", &dialog->Widgets().GetSetListTable() },
+        { "search", &dialog->Widgets().GetSearchField() },
+        { "song number", &dialog->Widgets().GetSongNumberField() },
+        { "song name", &dialog->Widgets().GetSongNameField() },
+        { "setlist name", &dialog->Widgets().GetSetlistNameField() },
+        { "setlist number", &dialog->Widgets().GetSetlistNumberField() },
+        { "setlists arrow", &dialog->Widgets().GetSetlistsArrow() },
+        { "songs arrow", &dialog->Widgets().GetSongsArrow() },
+        { "setlist arrow", &dialog->Widgets().GetSetlistNumberArrow() },
+        { "progress", &dialog->Widgets().GetProgressBar() },
+        { "help", &dialog->Widgets().GetHelpLink() },
     };
     for (int i = 0; i < 4; ++i)
-        widgets.emplace_back("setlist button " + juce::String(i + 1), &dialog->GetActiveSetButton(i));
+        widgets.emplace_back("setlist button " + juce::String(i + 1), &dialog->Widgets().GetActiveSetButton(i));
     for (int k = 0; k < 6; ++k)
     {
         const auto row = " " + juce::String(k + 1);
-        widgets.emplace_back("test" + row, &dialog->GetTestButton(k));
-        widgets.emplace_back("section name" + row, &dialog->GetSectionNameField(k));
-        widgets.emplace_back("preset" + row, &dialog->GetPresetChoice(k));
-        widgets.emplace_back("scene" + row, &dialog->GetSceneChoice(k));
-        widgets.emplace_back("preset name" + row, &dialog->GetPresetNameLabel(k));
-        widgets.emplace_back("scene name" + row, &dialog->GetSceneNameLabel(k));
+        widgets.emplace_back("test" + row, &dialog->Widgets().GetTestButton(k));
+        widgets.emplace_back("section name" + row, &dialog->Widgets().GetSectionNameField(k));
+        widgets.emplace_back("preset" + row, &dialog->Widgets().GetPresetChoice(k));
+        widgets.emplace_back("scene" + row, &dialog->Widgets().GetSceneChoice(k));
+        widgets.emplace_back("preset name" + row, &dialog->Widgets().GetPresetNameLabel(k));
+        widgets.emplace_back("scene name" + row, &dialog->Widgets().GetSceneNameLabel(k));
     }
     for (const auto& [name, widget] : widgets)
     {
         EXPECT_FALSE(widget->getBounds().isEmpty()) << name;
         EXPECT_TRUE(panel.contains(widget->getBounds())) << name;
     }
-    EXPECT_EQ(dialog->GetSongsTable().getBounds(), juce::Rectangle<int>(441, 71, 232, 832));
-    EXPECT_EQ(dialog->GetTestButton(0).getBounds(), juce::Rectangle<int>(711, 131, 27, 26));
-    EXPECT_EQ(dialog->GetTestButton(5).getBounds(), juce::Rectangle<int>(711, 131 + 5 * 58, 27, 26));
-    EXPECT_EQ(dialog->GetSceneNameLabel(2).getY(), 159 + 2 * 58);
-    EXPECT_EQ(dialog->GetSetListTable().getRowHeight(), 26);
-    EXPECT_EQ(dialog->GetSongsTable().getRowHeight(), 26);
+    EXPECT_EQ(dialog->Widgets().GetSongsTable().getBounds(), juce::Rectangle<int>(441, 71, 232, 832));
+    EXPECT_EQ(dialog->Widgets().GetTestButton(0).getBounds(), juce::Rectangle<int>(711, 131, 27, 26));
+    EXPECT_EQ(dialog->Widgets().GetTestButton(5).getBounds(), juce::Rectangle<int>(711, 131 + 5 * 58, 27, 26));
+    EXPECT_EQ(dialog->Widgets().GetSceneNameLabel(2).getY(), 159 + 2 * 58);
+    EXPECT_EQ(dialog->Widgets().GetSetListTable().getRowHeight(), 26);
+    EXPECT_EQ(dialog->Widgets().GetSongsTable().getRowHeight(), 26);
 }

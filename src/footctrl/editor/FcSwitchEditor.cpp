@@ -11,22 +11,45 @@ namespace footctrl
 namespace
 {
 const juce::Colour kEditorFill { 0xFF2A2A2A };
+
+// Without operations of their own in the links, the editor runs those of the device model.
+std::unique_ptr<FcOperations> DeviceOperationsFor(const FcSwitchEditorLinks& links)
+{
+    return links.operations == nullptr && links.device != nullptr ? MakeDeviceOperations(*links.device) : nullptr;
+}
+
+FcSwitchEditorLinks WithOperations(FcSwitchEditorLinks links, FcOperations* deviceOperations)
+{
+    if (deviceOperations != nullptr)
+        links.operations = deviceOperations;
+    return links;
+}
 }
 
 FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_deviceOperations(DeviceOperationsFor(links)),
+      m_links(WithOperations(links, m_deviceOperations.get())),
+      m_clipboards(m_links.operations != nullptr
+                       ? std::make_unique<LayoutClipboards>(*m_links.operations, Prompts(), this)
+                       : nullptr),
+      m_files(m_links.operations != nullptr ? std::make_unique<LayoutFileTransfer>(LayoutFileTransfer::Links {
+                  *m_links.operations, Prompts(), *this, GetCodec(), m_links.settings, m_links.device })
+                                            : nullptr),
+      m_layout(m_widgets, { [this] { return m_mirror.GetLayout(); }, [this](int layout) { ChangeLayout(layout); },
+                            [this](const juce::String& name) { SendLayoutName(name); }, [this] { ToggleShowEdits(); },
+                            [this] { ToggleEzMode(); }, [this] { ShowHelp(kShowEditsHelp); },
+                            [this](juce::Button* button) { m_menus.ShowLayoutMenu(button); },
+                            [this](juce::Button* button) { m_menus.ShowLayoutChooser(button); } }),
+      m_override({ m_widgets, m_rows, [this]() -> const TrackedValue& { return CurrentOverride(); },
+                   [this](int value) { WriteOverride(value); }, m_links.editPerPresetSwitch }),
+      m_menus({ m_mirror, Prompts(), *this, m_clipboards.get(), m_files.get(), [this] { return m_currentSwitch; },
+                [this](int layout) { ChangeLayout(layout); }, [this](int value) { WriteOverride(value); } })
 {
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
-    if (m_links.operations == nullptr && m_links.device != nullptr)
-    {
-        m_deviceOperations = MakeDeviceOperations(*m_links.device);
-        m_links.operations = m_deviceOperations.get();
+    if (m_deviceOperations != nullptr)
         m_links.device->addChangeListener(this);
-    }
-    if (m_links.operations != nullptr)
-        m_clipboards = std::make_unique<LayoutClipboards>(*m_links.operations, Prompts(), this);
 }
 
 FcSwitchEditor::~FcSwitchEditor()
@@ -72,8 +95,7 @@ void FcSwitchEditor::SelectLayout(int layout)
     m_mirror.SelectLayout(layout);
     m_rows.Bind(m_mirror.GetLayout(), m_currentSwitch);
     ClearFunctionRows();
-    m_overlayDismissed = false;
-    m_overlayOverride = -2;
+    m_override.ForgetDismissal();
     m_refreshAll = true;
     m_lastCycleMs = 0;
     // The displays the device reports are those of the layout it was last told of.
@@ -162,7 +184,7 @@ void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
     if (rowReply.what != RowReply::None)
     {
         OnRowReply(rowReply);
-        RefreshPlaceholderButtons();
+        m_override.RefreshPlaceholders();
     }
     if (rowReply.what == RowReply::CategoryColour)
         RefreshSwitchWidgets();
@@ -176,22 +198,12 @@ void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
 
 void FcSwitchEditor::RefreshLayoutWidgets()
 {
-    const int layout = m_mirror.GetLayout();
-    for (int i = 0; i < fcparam::kLayoutCount; ++i)
-        if (auto* button = m_layoutButtons[static_cast<size_t>(i)].get())
-            button->setToggleState(i == layout, juce::dontSendNotification);
-    if (m_nextLayout != nullptr)
-        m_nextLayout->setEnabled(layout < fcparam::kLayoutCount - 1);
-    if (m_previousLayout != nullptr)
-        m_previousLayout->setEnabled(layout > 0);
-    // The device's replies come several times a second, and setting a label's text closes its editor: a field the
-    // player is typing in keeps the typing until Return.
-    const auto show = [](LUMLabelComponent* field, const juce::String& text) {
-        if (field != nullptr && !field->isBeingEdited())
-            field->setText(text, juce::dontSendNotification);
-    };
-    show(m_layoutNumber, juce::String(layout + 1));
-    show(m_layoutName, GetShownLayoutName());
+    m_layout.Refresh(m_mirror.GetLayout(), GetShownLayoutName());
+}
+
+const TrackedValue& FcSwitchEditor::CurrentOverride() const
+{
+    return m_mirror.GetSwitch(m_currentSwitch).presetOverride;
 }
 
 juce::String FcSwitchEditor::GetShownLayoutName() const
@@ -218,8 +230,8 @@ void FcSwitchEditor::RefreshSwitchWidgets()
                                         ? "Override: PP# " + juce::String(presetOverride.value + 1)
                                         : juce::String());
     }
-    RefreshRingSwatches();
-    RefreshOverrideRow();
+    m_swatches.Refresh(m_mirror.GetSwitch(m_currentSwitch).ringColour);
+    m_override.Refresh();
 }
 
 // The widget that shows switch sw in the current arrangement.
@@ -231,23 +243,11 @@ FootswitchCtrl* FcSwitchEditor::GetSwitch(int sw) const
     return nullptr;
 }
 
-LUMPaintedButton* FcSwitchEditor::GetLayoutButton(int layout) const
-{
-    return layout >= 0 && layout < fcparam::kLayoutCount ? m_layoutButtons[static_cast<size_t>(layout)].get() : nullptr;
-}
-
-LUMPaintedButton* FcSwitchEditor::GetWidgetButton(const juce::String& name) const
-{
-    for (const auto& entry : m_buttons)
-        if (entry.name == name)
-            return entry.button.get();
-    return nullptr;
-}
-
 void FcSwitchEditor::paint(juce::Graphics& g)
 {
     g.fillAll(kEditorFill);
-    for (const auto* field : { &m_layoutField, &m_layoutNameField, &m_switchesField, &m_functionsField })
+    m_layout.Paint(g);
+    for (const auto* field : { &m_switchesField, &m_functionsField })
         controls::PaintSkinPanel(g, *field);
 }
 

@@ -3,7 +3,6 @@
 #include "app/UiPrompts.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/editor/FcSwitchEditor.h"
-#include "controls/readout/ReadoutText.h"
 
 namespace footctrl
 {
@@ -73,13 +72,9 @@ void FcSwitchEditor::RefreshEzMode()
     if (!ez)
         m_ez.ForgetSelections();
     const auto display = m_ez.Display();
-    if (m_ezModeLabel != nullptr)
-        m_ezModeLabel->setText(ez ? display.label : juce::String(), juce::dontSendNotification);
+    m_layout.ShowEzMode(ez, display.label);
     if (auto* button = GetWidgetButton("btnEZMode"))
         button->setToggleState(ez, juce::dontSendNotification);
-    for (auto* label : { m_ezModeLabel, m_ezModeHelp })
-        if (label != nullptr)
-            label->setVisible(ez);
     for (auto& footSwitch : m_switches)
         if (footSwitch != nullptr)
         {
@@ -126,17 +121,7 @@ juce::String FcSwitchEditor::Translate(juce::uint32 textId) const
 
 void FcSwitchEditor::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    auto* typing = m_layoutNumber != nullptr ? m_layoutNumber->getCurrentTextEditor() : nullptr;
-    if (typing == nullptr || (e.originalComponent != typing && e.originalComponent != m_layoutNumber))
-        return juce::Component::mouseWheelMove(e, wheel);
-    controls::NumericEntry layouts;
-    layouts.rangeCheck = true;
-    layouts.allowDecimal = false;
-    layouts.clamp = true;
-    layouts.minimum = 1.0f;
-    layouts.maximum = static_cast<float>(fcparam::kLayoutCount);
-    juce::String stepped;
-    if (wheel.deltaY != 0.0f && controls::WheelSteppedText(typing->getText(), layouts, wheel.deltaY > 0.0f, stepped))
-        typing->setText(stepped, true);
+    if (!m_layout.StepTypedLayout(e, wheel))
+        juce::Component::mouseWheelMove(e, wheel);
 }
 }

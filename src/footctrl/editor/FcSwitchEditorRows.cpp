@@ -7,14 +7,6 @@
 
 namespace footctrl
 {
-void FcSwitchEditor::RefreshRingSwatches()
-{
-    const auto& ring = m_mirror.GetSwitch(m_currentSwitch).ringColour;
-    for (size_t colour = 0; colour < m_swatches.size(); ++colour)
-        m_swatches[colour]->setToggleState(ring.replyCount > 0 && ring.value == static_cast<int>(colour),
-                                           juce::dontSendNotification);
-}
-
 void FcSwitchEditor::SetRingColour(int colour)
 {
     SendValue(fcparam::RingColour(m_mirror.GetLayout(), m_currentSwitch), juce::jlimit(kRingDefault, kRingOff, colour),
@@ -45,7 +37,7 @@ void FcSwitchEditor::FillCategoryLists()
 void FcSwitchEditor::ClearFunctionRows()
 {
     m_rowsView.Clear();
-    RefreshPlaceholderButtons();
+    m_override.RefreshPlaceholders();
 }
 
 void FcSwitchEditor::OnRowReply(const RowReplyInfo& reply)

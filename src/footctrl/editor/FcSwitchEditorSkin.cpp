@@ -1,4 +1,3 @@
-#include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
@@ -9,33 +8,17 @@ namespace footctrl
 {
 namespace
 {
-constexpr int kLayoutButtonStep = 29;
-constexpr int kLayoutButtonsPerRow = 4;
 constexpr int kSwitchesPerRow = 6;
 constexpr int kSwitchRadioGroup = 6;
 constexpr juce::Point<int> kLowerRowOffset { 200, 119 };
 constexpr int kUpperRowY = 7;
-constexpr int kLayoutNumberLength = 3;
 constexpr int kSwitchColumnStep = 150;
-constexpr juce::uint32 kShowAsHelp = 124;
-constexpr juce::uint32 kShowEditsHelp = 125;
 
 // The widgets each group builds; other names are skipped.
-const char* const kLayoutButtonNames[] = { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig" };
 const char* const kSwitchesButtonNames[] = { "btnFunctionLcd", "btnFunctionFuncs" };
-const char* const kLayoutLabelNames[] = { "labelTitle", "labelShowEdits" };
 const char* const kSwitchesLabelNames[] = { "labelTitle", "labelShowFunction", "labelShowCount", "labelShowView" };
 const char* const kShowEditsButtonNames[] = { "btnShowEdits1", "btnShowEdits2", "btnShowEdits3", "btnShowEdits4" };
 const char* const kViewButtonNames[] = { "btnView1", "btnView2", "btnView3", "btnView4" };
-
-// The 95 printable ASCII characters, space to tilde.
-juce::String PrintableCharacters()
-{
-    juce::String characters;
-    for (juce::juce_wchar c = ' '; c <= '~'; ++c)
-        characters += juce::String::charToString(c);
-    return characters;
-}
 
 template <size_t N>
 bool IsOneOf(const juce::String& name, const char* const (&names)[N])
@@ -54,7 +37,7 @@ void FcSwitchEditor::InitializeSkinComponents()
     if (section == nullptr)
         return;
     for (const auto* entry : section->getChildWithTagNameIterator("Widget-Layout"))
-        BuildLayoutGroup(*entry);
+        m_layout.Build(*entry);
     for (const auto* entry : section->getChildWithTagNameIterator("Widget-Switches"))
         BuildSwitchesGroup(*entry);
     for (const auto* entry : section->getChildWithTagNameIterator("Widget-Functions"))
@@ -73,162 +56,21 @@ void FcSwitchEditor::InitializeSkinComponents()
     RefreshLayoutWidgets();
 }
 
-LUMPaintedButton* FcSwitchEditor::AddButton(const juce::XmlElement& entry, const juce::String& name)
-{
-    controls::PaintedButtonProps props;
-    controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
-    auto button = CreatePaintedButton(props);
-    if (button == nullptr)
-        return nullptr;
-    button->setWantsKeyboardFocus(true);
-    button->setHasFocusOutline(true);
-    addAndMakeVisible(*button);
-    auto* raw = button.get();
-    m_buttons.push_back({ name, std::move(button) });
-    return raw;
-}
-
-// A field the player types into after a double click; the entry is taken when it is committed.
-LUMLabelComponent* FcSwitchEditor::AddEntryField(const juce::XmlElement& entry, int maxLength,
-                                                 const juce::String& allowed)
-{
-    auto* field = AddLabel(entry, false, true);
-    field->setInterceptsMouseClicks(true, true);
-    field->setEditable(false, true, false);
-    field->SetInputRestrictions(maxLength, allowed);
-    return field;
-}
-
-LUMLabelComponent* FcSwitchEditor::AddLabel(const juce::XmlElement& entry, bool fitted, bool visible)
-{
-    controls::LabelProps props;
-    controls::ReadLabelProps(m_links.skin, &entry, props);
-    auto label = controls::CreateLabel(props);
-    if (fitted)
-        label->ResizeToFitText();
-    label->setInterceptsMouseClicks(false, false);
-    addChildComponent(*label);
-    label->setVisible(visible);
-    m_labels.push_back(std::move(label));
-    return m_labels.back().get();
-}
-
-void FcSwitchEditor::BuildLayoutGroup(const juce::XmlElement& entry)
-{
-    const auto name = entry.getStringAttribute("name");
-    if (name == "fieldBackground")
-        controls::ReadPanelProps(&entry, m_layoutField);
-    else if (name == "fieldLayoutName")
-        controls::ReadPanelProps(&entry, m_layoutNameField);
-    else if (IsOneOf(name, kLayoutLabelNames))
-        AddLabel(entry, name == "labelTitle", true);
-    else if (name == "editLayoutNumber")
-    {
-        m_layoutNumber = AddEntryField(entry, kLayoutNumberLength, "123456789");
-        m_layoutNumber->onTextChange = [this] { ChangeLayout(m_layoutNumber->getText().getIntValue() - 1); };
-    }
-    else if (name == "editLayoutName")
-    {
-        m_layoutName = AddEntryField(entry, fcparam::kLayoutNameLength - 1, PrintableCharacters());
-        m_layoutName->onTextChange = [this] { SendLayoutName(m_layoutName->getText()); };
-    }
-    else if (name == "labelEzMode")
-        m_ezModeLabel = AddLabel(entry, false, false);
-    else if (name == "labelEzModeHelp")
-        m_ezModeHelp = AddLabel(entry, false, false);
-    else if (IsOneOf(name, kShowEditsButtonNames))
-    {
-        if (auto* button = AddButton(entry, name))
-        {
-            button->setClickingTogglesState(true);
-            button->onClick = [this] { ToggleShowEdits(); };
-        }
-    }
-    else if (name == "btnShowEditsHelp")
-    {
-        m_showEditsHelp = AddImageButton(entry);
-        if (m_showEditsHelp != nullptr)
-            m_showEditsHelp->onClick = [this] { ShowHelp(kShowEditsHelp); };
-    }
-    else if (IsOneOf(name, kLayoutButtonNames))
-    {
-        auto* button = AddButton(entry, name);
-        if (button != nullptr && name == "btnEZMode")
-            button->onClick = [this] { ToggleEzMode(); };
-    }
-    else if (name == "btnLayout")
-        CreateLayoutButtons(entry);
-    else if (name == "btnEditMenu")
-    {
-        m_layoutEditMenu = AddImageButton(entry);
-        AttachMenu(m_layoutEditMenu, [this](juce::Button* button) { ShowLayoutMenu(button); });
-    }
-    else if (name == "btnLayoutUp" || name == "btnLayoutDown")
-    {
-        const int step = name == "btnLayoutUp" ? 1 : -1;
-        auto* button = AddImageButton(entry);
-        if (button != nullptr)
-            button->onClick = [this, step] { ChangeLayout(m_mirror.GetLayout() + step); };
-        (step > 0 ? m_nextLayout : m_previousLayout) = button;
-    }
-    else if (name == "btnLayoutMenu")
-    {
-        m_layoutChooser = AddImageButton(entry);
-        AttachMenu(m_layoutChooser, [this](juce::Button* button) { ShowLayoutChooser(button); });
-    }
-    else if (name == "btnLayoutMaster")
-    {
-        controls::PaintedButtonProps props;
-        controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
-        if (auto button = CreatePaintedButton(props))
-        {
-            button->setWantsKeyboardFocus(true);
-            button->setHasFocusOutline(true);
-            button->onClick = [this] { ChangeLayout(fcparam::kLayoutCount - 1); };
-            addAndMakeVisible(*button);
-            m_layoutButtons[fcparam::kLayoutCount - 1] = std::move(button);
-        }
-    }
-}
-
-void FcSwitchEditor::CreateLayoutButtons(const juce::XmlElement& entry)
-{
-    controls::PaintedButtonProps props;
-    controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
-    if (!props.valid)
-        return;
-    for (int i = 0; i < fcparam::kLayoutCount - 1; ++i)
-    {
-        auto button = CreatePaintedButton(props);
-        const int row = i / kLayoutButtonsPerRow;
-        const int column = i % kLayoutButtonsPerRow;
-        button->setTopLeftPosition(props.bounds.getX() + kLayoutButtonStep * column,
-                                   props.bounds.getY() + kLayoutButtonStep * row);
-        button->setButtonText(juce::String(i + 1));
-        button->SetParamName(juce::String(i + 1));
-        button->setWantsKeyboardFocus(true);
-        button->setHasFocusOutline(true);
-        button->onClick = [this, i] { ChangeLayout(i); };
-        addAndMakeVisible(*button);
-        m_layoutButtons[static_cast<size_t>(i)] = std::move(button);
-    }
-}
-
 void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
 {
     const auto name = entry.getStringAttribute("name");
     if (name == "fieldBackground")
         controls::ReadPanelProps(&entry, m_switchesField);
     else if (IsOneOf(name, kSwitchesLabelNames))
-        AddLabel(entry, true, true);
+        m_widgets.AddLabel(entry, true, true);
     else if (name == "btnEditMenu")
     {
-        m_switchEditMenu = AddImageButton(entry);
-        AttachMenu(m_switchEditMenu, [this](juce::Button* button) { ShowSwitchMenu(button); });
+        m_switchEditMenu = m_widgets.AddImageButton(entry);
+        EditorWidgets::AttachMenu(m_switchEditMenu, [this](juce::Button* button) { m_menus.ShowSwitchMenu(button); });
     }
     else if (IsOneOf(name, kSwitchesButtonNames))
     {
-        auto* button = AddButton(entry, name);
+        auto* button = m_widgets.AddButton(entry, name);
         if (button != nullptr)
             button->onClick = [this, lcd = name == "btnFunctionLcd"] { SetSwitchDisplayMode(lcd); };
     }
@@ -242,20 +84,20 @@ void FcSwitchEditor::BuildViewControls(const juce::XmlElement& entry)
     const auto name = entry.getStringAttribute("name");
     if (name == "ddShowAs")
     {
-        m_showAsList = AddRowDropDown(entry);
+        m_showAsList = m_widgets.AddDropDown(entry, *this);
         m_showAsList->SetItems({ "Treadle-6", "Treadle-12" }, { "Treadle-6", "Treadle-12" },
                                { static_cast<int>(ShowAs::Six), static_cast<int>(ShowAs::Twelve) }, {}, -1);
         m_showAsList->setTooltip("Click to show menu.");
     }
     else if (name == "btnShowAsHelp")
     {
-        m_showAsHelp = AddImageButton(entry);
+        m_showAsHelp = m_widgets.AddImageButton(entry);
         if (m_showAsHelp != nullptr)
             m_showAsHelp->onClick = [this] { ShowHelp(kShowAsHelp); };
     }
     for (int view = 0; view < kViewCount; ++view)
         if (name == kViewButtonNames[view])
-            if (auto* button = AddButton(entry, name))
+            if (auto* button = m_widgets.AddButton(entry, name))
                 button->onClick = [this, view] { ViewButtonClicked(view); };
 }
 
@@ -264,8 +106,8 @@ void FcSwitchEditor::BuildFunctionsGroup(const juce::XmlElement& entry)
     const auto name = entry.getStringAttribute("name");
     if (name == "fieldBackground")
         controls::ReadPanelProps(&entry, m_functionsField);
-    else if (IsOverrideRowEntry(name))
-        BuildOverrideRow(entry);
+    else if (OverrideControls::IsRowEntry(name))
+        m_override.Build(entry);
     else
         BuildFunctionRow(entry);
 }
@@ -300,8 +142,8 @@ void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
 void FcSwitchEditor::SetFocusOrder()
 {
     std::vector<juce::Component*> order;
-    for (auto& button : m_layoutButtons)
-        order.push_back(button.get());
+    for (int layout = 0; layout < fcparam::kLayoutCount; ++layout)
+        order.push_back(m_layout.GetLayoutButton(layout));
     for (const auto* name : kShowEditsButtonNames)
         order.push_back(GetWidgetButton(name));
     for (const auto* name : { "btnEZMode", "btnDevices", "btnCsMidi", "btnFSConfig" })
@@ -326,10 +168,10 @@ void FcSwitchEditor::SetFocusOrder()
         for (const auto* command : { "Copy", "Paste", "Clear" })
             order.push_back(GetWidgetButton(juce::String("btn") + (tap ? "Tap" : "Hold") + command));
     }
-    for (auto& swatch : m_swatches)
+    for (auto& swatch : m_swatches.Swatches())
         order.push_back(swatch.get());
     order.push_back(GetWidgetButton("btnLayoutLinks"));
-    order.push_back(m_overrideList);
+    order.push_back(m_override.GetOverrideList());
     for (const auto* name : { "btnOverrideEdit", "btnOverrideClear" })
         order.push_back(GetWidgetButton(name));
     int next = 1;

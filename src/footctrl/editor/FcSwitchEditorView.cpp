@@ -139,7 +139,9 @@ void FcSwitchEditor::FollowShowEdits(int parameterId, int value)
 
 juce::Button* FcSwitchEditor::GetHelpButton(const juce::String& name) const
 {
-    return name == "btnShowAsHelp" ? m_showAsHelp : name == "btnShowEditsHelp" ? m_showEditsHelp : nullptr;
+    return name == "btnShowAsHelp"      ? m_showAsHelp
+           : name == "btnShowEditsHelp" ? m_layout.GetShowEditsHelpButton()
+                                        : nullptr;
 }
 
 void FcSwitchEditor::ShowHelp(juce::uint32 textId)

@@ -4,14 +4,13 @@
 #include "appui/PanelServices.h"
 #include "controls/menus/MenuItemDef.h"
 #include "comm/engine/KvComponentComm.h"
-#include "controls/graph/LUMProgressBar.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
-#include "picker/PickerWindow.h"
-#include "setlists/songs/ChoiceField.h"
-#include "setlists/songs/SongDialogSkin.h"
+#include "setlists/songs/MenuArrow.h"
 #include "setlists/songs/PresetSummary.h"
-#include "setlists/songs/SetListTable.h"
+#include "setlists/songs/SongClipboards.h"
+#include "setlists/songs/SongDialogWidgets.h"
+#include "setlists/songs/SongFileTransfer.h"
 #include "setlists/songs/SongSetListMirror.h"
 #include "setlists/songs/SongSetListThread.h"
 #include "setlists/songs/SongsModel.h"
@@ -32,17 +31,6 @@ struct SongDialogLinks : appui::PanelServices
     // Opens the help link's page; the system's launcher when null.
     app::Launcher* launcher = nullptr;
     juce::String helpPage { "https://www.quillon.example/corvane/manual/songs-and-setlists" };
-};
-
-// The arrow beside a title that opens its menu, drawn as a path.
-class MenuArrow : public juce::Component
-{
-public:
-    void paint(juce::Graphics& g) override;
-    void mouseUp(const juce::MouseEvent& e) override;
-    std::function<void()> onClick;
-    // The arrow's fill: dark on the song dialog's light fields; dark panels set a light one.
-    juce::Colour colour { 0xFF303030 };
 };
 
 // The overlay in which the player edits the device's songs (names, six sections of preset and scene) and its four
@@ -90,19 +78,10 @@ public:
     void ApplySongFilter();
     // Selects the row of the number typed in the song number field, limited to 1 to 128.
     void GoToSongNumber();
-    juce::TextEditor& GetSearchField() { return *m_search; }
-    juce::Label& GetSongNumberField() { return *m_songNumber; }
 
     // The title menus and what they start.
     void ShowSetlistsMenu();
     void ShowSongsMenu();
-    void ImportSongs();
-    void ImportSetlists();
-    // Asks for a file and writes the export whose job has ended (message thread, never inside the heartbeat).
-    void SaveReadyExports();
-    bool IsSongsExportReady() const { return m_songsExportReady; }
-    bool IsSetlistsExportReady() const { return m_setlistsExportReady; }
-    bool IsSetlistClipboardValid() const { return m_setlistClipboardValid; }
     // The current song's menu, a section's menu and the test that recalls a section's preset and scene.
     void ShowSongMenu();
     void ShowSectionMenu(int section);
@@ -113,19 +92,7 @@ public:
     void ChooseSectionScene(int section);
     // Asks the device for its preset names when the list it holds is not complete.
     void RefreshPresetNamesIfMissing();
-    bool IsSongClipboardValid() const { return m_songClipboardValid; }
-    const SONG_DATA& GetSongClipboard() const { return m_songClipboard; }
     const PresetSummary& GetSummary(int preset) const { return m_summaries[static_cast<size_t>(preset)]; }
-    juce::TextButton& GetTestButton(int section) { return *m_sectionRows[static_cast<size_t>(section)].test; }
-    ChoiceField& GetPresetChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].preset; }
-    ChoiceField& GetSceneChoice(int section) { return *m_sectionRows[static_cast<size_t>(section)].scene; }
-    juce::Label& GetPresetNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].presetName; }
-    juce::Label& GetSceneNameLabel(int section) { return *m_sectionRows[static_cast<size_t>(section)].sceneName; }
-    MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
-    MenuArrow& GetSongsArrow() { return *m_songsArrow; }
-    MenuArrow& GetSetlistNumberArrow() { return *m_setlistNumberArrow; }
-    juce::Label& GetSetlistNumberField() { return *m_setlistNumber; }
-    PickerWindow& GetSongPicker() { return *m_songPicker; }
 
     // --- SetListTable::Listener ---
     void SongDropped(int dropState, int row) override;
@@ -144,27 +111,13 @@ public:
     void ApplyScale(bool apply) override;
 
     const SongSetListMirror& GetMirror() const { return m_mirror; }
-    juce::TableListBox& GetSongsTable() { return *m_songsTable; }
-    SetListTable& GetSetListTable() { return *m_setListTable; }
     const SetListModel& GetSetListModel() const { return m_setListModel; }
-    juce::TextButton& GetActiveSetButton(int index) { return *m_activeSetButtons[static_cast<size_t>(index)]; }
-    juce::Label& GetSongNameField() { return *m_songName; }
-    juce::Label& GetSectionNameField(int section) { return *m_sectionRows[static_cast<size_t>(section)].name; }
-    juce::Label& GetSetlistNameField() { return *m_setlistName; }
-    LUMProgressBar& GetProgressBar() { return *m_progressBar; }
-    juce::TextButton& GetHelpLink() { return *m_helpLink; }
+    // The parts the dialog is made of: its widgets, its files and its clipboards.
+    SongDialogWidgets& Widgets() { return m_widgets; }
+    SongFileTransfer& Files() { return m_files; }
+    const SongClipboards& Clipboards() const { return m_clipboards; }
 
 private:
-    struct SectionRow
-    {
-        std::unique_ptr<juce::TextButton> test;
-        std::unique_ptr<MenuArrow> arrow;
-        std::unique_ptr<juce::Label> name;
-        std::unique_ptr<ChoiceField> preset;
-        std::unique_ptr<ChoiceField> scene;
-        std::unique_ptr<juce::Label> presetName;
-        std::unique_ptr<juce::Label> sceneName;
-    };
     // What the picker is open for: a song for the selected slot, or a preset for a section.
     enum class PickerUse
     {
@@ -172,13 +125,7 @@ private:
         SectionPreset
     };
 
-    void BuildWidgets();
-    void BuildSetlistArea();
-    void BuildSongsArea();
-    void BuildSectionsArea();
-    std::unique_ptr<juce::Label> MakeLabel(const juce::String& text, juce::Rectangle<int> bounds, bool editable);
-    void BuildSongPicker();
-    std::unique_ptr<ChoiceField> MakeChoice(juce::Rectangle<int> bounds, std::function<void()> onClick);
+    void WireWidgets();
     void ShowPicker(std::vector<SLC_ITEM>& items, int current, const juce::String& prompt, PickerUse use);
     void SetSectionValue(juce::uint32 (*idOf)(int song, int section), int section, int value);
     int PresetCount() const;
@@ -186,10 +133,11 @@ private:
     juce::StringArray PresetNames() const;
     void SetValue(juce::uint32 id, juce::int32 value);
     void WriteSlots(const std::vector<SlotWrite>& writes);
+    // The slot values of the active setlist as last read.
+    SlotValues ShownSlots() const;
     void Poll(juce::uint32 nowMs);
     void ShowMirror();
     void FollowWorker();
-    void SetControlsEnabled(bool enabled);
     bool IsEffectOneChanged() const;
     juce::uint32 NowMs() const;
     device::WorkerLinks WorkerLinksOf() const;
@@ -199,25 +147,12 @@ private:
     void RequestSummary(int preset);
     void SendFireAndForget(juce::uint32 command, juce::uint32 arg2, juce::uint32 arg3);
     juce::String SceneNameText(int preset, int scene) const;
-    void SaveSongs();
-    void SaveSetlists();
-    // The folder of a setting made valid, and the setting after a choice; without settings the documents folder.
-    juce::String FolderOf(juce::String app::GlobalConfiguration::*folder) const;
-    void RememberFolder(juce::String app::GlobalConfiguration::*folder, const juce::File& chosen);
 
     SongDialogLinks m_services;
     // Where each widget sits, from the skin's "SongSetListDlg" section.
     SongDialogSkin m_skin;
-    std::vector<SONG_DATA> m_songs;
-    std::vector<SETLIST_DATA> m_setlists;
-    bool m_songsExportReady = false;
-    bool m_setlistsExportReady = false;
-    bool m_setlistClipboardValid = false;
-    bool m_songClipboardValid = false;
-    SONG_DATA m_songClipboard;
+    SongClipboards m_clipboards;
     std::array<PresetSummary, kPresetSummaryCount> m_summaries;
-    int m_setlistClipboardNumber = 0;
-    SlotValues m_setlistClipboard {};
     SongSetListMirror m_mirror;
     effects::BlockSetCnt m_watched;
     device::BlockValueQueryLink m_watchedQueries { m_watched };
@@ -226,30 +161,9 @@ private:
 
     SongsModel m_songsModel;
     SetListModel m_setListModel;
-    std::unique_ptr<juce::TextButton> m_closeButton;
-    std::unique_ptr<juce::TextButton> m_helpLink;
-    std::array<std::unique_ptr<juce::TextButton>, kSetlistCount> m_activeSetButtons;
-    std::unique_ptr<juce::Label> m_setlistTitle;
-    std::unique_ptr<MenuArrow> m_setlistsArrow;
-    std::unique_ptr<MenuArrow> m_songsArrow;
-    std::unique_ptr<juce::Label> m_setlistNumber;
-    std::unique_ptr<MenuArrow> m_setlistNumberArrow;
-    std::unique_ptr<juce::Label> m_setlistName;
-    std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
-    std::unique_ptr<SetListTable> m_setListTable;
-    std::unique_ptr<juce::Label> m_songsTitle;
-    std::unique_ptr<juce::TableListBox> m_songsTable;
-    std::unique_ptr<juce::TextEditor> m_search;
-    std::unique_ptr<juce::Label> m_sectionsTitle;
-    std::unique_ptr<MenuArrow> m_songArrow;
-    std::unique_ptr<juce::Label> m_songNumber;
-    std::unique_ptr<juce::Label> m_songName;
-    std::array<SectionRow, kSectionCount> m_sectionRows;
-    std::unique_ptr<LUMProgressBar> m_progressBar;
-    std::unique_ptr<PickerWindow> m_songPicker;
+    SongDialogWidgets m_widgets { *this, m_skin };
+    SongFileTransfer m_files;
     PickerUse m_pickerUse = PickerUse::SlotSong;
     int m_pickerSection = -1;
-    std::vector<std::unique_ptr<juce::Label>> m_dividers;
-    juce::LookAndFeel_V3 m_tableLook;
 };
 }

@@ -67,7 +67,7 @@ void SongSetListDlg::ChooseSectionScene(int section)
     juce::PopupMenu menu;
     for (size_t i = 0; i < choices.size(); ++i)
         menu.addItem(static_cast<int>(i) + 1, choices[i].text, true, choices[i].value == scene);
-    const int chosen = Prompts().ShowMenu(menu, m_sectionRows[index].scene.get());
+    const int chosen = Prompts().ShowMenu(menu, m_widgets.Section(section).scene.get());
     if (chosen >= 1 && chosen <= static_cast<int>(choices.size()))
         SetSectionValue(&SectionSceneId, section, choices[static_cast<size_t>(chosen) - 1].value);
 }

@@ -32,11 +32,10 @@ void SongSetListDlg::ShowSongMenu()
     const int song = m_mirror.CurrentSong();
     juce::PopupMenu menu;
     controls::BuildMenuFromTable(&menu, m_services.songMenu, nullptr, {});
-    EnableItem(menu, kPasteSong, m_songClipboardValid);
+    EnableItem(menu, kPasteSong, m_clipboards.IsSongClipboardValid());
     menu.addSeparator();
-    menu.addSectionHeader(m_songClipboardValid ? "[Clipboard: " + m_songClipboard.name.trim() + "]"
-                                               : juce::String("[Clipboard empty]"));
-    switch (Prompts().ShowMenu(menu, m_songArrow.get()))
+    menu.addSectionHeader(m_clipboards.SongHeader());
+    switch (Prompts().ShowMenu(menu, &m_widgets.GetSongArrow()))
     {
         case kClearSong:
             if (Prompts().AskOkCancel(app::UiPrompts::Icon::Question, "Corvane",
@@ -47,10 +46,10 @@ void SongSetListDlg::ShowSongMenu()
             StartJob(SongSetListThread::JOB_READ_SONG, [song](SongSetListThread& w) { w.song = song; });
             break;
         case kPasteSong:
-            if (m_songClipboardValid)
+            if (m_clipboards.IsSongClipboardValid())
                 StartJob(SongSetListThread::JOB_WRITE_SONG, [this, song](SongSetListThread& w) {
                     w.song = song;
-                    w.songRecord = m_songClipboard;
+                    w.songRecord = m_clipboards.GetSongClipboard();
                 });
             break;
         default: break;
@@ -67,7 +66,7 @@ void SongSetListDlg::ShowSectionMenu(int section)
     controls::BuildMenuFromTable(&menu, m_services.sectionMenu, nullptr, {});
     EnableItem(menu, kCopyToFirstSection + section, false);
     EnableItem(menu, kSwapWithFirstSection + section, false);
-    const int chosen = Prompts().ShowMenu(menu, m_sectionRows[static_cast<size_t>(section)].arrow.get());
+    const int chosen = Prompts().ShowMenu(menu, m_widgets.Section(section).arrow.get());
     const auto prepare = [song, section](int other) {
         return [song, section, other](SongSetListThread& w) {
             w.song = song;

@@ -16,26 +16,16 @@ const juce::Colour kSearchMatchColour { 0xFFFF0000 };
 constexpr int kMarkMatches = 1;
 }
 
-void SongSetListDlg::BuildSongPicker()
-{
-    m_songPicker = std::make_unique<PickerWindow>(getWidth(), getHeight(), "SetListSongsPicker", m_services.skin);
-    if (m_services.clock != nullptr)
-        m_songPicker->SetClock(*m_services.clock);
-    m_songPicker->SetPrompts(Prompts());
-    m_songPicker->setAlwaysOnTop(true);
-    addChildComponent(*m_songPicker);
-}
-
 void SongSetListDlg::ShowSlotMenu()
 {
-    const int row = m_setListTable->getSelectedRow(0);
+    const int row = m_widgets.GetSetListTable().getSelectedRow(0);
     if (row < 0)
         return;
     juce::PopupMenu menu;
     menu.addItem(kDeleteSlot, "Delete");
     menu.addItem(kSelectSlotSong, "Select Song...");
-    juce::Component* at = m_setListTable->getComponentForRowNumber(row);
-    switch (Prompts().ShowMenu(menu, at != nullptr ? at : m_setListTable.get()))
+    juce::Component* at = m_widgets.GetSetListTable().getComponentForRowNumber(row);
+    switch (Prompts().ShowMenu(menu, at != nullptr ? at : &m_widgets.GetSetListTable()))
     {
         case kDeleteSlot: DeleteSlotSong(); break;
         case kSelectSlotSong: PickSlotSong(); break;
@@ -49,18 +39,18 @@ void SongSetListDlg::ShowPicker(std::vector<SLC_ITEM>& items, int current, const
     for (auto& item : items)
         shown.add(&item);
     m_pickerUse = use;
-    m_songPicker->Show(this, shown, {}, current, false, {});
-    m_songPicker->ShowManageButton(false);
-    m_songPicker->ShowRefreshButton(false);
-    m_songPicker->HidePushpin();
-    m_songPicker->ShowTitle(true, prompt, kPromptColour);
-    m_songPicker->SetFilterMode(kMarkMatches, kSearchMatchColour);
-    m_songPicker->toFront(true);
+    m_widgets.GetSongPicker().Show(this, shown, {}, current, false, {});
+    m_widgets.GetSongPicker().ShowManageButton(false);
+    m_widgets.GetSongPicker().ShowRefreshButton(false);
+    m_widgets.GetSongPicker().HidePushpin();
+    m_widgets.GetSongPicker().ShowTitle(true, prompt, kPromptColour);
+    m_widgets.GetSongPicker().SetFilterMode(kMarkMatches, kSearchMatchColour);
+    m_widgets.GetSongPicker().toFront(true);
 }
 
 void SongSetListDlg::PickSlotSong()
 {
-    const int row = m_setListTable->getSelectedRow(0);
+    const int row = m_widgets.GetSetListTable().getSelectedRow(0);
     if (row < 0)
         return;
     auto items = SongPickerItems([this](int song) { return m_songsModel.GetSongText(song); });
@@ -70,13 +60,13 @@ void SongSetListDlg::PickSlotSong()
 
 void SongSetListDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    if (source != m_songPicker.get())
+    if (source != &m_widgets.GetSongPicker())
         return;
     int picked = -1;
-    const auto state = m_songPicker->GetSelectedItem(picked);
+    const auto state = m_widgets.GetSongPicker().GetSelectedItem(picked);
     if (state != PickerCancelled && state != PickerAccepted)
         return;
-    m_songPicker->Close();
+    m_widgets.GetSongPicker().Close();
     if (state != PickerAccepted)
         return;
     if (m_pickerUse == PickerUse::SlotSong && picked >= 0 && picked < kSongCount)
@@ -87,7 +77,7 @@ void SongSetListDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void SongSetListDlg::SetSlotSong(int value)
 {
-    const int row = m_setListTable->getSelectedRow(0);
+    const int row = m_widgets.GetSetListTable().getSelectedRow(0);
     if (row < 0 || row >= kSlotCount)
         return;
     SetValue(SlotId(m_mirror.ActiveSetlist(), row), value);
@@ -103,7 +93,7 @@ void SongSetListDlg::ShowSetlistMenu()
             juce::String::formatted("Setlist %d: ", k)
                 + m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(k - 1)].text,
             true, k - 1 == active);
-    const int chosen = Prompts().ShowMenu(menu, m_setlistNumberArrow.get());
+    const int chosen = Prompts().ShowMenu(menu, &m_widgets.GetSetlistNumberArrow());
     if (chosen >= 1 && chosen <= kSetlistCount)
         SelectSetlist(chosen - 1);
 }

@@ -19,10 +19,10 @@ void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalM
         ShowMirror();
     FollowWorker();
     // The save chooser is modal: it opens after this heartbeat, never inside it.
-    if (m_songsExportReady || m_setlistsExportReady)
+    if (m_files.IsSongsExportReady() || m_files.IsSetlistsExportReady())
         juce::MessageManager::callAsync([dialog = juce::Component::SafePointer<SongSetListDlg>(this)] {
             if (dialog != nullptr)
-                dialog->SaveReadyExports();
+                dialog->m_files.SaveReadyExports();
         });
     PollTransactions();
 }
@@ -95,32 +95,26 @@ void SongSetListDlg::ShowMirror()
 {
     const int active = m_mirror.ActiveSetlist();
     for (int i = 0; i < kSetlistCount; ++i)
-        m_activeSetButtons[static_cast<size_t>(i)]->setToggleState(i == active, juce::dontSendNotification);
-    if (!m_setlistNumber->isBeingEdited())
-        m_setlistNumber->setText(juce::String(active + 1), juce::dontSendNotification);
-    if (!m_setlistName->isBeingEdited())
-        m_setlistName->setText(
+        m_widgets.GetActiveSetButton(i).setToggleState(i == active, juce::dontSendNotification);
+    if (!m_widgets.GetSetlistNumberField().isBeingEdited())
+        m_widgets.GetSetlistNumberField().setText(juce::String(active + 1), juce::dontSendNotification);
+    if (!m_widgets.GetSetlistNameField().isBeingEdited())
+        m_widgets.GetSetlistNameField().setText(
             m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(active)].text,
             juce::dontSendNotification);
     const bool hasSong = m_mirror.HasCurrentSong();
-    // Section actions need a song: with none selected they would address another song's values.
-    for (auto& row : m_sectionRows)
-        for (juce::Component* widget : std::initializer_list<juce::Component*> {
-                 row.name.get(), row.test.get(), row.arrow.get(), row.preset.get(), row.scene.get() })
-            widget->setEnabled(hasSong);
-    m_songArrow->setEnabled(hasSong);
-    m_songName->setEnabled(hasSong);
+    m_widgets.EnableSongControls(hasSong);
     if (!hasSong)
         return;
     const int song = m_mirror.CurrentSong();
     const auto presetNames = PresetNames();
-    m_songNumber->setText(SongsModel::NumberText(song), juce::dontSendNotification);
-    if (!m_songName->isBeingEdited())
-        m_songName->setText(m_songsModel.GetSongText(song).trim(), juce::dontSendNotification);
+    m_widgets.GetSongNumberField().setText(SongsModel::NumberText(song), juce::dontSendNotification);
+    if (!m_widgets.GetSongNameField().isBeingEdited())
+        m_widgets.GetSongNameField().setText(m_songsModel.GetSongText(song).trim(), juce::dontSendNotification);
     for (int k = 0; k < kSectionCount; ++k)
     {
         const auto index = static_cast<size_t>(k);
-        auto& row = m_sectionRows[index];
+        auto& row = m_widgets.Section(k);
         if (!row.name->isBeingEdited())
             row.name->setText(m_mirror.songEditor[SongSetListMirror::kFirstSectionName + index].text,
                               juce::dontSendNotification);
@@ -137,26 +131,6 @@ void SongSetListDlg::ShowMirror()
     }
 }
 
-void SongSetListDlg::SetControlsEnabled(bool enabled)
-{
-    for (auto& button : m_activeSetButtons)
-        button->setEnabled(enabled);
-    m_setlistNumber->setEnabled(enabled);
-    m_setlistName->setEnabled(enabled);
-    m_setListTable->setEnabled(enabled);
-    m_songsTable->setEnabled(enabled);
-    m_songName->setEnabled(enabled && m_mirror.HasCurrentSong());
-    for (auto& row : m_sectionRows)
-        for (juce::Component* widget : std::initializer_list<juce::Component*> {
-                 row.name.get(), row.test.get(), row.arrow.get(), row.preset.get(), row.scene.get() })
-            widget->setEnabled(enabled && m_mirror.HasCurrentSong());
-    for (juce::Component* arrow :
-         { static_cast<juce::Component*>(m_setlistsArrow.get()), static_cast<juce::Component*>(m_songsArrow.get()),
-           static_cast<juce::Component*>(m_songArrow.get()),
-           static_cast<juce::Component*>(m_setlistNumberArrow.get()) })
-        arrow->setEnabled(enabled);
-}
-
 void SongSetListDlg::FollowWorker()
 {
     if (m_worker == nullptr)
@@ -164,16 +138,18 @@ void SongSetListDlg::FollowWorker()
     const auto job = m_worker->jobCode;
     if (m_worker->isThreadRunning())
     {
-        SetControlsEnabled(job != SongSetListThread::JOB_DELETE_SLOT && job != SongSetListThread::JOB_CLEAR_ALL_SONGS);
-        m_progressBar->SetText(m_worker->GetProgressText());
-        m_progressBar->setVisible(true);
+        m_widgets.SetControlsEnabled(job != SongSetListThread::JOB_DELETE_SLOT
+                                         && job != SongSetListThread::JOB_CLEAR_ALL_SONGS,
+                                     m_mirror.HasCurrentSong());
+        m_widgets.GetProgressBar().SetText(m_worker->GetProgressText());
+        m_widgets.GetProgressBar().setVisible(true);
         return;
     }
     auto ended = std::move(m_worker);
     TakeWorkerResults(*ended);
     ended.reset();
-    SetControlsEnabled(true);
-    m_progressBar->setVisible(false);
+    m_widgets.SetControlsEnabled(true, m_mirror.HasCurrentSong());
+    m_widgets.GetProgressBar().setVisible(false);
 }
 
 void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
@@ -199,7 +175,7 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
                 m_setListModel.SetSlotText(at.slot, {});
             else if (value >= 1 && value <= kSongCount)
                 m_setListModel.SetSlotText(at.slot, m_songsModel.GetSongText(value - 1));
-            m_setListTable->repaintRow(at.slot);
+            m_widgets.GetSetListTable().repaintRow(at.slot);
             break;
         }
         case Kind::SectionPreset:
@@ -240,14 +216,14 @@ void SongSetListDlg::OnParamValue(const comm::ParamValueEntry& entry)
             name.text = entry.text;
             name.pending = false;
             m_songsModel.SetSongText(at.song, entry.text);
-            m_songsTable->updateContent();
-            m_songsTable->repaint();
+            m_widgets.GetSongsTable().updateContent();
+            m_widgets.GetSongsTable().repaint();
             // Slots showing this song follow its new name.
             for (int slot = 0; slot < kSlotCount; ++slot)
                 if (m_mirror.SlotValue(slot) == at.song + 1)
                 {
                     m_setListModel.SetSlotText(slot, entry.text);
-                    m_setListTable->repaintRow(slot);
+                    m_widgets.GetSetListTable().repaintRow(slot);
                 }
             break;
         }

@@ -1,7 +1,7 @@
+#include "footctrl/editor/OverrideControls.h"
+#include "controls/ParamChangeCode.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
-#include "controls/ParamChangeCode.h"
-#include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/perpreset/PerPresetMap.h"
 #include "footctrl/perpreset/PerPresetMirror.h"
 #include "skin/SkinValues.h"
@@ -15,33 +15,42 @@ const char* const kOverrideNoneHelp =
     "Select a Per-Preset Switch # above to enable the current preset to override this footswitch with custom settings.";
 }
 
-bool FcSwitchEditor::IsOverrideRowEntry(const juce::String& name)
+OverrideControls::OverrideControls(const Links& links) : m_links(links) {}
+
+OverrideControls::~OverrideControls()
+{
+    if (m_list != nullptr)
+        m_list->removeChangeListener(this);
+}
+
+bool OverrideControls::IsRowEntry(const juce::String& name)
 {
     return name == "labelOverride" || name == "ddOverride" || name == "btnOverrideEdit" || name == "btnOverrideClear"
            || name == "labelOverrideHelp" || name == "labelPPOverlay" || name == "btnPPOverlayDismiss"
            || name == "btnTapPPEdit" || name == "btnHoldPPEdit";
 }
 
-void FcSwitchEditor::BuildOverrideRow(const juce::XmlElement& entry)
+void OverrideControls::Build(const juce::XmlElement& entry)
 {
+    auto& widgets = m_links.widgets;
     const auto name = entry.getStringAttribute("name");
     if (name == "labelOverride")
-        m_overrideTitle = AddLabel(entry, false, true);
+        m_title = widgets.AddLabel(entry, false, true);
     else if (name == "labelOverrideHelp")
-        m_overrideHelp = AddLabel(entry, false, true);
+        m_help = widgets.AddLabel(entry, false, true);
     else if (name == "ddOverride")
     {
-        m_overrideList = AddRowDropDown(entry);
+        m_list = widgets.AddDropDown(entry, *this);
         juce::StringArray choices;
         for (int value = ppparam::kNoOverride; value < ppparam::kSwitchCount; ++value)
             choices.add(OverrideChoiceText(value));
-        m_overrideList->AddItemList(choices, 0);
-        m_overrideList->setTooltip("Click to show menu.");
+        m_list->AddItemList(choices, 0);
+        m_list->setTooltip("Click to show menu.");
     }
     else if (name == "btnOverrideEdit" || name == "btnOverrideClear" || name == "btnTapPPEdit"
              || name == "btnHoldPPEdit")
     {
-        auto* button = AddButton(entry, name);
+        auto* button = widgets.AddButton(entry, name);
         if (button == nullptr)
             return;
         button->setEnabled(false);
@@ -57,64 +66,61 @@ void FcSwitchEditor::BuildOverrideRow(const juce::XmlElement& entry)
     }
     else if (name == "labelPPOverlay")
     {
-        m_overrideOverlay = AddLabel(entry, false, false);
-        m_overrideOverlay->setInterceptsMouseClicks(true, true);
-        m_overrideOverlay->setColour(juce::Label::backgroundColourId,
-                                     skin::GetSkinColour(entry.getStringAttribute("fillColor")));
+        m_overlay = widgets.AddLabel(entry, false, false);
+        m_overlay->setInterceptsMouseClicks(true, true);
+        m_overlay->setColour(juce::Label::backgroundColourId,
+                             skin::GetSkinColour(entry.getStringAttribute("fillColor")));
     }
-    else if (name == "btnPPOverlayDismiss" && m_overrideOverlay != nullptr)
+    else if (name == "btnPPOverlayDismiss" && m_overlay != nullptr)
     {
         // Placed in the overlay's own coordinates.
         controls::PaintedButtonProps props;
-        controls::ReadPaintedButtonProps(m_links.skin, &entry, props);
+        controls::ReadPaintedButtonProps(widgets.Skin(), &entry, props);
         m_overlayDismiss = CreatePaintedButton(props);
         if (m_overlayDismiss == nullptr)
             return;
         m_overlayDismiss->onClick = [this] { DismissOverrideOverlay(); };
-        m_overrideOverlay->addAndMakeVisible(*m_overlayDismiss);
+        m_overlay->addAndMakeVisible(*m_overlayDismiss);
     }
 }
 
-// The current switch's override: the list, the help text, the two buttons and the overlay over the rows.
-void FcSwitchEditor::RefreshOverrideRow()
+void OverrideControls::Refresh()
 {
-    const auto& presetOverride = m_mirror.GetSwitch(m_currentSwitch).presetOverride;
+    const auto& presetOverride = m_links.currentOverride();
     const bool known = presetOverride.replyCount > 0;
     const bool overridden = known && presetOverride.value >= 0;
-    if (m_overrideList != nullptr)
-        m_overrideList->SetSelectedItemIndex(
-            known ? juce::jlimit(0, ppparam::kSwitchCount, presetOverride.value + 1) : -1, false);
+    if (m_list != nullptr)
+        m_list->SetSelectedItemIndex(known ? juce::jlimit(0, ppparam::kSwitchCount, presetOverride.value + 1) : -1,
+                                     false);
     // An overridden switch shows the row's title and choice in their selected colour.
-    for (auto* label : { m_overrideTitle, m_overrideList != nullptr ? m_overrideList->GetValueLabel() : nullptr })
+    for (auto* label : { m_title, m_list != nullptr ? m_list->GetValueLabel() : nullptr })
         if (label != nullptr && label->selected != overridden)
         {
             label->selected = overridden;
             label->UpdateColours();
             label->repaint();
         }
-    if (m_overrideHelp != nullptr)
-        m_overrideHelp->setText(known ? (overridden ? kOverrideSetHelp : kOverrideNoneHelp) : "",
-                                juce::dontSendNotification);
-    if (auto* edit = GetWidgetButton("btnOverrideEdit"))
+    if (m_help != nullptr)
+        m_help->setText(known ? (overridden ? kOverrideSetHelp : kOverrideNoneHelp) : "", juce::dontSendNotification);
+    if (auto* edit = m_links.widgets.FindButton("btnOverrideEdit"))
         edit->setEnabled(overridden && m_links.editPerPresetSwitch);
-    if (auto* reset = GetWidgetButton("btnOverrideClear"))
+    if (auto* reset = m_links.widgets.FindButton("btnOverrideClear"))
         reset->setEnabled(overridden);
     if (known && presetOverride.value != m_overlayOverride)
     {
         m_overlayOverride = presetOverride.value;
         m_overlayDismissed = false;
     }
-    if (m_overrideOverlay != nullptr)
-        m_overrideOverlay->setVisible(overridden && !m_overlayDismissed);
+    if (m_overlay != nullptr)
+        m_overlay->setVisible(overridden && !m_overlayDismissed);
 }
 
-// A column's "Edit" shows while its category is the placeholder of a per-preset switch.
-void FcSwitchEditor::RefreshPlaceholderButtons()
+void OverrideControls::RefreshPlaceholders()
 {
     for (const bool tap : { true, false })
-        if (auto* button = GetWidgetButton(tap ? "btnTapPPEdit" : "btnHoldPPEdit"))
+        if (auto* button = m_links.widgets.FindButton(tap ? "btnTapPPEdit" : "btnHoldPPEdit"))
         {
-            const auto& column = m_rows.Column(tap);
+            const auto& column = m_links.rows.Column(tap);
             const bool placeholder = column.category.replyCount > 0 && column.category.value == fcparam::kPlaceholder;
             button->setVisible(placeholder);
             button->setEnabled(placeholder && column.values[0].replyCount > 0 && column.values[0].value >= 1
@@ -122,31 +128,37 @@ void FcSwitchEditor::RefreshPlaceholderButtons()
         }
 }
 
-void FcSwitchEditor::OnOverrideChosen()
+void OverrideControls::ForgetDismissal()
 {
-    if (m_overrideList->GetChangeCode() == ParamChangeCode::ValueChanged)
-        WriteOverride(
-            juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_overrideList->GetChosenIndex() - 1));
+    m_overlayDismissed = false;
+    m_overlayOverride = -2;
 }
 
-void FcSwitchEditor::EditOverride()
+void OverrideControls::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    const auto& presetOverride = m_mirror.GetSwitch(m_currentSwitch).presetOverride;
+    if (source == m_list && m_list->GetChangeCode() == ParamChangeCode::ValueChanged)
+        m_links.writeOverride(
+            juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_list->GetChosenIndex() - 1));
+}
+
+void OverrideControls::EditOverride()
+{
+    const auto& presetOverride = m_links.currentOverride();
     if (presetOverride.replyCount > 0 && juce::isPositiveAndBelow(presetOverride.value, ppparam::kSwitchCount)
         && m_links.editPerPresetSwitch)
         m_links.editPerPresetSwitch(presetOverride.value);
 }
 
-void FcSwitchEditor::ClearOverride()
+void OverrideControls::ClearOverride()
 {
-    const auto& presetOverride = m_mirror.GetSwitch(m_currentSwitch).presetOverride;
+    const auto& presetOverride = m_links.currentOverride();
     if (presetOverride.replyCount > 0 && presetOverride.value >= 0)
-        WriteOverride(ppparam::kNoOverride);
+        m_links.writeOverride(ppparam::kNoOverride);
 }
 
-void FcSwitchEditor::EditPlaceholder(bool tap)
+void OverrideControls::EditPlaceholder(bool tap)
 {
-    const auto& column = m_rows.Column(tap);
+    const auto& column = m_links.rows.Column(tap);
     const int perPresetSwitch = column.values[0].value;
     if (column.category.replyCount > 0 && column.category.value == fcparam::kPlaceholder
         && column.values[0].replyCount > 0 && perPresetSwitch >= 1 && perPresetSwitch <= ppparam::kSwitchCount
@@ -154,10 +166,10 @@ void FcSwitchEditor::EditPlaceholder(bool tap)
         m_links.editPerPresetSwitch(perPresetSwitch - 1);
 }
 
-void FcSwitchEditor::DismissOverrideOverlay()
+void OverrideControls::DismissOverrideOverlay()
 {
     m_overlayDismissed = true;
-    if (m_overrideOverlay != nullptr)
-        m_overrideOverlay->setVisible(false);
+    if (m_overlay != nullptr)
+        m_overlay->setVisible(false);
 }
 }
