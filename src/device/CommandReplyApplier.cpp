@@ -59,7 +59,7 @@ bool CommandReplyApplier::Apply(SysExTransaction& transaction)
 }
 
 void CommandReplyApplier::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
-                                        const juce::String& text)
+                                          const juce::String& text)
 {
     if (m_to.effects == nullptr)
         return;

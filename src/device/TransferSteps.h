@@ -22,8 +22,7 @@ class TransferSteps
 {
 public:
     // engine and translator may be null: nothing is sent, presets are pasted unconverted.
-    TransferSteps(comm::MidiProcessing* engine, app::UiPrompts& prompts,
-                  effects::presets::PresetTranslator* translator)
+    TransferSteps(comm::MidiProcessing* engine, app::UiPrompts& prompts, effects::presets::PresetTranslator* translator)
         : m_engine(engine), m_prompts(prompts), m_translator(translator)
     {
     }

@@ -36,9 +36,9 @@ TEST(PolledStateTransfer, TakesAtMostOncePerIntervalAndAtOnceAfterAPresetChange)
     };
     const Heartbeat heartbeats[] = {
         { 1000, false, false, true, true }, // the first is due at once
-        { 1050, false, false, true, false },
+        { 1050, false, false, true, false }, // within the interval
         { 1100, false, false, true, false }, // the interval reached, not passed
-        { 1101, false, false, true, true },
+        { 1101, false, false, true, true }, // the interval passed
         { 1102, true, false, true, true }, // a preset change makes it due
         { 1103, true, true, true, false }, // the worker is publishing: nothing is taken
         { 1104, false, false, true, true }, // still due from the preset change

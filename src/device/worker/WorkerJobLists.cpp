@@ -17,8 +17,7 @@ void WorkerJobLists::SetConnectionList(const juce::Array<juce::uint64>& entries)
 }
 
 void WorkerJobLists::SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
-                                         const comm::ParamSetRequest& setting,
-                                         std::shared_ptr<BatchSetOutcome> outcome)
+                                         const comm::ParamSetRequest& setting, std::shared_ptr<BatchSetOutcome> outcome)
 {
     if (!IsStopped())
         return;
