@@ -3,6 +3,10 @@
 
 namespace device
 {
+class DeviceJobInputs;
+class DeviceJobResults;
+class PolledStateSource;
+
 // A worker that runs one long device job for an operation step. The executor hands it its data before
 // StartJob and reads its results only after it has stopped. Its members are called on the message thread.
 class DeviceJobWorker
@@ -17,5 +21,11 @@ public:
     virtual juce::String GetProgressText() const = 0;
     // False when the job ended without finishing its work (a request failed or was refused).
     virtual bool Succeeded() const = 0;
+
+    // The data the executor hands the worker before StartJob, the results it reads after the job, and what a
+    // polling job publishes; null for a worker that has none of them.
+    virtual DeviceJobInputs* Inputs() { return nullptr; }
+    virtual const DeviceJobResults* Results() const { return nullptr; }
+    virtual PolledStateSource* PolledState() { return nullptr; }
 };
 }

@@ -197,7 +197,7 @@ void KvDeviceManager::TakeScratchpadCabNames()
         return;
     const juce::ScopedLock lock(m_cabLock);
     m_scratchpadCabs.clearQuick();
-    const auto* results = dynamic_cast<const DeviceJobResults*>(worker);
+    const auto* results = worker->Results();
     if (worker->IsRunning() || results == nullptr)
         return;
     const auto entries = results->GetCabNameEntries();

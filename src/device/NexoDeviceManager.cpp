@@ -40,7 +40,11 @@ NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
       m_settingsLink(MakeSettingsLink(links)),
       m_runner(*this, links.engine, m_settingsLink != nullptr ? m_settingsLink.get() : links.settings, m_prompts,
                m_clock),
-      m_nam(*this, links.effects)
+      m_workers({ [this](const juce::String& name) { return CreateDeviceThread(name); },
+                  [this](DeviceJobWorker& worker) { OnWorkerEnded(worker); },
+                  [this] { return CreateBundleWorker(); } }),
+      m_transfers(links.engine, m_prompts, links.translator), m_nam(*this, links.effects),
+      m_definitions(*this, links.effects, m_settingsLink.get(), links.definitionsCacheFolder, m_prompts)
 {
     m_codec.model = m_identity.model;
     if (m_settingsLink != nullptr)
@@ -61,18 +65,7 @@ NexoDeviceManager::~NexoDeviceManager()
 
 void NexoDeviceManager::StopThreads()
 {
-    StopPollingWorker(4000);
-    if (m_jobWorker != nullptr)
-        m_jobWorker->Stop(4000);
-    StopBundleWorker();
-}
-
-void NexoDeviceManager::JoinWorkers()
-{
-    StopPollingWorker(-1);
-    if (m_jobWorker != nullptr)
-        m_jobWorker->Stop(-1);
-    StopBundleWorker();
+    m_workers.StopAll(4000);
 }
 
 void NexoDeviceManager::FollowSettings()
@@ -90,15 +83,8 @@ int NexoDeviceManager::PresetDisplayOffset() const
 
 void NexoDeviceManager::OperationEnded(const PresetStateMachine& op)
 {
-    SaveDefinitionsAfter(op);
+    m_definitions.SaveAfter(op, m_runner);
     OnOperationEnded(op);
-}
-
-// ---------------------------------------------------------------- pipeline
-
-comm::SysExMultiMsgTimer* NexoDeviceManager::Sender() const
-{
-    return m_links.engine != nullptr ? &m_links.engine->GetMultiMsgSender() : nullptr;
 }
 
 // ---------------------------------------------------------------- completed requests
@@ -156,12 +142,6 @@ bool NexoDeviceManager::ParseDeviceInfoReply(SysExTransaction* transaction)
     return transaction != nullptr && m_identity.TakeDeviceInfoReply(*transaction);
 }
 
-bool NexoDeviceManager::GetEditorRefreshFlag() const
-{
-    const juce::ScopedLock lock(m_refreshLock);
-    return m_editorRefresh;
-}
-
 // ---------------------------------------------------------------- heartbeat
 
 void NexoDeviceManager::Pump()
@@ -196,7 +176,7 @@ void NexoDeviceManager::SetOnline(bool online)
     }
     if (!online)
     {
-        StopPollingWorker(0);
+        m_workers.StopPolling(0);
         m_presetState.Clear();
         return;
     }
@@ -223,19 +203,13 @@ void NexoDeviceManager::ResetDeviceState()
     m_nam.Clear();
 }
 
-void NexoDeviceManager::StopPollingWorker(int timeoutMs)
-{
-    if (m_pollingWorker != nullptr)
-        m_pollingWorker->Stop(timeoutMs);
-}
-
 bool NexoDeviceManager::OnDeviceIdentified()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     if (!AcceptIdentifiedDevice(m_identity, m_prompts))
         return false;
     StartInitialization();
-    if (!LoadDefinitionsCache())
+    if (!m_definitions.Load())
         if (auto* read = StartIdleOperation(OP_QUERY_ALL_PARAM_DEFINITIONS))
             read->m_argumentA = 0xFFFFFFFF;
     return true;
@@ -247,28 +221,7 @@ void NexoDeviceManager::StartInitialization()
     if (init.m_active)
         return;
     m_runner.Start(&init);
-    if (m_pollingWorker != nullptr && !m_pollingWorker->Stop(4000))
-        return; // a worker that has not stopped is never deleted
-    auto worker = CreateDeviceThread("PollingThread");
-    FollowPollHolds(worker.get());
-    if (worker != nullptr && !worker->IsRunning())
-        worker->StartJob(JOB_POLL_STATE, 0);
-    m_pollingWorker = std::move(worker);
-}
-
-void NexoDeviceManager::TakePresetState(const PresetStateBlock& block)
-{
-    // No change message: listeners hear the device model once per status change, from the heartbeat.
-    m_presetState.Take(block);
-}
-
-double NexoDeviceManager::GetDownloadProgress() const
-{
-    const auto* sender = Sender();
-    if (sender == nullptr)
-        return 0.0;
-    const auto progress = sender->GetProgress();
-    return std::isfinite(progress) ? juce::jlimit(0.0, 1.0, progress) : 0.0;
+    m_workers.StartPolling(m_pollHolds.AreHeld());
 }
 
 void NexoDeviceManager::InitCapabilities()

@@ -9,6 +9,8 @@
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/BundleWorker.h"
+#include "device/CommandReplyApplier.h"
+#include "device/DefinitionsCacheKeeper.h"
 #include "device/DeviceClipboards.h"
 #include "device/DeviceEffectIds.h"
 #include "device/DeviceIdentification.h"
@@ -23,15 +25,17 @@
 #include "device/DeviceNamModels.h"
 #include "device/DevicePollHolds.h"
 #include "device/DeviceOperations.h"
+#include "device/DeviceWorkers.h"
 #include "device/OperationRunner.h"
 #include "device/OperationWaitView.h"
-#include "device/PolledStateSource.h"
+#include "device/PolledStateTransfer.h"
 #include "device/PresetMenuItem.h"
 #include "device/recent/RecentPresetMenu.h"
 #include "device/undo/BatchSetOutcome.h"
 #include "device/worker/WorkerLinks.h"
 #include "device/PresetStateCache.h"
 #include "device/PresetStateMachine.h"
+#include "device/TransferSteps.h"
 #include <juce_events/juce_events.h>
 #include <deque>
 #include <functional>
@@ -94,8 +98,10 @@ struct DeviceManagerLinks
 
 // The live picture of the connected device and the front of its named operations. The operations run in
 // the OperationRunner, the device's identity is kept by DeviceIdentification, the Kestrel's feature
-// gates are asked of Features(), and the NAM models of Nam(). Operations are advanced by Pump(), which the main window's heartbeat
-// calls on the message thread; its change listeners are called on the message thread.
+// gates are asked of Features(), and the NAM models of Nam(). Its parts: DeviceWorkers runs the background
+// workers, CommandReplyApplier applies the command replies, TransferSteps sends the SysEx transfers and
+// DefinitionsCacheKeeper keeps the definitions cache. Operations are advanced by Pump(), which the main
+// window's heartbeat calls on the message thread; its change listeners are called on the message thread.
 class NexoDeviceManager : public juce::ChangeBroadcaster, public comm::CommDeviceModel, private OperationHost
 {
 public:
@@ -132,14 +138,14 @@ public:
 
     // --- settings ---
     // Writes the definitions cache when a definition carries its changed flag.
-    void SaveDefinitionsIfChanged();
+    void SaveDefinitionsIfChanged() { m_definitions.SaveIfChanged(); }
 
     // --- device facts ---
     // Who the connected device is: its model byte, firmware version, information record, memory size and
     // name, and whether its version and identity are known yet.
     const DeviceIdentification& Identity() const { return m_identity; }
     juce::uint8 GetModelId() const { return m_identity.model; }
-    bool GetEditorRefreshFlag() const;
+    bool GetEditorRefreshFlag() const { return m_replies.GetEditorRefreshFlag(); }
     // All reply bytes of the last complete preset or cab dump.
     const juce::MemoryBlock& GetLastPresetImage() const { return m_lastPresetImage; }
     const juce::MemoryBlock& GetLastCabImage() const { return m_lastCabImage; }
@@ -149,7 +155,7 @@ public:
     // block states.
     const PresetStateCache& CurrentPreset() const { return m_presetState; }
     // Takes over a current-state block (the polling job's, or a command-46 reply).
-    void TakePresetState(const PresetStateBlock& block);
+    void TakePresetState(const PresetStateBlock& block) { m_presetState.Take(block); }
     // The presets most recently loaded on the device, their setting and their menu.
     RecentPresetMenu& RecentPresets() { return m_recentPresets; }
 
@@ -198,9 +204,12 @@ public:
 
     // --- preset data, under the SysEx file lock (also called from workers) ---
     // True when data is a dump of the connected model or was converted to it (data then holds the result).
-    bool CheckSysExHeader(juce::MemoryBlock& data);
+    bool CheckSysExHeader(juce::MemoryBlock& data) { return m_transfers.CheckSysExHeader(GetModelId(), data); }
     // Writes the destination into the preset dump header at the start of data.
-    bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data);
+    bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data)
+    {
+        return m_transfers.SetPresetDestination(bank, number, data);
+    }
 
     // --- NAM models ---
     // The names in the device's NAM slots and scratchpad, their refresh and the model uploads.
@@ -210,7 +219,7 @@ public:
     // --- block states ---
     bool GetBlockChannel(juce::uint16 effectId, int& channel) const override;
     // Stores the records by effect id into the cells of the current grid (the polling job's records).
-    void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
+    void TakeBlockStates(const juce::Array<BlockStateRecord>& records) { m_presetState.TakeBlockStates(records); }
 
     // --- feature gates ---
     // What the connected device's firmware supports; the generic answers refuse every feature.
@@ -228,7 +237,7 @@ protected:
     virtual void ProcessCompletedRequest();
     // Stops the polling and job workers and waits until both have ended (each wait of a job is bounded). The
     // most derived model calls it first in its destructor: the workers read the model while they run.
-    void JoinWorkers();
+    void JoinWorkers() { m_workers.StopAll(-1); }
     // After a cab-name job, on the message thread: the scratchpad cab names from the worker.
     virtual void TakeScratchpadCabNames() {}
     // Called on the message thread once an operation has ended, with its result set and after it left
@@ -244,7 +253,10 @@ protected:
     bool BuildCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3,
                       juce::MidiMessage& message);
     virtual bool ParseDeviceInfoReply(comm::SysExTransaction* transaction);
-    virtual bool ParseReply(comm::SysExTransaction* transaction);
+    virtual bool ParseReply(comm::SysExTransaction* transaction)
+    {
+        return transaction != nullptr && m_replies.Apply(*transaction);
+    }
     // Both version and identity are known.
     bool IsDeviceKnown() const { return m_identity.IsKnown(); }
     DeviceIdentification& EditIdentity() { return m_identity; }
@@ -254,27 +266,19 @@ protected:
     // The polling job's intervals, kept current from the settings store.
     std::shared_ptr<const PollingIntervals> Polling() const { return m_polling; }
     effects::EffectManager* Effects() const { return m_links.effects; }
-    DeviceJobWorker* JobWorker() const { return m_jobWorker.get(); }
+    DeviceJobWorker* JobWorker() const { return m_workers.JobWorker(); }
     const DeviceManagerLinks& Links() const { return m_links; }
 
 private:
     // Builds its NAM setting command and reads the progress of its uploads.
     friend class DeviceNamModels;
 
-    // Pauses or resumes the worker's polls as the holds say; a worker without polls is left alone.
-    void FollowPollHolds(DeviceJobWorker* worker) const;
     void ResetDeviceState();
-    // Loads the connected device's definitions cache into the effect model; true when it can be trusted.
-    bool LoadDefinitionsCache();
-    // Whether a settings store or the link's cache folder keeps the definitions cache, and its folder: the
-    // store's EFFECT_DEFS_DIR, else the link's folder.
-    bool KeepsDefinitionsCache() const;
-    juce::String DefinitionsCacheFolder() const;
     // OperationHost
     void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
     void OperationEnded(const PresetStateMachine& op) override;
     void IdentificationRestarted() override { ResetDeviceState(); }
-    WorkerStop StopJobWorker(int timeoutMs) override;
+    WorkerStop StopJobWorker(int timeoutMs) override { return m_workers.StopJobWorker(timeoutMs); }
     bool IsFirmwareVersionKnown() const override { return m_identity.versionKnown; }
 
     void SendCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2, juce::uint32 arg3);
@@ -282,47 +286,23 @@ private:
     PresetStateMachine* StartIdleOperation(int number) { return m_runner.StartIdle(number); }
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
     void CheckDeviceNotInUse();
-    void RunTransferStep(PresetStateMachine& op);
-    void RunPresetPasteStep(PresetStateMachine& op);
-    bool IsSenderBusy() const;
-    bool CheckTransferOutcome(PresetStateMachine& op);
-    // takeResults and giveData run on the message thread: giveData before the job starts, takeResults after
-    // it ended.
-    void RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
-                       const std::function<void()>& takeResults = {},
-                       const std::function<void(DeviceJobInputs&)>& giveData = {});
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);
     // True (the paste is skipped) when enabled and the block was refused by the last insert.
     bool ForgetRefusedBlock(juce::uint8 enable, juce::uint16 effectId) const;
     std::function<void(DeviceJobInputs&)> GiveBatchSetInputs();
-    // Runs the bundle worker for the export step; without one the step fails with a message. The import has no
-    // worker yet and is refused.
-    void RunBundleStep(PresetStateMachine& op);
+    // The worker of the bundle steps, with the links and device facts its requests need; null without a
+    // factory or when this device model runs no workers.
+    std::unique_ptr<BundleWorker> CreateBundleWorker();
+    // A bundle step without a worker fails with a message.
     void RefuseBundleStep(PresetStateMachine& op);
-    // Asks a running bundle worker to stop and waits for it, longer than one of its dump waits.
-    void StopBundleWorker();
-    const DeviceJobResults* JobResults() const;
+    // Moves what the polling worker published into the model when the transfer is due.
     void TakePolledState();
-    void StopPollingWorker(int timeoutMs);
-    // The channel of the block for stored parameter values: 0 without a valid preset or a cell.
-    juce::uint32 ChannelOfBlock(juce::uint32 effectId) const;
-    void StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
-                         const juce::String& text);
-    void ApplyParamValueReply(const juce::MidiMessage& reply);
-    void ApplyValueReply(const juce::MidiMessage& reply);
-    comm::SysExMultiMsgTimer* Sender() const;
-    // The share of the running download's messages sent, 0 to 1.
-    double GetDownloadProgress() const;
+    double GetDownloadProgress() const { return m_transfers.DownloadProgress(); }
     // Takes the refresh periods and the refresh rate of the settings store.
     void FollowSettings();
-    // After the definitions read and the name refreshes: the cache is written, and a completed read makes
-    // the definitions of this editor version current.
-    void SaveDefinitionsAfter(const PresetStateMachine& op);
-
+    // A dump that is complete and consistent replaces the image; anything else leaves it as it was.
     void OnDumpReply(comm::SysExTransaction* transaction, juce::MemoryBlock& image);
-    void ApplyParamReply(const juce::MidiMessage& reply);
-    void ApplyStatusReply(const juce::MidiMessage& reply);
 
     struct BatchSetInputs
     {
@@ -342,16 +322,13 @@ private:
     OperationRunner m_runner;
     DeviceOperations m_operations { m_runner };
     std::shared_ptr<PollingIntervals> m_polling = std::make_shared<PollingIntervals>();
-    std::unique_ptr<DeviceJobWorker> m_jobWorker;
-    std::unique_ptr<DeviceJobWorker> m_pollingWorker;
-    std::unique_ptr<BundleWorker> m_bundleWorker;
-    DevicePollHolds m_pollHolds { [this] { FollowPollHolds(m_pollingWorker.get()); } };
-    bool m_transferDue = true;
-    juce::int64 m_lastTransferMs = 0;
+    DeviceWorkers m_workers;
+    DevicePollHolds m_pollHolds { [this] { m_workers.PausePolling(m_pollHolds.AreHeld()); } };
+    PolledStateTransfer m_transfer;
+    TransferSteps m_transfers;
 
     comm::SysExCodec m_codec;
     bool m_heartbeatBusy = false;
-    bool m_initialised = false;
 
     juce::CriticalSection m_connectionLock;
     bool m_online = false;
@@ -361,19 +338,15 @@ private:
     DeviceEffectIds m_effectIds { m_presetState, [this] { return Features().IsNamSupported(); } };
 
     DeviceNamModels m_nam;
-
-    juce::CriticalSection m_sysExFileLock;
-
-    juce::CriticalSection m_refreshLock;
-    bool m_editorRefresh = false;
-
     DeviceClipboards m_clipboards;
     const DeviceFeatures m_genericFeatures {};
 
     juce::MemoryBlock m_lastPresetImage;
     juce::MemoryBlock m_lastCabImage;
-    bool m_insertAccepted = false;
-    juce::uint32 m_insertStatus = 0;
+    InsertAvailability m_insert;
+    CommandReplyApplier m_replies { { m_codec, m_links.effects, m_presetState, m_identity, m_effectIds, m_insert,
+                                      m_transfer } };
+    DefinitionsCacheKeeper m_definitions;
 };
 
 // The NAM side of a device model that may be absent; null without one.

@@ -2,49 +2,13 @@
 
 namespace device
 {
-namespace
+std::unique_ptr<BundleWorker> NexoDeviceManager::CreateBundleWorker()
 {
-constexpr int kBundleWorkerStopMs = 11000;
-}
-
-void NexoDeviceManager::RunBundleStep(PresetStateMachine& op)
-{
-    if (m_bundleWorker == nullptr)
-    {
-        if (op.m_busy)
-        {
-            op.m_busy = false;
-            return;
-        }
-        WorkerLinks links;
-        comm::FirmwareVersionInfo facts;
-        if (m_links.bundleWorkers && DescribeWorkers(links, facts))
-            m_bundleWorker = m_links.bundleWorkers(*this, links, facts);
-        if (m_bundleWorker == nullptr)
-        {
-            RefuseBundleStep(op);
-            return;
-        }
-        if (op.CurrentStepId() == STEP_BUNDLE_IMPORT)
-            m_bundleWorker->StartImport();
-        else
-            m_bundleWorker->StartExport();
-    }
-    if (m_bundleWorker->IsRunning())
-    {
-        op.m_waitMessage = m_bundleWorker->GetProgressText();
-        op.m_busy = true;
-        return;
-    }
-    m_bundleWorker->Finish();
-    m_bundleWorker.reset();
-    op.m_busy = false;
-}
-
-void NexoDeviceManager::StopBundleWorker()
-{
-    if (m_bundleWorker != nullptr && m_bundleWorker->Stop(kBundleWorkerStopMs))
-        m_bundleWorker.reset();
+    WorkerLinks links;
+    comm::FirmwareVersionInfo facts;
+    if (!m_links.bundleWorkers || !DescribeWorkers(links, facts))
+        return nullptr;
+    return m_links.bundleWorkers(*this, links, facts);
 }
 
 void NexoDeviceManager::RefuseBundleStep(PresetStateMachine& op)

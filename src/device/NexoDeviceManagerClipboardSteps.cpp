@@ -5,58 +5,59 @@
 
 namespace device
 {
-const DeviceJobResults* NexoDeviceManager::JobResults() const
-{
-    const auto* worker = m_jobWorker.get();
-    return worker != nullptr && !worker->IsRunning() ? dynamic_cast<const DeviceJobResults*>(worker) : nullptr;
-}
-
 bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 step)
 {
     const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.SwitchesToPaste()); };
-    const auto takeSwitches = [this] { m_clipboards.TakeSwitches(JobResults()); };
+    const auto takeSwitches = [this] { m_clipboards.TakeSwitches(m_workers.JobResults()); };
     switch (step)
     {
         case STEP_PATCH_SCENE_NAMES:
-            RunWorkerStep(op, JOB_READ_PRESET_SCENE_NAMES, 0,
-                          [this] { m_clipboards.TakePresetSceneNames(JobResults()); });
+            m_workers.RunJobStep(op, JOB_READ_PRESET_SCENE_NAMES, 0,
+                                 [this] { m_clipboards.TakePresetSceneNames(m_workers.JobResults()); });
             return true;
         case STEP_BLOCK_TO_LIBRARY:
-            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlocks(JobResults()); });
+            m_workers.RunJobStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                                 [this] { m_clipboards.TakeBlocks(m_workers.JobResults()); });
             return true;
         case STEP_BLOCK_TO_CLIPBOARD:
-            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId, [this] { m_clipboards.TakeBlock(JobResults()); });
+            m_workers.RunJobStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                                 [this] { m_clipboards.TakeBlock(m_workers.JobResults()); });
             return true;
         case STEP_CHANNEL_TO_CLIPBOARD:
-            RunWorkerStep(op, JOB_COPY_BLOCKS, op.m_effectId,
-                          [this, &op] { m_clipboards.TakeChannel(JobResults(), op.m_channel); });
+            m_workers.RunJobStep(op, JOB_COPY_BLOCKS, op.m_effectId,
+                                 [this, &op] { m_clipboards.TakeChannel(m_workers.JobResults(), op.m_channel); });
             return true;
         case STEP_BLOCK_FROM_CLIPBOARD:
         case STEP_CHANNEL_FROM_CLIPBOARD:
         {
             const auto argument = step == STEP_BLOCK_FROM_CLIPBOARD ? op.m_effectId : op.m_argumentA;
-            if (!op.m_busy && m_jobWorker == nullptr && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
+            if (!op.m_busy && m_workers.JobWorker() == nullptr
+                && ForgetRefusedBlock(op.m_pasteEnable, (juce::uint16) argument))
                 return true;
-            RunWorkerStep(op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
-                          [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
+            m_workers.RunJobStep(
+                op, step == STEP_BLOCK_FROM_CLIPBOARD ? JOB_PASTE_BLOCKS : JOB_PASTE_CHANNEL, argument, {},
+                [this](DeviceJobInputs& inputs) { inputs.SetPasteRecord(m_clipboards.PasteBuffer()); });
             return true;
         }
         case STEP_FC_COPY_LAYOUT:
-            RunWorkerStep(op, JOB_COPY_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayouts(JobResults()); });
+            m_workers.RunJobStep(op, JOB_COPY_LAYOUTS, op.m_argumentA,
+                                 [this] { m_clipboards.TakeLayouts(m_workers.JobResults()); });
             return true;
         case STEP_FC_PASTE_LAYOUT:
-            RunWorkerStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
-                          [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
+            m_workers.RunJobStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
+                                 [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
             return true;
-        case STEP_FC_COPY_SWITCH: RunWorkerStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches); return true;
+        case STEP_FC_COPY_SWITCH:
+            m_workers.RunJobStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches);
+            return true;
         case STEP_PP_COPY_SWITCH:
-            RunWorkerStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches);
+            m_workers.RunJobStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches);
             return true;
         case STEP_FC_PASTE_SWITCH:
-            RunWorkerStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
+            m_workers.RunJobStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
             return true;
         case STEP_PP_PASTE_SWITCH:
-            RunWorkerStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
+            m_workers.RunJobStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
             return true;
         default: return false;
     }

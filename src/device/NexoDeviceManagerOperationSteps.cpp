@@ -17,6 +17,7 @@
 #include "comm/wire/FloatWord.h"
 #include "device/GridEditOperations.h"
 #include "device/OperationTable.h"
+#include "device/StepRequests.h"
 #include "device/WorkerJob.h"
 #include "effects/EffectTypes.h"
 #include <cmath>
@@ -57,33 +58,6 @@ juce::uint32 CommandIdFor(juce::uint8 model, juce::uint32 id)
     return model >= 16 && model <= 18 ? id : 0;
 }
 
-// Worker job code and whether the step's argument is argument A, for the steps that run a job.
-struct WorkerStep
-{
-    juce::uint32 step;
-    juce::uint32 job;
-    bool usesArgumentA;
-};
-
-const WorkerStep kWorkerSteps[] = {
-    { STEP_BLOCK_LIB_READ, JOB_LOAD_LIBRARY, false },
-    { STEP_PARAM_INFO_ALL, JOB_READ_DEFINITIONS, false },
-    { STEP_PARAM_INFO, JOB_READ_ONE_DEFINITION, true },
-    { STEP_PATCH_NAMES, JOB_READ_PRESET_NAMES, false },
-    { STEP_PATCH_CLEAR, JOB_CLEAR_PRESET, false },
-    { STEP_SCENE_COPY, JOB_COPY_SCENE, true },
-    { STEP_SCENE_SWAP, JOB_SWAP_SCENES, true },
-    { STEP_PATCH_BATCH_SET, JOB_UPDATE_PRESETS, false },
-    { STEP_BYPASS_ALL_SCENES, JOB_SET_BYPASS_ALL_SCENES, true },
-    { STEP_BYPASS_ALL, JOB_BYPASS_ALL_BLOCKS, true },
-    { STEP_SET_CHANNEL_ALL_SCENES, JOB_SET_CHANNEL_ALL_SCENES, true },
-    { STEP_CHANNEL_COPY_TO_ALL, JOB_COPY_CHANNEL_TO_ALL, true },
-    { STEP_FC_CLEAR_LAYOUT, JOB_CLEAR_LAYOUTS, true },
-    { STEP_FC_CLEAR_SWITCH, JOB_CLEAR_LAYOUT_SWITCH, true },
-    { STEP_FC_SWAP_SWITCH, JOB_MOVE_LAYOUT_SWITCH, true },
-    { STEP_PP_CLEAR_SWITCH, JOB_CLEAR_PRESET_SWITCHES, true },
-    { STEP_UNLINK_GLOBAL_BLOCKS, JOB_UNLINK_GLOBAL_BLOCKS, false },
-};
 }
 
 void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step)
@@ -174,19 +148,19 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
         case STEP_EFFECT_INSERT:
             if (!idle)
                 return;
-            if (m_insertAccepted)
+            if (m_insert.accepted)
             {
                 juce::MidiMessage message;
                 comm::EncodeInsertBlockCmd2(m_codec, message, op.m_effectId);
                 SendOperationRequest(message);
                 return;
             }
-            m_effectIds.Refuse((juce::uint16) op.m_effectId, m_insertStatus);
+            m_effectIds.Refuse((juce::uint16) op.m_effectId, m_insert.status);
             return;
-        case STEP_PRESET_IMPORT: RunPresetPasteStep(op); return;
+        case STEP_PRESET_IMPORT: m_transfers.RunPresetPaste(op, GetModelId()); return;
         case STEP_CAB_IMPORT:
-        case STEP_DOWNLOAD: RunTransferStep(op); return;
-        case STEP_TRANSFER_CHECK: CheckTransferOutcome(op); return;
+        case STEP_DOWNLOAD: m_transfers.RunTransfer(op, m_codec.model); return;
+        case STEP_TRANSFER_CHECK: m_transfers.CheckOutcome(op); return;
         case STEP_SET_CHANNEL:
             if (idle && !op.m_channelChanges.isEmpty())
             {
@@ -198,91 +172,54 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
                 SendOperationRequest(message);
             }
             return;
-        case STEP_BUNDLE_IMPORT: RunBundleStep(op); return;
-        case STEP_BUNDLE_EXPORT: RunBundleStep(op); return;
+        case STEP_BUNDLE_IMPORT:
+        case STEP_BUNDLE_EXPORT:
+            if (!m_workers.RunBundleStep(op, step == STEP_BUNDLE_IMPORT))
+                RefuseBundleStep(op);
+            return;
         default: break;
     }
 
     if (!idle)
         return;
-    juce::MidiMessage message;
+    if (step == STEP_EFFECT_AVAIL)
+        m_insert = { false, 2 };
+    if (const auto request = PlainStepRequest(step, op, m_codec))
+    {
+        SendOperationRequest(request->message, request->timeoutMs, request->expectedReplies);
+        return;
+    }
     switch (step)
     {
-        case STEP_PATCH_SAVE:
-            comm::EncodeSavePresetCmd(m_codec, message, op.m_argumentB);
-            SendOperationRequest(message, 10000);
-            return;
-        case STEP_PATCH_CHANGE: comm::EncodeChangePresetCmd(m_codec, message, op.m_argumentB); break;
-        case STEP_PATCH_NAME: comm::EncodeSetPresetNameCmd(m_codec, message, op.m_text); break;
-        case STEP_SCENE_CHANGE: comm::EncodeChangeSceneCmd(m_codec, message, op.m_argumentB); break;
-        case STEP_SCENE_NAME: comm::EncodeSetSceneNameCmd(m_codec, message, op.m_argumentB, op.m_text); break;
-        case STEP_GRID_POSITION: comm::EncodeGridEditCmd(m_codec, message, op.m_cell); break;
-        case STEP_EFFECT_DELETE: comm::EncodeDeleteBlockCmd(m_codec, message); break;
-        case STEP_EFFECT_AVAIL:
-            m_insertAccepted = false;
-            m_insertStatus = 2;
-            comm::EncodeInsertBlockCmd(m_codec, message, (juce::uint32) effects::EffectIdToBlockType(op.m_effectId));
-            break;
-        case STEP_BYPASS:
-            if (op.m_argumentB > 1)
-                comm::EncodeBypassQueryCmd(m_codec, message, op.m_effectId);
-            else
-                comm::EncodeBypassCmd(m_codec, message, op.m_effectId, op.m_argumentB);
-            break;
-        case STEP_CHANNEL_COPY:
-            comm::EncodeCopyChannelCmd(m_codec, message, op.m_copySource, (juce::uint8) op.m_copyArg1,
-                                       (juce::uint8) op.m_copyArg2);
-            break;
-        case STEP_EFFECT_RESET: comm::EncodeResetBlockCmd(m_codec, message, op.m_effectId); break;
-        case STEP_EFFECT_MOVE: comm::EncodeMoveBlockCmd(m_codec, message, op.m_argumentB); break;
-        case STEP_EFFECT_SWAP:
-        {
-            const auto first = op.m_deleteCells.isEmpty() ? 0u : op.m_deleteCells[0] & 0xFF;
-            const auto second = op.m_deleteCells.size() < 2 ? 0u : op.m_deleteCells[1] & 0xFF;
-            comm::EncodeSwapBlocksCmd(m_codec, message, op.m_effectId, (juce::uint8) first, (juce::uint8) second,
-                                      (juce::uint8) op.m_swapFlag);
-            break;
-        }
-        case STEP_PATCH_DUMP:
-        case STEP_CAB_DUMP:
-        {
-            auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(op.m_location, op.m_location2, 0)
-                                                : comm::RequestCabDump(op.m_argumentB);
-            SendOperationRequest(dump.request, 3000, dump.expectedReplies.value_or(1));
-            return;
-        }
         case STEP_GET_USER_CABS:
         case STEP_GET_SCRATCH_CABS:
-            RunWorkerStep(op, JOB_READ_CAB_NAMES,
-                          step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
-                          [this] { TakeScratchpadCabNames(); });
+            m_workers.RunJobStep(op, JOB_READ_CAB_NAMES,
+                                 step == STEP_GET_SCRATCH_CABS ? kCabJobScratchpadOnly : op.m_argumentA,
+                                 [this] { TakeScratchpadCabNames(); });
             return;
         case STEP_NAM_MODELS:
             if (Features().IsNamSupported())
-                RunWorkerStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] {
+                m_workers.RunJobStep(op, JOB_READ_NAM_NAMES, op.m_argumentA, [this] {
                     if (JobWorker() != nullptr)
-                        m_nam.Take(JobResults());
+                        m_nam.Take(m_workers.JobResults());
                 });
             else
                 m_nam.Clear();
             return;
-        case STEP_PATCH_REVERT: RunWorkerStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
+        case STEP_PATCH_REVERT: m_workers.RunJobStep(op, JOB_REVERT_PRESET, m_presetState.PresetNumber()); return;
         case STEP_BLOCK_CONNECT:
-            RunWorkerStep(op, JOB_CONNECT_BLOCKS, 0, {}, [&op](DeviceJobInputs& inputs) {
+            m_workers.RunJobStep(op, JOB_CONNECT_BLOCKS, 0, {}, [&op](DeviceJobInputs& inputs) {
                 if (auto* connections = dynamic_cast<ConnectionListInput*>(&inputs))
                     connections->SetConnectionList(UnpackCableEdits(op.m_sendData));
             });
             return;
-        default:
-            if (RunClipboardStep(op, step))
-                return;
-            for (const auto& worker : kWorkerSteps)
-                if (worker.step == step)
-                    RunWorkerStep(op, worker.job, worker.usesArgumentA ? op.m_argumentA : 0, {},
-                                  step == STEP_PATCH_BATCH_SET ? GiveBatchSetInputs() : nullptr);
-            return;
+        default: break;
     }
-    SendOperationRequest(message);
+    if (RunClipboardStep(op, step))
+        return;
+    if (const auto job = WorkerJobOfStep(step))
+        m_workers.RunJobStep(op, job->job, job->usesArgumentA ? op.m_argumentA : 0, {},
+                             step == STEP_PATCH_BATCH_SET ? GiveBatchSetInputs() : nullptr);
 }
 
 // With one candidate model, takes the cross-process lock of the device on the engine's ports; when another
@@ -315,100 +252,8 @@ void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
     SendOperationRequest(query);
 }
 
-bool NexoDeviceManager::IsSenderBusy() const
-{
-    const auto* sender = Sender();
-    return sender != nullptr && sender->IsBusy();
-}
-
-void NexoDeviceManager::RunTransferStep(PresetStateMachine& op)
-{
-    auto* sender = Sender();
-    if (sender == nullptr)
-        return;
-    op.m_busy = IsSenderBusy();
-    if (op.m_busy || op.m_sendData.isEmpty())
-        return;
-    sender->ResetState();
-    sender->QueueBytes(op.m_sendData.getData(), op.m_sendData.getSize(), m_codec.model);
-    sender->StartSending(1);
-    op.m_transferQueued = true;
-}
-
-// The transfer has ended when the sender is neither running nor busy; a refusal, a closed output or a
-// failed message fails the operation instead of reporting success. Without a transfer of its own the
-// operation ends at once, whatever an earlier transfer left in the sender.
-bool NexoDeviceManager::CheckTransferOutcome(PresetStateMachine& op)
-{
-    auto* sender = Sender();
-    op.m_busy = false;
-    if (sender == nullptr || !op.m_transferQueued)
-        return true;
-    if (IsSenderBusy())
-    {
-        op.m_busy = true;
-        return false;
-    }
-    const auto state = sender->GetState();
-    if (state == comm::SysExMultiMsgTimer::Refused || state == comm::SysExMultiMsgTimer::OutputClosed
-        || state == comm::SysExMultiMsgTimer::TransactionFailed || state == comm::SysExMultiMsgTimer::Stopped)
-    {
-        op.Finish(app::kStateMachineFailed);
-        return false;
-    }
-    return true;
-}
-
-// Starts the job on a new worker (handing it its data first), holds the operation while it runs, then
-// takes its results (only when it finished its work) and lets the operation advance; a job that failed
-// fails the operation.
-void NexoDeviceManager::RunWorkerStep(PresetStateMachine& op, juce::uint32 jobCode, juce::uint32 argument,
-                                      const std::function<void()>& takeResults,
-                                      const std::function<void(DeviceJobInputs&)>& giveData)
-{
-    if (m_jobWorker == nullptr)
-    {
-        if (op.m_busy)
-        {
-            op.m_busy = false;
-            return;
-        }
-        m_jobWorker = CreateDeviceThread({});
-        if (m_jobWorker == nullptr)
-            return;
-        if (giveData)
-            if (auto* inputs = dynamic_cast<DeviceJobInputs*>(m_jobWorker.get()))
-                giveData(*inputs);
-        m_jobWorker->StartJob(jobCode, argument);
-    }
-    if (m_jobWorker->IsRunning())
-    {
-        op.m_waitMessage = m_jobWorker->GetProgressText();
-        op.m_busy = true;
-        return;
-    }
-    OnWorkerEnded(*m_jobWorker);
-    const bool succeeded = m_jobWorker->Succeeded();
-    if (succeeded && takeResults)
-        takeResults();
-    op.m_busy = false;
-    m_jobWorker.reset();
-    if (!succeeded)
-        op.Finish(app::kStateMachineFailed);
-}
-
 std::unique_ptr<DeviceJobWorker> NexoDeviceManager::CreateDeviceThread(const juce::String&)
 {
     return nullptr;
-}
-
-WorkerStop NexoDeviceManager::StopJobWorker(int timeoutMs)
-{
-    if (m_jobWorker == nullptr)
-        return WorkerStop::NoWorker;
-    if (!m_jobWorker->Stop(timeoutMs))
-        return WorkerStop::StillRunning; // a running thread is never deleted
-    m_jobWorker.reset();
-    return WorkerStop::Stopped;
 }
 }

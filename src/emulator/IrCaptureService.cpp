@@ -1,5 +1,5 @@
 #include "emulator/IrCaptureService.h"
-#include "emulator/CommandProcessor.h"
+#include "emulator/CommandReplies.h"
 #include "emulator/ParamValues.h"
 #include "ir/CabImage.h"
 #include "ir/CaptureCipher.h"

@@ -1,6 +1,6 @@
 #include "emulator/BlockTypes.h"
 #include "emulator/BlockChangeCounters.h"
-#include "emulator/CommandProcessor.h"
+#include "emulator/ParameterCommands.h"
 #include "emulator/ControllerStatus.h"
 #include "emulator/CurveShapes.h"
 #include "emulator/DeviceRename.h"
@@ -88,14 +88,19 @@ juce::String PlainSettingText(const BlockState& block, int effectId, int paramId
 }
 }
 
-DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
+ParameterCommands::ParameterCommands(DeviceState& state, const EffectCatalogue& catalogue)
+    : m_state(state), m_catalogue(catalogue), m_blocks(state, catalogue)
+{
+}
+
+DeviceCommand ParameterCommands::BlockStateReply(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
     const int blockType = BlockTypeOfEffect(effectId);
     const auto* definition = m_catalogue.FindBlockType(blockType);
     if (definition == nullptr && blockType != kShuntBlockType)
         return FailureOf(request, status::kBadArgument);
-    const auto* block = FindBlock(effectId);
+    const auto* block = m_blocks.Find(effectId);
     const auto scene = static_cast<size_t>(m_state.currentScene);
     auto reply = ReplyTo(request);
     reply.payload.assign(kBlockStateSize, 0);
@@ -120,7 +125,7 @@ DeviceCommand CommandProcessor::BlockStateReply(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
+DeviceCommand ParameterCommands::SetValue(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
     const int paramId = static_cast<int>(request.arg2);
@@ -130,7 +135,7 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
         return ReplyTo(request);
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
-    auto* block = FindBlock(effectId);
+    auto* block = m_blocks.Find(effectId);
     if (param != nullptr && block != nullptr && IsExternalMidiField(effectId, paramId))
     {
         const int value = request.commandId == 9
@@ -152,7 +157,7 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
         return SetPlainSetting(request, *block);
     if (param == nullptr || block == nullptr)
         return FailureOf(request, status::kBadArgument);
-    const uint32_t channel = CurrentChannel(effectId);
+    const uint32_t channel = m_blocks.CurrentChannel(effectId);
     // Command 9 carries the value as shown (a tempo in BPM, a list index); the others a fraction of the range.
     const float received = BitsToFloat(request.arg3);
     const float value = ClampNormalized(request.commandId == 9 ? NormalizedFromDisplay(*param, received) : received);
@@ -166,7 +171,7 @@ DeviceCommand CommandProcessor::SetValue(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
+DeviceCommand ParameterCommands::ReadValue(const DeviceCommand& request)
 {
     auto reply = ReplyTo(request);
     if (IsDeviceSetting(request, kDeviceNameParam))
@@ -206,9 +211,9 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
         return reply;
     }
     const auto* param = m_catalogue.FindParam(effectId, paramId);
-    if (param != nullptr && IsExternalMidiField(effectId, paramId) && FindBlock(effectId) != nullptr)
+    if (param != nullptr && IsExternalMidiField(effectId, paramId) && m_blocks.Find(effectId) != nullptr)
     {
-        const int value = ExternalMidiValue(*FindBlock(effectId), *param, paramId);
+        const int value = ExternalMidiValue(*m_blocks.Find(effectId), *param, paramId);
         if (request.commandId == 27)
         {
             reply.arg3 = static_cast<uint32_t>(value);
@@ -221,11 +226,12 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     if ((param == nullptr || IsPerformRecordParameter(effectId, paramId)
          || IsPlainFootControllerField(effectId, paramId))
         && IsPlainSetting(effectId, paramId))
-        return ReadPlainSetting(request, *FindBlock(effectId));
+        return ReadPlainSetting(request, *m_blocks.Find(effectId));
     if (param == nullptr)
         return FailureOf(request, status::kBadArgument);
-    const float value = IsMeterParameter(*param) ? MeterReading(++m_meterReads, paramId)
-                                                 : StoredValue(effectId, paramId, CurrentChannel(effectId));
+    const float value = IsMeterParameter(*param)
+                            ? MeterReading(++m_meterReads, paramId)
+                            : m_blocks.StoredValue(effectId, paramId, m_blocks.CurrentChannel(effectId));
     if (request.commandId == 27)
     {
         reply.arg3 = static_cast<uint32_t>(IntegerValue(*param, value));
@@ -236,7 +242,7 @@ DeviceCommand CommandProcessor::ReadValue(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, BlockState& block)
+DeviceCommand ParameterCommands::SetPlainSetting(const DeviceCommand& request, BlockState& block)
 {
     const auto paramId = static_cast<int>(request.arg2);
     const float value = BitsToFloat(request.arg3);
@@ -251,7 +257,7 @@ DeviceCommand CommandProcessor::SetPlainSetting(const DeviceCommand& request, Bl
     return reply;
 }
 
-DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, const BlockState& block)
+DeviceCommand ParameterCommands::ReadPlainSetting(const DeviceCommand& request, const BlockState& block)
 {
     const auto paramId = static_cast<int>(request.arg2);
     const auto found = block.values[0].find(paramId);
@@ -276,9 +282,9 @@ DeviceCommand CommandProcessor::ReadPlainSetting(const DeviceCommand& request, c
     return reply;
 }
 
-DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
+DeviceCommand ParameterCommands::Definition(const DeviceCommand& request)
 {
-    if (const auto* perPreset = request.arg1 == 200 ? FindBlock(200) : nullptr)
+    if (const auto* perPreset = request.arg1 == 200 ? m_blocks.Find(200) : nullptr)
         if (const auto list = PerPresetFunctionList(*perPreset, m_catalogue, static_cast<int>(request.arg2)))
         {
             auto reply = ReplyTo(request);
@@ -294,7 +300,7 @@ DeviceCommand CommandProcessor::Definition(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::ValueString(const DeviceCommand& request)
+DeviceCommand ParameterCommands::ValueString(const DeviceCommand& request)
 {
     const auto* param = m_catalogue.FindParam(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
     if (param == nullptr || !param->HasChoices() || !param->describesValues
@@ -305,51 +311,7 @@ DeviceCommand CommandProcessor::ValueString(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetBypass(const DeviceCommand& request, int scene)
-{
-    auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr || scene < 0 || request.arg3 > 1)
-        return FailureOf(request, status::kBadArgument);
-    block->bypass[static_cast<size_t>(scene)] = request.arg3;
-    NoteBlockChanged(m_state, *block);
-    m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::QueryBypass(const DeviceCommand& request, int scene)
-{
-    const auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr || scene < 0)
-        return FailureOf(request, status::kBadArgument);
-    auto reply = ReplyTo(request);
-    reply.arg3 = block->bypass[static_cast<size_t>(scene)];
-    return reply;
-}
-
-DeviceCommand CommandProcessor::SetChannel(const DeviceCommand& request, int scene)
-{
-    const int effectId = static_cast<int>(request.arg1);
-    auto* block = FindBlock(effectId);
-    const auto channels = static_cast<uint32_t>(ChannelCountOfType(BlockTypeOfEffect(effectId)));
-    if (block == nullptr || scene < 0 || request.arg3 >= channels)
-        return FailureOf(request, status::kBadArgument);
-    block->channel[static_cast<size_t>(scene)] = request.arg3;
-    NoteBlockChanged(m_state, *block);
-    m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::QueryChannel(const DeviceCommand& request, int scene)
-{
-    const auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr || scene < 0)
-        return FailureOf(request, status::kBadArgument);
-    auto reply = ReplyTo(request);
-    reply.arg3 = block->channel[static_cast<size_t>(scene)];
-    return reply;
-}
-
-DeviceCommand CommandProcessor::MeterLevel(const DeviceCommand& request)
+DeviceCommand ParameterCommands::MeterLevel(const DeviceCommand& request)
 {
     // The reading sweeps the meter's -80 to 0 dB scale and goes out as a linear level.
     const float fraction = MeterReading(++m_meterReads, static_cast<int>(request.arg2));
@@ -360,51 +322,19 @@ DeviceCommand CommandProcessor::MeterLevel(const DeviceCommand& request)
 }
 
 // Meters 8 to 15 are the analog outputs, 24 to 31 the USB outputs.
-bool CommandProcessor::IsOutputMeter(uint32_t meterIndex)
+bool ParameterCommands::IsOutputMeter(uint32_t meterIndex)
 {
     return (meterIndex >= 8 && meterIndex <= 15) || (meterIndex >= 24 && meterIndex <= 31);
 }
 
-bool CommandProcessor::TunerMutesOutputs()
+bool ParameterCommands::TunerMutesOutputs()
 {
     constexpr int kGlobalBlock = 1;
     constexpr int kTunerMuteParam = 6;
-    return m_state.tunerOn && StoredValue(kGlobalBlock, kTunerMuteParam, 0) >= 0.5f;
+    return m_state.tunerOn && m_blocks.StoredValue(kGlobalBlock, kTunerMuteParam, 0) >= 0.5f;
 }
 
-int CommandProcessor::SceneOfPayload(const DeviceCommand& request)
-{
-    if (request.payload.empty() || request.payload[0] >= kSceneCount)
-        return -1;
-    return request.payload[0];
-}
-
-DeviceCommand CommandProcessor::ResetBlock(const DeviceCommand& request)
-{
-    auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr)
-        return FailureOf(request, status::kBadArgument);
-    block->values[CurrentChannel(static_cast<int>(request.arg1))].clear();
-    NoteBlockChanged(m_state, *block);
-    m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::SoftResetAmpChannel(const DeviceCommand& request)
-{
-    constexpr uint32_t kResetConfirmation = 16301;
-    constexpr int kAmpBlockType = 10;
-    const int effectId = static_cast<int>(request.arg1);
-    auto* block = FindBlock(effectId);
-    if (block == nullptr || BlockTypeOfEffect(effectId) != kAmpBlockType || request.arg2 != kResetConfirmation)
-        return FailureOf(request, status::kBadArgument);
-    block->values[CurrentChannel(effectId)].clear();
-    NoteBlockChanged(m_state, *block);
-    m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::BlockValuesRequest(const DeviceCommand& request)
+DeviceCommand ParameterCommands::BlockValuesRequest(const DeviceCommand& request)
 {
     constexpr uint32_t kOlderFirmwareCode = 10001;
     constexpr uint32_t kCurrentFirmwareCode = 16301;
@@ -412,108 +342,5 @@ DeviceCommand CommandProcessor::BlockValuesRequest(const DeviceCommand& request)
     if (!knownCode || m_catalogue.FindBlockOfEffect(static_cast<int>(request.arg1)) == nullptr)
         return FailureOf(request, status::kBadArgument);
     return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::CopyChannel(const DeviceCommand& request)
-{
-    const int effectId = static_cast<int>(request.arg1);
-    auto* block = FindBlock(effectId);
-    const int channels = ChannelCountOfType(BlockTypeOfEffect(effectId));
-    if (block == nullptr || request.payload.size() < 2 || request.payload[0] >= channels
-        || request.payload[1] >= channels)
-        return FailureOf(request, status::kBadArgument);
-    block->values[request.payload[1]] = block->values[request.payload[0]];
-    NoteBlockChanged(m_state, *block);
-    m_state.MarkEdited();
-    return ReplyTo(request);
-}
-
-DeviceCommand CommandProcessor::ModifierOf(const DeviceCommand& request)
-{
-    const auto key = std::make_pair(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
-    const auto found = m_state.working.modifiers.find(key);
-    auto reply = ReplyTo(request);
-    reply.arg3 = found == m_state.working.modifiers.end() ? 0 : static_cast<uint32_t>(found->second);
-    return reply;
-}
-
-DeviceCommand CommandProcessor::CreateModifier(const DeviceCommand& request)
-{
-    const auto key = std::make_pair(static_cast<int>(request.arg1), static_cast<int>(request.arg2));
-    if (m_catalogue.FindParam(key.first, key.second) == nullptr)
-        return FailureOf(request, status::kBadArgument);
-    auto& modifiers = m_state.working.modifiers;
-    auto reply = ReplyTo(request);
-    if (const auto found = modifiers.find(key); found != modifiers.end())
-    {
-        reply.arg3 = static_cast<uint32_t>(found->second);
-        return reply;
-    }
-    for (int modifierId = 3; modifierId <= 34; ++modifierId)
-    {
-        bool used = false;
-        for (const auto& entry : modifiers)
-            used = used || entry.second == modifierId;
-        if (used)
-            continue;
-        modifiers[key] = modifierId;
-        m_state.MarkEdited();
-        reply.arg3 = static_cast<uint32_t>(modifierId);
-        return reply;
-    }
-    return FailureOf(request, status::kRefused);
-}
-
-DeviceCommand CommandProcessor::ChangeCounter(const DeviceCommand& request)
-{
-    if (!KeepsChangeCounters(m_state.identity))
-        return FailureOf(request, status::kUnknownCommand);
-    const auto* block = FindBlock(static_cast<int>(request.arg1));
-    auto reply = ReplyTo(request);
-    reply.arg3 = block == nullptr ? 0 : block->changeCounter;
-    return reply;
-}
-
-// Graph curves of a block (frequency response and the like): the revision follows the block's changes; the
-// data is 128 little-endian floats drawn from the block's current values.
-DeviceCommand CommandProcessor::CurveRevision(const DeviceCommand& request)
-{
-    if (request.arg1 == kCaptureGraphId)
-        return CaptureCurveRevision(m_state.capture, request);
-    const auto* block = FindBlock(static_cast<int>(request.arg1));
-    if (block == nullptr || request.arg2 > 3)
-        return FailureOf(request, status::kBadArgument);
-    auto reply = ReplyTo(request);
-    reply.arg3 = block->changeCounter;
-    return reply;
-}
-
-DeviceCommand CommandProcessor::CurveData(const DeviceCommand& request)
-{
-    if (request.arg1 == kCaptureGraphId)
-        return CaptureCurveData(m_state.capture, request);
-    const int effectId = static_cast<int>(request.arg1);
-    const auto* block = FindBlock(effectId);
-    const auto* catalogued = m_catalogue.FindBlockOfEffect(effectId);
-    if (block == nullptr || request.arg2 > 3)
-        return FailureOf(request, status::kBadArgument);
-    const auto channel = CurrentChannel(effectId);
-    const auto valueOf = [&](const juce::String& name) {
-        if (catalogued != nullptr)
-            for (const auto& [id, param] : catalogued->params)
-                if (param.name == name)
-                    return DisplayValue(param, StoredValue(effectId, id, channel));
-        return 0.0;
-    };
-    const auto points =
-        CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), block->changeCounter, valueOf);
-    auto reply = ReplyTo(request);
-    for (const float point : points)
-    {
-        const auto bits = FloatBits(point);
-        for (int shift = 0; shift < 32; shift += 8)
-            reply.payload.push_back(static_cast<uint8_t>(bits >> shift));
-    }
-    return reply;
 }
 }

@@ -1,9 +1,7 @@
-#include "emulator/CommandProcessor.h"
+#include "emulator/PresetCommands.h"
 #include "emulator/BlockChangeCounters.h"
 #include "emulator/CpuLoad.h"
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace emulator
 {
@@ -23,18 +21,11 @@ juce::String NameFromPayload(const Bytes& payload)
 {
     return NameFromField(payload.data(), std::min<size_t>(payload.size(), kNameLength));
 }
-
-Bytes EmptyNamRecord()
-{
-    Bytes record(kNamRecordSize, 0);
-    const float nan = std::nanf("");
-    for (size_t i = 0; i < 4; ++i)
-        std::memcpy(record.data() + 256 + 4 * i, &nan, sizeof nan);
-    return record;
-}
 }
 
-DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
+PresetCommands::PresetCommands(DeviceState& state) : m_state(state) {}
+
+DeviceCommand PresetCommands::CurrentState(const DeviceCommand& request)
 {
     auto reply = ReplyTo(request);
     reply.payload.assign(kStateBlockSize, 0);
@@ -54,7 +45,7 @@ DeviceCommand CommandProcessor::CurrentState(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::ChangePreset(const DeviceCommand& request)
+DeviceCommand PresetCommands::ChangePreset(const DeviceCommand& request)
 {
     if (request.arg3 >= m_state.presets.size())
         return FailureOf(request, status::kBadArgument);
@@ -67,7 +58,7 @@ DeviceCommand CommandProcessor::ChangePreset(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::SavePreset(const DeviceCommand& request)
+DeviceCommand PresetCommands::SavePreset(const DeviceCommand& request)
 {
     if (request.arg3 >= m_state.presets.size())
         return FailureOf(request, status::kBadArgument);
@@ -77,7 +68,7 @@ DeviceCommand CommandProcessor::SavePreset(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::PresetName(const DeviceCommand& request)
+DeviceCommand PresetCommands::PresetName(const DeviceCommand& request)
 {
     if (request.arg3 >= m_state.presets.size())
         return FailureOf(request, status::kBadArgument);
@@ -86,7 +77,7 @@ DeviceCommand CommandProcessor::PresetName(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::PresetSummary(const DeviceCommand& request)
+DeviceCommand PresetCommands::PresetSummary(const DeviceCommand& request)
 {
     constexpr size_t kSummarySize = 640;
     constexpr size_t kSceneNamesOffset = 48;
@@ -107,7 +98,7 @@ DeviceCommand CommandProcessor::PresetSummary(const DeviceCommand& request)
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetPresetName(const DeviceCommand& request)
+DeviceCommand PresetCommands::SetPresetName(const DeviceCommand& request)
 {
     if (request.payload.empty())
         return FailureOf(request, status::kBadArgument);
@@ -116,7 +107,7 @@ DeviceCommand CommandProcessor::SetPresetName(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::ChangeScene(const DeviceCommand& request)
+DeviceCommand PresetCommands::ChangeScene(const DeviceCommand& request)
 {
     if (request.arg3 >= kSceneCount)
         return FailureOf(request, status::kBadArgument);
@@ -125,14 +116,14 @@ DeviceCommand CommandProcessor::ChangeScene(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::QueryScene(const DeviceCommand& request)
+DeviceCommand PresetCommands::QueryScene(const DeviceCommand& request)
 {
     auto reply = ReplyTo(request);
     reply.arg3 = static_cast<uint32_t>(m_state.currentScene);
     return reply;
 }
 
-DeviceCommand CommandProcessor::SetSceneName(const DeviceCommand& request)
+DeviceCommand PresetCommands::SetSceneName(const DeviceCommand& request)
 {
     if (request.arg2 >= kSceneCount || request.payload.empty())
         return FailureOf(request, status::kBadArgument);
@@ -141,7 +132,7 @@ DeviceCommand CommandProcessor::SetSceneName(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::CopyScene(const DeviceCommand& request)
+DeviceCommand PresetCommands::CopyScene(const DeviceCommand& request)
 {
     if (request.payload.size() < 2 || request.payload[0] >= kSceneCount || request.payload[1] >= kSceneCount)
         return FailureOf(request, status::kBadArgument);
@@ -157,28 +148,21 @@ DeviceCommand CommandProcessor::CopyScene(const DeviceCommand& request)
     return ReplyTo(request);
 }
 
-DeviceCommand CommandProcessor::CabName(const DeviceCommand& request)
+// Payload: scene B, scene A. Channels, bypass states and names trade places.
+DeviceCommand PresetCommands::SwapScenes(const DeviceCommand& request)
 {
-    const int cabNumber = static_cast<int>(request.arg3);
-    if (cabNumber % 1024 >= CabBankSlotCount(cabNumber / 1024))
+    if (request.payload.size() < 2 || request.payload[0] >= kSceneCount || request.payload[1] >= kSceneCount)
         return FailureOf(request, status::kBadArgument);
-    const auto renamed = m_state.cabNames.find(cabNumber);
-    const auto name = renamed != m_state.cabNames.end() ? renamed->second : FactoryCabName(cabNumber);
-    auto reply = ReplyTo(request);
-    reply.arg3 = name.isEmpty() ? 0 : 1;
-    reply.payload = NameField(name);
-    return reply;
-}
-
-DeviceCommand CommandProcessor::NamRecord(const DeviceCommand& request)
-{
-    // Slots 0 .. count-1, then the scratchpad.
-    const auto slotCount = static_cast<uint32_t>(m_state.identity.NamSlotCount());
-    if (slotCount == 0 || request.arg3 > slotCount)
-        return FailureOf(request, status::kBadArgument);
-    const auto found = m_state.namRecords.find(static_cast<int>(request.arg3));
-    auto reply = ReplyTo(request);
-    reply.payload = found != m_state.namRecords.end() ? found->second : EmptyNamRecord();
-    return reply;
+    const size_t sceneB = request.payload[0];
+    const size_t sceneA = request.payload[1];
+    for (auto& entry : m_state.working.blocks)
+    {
+        std::swap(entry.second.channel[sceneA], entry.second.channel[sceneB]);
+        std::swap(entry.second.bypass[sceneA], entry.second.bypass[sceneB]);
+        NoteBlockChanged(m_state, entry.second);
+    }
+    std::swap(m_state.working.sceneNames[sceneA], m_state.working.sceneNames[sceneB]);
+    m_state.MarkEdited();
+    return ReplyTo(request);
 }
 }

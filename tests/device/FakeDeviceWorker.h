@@ -62,6 +62,9 @@ public:
     }
     juce::String GetProgressText() const override { return "Working"; }
     bool Succeeded() const override { return m_script.succeeds; }
+    device::DeviceJobInputs* Inputs() override { return this; }
+    const device::DeviceJobResults* Results() const override { return this; }
+    device::PolledStateSource* PolledState() override { return this; }
 
     bool TryReadPublishedBlock(bool& valid, device::PresetStateBlock& block) override
     {

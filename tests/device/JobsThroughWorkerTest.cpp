@@ -57,7 +57,7 @@ protected:
         auto copier = MakeWorker();
         EXPECT_TRUE(RunPumping(*copier, 13, effectId));
         effects::BlockRecord record;
-        const auto copied = copier->GetBlockRecords();
+        const auto copied = copier->Lists().GetBlockRecords();
         EXPECT_FALSE(copied.empty());
         if (!copied.empty())
             record.CopyFrom(copied.front());
@@ -96,7 +96,7 @@ TEST_F(JobsThroughWorker, BlockCopyThenPasteReproducesTheBlockInAnotherCell)
     ASSERT_EQ(record.modifiers.size(), 1u);
 
     auto paster = MakeWorker();
-    paster->SetBlockRecord(record);
+    paster->Lists().SetBlockRecord(record);
     ASSERT_TRUE(RunPumping(*paster, 14, kSecondAmp));
     EXPECT_TRUE(paster->Succeeded());
     EXPECT_EQ(Values(kSecondAmp), Values(kAmp));
@@ -105,8 +105,8 @@ TEST_F(JobsThroughWorker, BlockCopyThenPasteReproducesTheBlockInAnotherCell)
     auto expected = Values(7);
     expected[8] = kSecondAmp;
     EXPECT_EQ(Values(static_cast<juce::uint16>(pasted)), expected);
-    ASSERT_EQ(paster->m_blockStates.size(), 1);
-    EXPECT_EQ(paster->m_blockStates[0].EffectId(), kSecondAmp);
+    ASSERT_EQ(paster->Lists().m_blockStates.size(), 1);
+    EXPECT_EQ(paster->Lists().m_blockStates[0].EffectId(), kSecondAmp);
 }
 
 TEST_F(JobsThroughWorker, ChannelPasteWritesOneChannelAndAFailedReadErasesNothing)
@@ -120,13 +120,13 @@ TEST_F(JobsThroughWorker, ChannelPasteWritesOneChannelAndAFailedReadErasesNothin
 
     Faults().shortDumps = true;
     auto refused = MakeWorker();
-    refused->SetBlockRecord(record);
+    refused->Lists().SetBlockRecord(record);
     ASSERT_TRUE(RunPumping(*refused, 15, (1u << 16) | kSecondAmp, true));
     Faults().Clear();
     EXPECT_EQ(Values(kSecondAmp), before) << "the destination could not be read: nothing was sent";
 
     auto paster = MakeWorker();
-    paster->SetBlockRecord(record);
+    paster->Lists().SetBlockRecord(record);
     ASSERT_TRUE(RunPumping(*paster, 15, (1u << 16) | kSecondAmp));
     const auto after = Values(kSecondAmp);
     ASSERT_EQ(after.size(), before.size());
@@ -143,14 +143,14 @@ TEST_F(JobsThroughWorker, FootControllerJobsUseTheDeviceParameters)
     });
     auto copier = MakeWorker();
     ASSERT_TRUE(RunPumping(*copier, 20, (2u << 16) | 5u));
-    const auto copied = copier->GetSwitches();
+    const auto copied = copier->Lists().GetSwitches();
     ASSERT_EQ(copied.size(), 1);
     EXPECT_EQ(copied[0].tap.values[0], 6u);
     EXPECT_EQ(copied[0].hold.values[0], 8u);
     EXPECT_EQ(copied[0].presetOverride, 3);
 
     auto paster = MakeWorker();
-    paster->SetSwitches(copied);
+    paster->Lists().SetSwitches(copied);
     ASSERT_TRUE(RunPumping(*paster, 21, (3u << 16) | 7u));
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         const int n = 12 * 3 + 7;

@@ -73,7 +73,7 @@ TEST_F(Names, AllPresetNamesArriveInOrder)
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
     const auto expected = DevicePresetNames();
     ASSERT_EQ(expected.size(), 512);
-    EXPECT_EQ(worker->m_presetNames, expected);
+    EXPECT_EQ(worker->Lists().m_presetNames, expected);
     const auto stored = store.FindParamDef(1, 65535);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetValueTexts(), expected);
@@ -87,7 +87,7 @@ TEST_F(Names, ADroppedReplyLeavesAPlaceholderInItsPlace)
     ASSERT_TRUE(RunJobThroughSilence(*worker, device::JOB_READ_PRESET_NAMES));
     auto expected = DevicePresetNames();
     expected.set(10, "<UNKNOWN>");
-    EXPECT_EQ(worker->m_presetNames, expected);
+    EXPECT_EQ(worker->Lists().m_presetNames, expected);
     EXPECT_EQ(store.FindParamDef(1, 65535)->GetValueTexts(), expected);
 }
 
@@ -99,8 +99,8 @@ TEST_F(Names, ALargerDeviceHasAThousandAndTwentyFourNames)
     ASSERT_EQ(manager->Identity().deviceInfo.MemorySize(), 1024);
     auto worker = MakeWorker();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
-    EXPECT_EQ(worker->m_presetNames.size(), 1024);
-    EXPECT_EQ(worker->m_presetNames, DevicePresetNames());
+    EXPECT_EQ(worker->Lists().m_presetNames.size(), 1024);
+    EXPECT_EQ(worker->Lists().m_presetNames, DevicePresetNames());
 }
 
 TEST_F(Names, CabJobsReadTheChosenBanks)
@@ -108,7 +108,7 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
     {
         auto worker = MakeWorker();
         ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::CAB_BANK_LEGACY));
-        EXPECT_EQ(worker->m_cabList.size(), manager->Features().SupportsFw1701() ? 199 : 189);
+        EXPECT_EQ(worker->Lists().m_cabList.size(), manager->Features().SupportsFw1701() ? 199 : 189);
         EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65522), nullptr); // no pseudo-parameter changes
     }
     {
@@ -118,7 +118,7 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
         ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobUserAndScratchpad));
         const int user3 = manager->Features().SupportsFw17LargeMemory() ? 64 : 0;
         EXPECT_EQ(Tally().CommandCount(75), 1024 + user3 + 16);
-        EXPECT_EQ(worker->m_cabList.size(), 16); // the scratchpad stays in the list
+        EXPECT_EQ(worker->Lists().m_cabList.size(), 16); // the scratchpad stays in the list
         EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65523)->GetValueTextCount(), 1024);
         EXPECT_EQ(store.FindParamDef(device::kCabNamesEffectId, 65524)->GetValueTextCount(), 0);
     }
@@ -127,7 +127,7 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
         Tally().Reset();
         ASSERT_TRUE(RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobScratchpadOnly));
         EXPECT_EQ(Tally().CommandCount(75), 16);
-        EXPECT_EQ(worker->m_cabList.size(), 16);
+        EXPECT_EQ(worker->Lists().m_cabList.size(), 16);
     }
 }
 
@@ -136,10 +136,10 @@ TEST_F(Names, AnUnansweredCabSlotIsListedAsUnknown)
     auto worker = MakeWorker();
     Faults().dropOneAfter = 2;
     ASSERT_TRUE(RunJobThroughSilence(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobScratchpadOnly));
-    ASSERT_EQ(worker->m_cabList.size(), 16);
-    EXPECT_EQ(worker->m_cabList[2].name, "<UNKNOWN>");
-    EXPECT_EQ(worker->m_cabList[2].value, 255u);
-    EXPECT_NE(worker->m_cabList[3].name, "<UNKNOWN>");
+    ASSERT_EQ(worker->Lists().m_cabList.size(), 16);
+    EXPECT_EQ(worker->Lists().m_cabList[2].name, "<UNKNOWN>");
+    EXPECT_EQ(worker->Lists().m_cabList[2].value, 255u);
+    EXPECT_NE(worker->Lists().m_cabList[3].name, "<UNKNOWN>");
 }
 
 TEST_F(Names, PresetSceneNamesListEveryNamedPresetAndSwitchBack)
@@ -159,8 +159,8 @@ TEST_F(Names, PresetSceneNamesListEveryNamedPresetAndSwitchBack)
     manager->TakePresetState(current);
     auto worker = MakeWorker();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_SCENE_NAMES));
-    EXPECT_TRUE(worker->m_presetSceneText.startsWith("000: Clean\n\t1: Intro\n\t8: Outro\n002: Lead\n003: "));
-    EXPECT_FALSE(worker->m_presetSceneText.contains("Hidden"));
+    EXPECT_TRUE(worker->Lists().m_presetSceneText.startsWith("000: Clean\n\t1: Intro\n\t8: Outro\n002: Lead\n003: "));
+    EXPECT_FALSE(worker->Lists().m_presetSceneText.contains("Hidden"));
     int preset = -1;
     Device().Emulator().WithState([&](emulator::DeviceState& state) { preset = state.currentPreset; });
     EXPECT_EQ(preset, 4);
@@ -170,7 +170,7 @@ TEST_F(Names, PresetSceneNamesNeedAKnownCurrentPreset)
 {
     auto worker = MakeWorker();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_SCENE_NAMES));
-    EXPECT_TRUE(worker->m_presetSceneText.isEmpty());
+    EXPECT_TRUE(worker->Lists().m_presetSceneText.isEmpty());
     EXPECT_EQ(Tally().CommandCount(39), 0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(Names, NamModelNamesCoverEverySlotAndTheScratchpad)
     Tally().Reset();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_NAM_NAMES));
     EXPECT_EQ(Tally().CommandCount(136), slots + 1);
-    EXPECT_EQ(worker->m_namList.size(), slots + 1);
+    EXPECT_EQ(worker->Lists().m_namList.size(), slots + 1);
     EXPECT_EQ(store.FindParamDef(206, 0)->GetValueTextCount(), slots + 1);
 }
 }

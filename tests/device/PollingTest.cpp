@@ -30,8 +30,8 @@ protected:
         while (juce::Time::getMillisecondCounter() < end)
         {
             Publication now;
-            if (worker.TryReadPublishedBlock(now.valid, now.block) && worker.TryReadPublishedRecords(now.blocks)
-                && done(now))
+            if (worker.PolledState()->TryReadPublishedBlock(now.valid, now.block)
+                && worker.PolledState()->TryReadPublishedRecords(now.blocks) && done(now))
             {
                 seen = now;
                 return true;
@@ -110,7 +110,7 @@ TEST_F(PollingConcurrency, AChangedStateStartsABlockPollAtOnce)
 TEST_F(PollingConcurrency, PausedBlockPollingStillPublishesTheState)
 {
     auto worker = MakeWorker();
-    worker->SetBlockPollingPaused(true);
+    worker->PolledState()->SetPollingPaused(false, true);
     worker->StartJob(device::JOB_POLL_STATE, 0);
     Publication seen;
     ASSERT_TRUE(WaitForPublication(
@@ -133,8 +133,8 @@ TEST_F(PollingConcurrency, AnEndedPollLeavesAnEmptyInvalidPublication)
     ASSERT_TRUE(worker->Stop(4000));
     Publication last;
     last.valid = true;
-    ASSERT_TRUE(worker->TryReadPublishedBlock(last.valid, last.block));
-    ASSERT_TRUE(worker->TryReadPublishedRecords(last.blocks));
+    ASSERT_TRUE(worker->PolledState()->TryReadPublishedBlock(last.valid, last.block));
+    ASSERT_TRUE(worker->PolledState()->TryReadPublishedRecords(last.blocks));
     EXPECT_FALSE(last.valid);
     EXPECT_TRUE(last.blocks.isEmpty());
 }

@@ -140,7 +140,7 @@ TEST_F(Worker, AWorkerWithoutAnEngineRunsNothing)
     device::KvDeviceManagerThread worker(links, manager->Identity().firmware);
     const auto requests = Tally().Total();
     ASSERT_TRUE(RunJob(worker, device::JOB_READ_PRESET_NAMES));
-    EXPECT_TRUE(worker.m_presetNames.isEmpty());
+    EXPECT_TRUE(worker.Lists().m_presetNames.isEmpty());
     EXPECT_EQ(Tally().Total(), requests);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Worker, ARequestFailingWhileDisconnectedStopsTheJob)
     }
     ASSERT_FALSE(engine->IsConnected());
     ASSERT_FALSE(worker->IsRunning());
-    EXPECT_TRUE(worker->m_presetNames.isEmpty()); // stopped after its first request
+    EXPECT_TRUE(worker->Lists().m_presetNames.isEmpty()); // stopped after its first request
 }
 
 TEST_F(Worker, AStoppedEngineEndsTheJob)
@@ -166,7 +166,7 @@ TEST_F(Worker, AStoppedEngineEndsTheJob)
     auto worker = MakeWorker();
     engine->Stop();
     ASSERT_TRUE(RunJob(*worker, device::JOB_READ_PRESET_NAMES));
-    EXPECT_TRUE(worker->m_presetNames.isEmpty());
+    EXPECT_TRUE(worker->Lists().m_presetNames.isEmpty());
 }
 
 TEST_F(Worker, HandOverActsOnlyWhileStopped)
@@ -175,27 +175,27 @@ TEST_F(Worker, HandOverActsOnlyWhileStopped)
     effects::BlockRecord record;
     record.index = 3;
     worker->StartJob(device::JOB_POLL_STATE, 0);
-    worker->SetBlockRecord(record);
+    worker->Lists().SetBlockRecord(record);
     juce::Array<juce::uint64> connections { 1, 2 };
-    worker->SetConnectionList(connections);
+    worker->Lists().SetConnectionList(connections);
     const device::FcLayoutList layouts { device::FcLayoutRecord {} };
     const device::FcSwitchList switches { device::FcSwitchRecord {}, device::FcSwitchRecord {} };
-    worker->SetLayouts(layouts);
-    worker->SetSwitches(switches);
+    worker->Lists().SetLayouts(layouts);
+    worker->Lists().SetSwitches(switches);
     ASSERT_TRUE(worker->Stop(4000));
-    EXPECT_TRUE(worker->m_blockList.isEmpty());
-    EXPECT_TRUE(worker->m_connectionList.isEmpty());
-    EXPECT_TRUE(worker->GetLayouts().isEmpty());
-    EXPECT_TRUE(worker->GetSwitches().isEmpty());
+    EXPECT_TRUE(worker->Lists().m_blockList.isEmpty());
+    EXPECT_TRUE(worker->Lists().m_connectionList.isEmpty());
+    EXPECT_TRUE(worker->Lists().GetLayouts().isEmpty());
+    EXPECT_TRUE(worker->Lists().GetSwitches().isEmpty());
 
-    worker->SetPasteRecord(record);
-    worker->SetLayouts(layouts);
-    worker->SetSwitches(switches);
-    const auto all = worker->GetBlockRecords();
+    worker->Lists().SetPasteRecord(record);
+    worker->Lists().SetLayouts(layouts);
+    worker->Lists().SetSwitches(switches);
+    const auto all = worker->Lists().GetBlockRecords();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all.front().index, 3);
-    EXPECT_EQ(worker->GetLayouts().size(), 1);
-    EXPECT_EQ(worker->GetSwitches().size(), 2);
+    EXPECT_EQ(worker->Lists().GetLayouts().size(), 1);
+    EXPECT_EQ(worker->Lists().GetSwitches().size(), 2);
 }
 
 TEST_F(Worker, OutputBlocksComeFromTheHeldState)
@@ -232,7 +232,7 @@ TEST_F(WorkerConcurrency, StoppingInTheMiddleOfAJobReturns)
         juce::Thread::sleep(1);
     }
     ASSERT_TRUE(worker->Stop(4000));
-    EXPECT_LT(worker->m_presetNames.size(), 512);
+    EXPECT_LT(worker->Lists().m_presetNames.size(), 512);
     EXPECT_EQ(worker->GetProgressText(), juce::String());
 }
 
@@ -246,7 +246,7 @@ TEST_F(WorkerConcurrency, StoppingWhileTheDeviceIsSilentReturns)
         juce::Thread::sleep(1);
     // The request is in flight and, on the manual clock, never times out: the worker gives it up.
     ASSERT_TRUE(worker->Stop(4000));
-    EXPECT_TRUE(worker->m_presetNames.isEmpty());
+    EXPECT_TRUE(worker->Lists().m_presetNames.isEmpty());
 }
 
 TEST_F(WorkerConcurrency, DeletingARunningWorkerWaitsForIt)

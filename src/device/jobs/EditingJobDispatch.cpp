@@ -11,14 +11,14 @@ namespace
 jobs::PresetUpdateList UpdateListOf(const DeviceManagerThread& worker)
 {
     jobs::PresetUpdateList list;
-    list.presets = worker.m_updatePresets;
-    list.channel = worker.m_updateCount;
-    const auto& setting = worker.m_updateSetting;
+    list.presets = worker.Lists().m_updatePresets;
+    list.channel = worker.Lists().m_updateCount;
+    const auto& setting = worker.Lists().m_updateSetting;
     list.target = static_cast<uint32_t>(setting.effectId) | (static_cast<uint32_t>(setting.parameterId) << 16);
     list.commandId = setting.commandId;
     list.value = comm::FloatToWord(setting.value);
     list.displayOffset = worker.Links().presetDisplayOffset;
-    list.outcome = worker.m_updateOutcome;
+    list.outcome = worker.Lists().m_updateOutcome;
     return list;
 }
 }
@@ -28,16 +28,16 @@ bool RunEditingJob(DeviceManagerThread& worker, juce::uint32 jobCode, juce::uint
     WorkerJobLink link(worker);
     const auto updates = UpdateListOf(worker);
     jobs::EditingJobLists lists;
-    lists.switches = &worker.m_switches;
-    lists.layouts = &worker.m_layouts;
-    lists.blocks = &worker.m_blockList;
-    lists.connections = &worker.m_connectionList;
+    lists.switches = &worker.Lists().m_switches;
+    lists.layouts = &worker.Lists().m_layouts;
+    lists.blocks = &worker.Lists().m_blockList;
+    lists.connections = &worker.Lists().m_connectionList;
     lists.presetUpdates = &updates;
     lists.library = worker.Links().library;
     if (jobCode != 14)
         return jobs::RunEditingJobBody(link, lists, jobCode, argument);
-    const juce::ScopedLock lock(worker.m_blockStatesLock);
-    lists.blockStates = &worker.m_blockStates;
+    const juce::ScopedLock lock(worker.Lists().m_blockStatesLock);
+    lists.blockStates = &worker.Lists().m_blockStates;
     return jobs::RunEditingJobBody(link, lists, jobCode, argument);
 }
 }

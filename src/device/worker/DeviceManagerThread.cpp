@@ -81,7 +81,7 @@ void DeviceManagerThread::RunJob()
                 ReadAllCabNames(true, true);
             else
             {
-                m_cabList.clearQuick();
+                m_lists.m_cabList.clearQuick();
                 ReadCabBankNames(m_jobArgument);
             }
             return;
@@ -92,82 +92,6 @@ void DeviceManagerThread::RunJob()
     if (m_jobCode >= JOB_FIRST_EDITING && m_jobCode <= JOB_LAST_EDITING
         && !RunEditingJob(*this, m_jobCode, m_jobArgument))
         MarkJobFailed();
-}
-
-// ---------------------------------------------------------------- hand-over
-
-void DeviceManagerThread::SetBlockRecord(const effects::BlockRecord& record)
-{
-    if (!IsStopped())
-        return;
-    m_blockList.clear();
-    m_blockList.add(new effects::BlockRecord())->CopyFrom(record);
-}
-
-void DeviceManagerThread::SetConnectionList(const juce::Array<juce::uint64>& entries)
-{
-    if (IsStopped())
-        m_connectionList = entries;
-}
-
-void DeviceManagerThread::SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
-                                              const comm::ParamSetRequest& setting,
-                                              std::shared_ptr<BatchSetOutcome> outcome)
-{
-    if (!IsStopped())
-        return;
-    m_updatePresets = presets;
-    m_updateCount = count;
-    m_updateSetting = setting;
-    m_updateOutcome = std::move(outcome);
-}
-
-void DeviceManagerThread::SetLayouts(const FcLayoutList& layouts)
-{
-    if (IsStopped())
-        m_layouts = layouts;
-}
-
-void DeviceManagerThread::SetSwitches(const FcSwitchList& switches)
-{
-    if (IsStopped())
-        m_switches = switches;
-}
-
-juce::Array<NamModelInfo> DeviceManagerThread::GetNamModels() const
-{
-    return IsStopped() ? m_namList : juce::Array<NamModelInfo> {};
-}
-
-juce::Array<CabNameEntry> DeviceManagerThread::GetCabNameEntries() const
-{
-    return IsStopped() ? m_cabList : juce::Array<CabNameEntry> {};
-}
-
-std::vector<effects::BlockRecord> DeviceManagerThread::GetBlockRecords() const
-{
-    std::vector<effects::BlockRecord> records;
-    if (!IsStopped())
-        return records;
-    records.resize((size_t) m_blockList.size());
-    for (int i = 0; i < m_blockList.size(); ++i)
-        records[(size_t) i].CopyFrom(*m_blockList[i]);
-    return records;
-}
-
-FcLayoutList DeviceManagerThread::GetLayouts() const
-{
-    return IsStopped() ? m_layouts : FcLayoutList {};
-}
-
-FcSwitchList DeviceManagerThread::GetSwitches() const
-{
-    return IsStopped() ? m_switches : FcSwitchList {};
-}
-
-juce::String DeviceManagerThread::GetResultText() const
-{
-    return IsStopped() ? m_presetSceneText : juce::String {};
 }
 
 // ---------------------------------------------------------------- current-state cache

@@ -6,12 +6,13 @@
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/DumpRecords.h"
 #include "device/CabBanks.h"
-#include "device/ConnectionListInput.h"
 #include "device/DeviceJobResults.h"
 #include "device/DeviceJobWorker.h"
 #include "device/DeviceRecords.h"
-#include "device/PolledStateSource.h"
+#include "device/worker/PollSchedule.h"
+#include "device/worker/PublishedPollState.h"
 #include "device/WorkerJob.h"
+#include "device/worker/WorkerJobLists.h"
 #include "device/worker/WorkerLinks.h"
 #include "device/worker/WorkerRequests.h"
 #include "effects/EffectDefinitionSet.h"
@@ -21,18 +22,10 @@
 
 namespace device
 {
-// The raw 640-byte current-state block as the device sends it.
-using RawPresetState = std::array<juce::uint8, PresetStateBlock::kSize>;
-
 // The background worker that runs one long device job: a job code and a 32-bit argument choose the
 // job; every job makes its requests through the routines below, one transaction at a time.
 // Inputs are handed over and outputs taken only while the thread is not running.
-class DeviceManagerThread : public juce::Thread,
-                            public DeviceJobWorker,
-                            public PolledStateSource,
-                            public DeviceJobResults,
-                            public DeviceJobInputs,
-                            public ConnectionListInput
+class DeviceManagerThread : public juce::Thread, public DeviceJobWorker
 {
 public:
     static constexpr juce::uint32 kRequestTimeoutMs = WorkerRequests::kRequestTimeoutMs;
@@ -51,6 +44,10 @@ public:
     bool Stop(int timeoutMs) override;
     juce::String GetProgressText() const override;
     bool Succeeded() const override { return !m_jobFailed.load(); }
+    // The hand-over of the job's data and results, and what the polling job (job 1) publishes.
+    DeviceJobInputs* Inputs() override { return &m_lists; }
+    const DeviceJobResults* Results() const override { return &m_lists; }
+    PolledStateSource* PolledState() override { return &m_published; }
 
     // Message thread, after the job has ended: swaps a definition set the job built aside into the
     // effect manager. Returns whether there was one.
@@ -118,49 +115,9 @@ public:
     bool IsStateHeld() const;
     RawPresetState GetHeldState() const;
 
-    // --- hand-over (message thread, only while not running) ---
-    void SetBlockRecord(const effects::BlockRecord& record);
-    void SetConnectionList(const juce::Array<juce::uint64>& entries) override;
-    void SetPresetUpdateList(const juce::Array<juce::uint32>& presets, juce::int32 count,
-                             const comm::ParamSetRequest& setting, std::shared_ptr<BatchSetOutcome> outcome) override;
-
-    // --- DeviceJobInputs (ignored while running) ---
-    void SetPasteRecord(const effects::BlockRecord& record) override { SetBlockRecord(record); }
-    void SetLayouts(const FcLayoutList& layouts) override;
-    void SetSwitches(const FcSwitchList& switches) override;
-
-    // --- DeviceJobResults (empty while running) ---
-    juce::Array<NamModelInfo> GetNamModels() const override;
-    juce::Array<CabNameEntry> GetCabNameEntries() const override;
-    std::vector<effects::BlockRecord> GetBlockRecords() const override;
-    FcLayoutList GetLayouts() const override;
-    FcSwitchList GetSwitches() const override;
-    juce::String GetResultText() const override;
-
-    // --- work lists: read and written by job bodies on the worker thread, by the owner only while stopped ---
-    juce::Array<juce::uint64> m_connectionList;
-    juce::StringArray m_presetNames;
-    juce::Array<CabNameEntry> m_cabList;
-    juce::OwnedArray<effects::BlockRecord> m_blockList;
-    juce::Array<NamModelInfo> m_namList;
-    juce::String m_presetSceneText;
-    // The foot-controller lists the layout and switch jobs read or write.
-    FcLayoutList m_layouts;
-    FcSwitchList m_switches;
-    juce::Array<juce::uint32> m_updatePresets;
-    juce::int32 m_updateCount = 0;
-    comm::ParamSetRequest m_updateSetting;
-    std::shared_ptr<BatchSetOutcome> m_updateOutcome;
-    // The block states of job 14, and the polling job's working list.
-    juce::CriticalSection m_blockStatesLock;
-    juce::Array<BlockStateRecord> m_blockStates;
-
-    // --- state polling (job 1): PolledStateSource, never waiting on the polling lock ---
-    bool TryReadPublishedBlock(bool& valid, PresetStateBlock& block) override;
-    bool TryReadPublishedRecords(juce::Array<BlockStateRecord>& records) override;
-    void SetPollingPaused(bool statePaused, bool blockPaused) override;
-    void SetStatePollingPaused(bool paused);
-    void SetBlockPollingPaused(bool paused);
+    // The lists the jobs read and fill (job bodies on the worker thread, the owner only while stopped).
+    WorkerJobLists& Lists() { return m_lists; }
+    const WorkerJobLists& Lists() const { return m_lists; }
 
 protected:
     void run() override;
@@ -168,11 +125,9 @@ protected:
     juce::int64 NowMs() const;
 
 private:
-    bool IsStopped() const { return !isThreadRunning(); }
     // Job bodies of the frame.
     void RunJob();
     void PollDeviceState();
-    void PublishPolledState(bool& changed);
     void PollBlockStates();
     void ReadBlockDefinitions();
     void ReadParamDefinition();
@@ -191,6 +146,7 @@ private:
                        const std::function<void(juce::uint32, juce::uint32, const juce::String&)>& append);
 
     WorkerLinks m_links;
+    WorkerJobLists m_lists { *this };
     comm::SysExCodec m_codec;
     comm::FirmwareVersionInfo m_facts;
     WorkerRequests m_requests;
@@ -203,14 +159,8 @@ private:
     bool m_stateHeld = false;
     RawPresetState m_state {};
 
-    mutable juce::CriticalSection m_pollingLock;
-    bool m_publishedValid = false;
-    RawPresetState m_publishedState {};
-    juce::Array<BlockStateRecord> m_publishedBlocks;
-    bool m_statePollingPaused = false;
-    bool m_blockPollingPaused = false;
-    juce::int64 m_lastStatePollMs = 0;
-    juce::int64 m_lastBlockPollMs = 0;
+    PublishedPollState m_published;
+    PollSchedule m_pollSchedule;
 
     mutable juce::CriticalSection m_progressLock;
     juce::String m_progressText;

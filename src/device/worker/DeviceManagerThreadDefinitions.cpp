@@ -150,9 +150,9 @@ void DeviceManagerThread::ReadDefinitionCabNames(effects::EffectDefinitionSet& s
     {
         if (threadShouldExit())
             return;
-        m_cabList.clearQuick();
+        m_lists.m_cabList.clearQuick();
         ReadCabBankNames(bank);
-        AppendCabNameList(set, bank, m_cabList);
+        AppendCabNameList(set, bank, m_lists.m_cabList);
     }
 }
 

@@ -43,7 +43,7 @@ juce::String NameField(const RawPresetState& state, size_t offset)
 
 void DeviceManagerThread::ReadPresetNames()
 {
-    m_presetNames.clearQuick();
+    m_lists.m_presetNames.clearQuick();
     const auto count = NameJobPresetCount(m_facts, DevicePresetCount(m_links.deviceModel));
     for (juce::uint32 i = 0; i < count && !threadShouldExit(); ++i)
     {
@@ -58,20 +58,20 @@ void DeviceManagerThread::ReadPresetNames()
         if (!read && threadShouldExit())
             break;
         if (!read)
-            m_presetNames.add(kUnknownName);
-        else if (index < (juce::uint32) m_presetNames.size())
-            m_presetNames.set((int) index, name);
+            m_lists.m_presetNames.add(kUnknownName);
+        else if (index < (juce::uint32) m_lists.m_presetNames.size())
+            m_lists.m_presetNames.set((int) index, name);
         else
-            m_presetNames.add(name);
+            m_lists.m_presetNames.add(name);
     }
     if (m_links.effects == nullptr)
         return;
     if (auto names = m_links.effects->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
     {
-        names->SetValueTexts(m_presetNames);
+        names->SetValueTexts(m_lists.m_presetNames);
         return;
     }
-    for (const auto& name : m_presetNames)
+    for (const auto& name : m_lists.m_presetNames)
         m_links.effects->AppendValueText(kestrel::kEffectIdGlobal, kPresetNamesParamId, name);
 }
 
@@ -89,7 +89,7 @@ void DeviceManagerThread::ReadPresetSceneNames()
         goOn = model->CurrentPreset().Get(current);
         startPreset = goOn ? current.presetNumber : 0;
     }
-    m_presetSceneText.clear();
+    m_lists.m_presetSceneText.clear();
     for (juce::uint32 i = 0; i < count && !threadShouldExit(); ++i)
     {
         SetProgressText(juce::String::formatted("Reading preset-scene names %0.3d (%d of %d)...", offset + (int) i,
@@ -105,14 +105,15 @@ void DeviceManagerThread::ReadPresetSceneNames()
             continue;
         PresetStateBlock block;
         PresetStateBlock::Parse(state.data(), state.size(), block);
-        m_presetSceneText << juce::String::formatted(fourDigits ? "%04d: " : "%03d: ",
-                                                     (int) block.presetNumber + offset)
-                          << name << "\n";
+        m_lists.m_presetSceneText << juce::String::formatted(fourDigits ? "%04d: " : "%03d: ",
+                                                             (int) block.presetNumber + offset)
+                                  << name << "\n";
         for (size_t scene = 0; scene < (size_t) kSceneCount; ++scene)
         {
             const auto sceneName = NameField(state, kSceneNameOffset + kNameFieldSize * scene);
             if (sceneName.isNotEmpty())
-                m_presetSceneText << juce::String::formatted("\t%d:", (int) scene + 1) << " " << sceneName << "\n";
+                m_lists.m_presetSceneText << juce::String::formatted("\t%d:", (int) scene + 1) << " " << sceneName
+                                          << "\n";
         }
     }
     if (goOn && !threadShouldExit())
@@ -121,7 +122,7 @@ void DeviceManagerThread::ReadPresetSceneNames()
 
 void DeviceManagerThread::ReadNamModelNames()
 {
-    m_namList.clearQuick();
+    m_lists.m_namList.clearQuick();
     auto* model = m_links.deviceModel;
     const auto count = model != nullptr ? model->Features().GetNamSlotCount() : 0u;
     auto* store = m_links.effects;
@@ -141,7 +142,7 @@ void DeviceManagerThread::ReadNamModelNames()
         });
         if (state != comm::SysExTransaction::Complete)
             record.SetName(nameWhenUnanswered);
-        m_namList.add(record);
+        m_lists.m_namList.add(record);
         if (store != nullptr)
             store->AppendValueText(kNamNamesEffectId, kNamNamesParam, record.Name());
     };

@@ -94,7 +94,7 @@ void KvDeviceManagerThread::ReadCabBankNames(juce::uint32 bank)
             entry.name = name;
             entry.value = kvModel != nullptr ? kvModel->MapCabSlotType(number) : number;
         }
-        m_cabList.add(entry);
+        Lists().m_cabList.add(entry);
     }
 }
 
@@ -104,7 +104,7 @@ void KvDeviceManagerThread::RefreshCabList(juce::uint32 bank)
     if (store == nullptr)
         return;
     store->ClearValueLists(kCabNamesEffectId, CabNameListOf(bank));
-    AppendCabNameList(*store, bank, m_cabList);
+    AppendCabNameList(*store, bank, Lists().m_cabList);
 }
 
 void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
@@ -113,7 +113,7 @@ void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
     const bool largeMemory = model != nullptr && model->Features().SupportsFw17LargeMemory();
     const bool user2 = IsUser2BankPresent();
     const auto readInto = [this](juce::uint32 bank) {
-        m_cabList.clearQuick();
+        Lists().m_cabList.clearQuick();
         ReadCabBankNames(bank);
         RefreshCabList(bank);
     };
@@ -129,7 +129,7 @@ void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
     }
     if (scratchpad)
     {
-        m_cabList.clearQuick();
+        Lists().m_cabList.clearQuick();
         ReadCabBankNames(CAB_BANK_SCRATCHPAD);
     }
 }

@@ -1,4 +1,4 @@
-#include "emulator/CommandProcessor.h"
+#include "emulator/ParameterCommands.h"
 #include "emulator/ExternalMidi.h"
 #include "emulator/FootControllerLayouts.h"
 #include "emulator/ParamValues.h"
@@ -20,7 +20,7 @@ float SteppedValue(const CatalogueParam& param, float current, uint32_t commandI
 }
 }
 
-DeviceCommand CommandProcessor::StepOrReset(const DeviceCommand& request)
+DeviceCommand ParameterCommands::StepOrReset(const DeviceCommand& request)
 {
     const int effectId = static_cast<int>(request.arg1);
     const int paramId = static_cast<int>(request.arg2);
@@ -33,7 +33,7 @@ DeviceCommand CommandProcessor::StepOrReset(const DeviceCommand& request)
     const auto* param = m_catalogue.FindParam(effectId, paramId);
     if (param == nullptr)
         return SetValue(request);
-    if (const auto* block = FindBlock(effectId); block != nullptr && IsExternalMidiField(effectId, paramId))
+    if (const auto* block = m_blocks.Find(effectId); block != nullptr && IsExternalMidiField(effectId, paramId))
     {
         auto whole = request;
         whole.commandId = 9;
@@ -43,7 +43,7 @@ DeviceCommand CommandProcessor::StepOrReset(const DeviceCommand& request)
         reply.commandId = request.commandId;
         return reply;
     }
-    const float current = StoredValue(effectId, paramId, CurrentChannel(effectId));
+    const float current = m_blocks.StoredValue(effectId, paramId, m_blocks.CurrentChannel(effectId));
     auto absolute = request;
     absolute.commandId = 82;
     absolute.arg3 = FloatBits(request.commandId == 15 ? param->DefaultNormalized()

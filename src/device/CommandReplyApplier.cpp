@@ -1,10 +1,10 @@
+#include "device/CommandReplyApplier.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/SysExFunction.h"
 #include "comm/wire/FloatWord.h"
-#include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 
 namespace device
@@ -23,10 +23,10 @@ bool IsParamValueCommand(juce::uint32 id)
 }
 }
 
-bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
+bool CommandReplyApplier::Apply(SysExTransaction& transaction)
 {
     juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply))
+    if (!transaction.GetReply(0, reply))
         return false;
     const int commandId = comm::CommandIdOf(reply);
     if (commandId < 0)
@@ -39,29 +39,29 @@ bool NexoDeviceManager::ParseReply(SysExTransaction* transaction)
         case comm::CommandIds::kGetValue: ApplyParamReply(reply); break;
         case comm::CommandIds::kGetInteger: ApplyValueReply(reply); break;
         case comm::CommandIds::kInsertBlock: ApplyStatusReply(reply); break;
-        case comm::CommandIds::kChangePreset: m_transferDue = true; break;
+        case comm::CommandIds::kChangePreset: m_to.transfer.PresetChanged(); break;
         case comm::CommandIds::kCurrentState:
         {
             comm::CommandRecord record;
             PresetStateBlock block;
             if (comm::DecodeCommandMessage(reply, record) && record.status == 0
                 && PresetStateBlock::Parse(record.payload.data(), record.payloadLength, block))
-                TakePresetState(block);
+                m_to.presetState.Take(block);
             break;
         }
         case comm::CommandIds::kInsertBlock2:
-            if (comm::DecodeCommandMessage(reply, m_codec.reply))
-                m_effectIds.NoteRefusal(m_codec.reply.status);
+            if (comm::DecodeCommandMessage(reply, m_to.codec.reply))
+                m_to.effectIds.NoteRefusal(m_to.codec.reply.status);
             break;
         default: break;
     }
     return true;
 }
 
-void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
-                                        const juce::String& text)
+void CommandReplyApplier::StoreParamValue(juce::uint32 effectId, juce::uint32 paramId, float value, juce::uint32 word,
+                                          const juce::String& text)
 {
-    if (Effects() == nullptr)
+    if (m_to.effects == nullptr)
         return;
     effects::ChannelParamValue entry;
     entry.effectId = (std::uint16_t) effectId;
@@ -70,25 +70,25 @@ void NexoDeviceManager::StoreParamValue(juce::uint32 effectId, juce::uint32 para
     entry.word32 = word;
     entry.valueText = text;
     text.copyToUTF8(entry.rawText.data(), entry.rawText.size());
-    Effects()->StoreChannelValue(ChannelOfBlock(effectId), entry);
+    m_to.effects->StoreChannelValue(ChannelOfBlock(effectId), entry);
 }
 
 // Commands 9 to 16 and 82 answer with the parameter's value and text.
-void NexoDeviceManager::ApplyParamValueReply(const juce::MidiMessage& reply)
+void CommandReplyApplier::ApplyParamValueReply(const juce::MidiMessage& reply)
 {
     juce::uint32 effectId = 0, paramId = 0;
     float value = 0.0f;
     juce::String text;
-    if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) == 0)
+    if (comm::DecodeParamValueReply(m_to.codec, reply, effectId, paramId, value, text) == 0)
         StoreParamValue(effectId, paramId, value, comm::FloatToWord(value), text);
 }
 
-void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
+void CommandReplyApplier::ApplyParamReply(const juce::MidiMessage& reply)
 {
     juce::uint32 effectId = 0, paramId = 0;
     float value = 0.0f;
     juce::String text;
-    if (comm::DecodeParamValueReply(m_codec, reply, effectId, paramId, value, text) != 0)
+    if (comm::DecodeParamValueReply(m_to.codec, reply, effectId, paramId, value, text) != 0)
         return;
     StoreParamValue(effectId, paramId, value, comm::FloatToWord(value), text);
     if (effectId != kestrel::kEffectIdGlobal)
@@ -100,38 +100,52 @@ void NexoDeviceManager::ApplyParamReply(const juce::MidiMessage& reply)
     }
     else if (paramId == kDeviceNameParam)
     {
-        m_identity.deviceText = text;
+        m_to.identity.deviceText = text;
     }
 }
 
-void NexoDeviceManager::ApplyValueReply(const juce::MidiMessage& reply)
+void CommandReplyApplier::ApplyValueReply(const juce::MidiMessage& reply)
 {
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply) || m_codec.reply.status != 0)
+    if (!comm::DecodeCommandMessage(reply, m_to.codec.reply) || m_to.codec.reply.status != 0)
         return;
     // The plain 32-bit value, an integer as the device sends it.
-    const auto word = m_codec.reply.arg3;
-    StoreParamValue(m_codec.reply.arg1, m_codec.reply.arg2, (float) (juce::int32) word, word, {});
+    const auto word = m_to.codec.reply.arg3;
+    StoreParamValue(m_to.codec.reply.arg1, m_to.codec.reply.arg2, (float) (juce::int32) word, word, {});
 }
 
-void NexoDeviceManager::ApplyStatusReply(const juce::MidiMessage& reply)
+void CommandReplyApplier::ApplyStatusReply(const juce::MidiMessage& reply)
 {
-    if (!comm::DecodeCommandMessage(reply, m_codec.reply))
+    if (!comm::DecodeCommandMessage(reply, m_to.codec.reply))
         return;
-    const auto& record = m_codec.reply;
+    const auto& record = m_to.codec.reply;
     if (record.status != 0)
     {
-        m_insertStatus = record.status;
-        m_insertAccepted = false;
+        m_to.insert.status = record.status;
+        m_to.insert.accepted = false;
     }
     else if ((juce::int32) record.arg3 >= 0)
     {
-        m_insertStatus = 0;
-        m_insertAccepted = true;
+        m_to.insert.status = 0;
+        m_to.insert.accepted = true;
     }
     else
     {
-        m_insertAccepted = false;
-        m_insertStatus = 2;
+        m_to.insert.accepted = false;
+        m_to.insert.status = 2;
     }
+}
+
+bool CommandReplyApplier::GetEditorRefreshFlag() const
+{
+    const juce::ScopedLock lock(m_refreshLock);
+    return m_editorRefresh;
+}
+
+juce::uint32 CommandReplyApplier::ChannelOfBlock(juce::uint32 effectId) const
+{
+    juce::uint32 channel = 0;
+    if (effectId > 0xFFFF || !m_to.presetState.GetBlockChannel((juce::uint16) effectId, channel))
+        return 0;
+    return channel;
 }
 }

@@ -1,3 +1,4 @@
+#include "device/DefinitionsCacheKeeper.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/DefinitionsCacheFile.h"
 #include "effects/DefinitionsCheck.h"
@@ -48,52 +49,47 @@ std::array<std::uint8_t, 32> FirmwareNameOf(const comm::FirmwareVersionInfo& fir
 }
 }
 
-juce::String NexoDeviceManager::DefinitionsCacheFolder() const
+juce::String DefinitionsCacheKeeper::Folder() const
 {
-    return m_settingsLink != nullptr ? m_settingsLink->Settings().m_effectDefsDir : m_links.definitionsCacheFolder;
+    return m_settings != nullptr ? m_settings->Settings().m_effectDefsDir : m_folder;
 }
 
-bool NexoDeviceManager::KeepsDefinitionsCache() const
-{
-    return m_settingsLink != nullptr || m_links.definitionsCacheFolder.isNotEmpty();
-}
-
-bool NexoDeviceManager::LoadDefinitionsCache()
+bool DefinitionsCacheKeeper::Load()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    const auto folder = DefinitionsCacheFolder();
-    if (Effects() == nullptr || !KeepsDefinitionsCache() || !Identity().versionKnown)
+    if (m_effects == nullptr || !IsKept() || !m_device.Identity().versionKnown)
         return false;
+    const auto& identity = m_device.Identity();
     effects::ConnectedDevice device;
-    device.model = GetModelId();
-    device.firmwareMajor = Identity().firmware.major;
-    device.firmwareMinor = Identity().firmware.minor;
-    device.firmwareName = FirmwareNameOf(Identity().firmware);
+    device.model = identity.model;
+    device.firmwareMajor = identity.firmware.major;
+    device.firmwareMinor = identity.firmware.minor;
+    device.firmwareName = FirmwareNameOf(identity.firmware);
     juce::uint16 effect = 0, parameter = 0;
-    device.reportsDefinitionChanges = Features().GetRangeFw2808(effect, parameter);
-    DeviceDefinitionsHooks hooks(*this, m_settingsLink != nullptr ? &m_settingsLink->Settings() : nullptr);
-    return effects::CheckDefinitions(*Effects(), folder, device, hooks);
+    device.reportsDefinitionChanges = m_device.Features().GetRangeFw2808(effect, parameter);
+    DeviceDefinitionsHooks hooks(m_device, m_settings != nullptr ? &m_settings->Settings() : nullptr);
+    return effects::CheckDefinitions(*m_effects, Folder(), device, hooks);
 }
 
-void NexoDeviceManager::SaveDefinitionsIfChanged()
+void DefinitionsCacheKeeper::SaveIfChanged()
 {
-    const auto folder = DefinitionsCacheFolder();
-    if (Effects() == nullptr || !KeepsDefinitionsCache() || !Effects()->HasChangedDefinitions())
+    if (m_effects == nullptr || !IsKept() || !m_effects->HasChangedDefinitions())
         return;
-    const auto result = effects::SaveDefinitionsCache(*Effects(), folder, GetModelId(), Identity().firmware.major,
-                                                      Identity().firmware.minor);
+    const auto& identity = m_device.Identity();
+    const auto result = effects::SaveDefinitionsCache(*m_effects, Folder(), identity.model, identity.firmware.major,
+                                                      identity.firmware.minor);
     if (!result.saved)
         m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, effects::kDefinitionsCacheAlertTitle, result.errorMessage);
 }
 
-void NexoDeviceManager::SaveDefinitionsAfter(const PresetStateMachine& op)
+void DefinitionsCacheKeeper::SaveAfter(const PresetStateMachine& op, const OperationRunner& runner)
 {
-    const bool read = &op == &m_runner.Get(OP_QUERY_ALL_PARAM_DEFINITIONS);
-    const bool cabNames = &op == &m_runner.Get(OP_REFRESH_CAB_NAMES);
-    if (!read && !cabNames && &op != &m_runner.Get(OP_REFRESH_PRESET_NAMES))
+    const bool read = &op == &runner.Get(OP_QUERY_ALL_PARAM_DEFINITIONS);
+    const bool cabNames = &op == &runner.Get(OP_REFRESH_CAB_NAMES);
+    if (!read && !cabNames && &op != &runner.Get(OP_REFRESH_PRESET_NAMES))
         return;
-    SaveDefinitionsIfChanged();
-    if ((read || cabNames) && op.m_result == app::kStateMachineCompleted && m_settingsLink != nullptr)
-        m_settingsLink->Settings().m_editorVersion = app::kEditorVersionNumber;
+    SaveIfChanged();
+    if ((read || cabNames) && op.m_result == app::kStateMachineCompleted && m_settings != nullptr)
+        m_settings->Settings().m_editorVersion = app::kEditorVersionNumber;
 }
 }
