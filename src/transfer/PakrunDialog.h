@@ -97,7 +97,6 @@ public:
     void ShowFolder();
     int GetSendKind() const { return m_state.sendKind; }
     const juce::MemoryBlock& GetSendData() const { return m_state.sendData; }
-    const juce::String& GetSendName() const { return m_state.sendName; }
     bool IsDropHighlighted() const { return m_dropHighlight; }
 
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
@@ -117,9 +116,6 @@ public:
 
     bool IsIdentified() const { return m_state.identified; }
     bool ArePortsReady() const { return m_state.portsReady; }
-    const juce::String& GetFirmwareText() const { return m_state.firmwareText; }
-    bool IsNoticePending() const { return m_noticePending; }
-    const juce::String& GetNoticeText() const { return m_noticeText; }
     bool AreEyesShown() const;
     // The widget of that skin name, or null.
     juce::Component* FindWidget(const juce::String& name) const { return m_widgets.Find(name); }

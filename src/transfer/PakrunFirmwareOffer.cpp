@@ -49,11 +49,6 @@ void PakrunFirmwareOffer::ForceOffer(int model)
     m_forceFirmwareOffer = true;
 }
 
-juce::Component* PakrunFirmwareOffer::GetDownloadPopup() const
-{
-    return m_downloadPopup.get();
-}
-
 void PakrunFirmwareOffer::FollowFirmwareCheck()
 {
     CollectFirmwareCheck();

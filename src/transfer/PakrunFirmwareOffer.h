@@ -55,14 +55,9 @@ public:
     bool IsFirmwareOffered() const { return m_firmwareAvailable; }
     bool IsFirmwareCheckDone() const { return m_firmwareCheckDone; }
     bool IsFirmwareDownloading() const { return m_firmwareDownloading; }
-    const online::FirmwareUpdateInfo& GetOffer() const { return m_offer; }
     void ClickUpdateNotice();
-    // The end of a firmware download, as the updater reports it.
-    void OnFirmwareDownloadDone();
     pkFirmwarePanel* GetFirmwarePanel() const { return m_firmwarePanel.get(); }
     pkMultiFirmwarePanel* GetMultiFirmwarePanel() const { return m_multiFirmwarePanel; }
-    onlineui::LUMFirmwareUpdate* GetFirmwareUpdate() const { return m_firmwareUpdate.get(); }
-    juce::Component* GetDownloadPopup() const;
 
     // The firmware panels' OK and cancel; false for another panel.
     bool FirmwarePanelOkay(pkPanel* panel);
@@ -76,6 +71,8 @@ public:
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The end of a firmware download, as the updater reports it.
+    void OnFirmwareDownloadDone();
     void CollectFirmwareCheck();
     void CheckForFirmwareUpdate();
     void ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpdateInfo& offer);
