@@ -82,7 +82,6 @@ public:
     // starts the backup.
     void StartTransfer();
     void CancelTransfer();
-    void ShowBackupPanel();
     void panelOkay(pkPanel* panel) override;
     void panelCancel(pkPanel* panel) override;
     void panelSendFirmware(const juce::MemoryBlock& block) override;
@@ -94,7 +93,6 @@ public:
     juce::File GetReceiveFolder() const;
     void SetReceiveFolder(const juce::File& folder);
     void Browse();
-    void ShowFolder();
     int GetSendKind() const { return m_state.sendKind; }
     const juce::MemoryBlock& GetSendData() const { return m_state.sendData; }
     bool IsDropHighlighted() const { return m_dropHighlight; }
@@ -139,6 +137,10 @@ private:
     void QueueNotice(const juce::String& text);
     // Every panel over the main page: the backup selection and the firmware panels.
     void CloseAllPanels();
+    // Receive mode's Begin: the device's backup selection, whose OK starts the backup.
+    void ShowBackupPanel();
+    // The folder of the file to send or of the backups, in the desktop's file manager.
+    void ShowFolder();
 
     // Tick steps.
     void CheckPortsReady(bool inputOpen, bool outputOpen, bool needsInput, bool needsOutput);
