@@ -3,12 +3,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/pkBackupPanel.h"
-#include "online/FirmwareCheckThread.h"
-#include "onlineui/LUMFirmwareUpdate.h"
 #include "transfer/pkDevice.h"
-#include "transfer/pkDownloadPopup.h"
-#include "transfer/pkFirmwarePanel.h"
-#include "transfer/pkMultiFirmwarePanel.h"
 #include "transfer/pkSheet.h"
 #include "transfer/TransferTexts.h"
 
@@ -22,12 +17,8 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
     setName("Pakrun");
     setOpaque(true);
     setWantsKeyboardFocus(true);
-    m_skipList = m_settings->ReadSkipList();
     RegisterSheetHost(this, m_links.skin);
     InitializeSkinComponents();
-    if (auto* notice = FindWidget("updateNotice"))
-        if (auto* button = dynamic_cast<juce::Button*>(notice))
-            button->onClick = [this] { ClickUpdateNotice(); };
     setSize(kWidth, kHeight);
     startTimer(kTickMs);
 }
@@ -35,16 +26,14 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
 PakrunDialog::~PakrunDialog()
 {
     stopTimer();
-    m_backupPollTimer.stopTimer();
-    m_backupWakeup->Detach();
-    CancelBackupRequest();
-    CloseFirmwarePanels();
-    if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
-        removeChildComponent(m_device->GetBackupPanel());
+    m_backup.Close();
+    m_firmware.CloseFirmwarePanels();
+    if (m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr)
+        removeChildComponent(m_state.device->GetBackupPanel());
     cancelPendingUpdate();
     if (GetSheetHost() == this)
         RegisterSheetHost(nullptr, nullptr);
-    m_settings->WriteSkipList(m_skipList);
+    m_settings->WriteSkipList(m_firmware.GetSkipList());
     m_settings->RemoveLegacyFlag();
     m_settings->SaveIfNeeded();
     m_deviceLock.reset();
@@ -75,9 +64,20 @@ void PakrunDialog::handleAsyncUpdate()
         ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, m_noticeText, "OK", this);
 }
 
-juce::Component* PakrunDialog::FindWidget(const juce::String& name) const
+bool PakrunDialog::AreEyesShown() const
 {
-    const auto found = m_widgetsByName.find(name);
-    return found != m_widgetsByName.end() ? found->second : nullptr;
+    const auto* eyes = FindWidget("svgBotEyes");
+    return eyes != nullptr && eyes->isVisible();
+}
+
+void PakrunDialog::paint(juce::Graphics& g)
+{
+    m_widgets.PaintBackdrop(g);
+    if (m_dropHighlight)
+    {
+        // A file held over the window: its edge lights up where it will be taken.
+        g.setColour(m_widgets.GetAlertColour());
+        g.drawRoundedRectangle(getLocalBounds().toFloat().reduced(2.0f), 6.0f, 3.0f);
+    }
 }
 }

@@ -19,7 +19,7 @@ constexpr int kLastModel = 255;
 void PakrunDialog::WireButtons()
 {
     const auto wire = [this](const char* name, std::function<void()> action) {
-        if (auto* button = Widget<juce::Button>(name))
+        if (auto* button = m_widgets.Get<juce::Button>(name))
             button->onClick = std::move(action);
     };
     wire("btnTabSend", [this] { SetSendMode(true); });
@@ -31,13 +31,15 @@ void PakrunDialog::WireButtons()
     wire("btnShowFile", [this] { ShowFolder(); });
     wire("btnBegin", [this] { StartTransfer(); });
     wire("btnCancel", [this] { CancelTransfer(); });
+    wire("btnCopyright", [this] { ShowReleaseNotes(); });
+    wire("updateNotice", [this] { m_firmware.ClickUpdateNotice(); });
     WireHelpLinks();
 }
 
 void PakrunDialog::WireHelpLinks()
 {
     for (const auto& help : HelpLinks())
-        if (auto* link = Widget<juce::Button>(help.widget))
+        if (auto* link = m_widgets.Get<juce::Button>(help.widget))
         {
             const auto address = m_settings->ReadAddress(help.settingKey, help.defaultAddress);
             // An address that is no web page (a mistyped setting, a file, a command) leaves its link dead.
@@ -59,7 +61,7 @@ void PakrunDialog::SetModelTable(const juce::Array<DeviceModelEntry>& models, co
 
 void PakrunDialog::ShowDeviceMenu()
 {
-    const int ticked = m_device != nullptr ? m_deviceEntry.model : -1;
+    const int ticked = m_state.device != nullptr ? m_state.deviceEntry.model : -1;
     juce::PopupMenu menu;
     int lastEntry = -1;
     bool headingShown = false;
@@ -71,7 +73,7 @@ void PakrunDialog::ShowDeviceMenu()
                 continue;
             if (entry.model == kLastModel)
             {
-                if (m_sendMode)
+                if (m_state.sendMode)
                     lastEntry = i;
                 continue;
             }
@@ -89,7 +91,7 @@ void PakrunDialog::ShowDeviceMenu()
         menu.addSeparator();
         menu.addItem(kLastModel, m_modelTable.getReference(lastEntry).name, true, ticked == kLastModel);
     }
-    const int chosen = app::UiPrompts::System().ShowMenu(menu, FindWidget("ddDevice"));
+    const int chosen = app::UiPrompts::System().ShowMenu(menu, m_widgets.Find("ddDevice"));
     if (chosen <= 0)
         return;
     ResetPorts(true);
@@ -100,8 +102,7 @@ void PakrunDialog::ShowDeviceMenu()
             // Command held: the model's firmware offer is shown again, even when not newer.
             if (juce::ModifierKeys::currentModifiers.isCommandDown())
             {
-                RemoveSkipEntriesOf(m_skipList, entry.model);
-                m_forceFirmwareOffer = true;
+                m_firmware.ForceOffer(entry.model);
             }
             break;
         }
@@ -137,7 +138,7 @@ void PakrunDialog::ShowPortMenu(bool input)
     for (int i = 0; i < ports.size(); ++i)
         menu.addItem(i + 1, ports[i].displayName.isNotEmpty() ? ports[i].displayName : ports[i].name, true,
                      isOpen && open.isNotEmpty() && ports[i].name == open);
-    const int chosen = app::UiPrompts::System().ShowMenu(menu, FindWidget(input ? "ddInput" : "ddOutput"));
+    const int chosen = app::UiPrompts::System().ShowMenu(menu, m_widgets.Find(input ? "ddInput" : "ddOutput"));
     if (chosen == 0)
         return;
     SelectPort(input, chosen < 0 ? juce::String(kNoPort) : ports[chosen - 1].name);
@@ -147,7 +148,7 @@ void PakrunDialog::SelectPort(bool input, const juce::String& name)
 {
     (input ? m_inPortName : m_outPortName) = name;
     auto* engine = m_links.engine;
-    if (engine == nullptr || !m_managePorts)
+    if (engine == nullptr || !m_state.managePorts)
         return;
     auto& ports = engine->GetPortManager();
     input ? ports.CloseInput() : ports.CloseOutput();

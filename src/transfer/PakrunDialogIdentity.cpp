@@ -19,44 +19,44 @@ bool SameVersion(const comm::FirmwareVersionInfo& a, const comm::FirmwareVersion
 
 void PakrunDialog::OnVersionReply(const comm::FirmwareVersionInfo& version, bool ok)
 {
-    const bool changed = ok != m_versionReplyOk || !SameVersion(version, m_version);
-    m_versionModel = version.model;
-    m_version = version;
-    m_versionReplyOk = ok;
+    const bool changed = ok != m_state.versionReplyOk || !SameVersion(version, m_state.version);
+    m_state.versionModel = version.model;
+    m_state.version = version;
+    m_state.versionReplyOk = ok;
     m_versionQuery.Clear();
-    if (ok && version.model == m_deviceEntry.model)
+    if (ok && version.model == m_state.deviceEntry.model)
     {
-        m_identified = true;
+        m_state.identified = true;
         juce::String name;
-        comm::DescribeDeviceModel(version, name, m_firmwareText);
+        comm::DescribeDeviceModel(version, name, m_state.firmwareText);
     }
-    if (changed && m_device != nullptr)
-        m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
+    if (changed && m_state.device != nullptr)
+        m_state.device->SetDeviceInfo(m_state.deviceEntry.model, m_state.version, m_state.deviceInfo);
 }
 
 void PakrunDialog::OnDeviceInfoReply(const comm::DeviceInfoRecord& info, bool ok)
 {
-    const bool unchanged = ok == m_infoReplyOk && info.values == m_deviceInfo.values;
-    m_deviceInfo = info;
-    m_infoReplyOk = ok;
+    const bool unchanged = ok == m_state.infoReplyOk && info.values == m_state.deviceInfo.values;
+    m_state.deviceInfo = info;
+    m_state.infoReplyOk = ok;
     m_infoQuery.Clear();
-    if (!unchanged && m_device != nullptr)
-        m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
+    if (!unchanged && m_state.device != nullptr)
+        m_state.device->SetDeviceInfo(m_state.deviceEntry.model, m_state.version, m_state.deviceInfo);
 }
 
 void PakrunDialog::OnOtherReply(comm::SysExTransaction& transaction)
 {
-    if (m_device != nullptr)
-        m_device->ProcessReply(&transaction);
+    if (m_state.device != nullptr)
+        m_state.device->ProcessReply(&transaction);
 }
 
 void PakrunDialog::SelectModel(const DeviceModelEntry& entry, pkDevice* device)
 {
-    m_deviceEntry = entry;
-    m_device = device;
+    m_state.deviceEntry = entry;
+    m_state.device = device;
     ResetDeviceState();
     comm::SetCurrentSysExModel(entry.model);
-    if (auto* dropdown = Widget<juce::Button>("ddDevice"))
+    if (auto* dropdown = m_widgets.Get<juce::Button>("ddDevice"))
         dropdown->setButtonText(entry.name);
 }
 
@@ -79,8 +79,8 @@ void PakrunDialog::ResetPorts(bool forgetDevice)
     ResetDeviceState();
     if (forgetDevice)
     {
-        m_device = nullptr;
-        m_deviceEntry = {};
+        m_state.device = nullptr;
+        m_state.deviceEntry = {};
     }
     m_inPortName.clear();
     m_outPortName.clear();
@@ -88,24 +88,21 @@ void PakrunDialog::ResetPorts(bool forgetDevice)
 
 void PakrunDialog::ResetDeviceState()
 {
-    m_versionReplyOk = false;
-    m_version = {};
-    m_versionModel = 0;
-    m_infoReplyOk = false;
-    m_deviceInfo = {};
-    m_identified = false;
+    m_state.versionReplyOk = false;
+    m_state.version = {};
+    m_state.versionModel = 0;
+    m_state.infoReplyOk = false;
+    m_state.deviceInfo = {};
+    m_state.identified = false;
     m_deviceRequestSent = false;
-    m_rebootWait = false;
+    m_state.rebootWait = false;
     m_versionQuery.Clear();
     m_infoQuery.Clear();
-    m_sendData.reset();
-    m_sendPath.clear();
-    m_sendName.clear();
-    m_sendKind = 0;
-    m_firmwareCheckDone = false;
-    m_firmwareAvailable = false;
-    m_forceFirmwareOffer = false;
-    m_firmwareCheckHold.Clear();
+    m_state.sendData.reset();
+    m_state.sendPath.clear();
+    m_state.sendName.clear();
+    m_state.sendKind = 0;
+    m_firmware.ForgetDevice();
     if (auto* engine = m_links.engine)
     {
         auto& sender = engine->GetMultiMsgSender();
@@ -116,11 +113,11 @@ void PakrunDialog::ResetDeviceState()
 
 void PakrunDialog::SetSendMode(bool send)
 {
-    if (!send && m_sendMode && m_device != nullptr && !m_device->NeedsInputPort())
+    if (!send && m_state.sendMode && m_state.device != nullptr && !m_state.device->NeedsInputPort())
         ResetPorts(true);
-    if (m_sendMode != send)
+    if (m_state.sendMode != send)
         m_trace.Announce(send ? "send mode" : "receive mode");
-    m_sendMode = send;
+    m_state.sendMode = send;
     repaint();
 }
 

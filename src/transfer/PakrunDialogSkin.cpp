@@ -1,33 +1,11 @@
-#include "skin/SkinManager.h"
-#include "skin/SkinValues.h"
-#include "transfer/PakrunButtonBuilder.h"
 #include "transfer/PakrunDialog.h"
-#include "transfer/PakrunLookAndFeel.h"
-#include "transfer/pkDrawableImage.h"
-#include "transfer/pkLinkButton.h"
-#include "transfer/pkSheet.h"
-#include "transfer/pkUpdateNotice.h"
 #include "transfer/TransferTexts.h"
+#include "transfer/pkSheet.h"
 
 namespace transfer
 {
 namespace
 {
-juce::Rectangle<float> ReadBounds(const juce::XmlElement& element)
-{
-    juce::StringArray parts;
-    parts.addTokens(element.getStringAttribute("bounds"), ",", "");
-    float values[4] {};
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        values[i] = parts[i].trim().getFloatValue();
-    return { values[0], values[1], values[2], values[3] };
-}
-
-juce::Colour ReadColour(const juce::XmlElement& element, const char* name, juce::Colour fallback)
-{
-    return element.hasAttribute(name) ? skin::GetSkinColour(element.getStringAttribute(name)) : fallback;
-}
-
 const char* const kReleaseNotes =
     "[[heading]]PAKRUN 3.1.0\n\n"
     "Pakrun is built into Corvane: it sends preset, cab, NAM and firmware files to your Kestrel and receives "
@@ -37,159 +15,9 @@ const char* const kReleaseNotes =
 
 void PakrunDialog::InitializeSkinComponents()
 {
-    const auto* root = m_links.skin != nullptr ? m_links.skin->GetRoot() : nullptr;
-    if (root == nullptr)
-        return;
-    const juce::XmlElement* section = nullptr;
-    for (const auto* child : root->getChildIterator())
-        if (child->getTagName().equalsIgnoreCase("PakrunDialog"))
-        {
-            section = child;
-            break;
-        }
-    if (section == nullptr)
-        return;
-    for (const auto* element : section->getChildIterator())
-    {
-        if (element->getTagName().equalsIgnoreCase("Widget"))
-            BuildWidget(*element);
-        else if (element->getTagName().equalsIgnoreCase("Style"))
-            ReadStyle(*element);
-    }
-    PlaceFooterLink();
+    m_widgets.Build();
+    m_widgets.PlaceFooterLink();
     WireButtons();
-}
-
-juce::Font PakrunDialog::WidgetFont(const juce::XmlElement& widget) const
-{
-    const float size =
-        widget.hasAttribute("fontSize") ? static_cast<float>(widget.getDoubleAttribute("fontSize")) : 16.4f;
-    if (m_links.skin != nullptr && widget.hasAttribute("font"))
-        if (auto typeface = m_links.skin->GetTypeface(widget.getStringAttribute("font")))
-            return juce::Font(typeface).withHeight(size);
-    return juce::Font(size);
-}
-
-void PakrunDialog::BuildWidget(const juce::XmlElement& widget)
-{
-    const auto name = widget.getStringAttribute("name");
-    const auto type = widget.getStringAttribute("type");
-    const auto bounds = ReadBounds(widget);
-    std::unique_ptr<juce::Component> component;
-    if (type == "drawable")
-    {
-        std::unique_ptr<juce::Drawable> drawable;
-        if (m_links.skin != nullptr)
-            drawable.reset(m_links.skin->GetDrawable(widget.getStringAttribute("svg"), true));
-        if (name == "background")
-        {
-            m_background = std::move(drawable);
-            return;
-        }
-        component = std::make_unique<pkDrawableImage>(std::move(drawable));
-        component->setBounds(bounds.toNearestInt());
-    }
-    else if (type == "button")
-    {
-        component = BuildPakrunButtonFromWidget(m_links.skin, &widget);
-        // The tick enables each button by its rule; until the first tick none takes a click.
-        component->setEnabled(false);
-    }
-    else if (type == "label")
-    {
-        auto label = std::make_unique<juce::Label>(name, widget.getStringAttribute("text"));
-        label->setFont(WidgetFont(widget));
-        label->setJustificationType(widget.hasAttribute("justification")
-                                        ? skin::GetSkinJustification(widget.getStringAttribute("justification"))
-                                        : juce::Justification::centredLeft);
-        label->setColour(juce::Label::textColourId, ReadColour(widget, "fontColor", juce::Colour(0xffaaaaaa)));
-        label->setBorderSize({});
-        label->setInterceptsMouseClicks(false, false);
-        if (name == "labelConnected")
-        {
-            m_connectedColour = ReadColour(widget, "fontColor", m_connectedColour);
-            m_alertColour = ReadColour(widget, "fontColorAlert", m_alertColour);
-        }
-        component = std::move(label);
-        component->setBounds(bounds.toNearestInt());
-    }
-    else if (type == "editor")
-    {
-        auto editor = std::make_unique<juce::TextEditor>(name);
-        editor->setReadOnly(true);
-        editor->setCaretVisible(false);
-        editor->setFont(WidgetFont(widget));
-        editor->getProperties().set("pkFieldRadius", widget.getDoubleAttribute("fieldRadius", 3.0));
-        editor->setTextToShowWhenEmpty(widget.getStringAttribute("emptyText"), juce::Colour(0xff5a5a5a));
-        component = std::move(editor);
-        component->setBounds(bounds.toNearestInt());
-    }
-    else if (type == "progress")
-    {
-        m_fieldColour = ReadColour(widget, "fieldColor", m_fieldColour);
-        m_fieldRadius = static_cast<float>(widget.getDoubleAttribute("fieldRadius", m_fieldRadius));
-        m_fieldBounds = bounds;
-        component = std::make_unique<juce::ProgressBar>(m_progress);
-        component->setName(name);
-        component->setBounds(bounds.toNearestInt());
-    }
-    else if (type == "link")
-    {
-        auto link = std::make_unique<pkLinkButton>(widget.getStringAttribute("text"), WidgetFont(widget),
-                                                   ReadColour(widget, "fontColor", juce::Colour(0xff8c8c8c)),
-                                                   ReadColour(widget, "fontColorOver", juce::Colours::white));
-        link->setTooltip(widget.getStringAttribute("toolTip"));
-        component = std::move(link);
-        component->setBounds(bounds.toNearestInt());
-    }
-    else if (type == "notice")
-    {
-        component = std::make_unique<pkUpdateNotice>();
-        component->setBounds(bounds.toNearestInt());
-    }
-    if (component == nullptr)
-        return;
-    component->setName(name);
-    if (widget.hasAttribute("accessibleName"))
-        component->setTitle(widget.getStringAttribute("accessibleName"));
-    addChildComponent(*component);
-    component->setVisible(!widget.getBoolAttribute("hidden", false));
-    m_widgetsByName[name] = component.get();
-    m_widgets.push_back(std::move(component));
-}
-
-void PakrunDialog::ReadStyle(const juce::XmlElement& style)
-{
-    const auto name = style.getStringAttribute("name");
-    if (name == "dropdownStyle")
-    {
-        m_disabledDropdownText = ReadColour(style, "disabledTextColor", m_disabledDropdownText);
-        m_disabledDropdownAlpha =
-            static_cast<float>(style.getDoubleAttribute("disabledAlpha", m_disabledDropdownAlpha));
-    }
-    else if (name == "footer")
-    {
-        m_footerText = style.getStringAttribute("text");
-        m_footerColour = ReadColour(style, "fontColor", m_footerColour);
-        m_footerBounds = ReadBounds(style).toNearestInt();
-        m_footerFont = WidgetFont(style);
-    }
-    else if (name.startsWith("circle"))
-    {
-        m_circles.push_back({ ReadColour(style, "color", juce::Colour(0xff3a3a3a)), ReadBounds(style) });
-    }
-}
-
-void PakrunDialog::PlaceFooterLink()
-{
-    auto* link = Widget<pkLinkButton>("btnCopyright");
-    if (link == nullptr)
-        return;
-    // The link follows the version line, whatever width the line takes in the footer's font.
-    const int lineWidth = static_cast<int>(std::ceil(m_footerFont.getStringWidthFloat(m_footerText)));
-    link->setBounds(m_footerBounds.getX() + lineWidth + 8, m_footerBounds.getY(), link->GetTextWidth() + 2,
-                    m_footerBounds.getHeight());
-    link->onClick = [this] { ShowReleaseNotes(); };
 }
 
 void PakrunDialog::ShowReleaseNotes()

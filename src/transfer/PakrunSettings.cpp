@@ -27,6 +27,12 @@ void PakrunSettings::WriteFolder(bool send, const juce::String& path)
     m_file.setValue(send ? kSendFolderKey : kReceiveFolderKey, path);
 }
 
+juce::File PakrunSettings::ReadReceiveFolder() const
+{
+    const auto path = ReadFolder(false);
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
 juce::String PakrunSettings::ReadAddress(const juce::String& key, const juce::String& fallback) const
 {
     return m_file.getValue(key, fallback);

@@ -18,6 +18,8 @@ public:
     // "SEND_DIR" or "RCV_DIR"; empty when not set.
     juce::String ReadFolder(bool send) const;
     void WriteFolder(bool send, const juce::String& path);
+    // The folder backups are written to, when "RCV_DIR" holds an absolute path; none otherwise.
+    juce::File ReadReceiveFolder() const;
 
     // The address a help link opens: the setting named key, or fallback when it is not set.
     juce::String ReadAddress(const juce::String& key, const juce::String& fallback) const;

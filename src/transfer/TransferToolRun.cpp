@@ -64,12 +64,12 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     dialog->SetPortNames(inputName, outputName);
     // Ctrl held while the tool opens: the Kestrel's skipped firmware versions are offered again.
     if (juce::ModifierKeys::currentModifiers.isCommandDown())
-        RemoveSkipEntriesOf(dialog->SkipListForEdit(), KestrelDevice::kModel);
+        RemoveSkipEntriesOf(dialog->Firmware().SkipListForEdit(), KestrelDevice::kModel);
     if (engine != nullptr)
         ReopenPortsByName(*engine, inputName, outputName);
 
     if (sendFile != juce::File())
-        dialog->OpenSendFile(sendFile);
+        dialog->Send().OpenSendFile(sendFile);
 
     outcome.opened = true;
     if (onOpen)
@@ -85,10 +85,10 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     RunPromptModalLoop(*options.launchAsync());
     if (onOpen)
         onOpen(nullptr);
-    outcome.presetsChanged = dialog->PresetsChanged();
-    outcome.cabsChanged = dialog->CabsChanged();
-    outcome.namModelsChanged = dialog->NamModelsChanged();
-    outcome.firmwareSent = dialog->FirmwareSent();
+    outcome.presetsChanged = dialog->Send().PresetsChanged();
+    outcome.cabsChanged = dialog->Send().CabsChanged();
+    outcome.namModelsChanged = dialog->Send().NamModelsChanged();
+    outcome.firmwareSent = dialog->Send().FirmwareSent();
     dialog->setLookAndFeel(nullptr);
     dialog.reset();
     return outcome;

@@ -78,7 +78,7 @@ protected:
     // The 1-based number of the current request within its step ("(6 of 128)" gives 6); 0 for none.
     int RequestIndex() const
     {
-        return dialog->GetBackupRequestText().fromLastOccurrenceOf("(", false, false).getIntValue();
+        return dialog->Backup().GetBackupRequestText().fromLastOccurrenceOf("(", false, false).getIntValue();
     }
 
     juce::Component* FindWidget(const char* name) { return dialog->FindWidget(name); }
@@ -102,7 +102,7 @@ protected:
             if (step % 10 == 0)
                 dialog->Tick();
             else
-                dialog->PollBackup();
+                dialog->Backup().PollBackup();
             testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
             if (backend->Device(1).Faults().dropReplies)
                 WaitUntilTakenIn();
@@ -352,7 +352,7 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
     dialog->SetReceiveFolder(blocked.getChildFile("rcv"));
     const auto error = Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); });
     EXPECT_TRUE(error.startsWith("Could not create the folder")) << error;
-    EXPECT_FALSE(dialog->IsBackupBusy());
+    EXPECT_FALSE(dialog->Backup().IsBackupBusy());
 }
 
 // Single presets are named after themselves, never over each other; a Mark II names its files "KSMk2-" and

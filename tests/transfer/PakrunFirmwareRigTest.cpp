@@ -134,20 +134,21 @@ protected:
 
     bool Checked()
     {
-        return TickUntil([&] { return dialog->IsIdentified() && dialog->IsFirmwareCheckDone(); });
+        return TickUntil([&] { return dialog->IsIdentified() && dialog->Firmware().IsFirmwareCheckDone(); });
     }
 
     // The offer panel's Download, then the end of the download.
     bool Download()
     {
-        dialog->ClickUpdateNotice();
-        auto* panel = dialog->GetFirmwarePanel();
+        dialog->Firmware().ClickUpdateNotice();
+        auto* panel = dialog->Firmware().GetFirmwarePanel();
         if (panel == nullptr || panel->GetDownloadButton() == nullptr)
             return false;
         // Clicked at once rather than through a posted message: a quick refusal could otherwise end the
         // download before this looks for it.
         panel->buttonClicked(panel->GetDownloadButton());
-        return dialog->IsFirmwareDownloading() && TickUntil([&] { return !dialog->IsFirmwareDownloading(); });
+        return dialog->Firmware().IsFirmwareDownloading()
+               && TickUntil([&] { return !dialog->Firmware().IsFirmwareDownloading(); });
     }
 
     standin::Server site { {}, 600000 };
@@ -177,12 +178,12 @@ TEST_F(FirmwareRig, OfferIsDownloadedAndSent)
     site.script("GET", "/fw/kestrel.syx", { 200, {}, {}, 0, true, -1, -1, 0, ReplyBytesOf(firmware) });
     OpenWindow();
     ASSERT_TRUE(Checked());
-    ASSERT_TRUE(dialog->IsFirmwareOffered());
+    ASSERT_TRUE(dialog->Firmware().IsFirmwareOffered());
     auto* notice = dialog->FindWidget("updateNotice");
     ASSERT_TRUE(TickUntil([&] { return notice->isVisible(); }));
 
-    dialog->ClickUpdateNotice();
-    auto* panel = dialog->GetFirmwarePanel();
+    dialog->Firmware().ClickUpdateNotice();
+    auto* panel = dialog->Firmware().GetFirmwarePanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetVersionLine(), "Firmware 33.03 is available. You have 33.02 installed.");
     EXPECT_TRUE(panel->isVisible() && panel->getParentComponent() == dialog.get());
@@ -205,7 +206,7 @@ TEST_F(FirmwareRig, OfferIsDownloadedAndSent)
         clock.Advance(advanceMs);
         dialog->ResetDeviceState();
         ASSERT_TRUE(Checked());
-        EXPECT_TRUE(dialog->IsFirmwareOffered());
+        EXPECT_TRUE(dialog->Firmware().IsFirmwareOffered());
         EXPECT_EQ(site.count("GET", kFeedPath), fetches);
     }
 }
@@ -219,21 +220,21 @@ TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
     OfferFeed(33, 3);
     OpenWindow();
     ASSERT_TRUE(Checked());
-    dialog->ClickUpdateNotice();
-    ASSERT_NE(dialog->GetFirmwarePanel(), nullptr);
-    dialog->GetFirmwarePanel()->GetSkipToggle()->setToggleState(true, juce::dontSendNotification);
-    dialog->GetFirmwarePanel()->GetSkipButton()->triggerClick();
+    dialog->Firmware().ClickUpdateNotice();
+    ASSERT_NE(dialog->Firmware().GetFirmwarePanel(), nullptr);
+    dialog->Firmware().GetFirmwarePanel()->GetSkipToggle()->setToggleState(true, juce::dontSendNotification);
+    dialog->Firmware().GetFirmwarePanel()->GetSkipButton()->triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-    EXPECT_EQ(dialog->GetFirmwarePanel(), nullptr);
-    EXPECT_EQ(dialog->GetSkipList(), (std::vector<transfer::SkipEntry> { { 16, 33, 3 } }));
+    EXPECT_EQ(dialog->Firmware().GetFirmwarePanel(), nullptr);
+    EXPECT_EQ(dialog->Firmware().GetSkipList(), (std::vector<transfer::SkipEntry> { { 16, 33, 3 } }));
     dialog->ResetDeviceState();
     ASSERT_TRUE(Checked());
-    EXPECT_FALSE(dialog->IsFirmwareOffered());
-    dialog->SkipListForEdit().clear();
+    EXPECT_FALSE(dialog->Firmware().IsFirmwareOffered());
+    dialog->Firmware().SkipListForEdit().clear();
 
     dialog->ResetDeviceState();
     ASSERT_TRUE(Checked());
-    ASSERT_TRUE(dialog->IsFirmwareOffered());
+    ASSERT_TRUE(dialog->Firmware().IsFirmwareOffered());
     // Refused by the site, or cut off part-way through the file: nothing half-downloaded is kept to send.
     const auto whole = sendblocks::Firmware(0x7D, 6);
     const std::pair<const char*, standin::Reply> failures[] = {
@@ -264,7 +265,7 @@ TEST_F(FirmwareRig, SkippedFailedAndBadDownloads)
     clock.Advance(transfer::FirmwareOfferCache::kLifetimeMs);
     dialog->ResetDeviceState();
     ASSERT_TRUE(Checked());
-    EXPECT_FALSE(dialog->IsFirmwareOffered());
+    EXPECT_FALSE(dialog->Firmware().IsFirmwareOffered());
 }
 
 // A package of three files lists three rows, sent in order, each only once the one before is installed; a Mark I
@@ -301,9 +302,9 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         answer = c.answer;
         OpenWindow();
         ASSERT_TRUE(Checked());
-        ASSERT_TRUE(dialog->IsFirmwareOffered());
+        ASSERT_TRUE(dialog->Firmware().IsFirmwareOffered());
         ASSERT_TRUE(Download());
-        auto* panel = dialog->GetMultiFirmwarePanel();
+        auto* panel = dialog->Firmware().GetMultiFirmwarePanel();
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->GetRowCount(), 3);
         EXPECT_EQ(panel->summary, "Kestrel firmware 33.00 contains 3 files. Install them in order.");
@@ -317,7 +318,7 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         EXPECT_EQ(sheets.joinIntoString("").contains("User Cab Bank 2 will be permanently erased"), c.asked);
         if (!c.sent)
         {
-            EXPECT_EQ(dialog->GetMultiFirmwarePanel(), nullptr);
+            EXPECT_EQ(dialog->Firmware().GetMultiFirmwarePanel(), nullptr);
             EXPECT_FALSE(dialog->IsBusy());
             EXPECT_EQ(Device().GetFirmwareUploads().finished, before);
             dialog.reset();
@@ -334,7 +335,7 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         // The send page closes the package's panel.
         ASSERT_TRUE(TickUntil([&] { return !dialog->IsBusy(); }));
         dialog->panelShowSendMode();
-        EXPECT_EQ(dialog->GetMultiFirmwarePanel(), nullptr);
+        EXPECT_EQ(dialog->Firmware().GetMultiFirmwarePanel(), nullptr);
         EXPECT_EQ(panel->getParentComponent(), nullptr);
         EXPECT_TRUE(dialog->IsSendMode());
         dialog.reset();

@@ -143,7 +143,7 @@ TEST_F(SendRig, PresetBankAndSinglePreset)
         EXPECT_EQ(uploaded.back(), 383);
         EXPECT_FALSE(state.working.uploadedDump.has_value());
     });
-    EXPECT_TRUE(dialog->PresetsChanged());
+    EXPECT_TRUE(dialog->Send().PresetsChanged());
 
     bankItem = 0;
     Device().WithState([](emulator::DeviceState& state) { state.ResetToFactory(); });
@@ -276,11 +276,11 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
     {
         juce::FileOutputStream out(large);
         ASSERT_TRUE(out.openedOk());
-        ASSERT_TRUE(out.setPosition(PakrunDialog::kMaxSendFileBytes));
+        ASSERT_TRUE(out.setPosition(transfer::PakrunSendRun::kMaxSendFileBytes));
         out.writeByte(0);
     }
     sheets.clear();
-    dialog->OpenSendFile(large);
+    dialog->Send().OpenSendFile(large);
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(sheets[0].contains("too large")) << sheets[0];
     EXPECT_TRUE(dialog->GetSendData().isEmpty());

@@ -120,7 +120,7 @@ TEST_F(PakrunWindow, TickWithoutEngineChangesNothing)
 // Skipped firmware versions come from the settings file and go back to it when the window closes.
 TEST_F(PakrunWindow, SkipListRoundTripsThroughTheSettingsFile)
 {
-    dialog->SkipListForEdit().push_back({ 16, 33, 2 });
+    dialog->Firmware().SkipListForEdit().push_back({ 16, 33, 2 });
     dialog.reset();
     const auto file = folder.get().getChildFile("Quillon/Pakrun/Pakrun.settings");
     ASSERT_TRUE(file.existsAsFile());
@@ -129,8 +129,8 @@ TEST_F(PakrunWindow, SkipListRoundTripsThroughTheSettingsFile)
     links.skin = &skin;
     links.applicationData = folder.get();
     PakrunDialog again(links);
-    ASSERT_EQ(again.GetSkipList().size(), 1u);
-    EXPECT_EQ(again.GetSkipList()[0].major, 33);
+    ASSERT_EQ(again.Firmware().GetSkipList().size(), 1u);
+    EXPECT_EQ(again.Firmware().GetSkipList()[0].major, 33);
 }
 
 // The four help links open their web addresses through the launcher: the built-in ones, or those the settings

@@ -1,3 +1,4 @@
+#include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
@@ -6,27 +7,53 @@
 #include "onlineui/LUMFirmwareUpdate.h"
 #include "transfer/FirmwarePackage.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunFirmwareOffer.h"
 #include "transfer/PakrunSettings.h"
-#include "transfer/TransferTexts.h"
-#include "transfer/pkBackupPanel.h"
+#include "transfer/PakrunState.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkDownloadPopup.h"
 #include "transfer/pkFirmwarePanel.h"
 #include "transfer/pkMultiFirmwarePanel.h"
 #include "transfer/pkSheet.h"
 #include "transfer/pkUpdateNotice.h"
+#include "transfer/ToolTrace.h"
+#include "transfer/TransferTexts.h"
 
 namespace transfer
 {
-juce::Component* PakrunDialog::GetDownloadPopup() const
+PakrunFirmwareOffer::PakrunFirmwareOffer(PakrunDialog& window, const PakrunLinks& links, const PakrunState& state,
+                                         PakrunSettings& settings, const ToolTrace& trace)
+    : m_window(window), m_links(links), m_state(state), m_settings(settings), m_trace(trace),
+      m_skipList(settings.ReadSkipList())
 {
-    return m_downloadPopup.get();
 }
 
-void PakrunDialog::FollowFirmwareCheck()
+PakrunFirmwareOffer::~PakrunFirmwareOffer() = default;
+
+juce::uint32 PakrunFirmwareOffer::NowMs() const
+{
+    return static_cast<juce::uint32>(m_links.clock->NowMs());
+}
+
+void PakrunFirmwareOffer::ForgetDevice()
+{
+    m_firmwareCheckDone = false;
+    m_firmwareAvailable = false;
+    m_forceFirmwareOffer = false;
+    m_firmwareCheckHold.Clear();
+}
+
+void PakrunFirmwareOffer::ForceOffer(int model)
+{
+    RemoveSkipEntriesOf(m_skipList, model);
+    m_forceFirmwareOffer = true;
+}
+
+void PakrunFirmwareOffer::FollowFirmwareCheck()
 {
     CollectFirmwareCheck();
-    const bool ready = m_device != nullptr && m_device->HasFirmwareOffers() && m_identified && m_versionReplyOk;
+    const bool ready = m_state.device != nullptr && m_state.device->HasFirmwareOffers() && m_state.identified
+                       && m_state.versionReplyOk;
     if (!ready || m_firmwareCheckDone || m_firmwareCheckHold.IsSet(NowMs()))
         return;
     if (m_multiFirmwarePanel != nullptr)
@@ -38,31 +65,32 @@ void PakrunDialog::FollowFirmwareCheck()
     CheckForFirmwareUpdate();
 }
 
-void PakrunDialog::CheckForFirmwareUpdate()
+void PakrunFirmwareOffer::CheckForFirmwareUpdate()
 {
     if (m_firmwareThread != nullptr)
         return;
-    m_firmwareUpdate = std::make_unique<onlineui::LUMFirmwareUpdate>(
-        m_links.skin, m_versionModel, m_version.major, m_version.minor, m_firmwareText, m_links.siteSettings);
+    m_firmwareUpdate = std::make_unique<onlineui::LUMFirmwareUpdate>(m_links.skin, m_state.versionModel,
+                                                                     m_state.version.major, m_state.version.minor,
+                                                                     m_state.firmwareText, m_links.siteSettings);
     m_firmwareUpdate->addChangeListener(this);
     if (m_firmwareUpdate->SkipsCheck())
     {
         ShowFirmwareNotice(false, {});
         return;
     }
-    if (m_offerCache.Holds(m_versionModel, NowMs()))
+    if (m_offerCache.Holds(m_state.versionModel, NowMs()))
     {
         ShowFirmwareNotice(true, m_offerCache.GetOffer());
         return;
     }
-    m_fetchModel = m_versionModel;
-    m_fetchMajor = m_version.major;
-    m_fetchMinor = m_version.minor;
+    m_fetchModel = m_state.versionModel;
+    m_fetchMajor = m_state.version.major;
+    m_fetchMinor = m_state.version.minor;
     m_firmwareThread = std::make_unique<online::FirmwareCheckThread>();
     m_firmwareThread->Start(m_fetchModel, m_links.siteSettings);
 }
 
-void PakrunDialog::CollectFirmwareCheck()
+void PakrunFirmwareOffer::CollectFirmwareCheck()
 {
     if (m_firmwareThread == nullptr || m_firmwareThread->isThreadRunning())
         return;
@@ -73,15 +101,15 @@ void PakrunDialog::CollectFirmwareCheck()
         m_offerCache.Store(m_fetchModel, NowMs(), outcome.offer);
     else if (outcome.error.isNotEmpty())
         m_trace.Announce("firmware feed " + outcome.error);
-    const bool current = m_identified && m_firmwareUpdate != nullptr && m_fetchModel == m_versionModel
-                         && m_fetchMajor == m_version.major && m_fetchMinor == m_version.minor;
+    const bool current = m_state.identified && m_firmwareUpdate != nullptr && m_fetchModel == m_state.versionModel
+                         && m_fetchMajor == m_state.version.major && m_fetchMinor == m_state.version.minor;
     if (current)
         ShowFirmwareNotice(haveOffer, outcome.offer);
     else
         m_firmwareCheckHold.Clear();
 }
 
-void PakrunDialog::ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpdateInfo& offer)
+void PakrunFirmwareOffer::ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpdateInfo& offer)
 {
     if (m_firmwareUpdate == nullptr)
         return;
@@ -93,8 +121,8 @@ void PakrunDialog::ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpda
         status = online::EvaluateFirmwareOffer(offer, m_firmwareUpdate->GetInstalled());
     }
     m_firmwareUpdate->GetLatest(m_latestName, m_latestMajor, m_latestRevision);
-    const OfferDecision decision { status,         m_forceFirmwareOffer, m_offer.modelId != 0,
-                                   m_versionModel, m_latestMajor,        m_latestRevision };
+    const OfferDecision decision { status,        m_forceFirmwareOffer, m_offer.modelId != 0, m_state.versionModel,
+                                   m_latestMajor, m_latestRevision };
     m_firmwareAvailable = DecideOfferShown(decision, m_skipList, m_firmwareAvailable);
     m_firmwareCheckDone = true;
     m_firmwareCheckHold.Clear();
@@ -102,28 +130,29 @@ void PakrunDialog::ShowFirmwareNotice(bool haveOffer, const online::FirmwareUpda
         m_trace.Announce("firmware offer " + m_latestName);
 }
 
-void PakrunDialog::RefreshUpdateNotice()
+void PakrunFirmwareOffer::RefreshUpdateNotice()
 {
-    auto* notice = Widget<pkUpdateNotice>("updateNotice");
+    auto* notice = dynamic_cast<pkUpdateNotice*>(m_window.FindWidget("updateNotice"));
     if (notice == nullptr)
         return;
     const bool covered = m_firmwarePanel != nullptr || m_multiFirmwarePanel != nullptr || m_downloadPopup != nullptr;
-    const bool shown = m_sendMode && m_firmwareAvailable && !covered;
+    const bool shown = m_state.sendMode && m_firmwareAvailable && !covered;
     if (shown)
     {
-        const bool downloaded = m_sendIsFirmware && !m_sendData.isEmpty();
+        const bool downloaded = m_state.sendIsFirmware && !m_state.sendData.isEmpty();
         notice->SetDone(downloaded);
         if (downloaded)
             notice->SetLines("Firmware " + m_latestName + " downloaded.", "Begin Step 3 to install.");
         else
             notice->SetLines("Firmware " + m_latestName + " is available.", "Click for details.");
     }
-    SetVisible(notice, shown);
+    if (notice->isVisible() != shown)
+        notice->setVisible(shown);
 }
 
-void PakrunDialog::ClickUpdateNotice()
+void PakrunFirmwareOffer::ClickUpdateNotice()
 {
-    auto* notice = Widget<pkUpdateNotice>("updateNotice");
+    auto* notice = dynamic_cast<pkUpdateNotice*>(m_window.FindWidget("updateNotice"));
     if (notice == nullptr)
         return;
     if (!notice->IsDone())
@@ -131,25 +160,27 @@ void PakrunDialog::ClickUpdateNotice()
         if (m_firmwareAvailable && !m_firmwareDownloading && m_firmwareUpdate != nullptr)
             ShowFirmwarePanel();
     }
-    else if (juce::ModifierKeys::currentModifiers.isCommandDown() && m_sendIsFirmware && !m_sendData.isEmpty())
+    else if (juce::ModifierKeys::currentModifiers.isCommandDown() && m_state.sendIsFirmware
+             && !m_state.sendData.isEmpty())
         SaveDownloadedFirmware();
 }
 
-void PakrunDialog::ShowFirmwarePanel()
+void PakrunFirmwareOffer::ShowFirmwarePanel()
 {
     const auto offered = online::FirmwareVersionText((juce::uint8) m_offer.modelId, m_offer.major, m_offer.revision);
     if (m_firmwarePanel != nullptr)
-        removeChildComponent(m_firmwarePanel.get());
-    m_firmwarePanel = std::make_unique<pkFirmwarePanel>(m_links.skin, offered, m_firmwareText, m_offer.releaseNotes);
-    m_firmwarePanel->SetListener(this);
+        m_window.removeChildComponent(m_firmwarePanel.get());
+    m_firmwarePanel =
+        std::make_unique<pkFirmwarePanel>(m_links.skin, offered, m_state.firmwareText, m_offer.releaseNotes);
+    m_firmwarePanel->SetListener(&m_window);
     m_firmwarePanel->setTopLeftPosition(229, 8);
-    addAndMakeVisible(*m_firmwarePanel);
+    m_window.addAndMakeVisible(*m_firmwarePanel);
     m_firmwarePanel->toFront(true);
     m_firmwarePanel->grabKeyboardFocus();
     m_trace.Announce("panel NEW FIRMWARE AVAILABLE");
 }
 
-bool PakrunDialog::FirmwarePanelOkay(pkPanel* panel)
+bool PakrunFirmwareOffer::FirmwarePanelOkay(pkPanel* panel)
 {
     if (panel != nullptr && panel == m_firmwarePanel.get())
     {
@@ -164,12 +195,12 @@ bool PakrunDialog::FirmwarePanelOkay(pkPanel* panel)
     return false;
 }
 
-bool PakrunDialog::FirmwarePanelCancel(pkPanel* panel)
+bool PakrunFirmwareOffer::FirmwarePanelCancel(pkPanel* panel)
 {
     if (panel != nullptr && panel == m_firmwarePanel.get())
     {
         if (m_firmwareUpdate != nullptr)
-            RememberSkippedOffer(m_skipList, m_versionModel, (int) m_offer.major, (int) m_offer.revision,
+            RememberSkippedOffer(m_skipList, m_state.versionModel, (int) m_offer.major, (int) m_offer.revision,
                                  m_firmwarePanel->IsSkipTicked());
         CloseFirmwarePanels();
         return true;
@@ -182,23 +213,23 @@ bool PakrunDialog::FirmwarePanelCancel(pkPanel* panel)
     return false;
 }
 
-void PakrunDialog::CloseFirmwarePanels()
+void PakrunFirmwareOffer::CloseFirmwarePanels()
 {
     if (m_firmwarePanel != nullptr)
     {
-        removeChildComponent(m_firmwarePanel.get());
+        m_window.removeChildComponent(m_firmwarePanel.get());
         m_firmwarePanel.reset();
     }
     if (m_multiFirmwarePanel != nullptr)
     {
         m_multiFirmwarePanel->SetListener(nullptr);
-        removeChildComponent(m_multiFirmwarePanel);
+        m_window.removeChildComponent(m_multiFirmwarePanel);
         m_multiFirmwarePanel = nullptr;
     }
-    repaint();
+    m_window.repaint();
 }
 
-void PakrunDialog::StartFirmwareDownload()
+void PakrunFirmwareOffer::StartFirmwareDownload()
 {
     CloseFirmwarePanels();
     if (m_firmwareUpdate == nullptr)
@@ -207,51 +238,53 @@ void PakrunDialog::StartFirmwareDownload()
     m_downloadPopup = std::make_unique<pkDownloadPopup>(*updater);
     // Hiding the updater's progress ends its download at its next tick, as cancelled.
     m_downloadPopup->onCancel = [updater] { updater->setVisible(false); };
-    addAndMakeVisible(*m_downloadPopup);
+    m_window.addAndMakeVisible(*m_downloadPopup);
     m_downloadPopup->toFront(true);
     m_downloadPopup->grabKeyboardFocus();
     if (!updater->StartDownload())
     {
-        removeChildComponent(m_downloadPopup.get());
+        m_window.removeChildComponent(m_downloadPopup.get());
         m_downloadPopup.reset();
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK", this);
+        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK",
+                         &m_window);
         return;
     }
     m_firmwareDownloading = true;
     if (auto* label = updater->GetProgressLabel())
-        label->setText("Downloading " + pkDevice::GetShortModelName(m_deviceEntry.model, m_deviceEntry.name)
+        label->setText("Downloading " + pkDevice::GetShortModelName(m_state.deviceEntry.model, m_state.deviceEntry.name)
                            + " firmware " + m_latestName + juce::String::fromUTF8("\xe2\x80\xa6"),
                        juce::dontSendNotification);
     m_trace.Announce("downloading firmware " + m_latestName);
 }
 
-void PakrunDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+void PakrunFirmwareOffer::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == m_firmwareUpdate.get())
         OnFirmwareDownloadDone();
 }
 
-void PakrunDialog::OnFirmwareDownloadDone()
+void PakrunFirmwareOffer::OnFirmwareDownloadDone()
 {
     if (m_firmwareUpdate == nullptr)
         return;
     m_firmwareDownloading = false;
     if (m_downloadPopup != nullptr)
     {
-        removeChildComponent(m_downloadPopup.get());
+        m_window.removeChildComponent(m_downloadPopup.get());
         m_downloadPopup.reset();
     }
     m_firmwareUpdate->setVisible(true);
     const int result = m_firmwareUpdate->GetDownloadResult();
     if (result == online::DownloadThread::kCanceled)
     {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, "Update canceled.", "OK", this);
+        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, "Update canceled.", "OK", &m_window);
         return;
     }
     const auto* data = m_firmwareUpdate->GetDownloadedData();
     if (result != online::DownloadThread::kWritten || data == nullptr || data->isEmpty())
     {
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK", this);
+        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK",
+                         &m_window);
         return;
     }
     if (m_offer.isZip)
@@ -260,44 +293,44 @@ void PakrunDialog::OnFirmwareDownloadDone()
         return;
     }
     // Nothing downloaded reaches the device unchecked: one whole firmware upload for this model.
-    const auto problem = CheckFirmwareImage(*data, m_versionModel, kMaxPackageMemberBytes);
+    const auto problem = CheckFirmwareImage(*data, m_state.versionModel, kMaxPackageMemberBytes);
     if (problem.isNotEmpty())
     {
         m_trace.Announce("firmware refused " + problem);
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", this);
+        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", &m_window);
         return;
     }
     // The firmware is the block to send: the send page shows it, uncovered.
-    panelShowSendMode();
-    SetSendData(*data, {}, true);
-    if (m_sendIsFirmware)
+    m_window.panelShowSendMode();
+    m_window.Send().SetSendData(*data, {}, true);
+    if (m_state.sendIsFirmware)
         m_trace.Announce("firmware downloaded " + m_latestName);
 }
 
-void PakrunDialog::ShowMultiFirmwarePanel(const juce::MemoryBlock& package)
+void PakrunFirmwareOffer::ShowMultiFirmwarePanel(const juce::MemoryBlock& package)
 {
-    auto* panel = m_device != nullptr ? m_device->GetFirmwarePanel() : nullptr;
+    auto* panel = m_state.device != nullptr ? m_state.device->GetFirmwarePanel() : nullptr;
     if (panel == nullptr)
         return;
     m_multiFirmwarePanel = panel;
-    panel->versionInfo = m_version;
-    panel->deviceInfo = m_deviceInfo;
+    panel->versionInfo = m_state.version;
+    panel->deviceInfo = m_state.deviceInfo;
     panel->zipData = package;
     panel->offer = m_offer;
     panel->sendingIndex = -1;
     panel->programmingIndex = -1;
     panel->summary = MultiFileSummary(panel->GetDeviceName(), m_offer.major, m_offer.revision, m_offer.files.size());
     panel->BuildFileRows();
-    panel->SetListener(this);
+    panel->SetListener(&m_window);
     panel->setTopLeftPosition(229, 8);
     RefreshMultiFirmwarePanel();
-    addAndMakeVisible(panel);
+    m_window.addAndMakeVisible(panel);
     panel->toFront(true);
     panel->grabKeyboardFocus();
     m_trace.Announce("panel INSTALL FIRMWARE " + juce::String(panel->GetRowCount()) + " files");
 }
 
-void PakrunDialog::RefreshMultiFirmwarePanel()
+void PakrunFirmwareOffer::RefreshMultiFirmwarePanel()
 {
     auto* panel = m_multiFirmwarePanel;
     if (panel == nullptr)
@@ -305,68 +338,38 @@ void PakrunDialog::RefreshMultiFirmwarePanel()
     // A package file's send has ended once the sender is idle again; sent whole, the device programs it.
     const bool senderIdle =
         m_links.engine == nullptr || m_links.engine->GetMultiMsgSender().GetState() == comm::SysExMultiMsgTimer::Idle;
-    if (m_packageSendPending && !m_transferRunning && senderIdle)
+    if (m_packageSendPending && !m_state.transferRunning && senderIdle)
     {
         m_packageSendPending = false;
-        if (m_firmwareSendsDone != m_packageSendsBefore)
+        if (m_state.firmwareSendsDone != m_packageSendsBefore)
             panel->programmingIndex = panel->sendingIndex;
     }
-    panel->RefreshRows(m_transferRunning, m_rebootWait, m_identified, m_progress);
+    panel->RefreshRows(m_state.transferRunning, m_state.rebootWait, m_state.identified, m_state.progress);
 }
 
-void PakrunDialog::panelSendFirmware(const juce::MemoryBlock& block)
+void PakrunFirmwareOffer::SendPackageFile(const juce::MemoryBlock& block)
 {
     // Each file of a package is checked as a downloaded firmware is.
-    const auto problem = CheckFirmwareImage(block, m_versionModel, kMaxPackageMemberBytes);
+    const auto problem = CheckFirmwareImage(block, m_state.versionModel, kMaxPackageMemberBytes);
     if (problem.isNotEmpty())
     {
         if (m_multiFirmwarePanel != nullptr)
             m_multiFirmwarePanel->sendingIndex = -1;
         m_trace.Announce("firmware refused " + problem);
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", this);
+        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", &m_window);
         return;
     }
-    SetSendMode(true);
-    SetSendData(block, {}, true);
-    m_packageSendsBefore = m_firmwareSendsDone;
-    StartTransfer();
+    m_window.SetSendMode(true);
+    m_window.Send().SetSendData(block, {}, true);
+    m_packageSendsBefore = m_state.firmwareSendsDone;
+    m_window.StartTransfer();
     m_packageSendPending =
         m_links.engine != nullptr && m_links.engine->GetMultiMsgSender().GetState() != comm::SysExMultiMsgTimer::Idle;
 }
 
-void PakrunDialog::panelStopTransfer()
+void PakrunFirmwareOffer::SaveDownloadedFirmware()
 {
-    if (m_device == nullptr || m_links.engine == nullptr)
-        return;
-    if (m_sendMode)
-        m_links.engine->GetMultiMsgSender().Stop();
-    else
-        m_cancelRequested = true;
-}
-
-void PakrunDialog::CloseAllPanels()
-{
-    CloseFirmwarePanels();
-    if (m_device != nullptr && m_device->GetBackupPanel() != nullptr)
-        removeChildComponent(m_device->GetBackupPanel());
-}
-
-void PakrunDialog::panelShowSendMode()
-{
-    CloseAllPanels();
-    SetSendMode(true);
-    m_trace.Announce("send page shown");
-}
-
-void PakrunDialog::panelClose()
-{
-    CloseAllPanels();
-    SetSendMode(false);
-}
-
-void PakrunDialog::SaveDownloadedFirmware()
-{
-    const juce::File folder(m_settings->ReadFolder(false));
+    const juce::File folder(m_settings.ReadFolder(false));
     const auto suggested = folder.getChildFile(SuggestedFirmwareName(m_offer.firmwareUrl));
     juce::File chosen;
     if (!app::UiPrompts::System().ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx",
@@ -376,14 +379,14 @@ void PakrunDialog::SaveDownloadedFirmware()
         chosen = juce::File(chosen.getFullPathName() + ".syx");
     // Written beside the target and moved over it, so an old file is never lost to a failed write.
     juce::TemporaryFile temporary(chosen);
-    const bool written = temporary.getFile().replaceWithData(m_sendData.getData(), m_sendData.getSize())
+    const bool written = temporary.getFile().replaceWithData(m_state.sendData.getData(), m_state.sendData.getSize())
                          && temporary.overwriteTargetFileWithTemporary();
     if (!written)
     {
         ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
-                         "The firmware could not be written to " + chosen.getFullPathName() + ".", "OK", this);
+                         "The firmware could not be written to " + chosen.getFullPathName() + ".", "OK", &m_window);
         return;
     }
-    m_settings->WriteFolder(false, chosen.getParentDirectory().getFullPathName());
+    m_settings.WriteFolder(false, chosen.getParentDirectory().getFullPathName());
 }
 }

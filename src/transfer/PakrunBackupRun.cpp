@@ -1,9 +1,13 @@
+#include "app/Clock.h"
 #include "comm/engine/MidiProcessing.h"
 #include "transfer/BackupFiles.h"
+#include "transfer/ComponentComm.h"
+#include "transfer/PakrunBackupRun.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
-#include "transfer/pkBackupPanel.h"
+#include "transfer/PakrunState.h"
 #include "transfer/pkDevice.h"
+#include "transfer/ToolTrace.h"
 
 namespace transfer
 {
@@ -12,58 +16,33 @@ namespace
 const char* const kPartialNote = "\nPartial backup file written to disk.";
 }
 
-juce::File PakrunDialog::GetReceiveFolder() const
+PakrunBackupRun::PakrunBackupRun(const PakrunLinks& links, const PakrunState& state, const PakrunSettings& settings,
+                                 const ToolTrace& trace, std::function<void(const juce::String&)> onEnd)
+    : m_links(links), m_state(state), m_settings(settings), m_trace(trace), m_onEnd(std::move(onEnd))
 {
-    const auto path = m_settings->ReadFolder(false);
-    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
 }
 
-void PakrunDialog::SetReceiveFolder(const juce::File& folder)
+PakrunBackupRun::~PakrunBackupRun()
 {
-    m_settings->WriteFolder(false, folder.getFullPathName());
+    Close();
 }
 
-bool PakrunDialog::IsBackupPanelShown() const
+void PakrunBackupRun::Close()
 {
-    const auto* panel = m_device != nullptr ? m_device->GetBackupPanel() : nullptr;
-    return panel != nullptr && panel->getParentComponent() == this && panel->isVisible();
+    m_backupPollTimer.stopTimer();
+    m_backupWakeup->Detach();
+    CancelBackupRequest();
 }
 
-void PakrunDialog::ShowBackupPanel()
+juce::uint32 PakrunBackupRun::NowMs() const
 {
-    auto* panel = m_device != nullptr ? m_device->GetBackupPanel() : nullptr;
-    if (panel == nullptr || m_sendMode || m_backupBusy)
-        return;
-    panel->SetDeviceFacts(m_deviceEntry.model, m_version, m_deviceInfo, m_device->GetDeviceValue());
-    panel->Configure();
-    panel->SetListener(this);
-    panel->onChoice = [this](const juce::String& choice) { m_trace.Announce("backup choice " + choice); };
-    panel->setBounds(229, 8, pkBackupPanel::kWidth, pkBackupPanel::kHeight);
-    addAndMakeVisible(panel);
-    panel->toFront(true);
-    m_trace.Announce("backup selection shown");
+    return static_cast<juce::uint32>(m_links.clock->NowMs());
 }
 
-void PakrunDialog::panelCancel(pkPanel* panel)
+void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
 {
-    if (FirmwarePanelCancel(panel))
-        return;
-    if (panel != nullptr)
-        removeChildComponent(panel);
-}
-
-void PakrunDialog::panelOkay(pkPanel* panel)
-{
-    if (FirmwarePanelOkay(panel))
-        return;
-    auto* backupPanel = dynamic_cast<pkBackupPanel*>(panel);
-    if (backupPanel == nullptr || m_device == nullptr || m_links.engine == nullptr || m_backupBusy)
-        return;
-    BACKUP_SELECTION selection;
-    backupPanel->GetSelection(selection);
-    removeChildComponent(panel);
-    m_device->SetDeviceInfo(m_deviceEntry.model, m_version, m_deviceInfo);
-    m_device->PrepareBackup(selection, juce::Time::getCurrentTime());
+    m_state.device->SetDeviceInfo(m_state.deviceEntry.model, m_state.version, m_state.deviceInfo);
+    m_state.device->PrepareBackup(selection, juce::Time::getCurrentTime());
     m_backupData.reset();
     m_backupFile.Discard();
     m_retryPending = false;
@@ -83,18 +62,18 @@ void PakrunDialog::panelOkay(pkPanel* panel)
     StartBackupPoll();
 }
 
-bool PakrunDialog::BackupPollWanted() const
+bool PakrunBackupRun::BackupPollWanted() const
 {
-    return m_portsReady && !m_sendMode && m_backupRequest != nullptr;
+    return m_state.portsReady && !m_state.sendMode && m_backupRequest != nullptr;
 }
 
-void PakrunDialog::StartBackupPoll()
+void PakrunBackupRun::StartBackupPoll()
 {
     if (m_backupRequest != nullptr && !m_backupPollTimer.isTimerRunning())
         m_backupPollTimer.startTimer(kBackupPollMs);
 }
 
-void PakrunDialog::RunBackupPoll()
+void PakrunBackupRun::RunBackupPoll()
 {
     if (!BackupPollWanted())
     {
@@ -106,10 +85,10 @@ void PakrunDialog::RunBackupPoll()
         m_backupPollTimer.stopTimer();
 }
 
-void PakrunDialog::SendBackupRequest()
+void PakrunBackupRun::SendBackupRequest()
 {
     auto* engine = m_links.engine;
-    if (engine == nullptr || m_device == nullptr)
+    if (engine == nullptr || m_state.device == nullptr)
         return;
     if (m_retryPending)
     {
@@ -124,7 +103,7 @@ void PakrunDialog::SendBackupRequest()
     }
     m_backupRequest.reset();
     BackupRequestInfo info;
-    m_backupRequest = m_device->NextBackupRequest(info);
+    m_backupRequest = m_state.device->NextBackupRequest(info);
     m_backupPrefix = info.prefix;
     m_backupFileName = info.fileName;
     m_requestText = info.progressText;
@@ -143,7 +122,7 @@ void PakrunDialog::SendBackupRequest()
         m_backupRequest->Finish(comm::SysExTransaction::Complete);
 }
 
-void PakrunDialog::CancelBackupRequest()
+void PakrunBackupRun::CancelBackupRequest()
 {
     if (m_backupRequest == nullptr)
         return;
@@ -158,7 +137,7 @@ void PakrunDialog::CancelBackupRequest()
     m_backupRequest.reset();
 }
 
-void PakrunDialog::PollBackup()
+void PakrunBackupRun::PollBackup()
 {
     const auto now = NowMs();
     if (m_retryPending)
@@ -207,7 +186,7 @@ void PakrunDialog::PollBackup()
         if (m_backupRequest != nullptr)
         {
             // The device is busy with the next request: the time to put what came so far on disk.
-            m_backupFile.CatchUp(GetReceiveFolder(), m_backupData);
+            m_backupFile.CatchUp(m_settings.ReadReceiveFolder(), m_backupData);
             m_backupBusy = true;
             return;
         }
@@ -234,9 +213,9 @@ void PakrunDialog::PollBackup()
     EndBackup(message);
 }
 
-bool PakrunDialog::WriteBackupFile(bool partial)
+bool PakrunBackupRun::WriteBackupFile(bool partial)
 {
-    const auto folder = GetReceiveFolder();
+    const auto folder = m_settings.ReadReceiveFolder();
     juce::String error;
     if (folder == juce::File())
         error = "No folder is chosen to receive the backup.";
@@ -262,12 +241,12 @@ bool PakrunDialog::WriteBackupFile(bool partial)
     return true;
 }
 
-void PakrunDialog::EndBackup(const juce::String& message)
+void PakrunBackupRun::EndBackup(const juce::String& message)
 {
     m_backupFile.Discard();
     m_backupBusy = false;
     m_backupProgress = -1.0;
     m_backupPollTimer.stopTimer();
-    QueueNotice(message);
+    m_onEnd(message);
 }
 }
