@@ -1,4 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
+#include "commands/ManagerPanel.h"
 #include "device/KvDeviceManager.h"
 #include "manager/ManagerBrowserPane.h"
 #include "managerjobs/ScratchpadCommands.h"

@@ -3,12 +3,11 @@
 #include "app/Launcher.h"
 #include "app/StringHelpers.h"
 #include "app/UiPrompts.h"
-#include "device/KvDeviceManager.h"
+#include "device/NexoDeviceManager.h"
 #include "filebrowser/BrowserBank.h"
 #include "filebrowser/BrowserTrace.h"
 #include "manager/ManagerBrowserPane.h"
 #include "managerjobs/ScratchpadCommands.h"
-#include "nam/NamModel.h"
 
 namespace manager
 {

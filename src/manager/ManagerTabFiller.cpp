@@ -1,5 +1,6 @@
 #include "manager/ManagerTabFiller.h"
 #include "app/KvGlobalConfiguration.h"
+#include "commands/ManagerPanel.h"
 #include "commands/CommandArithmetic.h"
 #include "device/KvDeviceManager.h"
 #include "effects/presets/PresetTranslatorNexo.h"

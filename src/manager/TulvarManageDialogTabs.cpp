@@ -2,10 +2,8 @@
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
-#include "commands/CommandArithmetic.h"
 #include "controls/ParamChangeCode.h"
-#include "device/KvDeviceManager.h"
-#include "manager/ManagerItemLook.h"
+#include "device/NexoDeviceManager.h"
 
 namespace manager
 {
