@@ -59,5 +59,8 @@ struct ManageDialogState
     std::vector<managerjobs::MemoryLocation> clipboard;
     // What SAVE writes into a cleared slot: an empty preset of the connected model, or an empty cab image.
     juce::MemoryBlock emptyImage;
+
+    // The slot as the tab listed it: its name, colour mark and cab resolution, nothing pending.
+    void ListLocation(int index);
 };
 }

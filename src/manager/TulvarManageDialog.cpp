@@ -1,5 +1,4 @@
 #include "manager/TulvarManageDialog.h"
-#include "appui/ClipboardText.h"
 #include "app/LanguageManager.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
@@ -10,7 +9,8 @@
 #include "comm/engine/MidiProcessing.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
-#include "ir/IrResampler.h"
+#include "app/KvGlobalConfiguration.h"
+#include "device/KvDeviceManager.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
@@ -23,7 +23,6 @@ const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "ta
 const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY,
                                            TulvarManageDialog::kDialogWidth, TulvarManageDialog::kDialogHeight };
 const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
-constexpr int kSearchMaxLength = 31;
 constexpr int kAuditionHelpCommand = 2214;
 
 juce::Rectangle<int> ReadBounds(const juce::XmlElement& widget)
@@ -37,37 +36,33 @@ juce::Rectangle<int> ReadBounds(const juce::XmlElement& widget)
 }
 }
 
-TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links) : m_links(links)
+TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links)
+    : m_session(links, *this), m_cells(m_session, m_skinValues),
+      m_jobs(m_session, m_cells,
+             { [this] { return CreateManageThread(); }, [this](bool enabled) { SetControlsEnabled(enabled); },
+               [this] { m_editing.TakeFetchedData(); } }),
+      m_import(m_session, m_cells, m_jobs), m_pane(m_session, m_import),
+      m_editing(m_session, m_cells, m_jobs, m_import, m_pane), m_searchBar(m_session, m_skinValues, m_pane),
+      m_namPanel(m_session, m_pane, kDialogBounds), m_bankView(m_session, m_skinValues), m_tabFiller(m_session, m_cells)
 {
     setName("TulvarManageDialog");
     setBounds(0, 0, 1280, 932);
     m_unscaledBounds = getBounds();
-    m_tabStates[1].locations.Resize(managerjobs::KIND_CABS, 0);
-    m_tabStates[2].locations.Resize(managerjobs::KIND_LUMEN_CABS, 0);
-    m_tabStates[3].locations.Resize(managerjobs::KIND_NAM_MODELS, 0);
-    m_hasCabBadges = paramctrl::ReadCabPickerSettings(m_links.skin, m_cabBadges);
-    paramctrl::ReadNamPickerIcons(m_links.skin, m_namIcons);
     InitializeSkinComponents();
-    if (m_links.device != nullptr)
-        m_links.device->addChangeListener(this);
-    if (m_links.scanDialog != nullptr)
-        m_links.scanDialog->addChangeListener(this);
+    if (m_session.links.device != nullptr)
+        m_session.links.device->addChangeListener(this);
 }
 
 TulvarManageDialog::~TulvarManageDialog()
 {
-    stopTimer();
-    if (isVisible() && m_worker != nullptr)
-        SendSaveSetting(false);
-    m_worker.reset();
-    if (m_links.device != nullptr)
+    m_jobs.Shutdown(isVisible());
+    auto* device = m_session.links.device;
+    if (device != nullptr)
     {
         if (isVisible())
-            m_links.device->PollHolds().SetManagerActive(false);
-        m_links.device->removeChangeListener(this);
+            device->PollHolds().SetManagerActive(false);
+        device->removeChangeListener(this);
     }
-    if (m_links.scanDialog != nullptr)
-        m_links.scanDialog->removeChangeListener(this);
     if (m_list != nullptr)
         m_list->removeChangeListener(this);
     if (isVisible())
@@ -80,20 +75,6 @@ juce::Rectangle<int> TulvarManageDialog::InDialog(juce::Rectangle<int> skinBound
     return skinBounds.translated(kDialogX, kDialogY);
 }
 
-juce::String TulvarManageDialog::Translated(juce::uint32 id, const juce::String& builtIn) const
-{
-    auto text = builtIn;
-    if (m_links.language != nullptr)
-        m_links.language->Translate(id, text);
-    return text;
-}
-
-void TulvarManageDialog::ShowMessage(const juce::String& text)
-{
-    if (m_links.prompts != nullptr)
-        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, m_title, text, this, app::UiPrompts::Primary::First);
-}
-
 juce::Component* TulvarManageDialog::FindWidget(const juce::String& name) const
 {
     const auto found = m_widgets.find(name);
@@ -102,29 +83,19 @@ juce::Component* TulvarManageDialog::FindWidget(const juce::String& name) const
 
 void TulvarManageDialog::InitializeSkinComponents()
 {
-    const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection(kSectionName) : nullptr;
+    const auto* skinManager = m_session.links.skin;
+    const auto* section = skinManager != nullptr ? skinManager->FindSection(kSectionName) : nullptr;
     juce::XmlElement empty(kSectionName);
     if (section == nullptr)
         section = &empty;
     m_skinValues = ReadManagerSkinValues(*section);
     BuildList(*section);
     ReadPopupColours(section->getChildByName("PopupColours"));
-    BuildBrowserPane(*section);
+    m_pane.Build(*section, kDialogBounds.getPosition(), m_widgets);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         BuildWidget(*widget);
-
-    m_search.setTextToShowWhenEmpty(m_placeholderTexts[0], m_placeholderColour);
-    m_search.onTextChange = [this] {
-        Search(m_search.getText());
-        UpdateSearchClearButton();
-    };
-    m_search.onReturnKey = [this] { FindNextMatch(true); };
-    appui::GuardTextInput(m_search, kSearchMaxLength);
-    for (juce::Button* button :
-         { (juce::Button*) &m_searchClear, (juce::Button*) &m_previous, (juce::Button*) &m_next })
-        button->addListener(this);
-    m_previous.setVisible(false);
-    m_next.setVisible(false);
+    m_pane.AttachButtons(m_autoAudition.get(), m_scratchpadButton.get());
+    m_searchBar.FinishBuild();
 }
 
 void TulvarManageDialog::BuildList(const juce::XmlElement& section)
@@ -150,11 +121,12 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.fillCornerRadius = v.cellFillRadius;
     list.rightPadding = v.cellRightPadding;
     list.boldCurrentItem = false;
-    list.prompts = m_links.prompts;
+    list.prompts = m_session.links.prompts;
     list.renameOnClickAgain = true;
     list.multipleSelection = true;
     list.dragEnabled = true;
     list.addChangeListener(this);
+    m_session.list = m_list.get();
     m_widgets["DeviceMemoryListCtrl"] = m_list.get();
     addAndMakeVisible(list);
 }
@@ -168,9 +140,11 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         addAndMakeVisible(c);
         m_widgets[name] = &c;
     };
+    const auto* skinManager = m_session.links.skin;
+    const bool hasBrowser = m_pane.GetBrowser() != nullptr;
     const auto paintedButton = [&]() {
         controls::PaintedButtonProps props;
-        controls::ReadPaintedButtonProps(m_links.skin, &widget, props);
+        controls::ReadPaintedButtonProps(skinManager, &widget, props);
         auto made = CreatePaintedButton(props);
         if (made != nullptr)
         {
@@ -196,7 +170,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
             m_tabs[(size_t) tab] = paintedButton();
             return;
         }
-    if (name == "DeviceMemoryListCtrl" || name == "windowSplitter")
+    if (name == "DeviceMemoryListCtrl" || name == "windowSplitter" || m_searchBar.BuildWidget(name, widget, place))
         return;
     if (name == "btnSave")
         m_save = paintedButton();
@@ -204,17 +178,17 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_cancel = paintedButton();
     else if (name == "btnHelp")
         m_help = paintedButton();
-    else if (name == "btnAutoAudition" && m_browser != nullptr)
+    else if (name == "btnAutoAudition" && hasBrowser)
         m_autoAudition = paintedButton();
     else if (name == "btnFcBank")
         m_fcBanks = paintedButton();
-    else if (name == "cab_scratchpad" && m_browser != nullptr)
+    else if (name == "cab_scratchpad" && hasBrowser)
         m_scratchpadButton = paintedButton();
-    else if (name == "btnBrowserMenu" && m_browser != nullptr)
+    else if (name == "btnBrowserMenu" && hasBrowser)
         m_browserMenu = paintedButton();
     else if (name == "btnCloseSmallX")
     {
-        m_closeX = controls::BuildRectTextButtonFromWidget(m_links.skin, &widget);
+        m_closeX = controls::BuildRectTextButtonFromWidget(skinManager, &widget);
         if (m_closeX != nullptr)
         {
             place(*m_closeX);
@@ -222,11 +196,11 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
             m_closeX->setWantsKeyboardFocus(false);
         }
     }
-    else if (name == "dropdownJumpTo" && m_links.prompts != nullptr)
+    else if (name == "dropdownJumpTo" && m_session.links.prompts != nullptr)
     {
         controls::LabelProps props;
-        controls::ReadLabelProps(m_links.skin, &widget, props);
-        m_jumpTo = std::make_unique<LUMPaintedDropDown>(*m_links.prompts);
+        controls::ReadLabelProps(skinManager, &widget, props);
+        m_jumpTo = std::make_unique<LUMPaintedDropDown>(*m_session.links.prompts);
         props.bounds = props.bounds.withZeroOrigin();
         m_jumpTo->SetValueLabel(props);
         place(*m_jumpTo);
@@ -237,11 +211,11 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     else if (name == "labelTitle")
         styleLabel(m_titleLabel);
     else if (name == "labelSearchStatus")
-        styleLabel(m_searchStatus);
+        styleLabel(m_searchBar.GetStatusLabel());
     else if (name == "statusLine")
     {
-        if (m_links.skin != nullptr && widget.hasAttribute("font"))
-            if (auto face = m_links.skin->GetTypeface(widget.getStringAttribute("font")))
+        if (skinManager != nullptr && widget.hasAttribute("font"))
+            if (auto face = skinManager->GetTypeface(widget.getStringAttribute("font")))
                 m_statusLine.font = juce::Font(face);
         m_statusLine.fontSize = static_cast<float>(widget.getDoubleAttribute("fontSize", 16.0));
         const auto colour = widget.getStringAttribute("fontColor", "ff8c8c8c");
@@ -252,37 +226,16 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         place(m_statusLine);
         m_statusLineSkinBounds = bounds;
     }
-    else if (name == "editSearch")
-    {
-        m_placeholderTexts[0] = widget.getStringAttribute("placeholderText", "Search presets");
-        m_placeholderTexts[1] = widget.getStringAttribute("placeholderTextCabs", "Search cabs");
-        m_placeholderTexts[2] = widget.getStringAttribute("placeholderTextNAM", "Search NAM models");
-        m_placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
-        m_search.setColour(juce::TextEditor::backgroundColourId,
-                           skin::GetSkinColour(widget.getStringAttribute("backgroundColor", "ff1b1d21")));
-        m_search.setColour(juce::TextEditor::textColourId,
-                           skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffe8eaed")));
-        m_search.setFont(juce::Font(15.0f));
-        place(m_search);
-    }
-    else if (name == "btnSearchClear")
-    {
-        m_hideClearWhenEmpty = widget.getBoolAttribute("hideWhenEmpty", false);
-        m_searchClear.setWantsKeyboardFocus(false);
-        place(m_searchClear);
-        m_searchClear.setVisible(!m_hideClearWhenEmpty);
-    }
     else if (name == "progressBar")
     {
-        place(m_progress);
-        m_progress.setVisible(false);
+        place(m_jobs.GetProgressBar());
+        m_jobs.GetProgressBar().setVisible(false);
     }
     else if (name == "namMetadataPanel")
-        BuildNamPanel(widget);
-    else if (name == "btnSearchPrevious")
-        place(m_previous);
-    else if (name == "btnSearchNext")
-        place(m_next);
+    {
+        if (auto* panel = m_namPanel.Build(widget))
+            m_widgets[name] = panel;
+    }
 }
 
 void TulvarManageDialog::paint(juce::Graphics& g)
@@ -303,28 +256,28 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
         return true;
     }
     // While the worker writes, the window takes no other key.
-    if (m_worker != nullptr)
+    if (m_jobs.IsBusy())
         return true;
     if (key == juce::KeyPress('s', juce::ModifierKeys::commandModifier, 0))
     {
-        CommitChanges();
+        m_jobs.CommitChanges();
         return true;
     }
     if (key == juce::KeyPress(juce::KeyPress::F2Key))
     {
-        RenameSelected();
+        m_editing.RenameSelected();
         return true;
     }
-    if (HandleEditingKey(key))
+    if (m_editing.HandleEditingKey(key))
         return true;
     if (key.getKeyCode() == juce::KeyPress::F3Key && !key.getModifiers().isCommandDown())
     {
-        SwitchSearchField(key.getModifiers().isShiftDown());
+        m_searchBar.SwitchSearchField(key.getModifiers().isShiftDown());
         return true;
     }
     if (key == juce::KeyPress('f', juce::ModifierKeys::commandModifier, 0))
     {
-        m_search.grabKeyboardFocus();
+        m_searchBar.GetSearchField().grabKeyboardFocus();
         return true;
     }
     return false;
@@ -351,13 +304,12 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = {
-        m_list.get(),         &m_search,    &m_searchClear,           m_closeX.get(), m_save.get(),
-        m_autoAudition.get(), m_help.get(), m_scratchpadButton.get(), m_fcBanks.get()
-    };
+    juce::Component* controls[] = { m_list.get(), m_closeX.get(),           m_save.get(),   m_autoAudition.get(),
+                                    m_help.get(), m_scratchpadButton.get(), m_fcBanks.get() };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
+    m_searchBar.SetControlsEnabled(enabled);
     for (auto& tab : m_tabs)
         if (tab != nullptr)
             tab->setEnabled(enabled);
@@ -367,32 +319,23 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (source == nullptr)
         return;
-    if (m_links.device != nullptr && source == m_links.device)
+    if (m_session.links.device != nullptr && source == m_session.links.device)
         return HandleDeviceChange();
-    if (m_links.scanDialog != nullptr && source == m_links.scanDialog)
-        return HandleScanDialogChange();
     const auto clicked = [source](LUMPaintedButton* button) {
         return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
                && button->GetChangeCode() == ButtonClicked;
     };
     if (clicked(m_save.get()))
-        return CommitChanges();
+        return m_jobs.CommitChanges();
     if (clicked(m_browserMenu.get()))
-        return ShowBrowserMenu();
+        return m_pane.ShowBrowserMenu(m_browserMenu.get());
     // The click has already flipped the toggle.
     if (clicked(m_autoAudition.get()))
-        return SetAutoAudition(m_autoAudition->getToggleState());
+        return m_pane.SetAutoAudition(m_autoAudition->getToggleState());
     if (clicked(m_scratchpadButton.get()))
-        return ShowScratchpadMenu();
+        return m_pane.ShowScratchpadMenu();
     if (clicked(m_fcBanks.get()))
-        return OnFcBanksToggled();
-    if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
-    {
-        LayoutPanes();
-        if (m_splitter->GetChangeCode() == LUMWindowSplitter::Settled)
-            StoreSplitterFraction();
-        return;
-    }
+        return m_bankView.UpdateItemMarks(m_fcBanks->getToggleState());
     if (clicked(m_cancel.get()))
     {
         Close();
@@ -400,8 +343,8 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     }
     if (clicked(m_help.get()))
     {
-        if (m_listener != nullptr)
-            m_listener->PerformManagerButtonCommand(kAuditionHelpCommand);
+        if (m_session.listener != nullptr)
+            m_session.listener->PerformManagerButtonCommand(kAuditionHelpCommand);
         return;
     }
     if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
@@ -421,7 +364,7 @@ void TulvarManageDialog::HandleDeviceChange()
 {
     if (!isVisible())
         return;
-    switch (m_links.device->Operations().CurrentStatus(nullptr, nullptr))
+    switch (m_session.links.device->Operations().CurrentStatus(nullptr, nullptr))
     {
         case app::kStatusRefreshCabNamesBegin:
         case app::kStatusChangePresetBegin: SetControlsEnabled(false); break;
@@ -435,14 +378,14 @@ void TulvarManageDialog::HandleListChange()
 {
     switch (m_list->GetChangeCode())
     {
-        case controls::ListCellActivated: LoadSelectedPreset(); break;
-        case controls::ListRenameRequested: RenameSelected(); break;
-        case controls::ListCellRenamed: CommitRename(); break;
-        case controls::ListMenuReleased: HandleContextMenu(); break;
+        case controls::ListCellActivated: m_editing.LoadSelectedPreset(); break;
+        case controls::ListRenameRequested: m_editing.RenameSelected(); break;
+        case controls::ListCellRenamed: m_editing.CommitRename(); break;
+        case controls::ListMenuReleased: m_editing.HandleContextMenu(); break;
         case controls::ListCopyDropped:
         case controls::ListMoveDropped:
-        case controls::ListSwapDropped: HandleListDrop(m_list->GetChangeCode()); break;
-        case controls::ListFilesDroppedOnCell: HandleFilesDropped(); break;
+        case controls::ListSwapDropped: m_editing.HandleListDrop(m_list->GetChangeCode()); break;
+        case controls::ListFilesDroppedOnCell: m_import.HandleFilesDropped(); break;
         default: break;
     }
 }
@@ -450,52 +393,39 @@ void TulvarManageDialog::HandleListChange()
 void TulvarManageDialog::buttonClicked(juce::Button* button)
 {
     if (button == m_closeX.get())
-    {
         Close();
-        return;
-    }
-    if (button == &m_searchClear)
-        ClearSearch();
-    else if (button == &m_previous || button == &m_next)
-        FindNextMatch(button == &m_next);
-    else
-        return;
-    // The click gave the arrow the keys: the list takes them back, so that the keys work on the cell found.
-    if (m_list != nullptr && m_list->isShowing())
-        m_list->grabKeyboardFocus();
 }
 
 bool TulvarManageDialog::Close()
 {
-    const bool connected = m_links.engine == nullptr || m_links.engine->IsConnected();
-    if (connected && m_worker != nullptr && !AskToStopWorker())
+    const auto& links = m_session.links;
+    const bool connected = links.engine == nullptr || links.engine->IsConnected();
+    if (connected && m_jobs.IsBusy() && !m_jobs.AskToStopWorker())
         return false;
-    if (connected && m_worker == nullptr && m_links.language != nullptr
-        && m_tabStates[(size_t) m_currentTab].locations.HasPending() && m_links.prompts != nullptr
-        && !m_links.prompts->AskOkCancel(
-            app::UiPrompts::Icon::Warning, m_title,
-            Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?"), "OK", "Cancel",
-            this, app::UiPrompts::Primary::First))
+    if (connected && !m_jobs.IsBusy() && links.language != nullptr && m_session.Current().locations.HasPending()
+        && links.prompts != nullptr
+        && !m_session.Ask(
+            m_session.Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?")))
         return false;
-    ClearSearch();
+    m_searchBar.ClearSearch();
     setWantsKeyboardFocus(false);
     setVisible(false);
-    if (m_links.device != nullptr)
-        m_links.device->PollHolds().SetManagerActive(false);
+    if (links.device != nullptr)
+        links.device->PollHolds().SetManagerActive(false);
     if (connected)
     {
-        SendSaveSetting(false);
+        m_jobs.SendSaveSetting(false);
         RefreshWrittenLists();
     }
-    for (auto& state : m_tabStates)
+    for (auto& state : m_session.tabStates)
     {
         state.listWritten = false;
         state.refreshAsked = false;
         state.clipboard.clear();
         state.operation = {};
     }
-    if (m_listener != nullptr)
-        m_listener->OnManageDialogClosed();
+    if (m_session.listener != nullptr)
+        m_session.listener->OnManageDialogClosed();
     return true;
 }
 
@@ -503,29 +433,33 @@ bool TulvarManageDialog::Close()
 // device now holds.
 void TulvarManageDialog::RefreshWrittenLists()
 {
-    auto* device = m_links.device;
+    auto* device = m_session.links.device;
     if (device == nullptr)
         return;
-    if (m_tabStates[0].listWritten && device->Identity().identified
+    if (m_session.tabStates[0].listWritten && device->Identity().identified
         && !device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES))
         device->Operations().Start(&device->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
-    if (m_tabStates[3].listWritten)
+    if (m_session.tabStates[3].listWritten)
         device->Nam().RefreshNamModels();
 }
 
-void TulvarManageDialog::LoadSelectedPreset()
+managerjobs::ManageLinks TulvarManageDialog::WorkerLinks() const
 {
-    if (m_currentTab != 0 || m_list == nullptr || m_links.device == nullptr)
-        return;
-    const auto selected = m_list->GetSelectedIndices();
-    if (selected.size() != 1)
-        return;
-    const int index = selected[0];
-    const auto& state = m_tabStates[0];
-    if (index < 0 || index >= (int) state.entries.size()
-        || (state.locations.ReadFlags(index) & managerjobs::LOCATION_CHANGED) != 0)
-        return;
-    m_links.device->RequestPresetChange(static_cast<juce::uint32>(state.entries[(size_t) index].location), true);
-    m_list->SelectNumber(state.entries[(size_t) index].location, true);
+    const auto& own = m_session.links;
+    managerjobs::ManageLinks links;
+    links.engine = own.engine;
+    links.device = dynamic_cast<device::KvDeviceManager*>(own.device);
+    links.presetDisplayOffset = own.settings != nullptr ? own.settings->m_presetDisplayOffset : 0;
+    links.effects = own.effects;
+    links.layouts = own.layouts;
+    if (own.device != nullptr)
+        links.firmware = effects::FirmwareVersion::FromDevice(own.device->Identity().firmware.major,
+                                                              own.device->Identity().firmware.minor);
+    return links;
+}
+
+std::unique_ptr<managerjobs::TulvarManageThread> TulvarManageDialog::CreateManageThread() const
+{
+    return std::make_unique<managerjobs::TulvarManageThread>(WorkerLinks(), m_session.ModelId(16));
 }
 }

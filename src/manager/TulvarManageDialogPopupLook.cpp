@@ -10,7 +10,8 @@ void TulvarManageDialog::ReadPopupColours(const juce::XmlElement* popupColours)
     LendTooltipLook(false);
     setLookAndFeel(nullptr);
     m_popupLookAndFeel = std::make_unique<ManagePopupLookAndFeel>();
-    m_popupWindowColours = m_popupLookAndFeel->ReadColours(*popupColours, m_links.skin);
+    m_popupWindowColours = m_popupLookAndFeel->ReadColours(*popupColours, m_session.links.skin);
+    m_session.menuLook = m_popupLookAndFeel.get();
     // The window's alerts are made by its look, and the prompts draw their primary button in these colours.
     setLookAndFeel(m_popupLookAndFeel.get());
     setColour(app::UiPrompts::kPrimaryButtonFillColourId, m_popupWindowColours.primaryButtonFill);
@@ -34,7 +35,8 @@ void TulvarManageDialog::visibilityChanged()
 
 void TulvarManageDialog::LendTooltipLook(bool lend)
 {
-    if (m_links.lendTooltipLook && m_popupLookAndFeel != nullptr)
-        m_links.lendTooltipLook(lend ? m_popupLookAndFeel.get() : nullptr);
+    const auto& lendLook = m_session.links.lendTooltipLook;
+    if (lendLook && m_popupLookAndFeel != nullptr)
+        lendLook(lend ? m_popupLookAndFeel.get() : nullptr);
 }
 }

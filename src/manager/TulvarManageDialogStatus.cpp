@@ -22,14 +22,15 @@ void TulvarManageDialog::UpdateSelectionStatus()
 {
     if (m_list == nullptr)
         return;
-    const auto* browserList = m_browser != nullptr ? m_browser->list.get() : nullptr;
+    const auto* browser = m_pane.GetBrowser();
+    const auto* browserList = browser != nullptr ? browser->list.get() : nullptr;
     const auto* focused = juce::Component::getCurrentlyFocusedComponent();
     if (HoldsFocus(m_list.get(), focused))
         m_statusFromBrowser = false;
     else if (HoldsFocus(browserList, focused))
         m_statusFromBrowser = true;
-    const bool paneShows = browserList != nullptr && m_browser->isVisible() && m_browser->getWidth() > 0;
-    auto* list = m_statusFromBrowser && paneShows ? m_browser->list.get() : m_list.get();
+    const bool paneShows = browserList != nullptr && browser->isVisible() && browser->getWidth() > 0;
+    auto* list = m_statusFromBrowser && paneShows ? browser->list.get() : m_list.get();
     const auto selected = list->GetSelectedIndices();
     const auto* item = selected.size() == 1 ? list->ItemAt(selected.getFirst()) : nullptr;
     if (item != nullptr && !item->IsBlank())
@@ -45,47 +46,41 @@ void TulvarManageDialog::UpdateSelectionStatus()
 commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
 {
     commands::ManagerSnapshot snapshot;
-    snapshot.scratchpadIndex = m_links.settings != nullptr ? juce::jmax(0, m_links.settings->m_browserScratchpad) : 0;
-    snapshot.autoAuditionEnabled = CanAudition();
-    snapshot.hasPendingChanges = !m_pendingCells.empty();
-    if (m_browser == nullptr)
-        return snapshot;
-    snapshot.browserItemCount = m_browser->CountRows(false);
-    snapshot.selectedBrowserItems = m_browser->CountRows(true);
-    snapshot.showsOnlyFavorites = m_browser->favouritesOnly;
-    snapshot.autoAudition = m_browser->autoAudition;
-    snapshot.sortOrder = m_sortRecord.mode;
-    snapshot.sortStillValid = m_sortRecord.Ticks(m_sortRecord.mode, snapshot.browserItemCount);
+    const auto* settings = m_session.links.settings;
+    snapshot.scratchpadIndex = settings != nullptr ? juce::jmax(0, settings->m_browserScratchpad) : 0;
+    snapshot.hasPendingChanges = m_cells.AnyPending();
+    m_pane.FillSnapshot(snapshot);
     return snapshot;
 }
 
 // Without a language table nothing is shown, as for the window's other translated texts.
 void TulvarManageDialog::ShowAuditionHelp()
 {
-    if (m_links.prompts == nullptr)
+    if (m_session.links.prompts == nullptr)
         return;
     juce::String title;
     juce::String text;
-    switch (m_currentTab)
+    switch (m_session.currentTab)
     {
         case 0:
-            title = Translated(116, "Preset Audition Help");
-            text = Translated(118, "Double clicking a preset in the browser pane automatically sends it to the Kestrel "
-                                   "for auditioning. Auditioned presets are sent to temporary memory. Nothing is "
-                                   "stored when you audition.\n\nAuto-Audition allows you to single click or use the "
-                                   "up/down arrows on your computer keyboard to make auditioning even easier -- "
-                                   "especially with a guitar in your hands.");
+            title = m_session.Translated(116, "Preset Audition Help");
+            text = m_session.Translated(
+                118, "Double clicking a preset in the browser pane automatically sends it to the Kestrel "
+                     "for auditioning. Auditioned presets are sent to temporary memory. Nothing is "
+                     "stored when you audition.\n\nAuto-Audition allows you to single click or use the "
+                     "up/down arrows on your computer keyboard to make auditioning even easier -- "
+                     "especially with a guitar in your hands.");
             break;
         case 1:
         case 2:
-            title = Translated(117, "Cab Audition Help");
-            text =
-                Translated(119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
-                                "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
-                                "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
-                                "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
-                                "your computer keyboard to make auditioning even easier -- especially with a "
-                                "guitar in your hands.");
+            title = m_session.Translated(117, "Cab Audition Help");
+            text = m_session.Translated(
+                119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
+                     "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
+                     "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
+                     "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
+                     "your computer keyboard to make auditioning even easier -- especially with a "
+                     "guitar in your hands.");
             break;
         case 3:
             title = "NAM Audition Help";
@@ -98,6 +93,6 @@ void TulvarManageDialog::ShowAuditionHelp()
             break;
         default: return;
     }
-    m_links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, this, app::UiPrompts::Primary::First);
+    m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, this, app::UiPrompts::Primary::First);
 }
 }

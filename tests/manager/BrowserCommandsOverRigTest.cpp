@@ -50,7 +50,7 @@ TEST_F(ManagerOverRig, BrowserMenuCommandsActOnTheShownList)
     testsupport::TempFolder folder;
     Connect();
     ShowFilled(1);
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     const char* names[] = { "Delta", "alpha", "Charlie", "bravo" };
     for (const auto* name : names)
@@ -100,7 +100,7 @@ TEST_F(ManagerOverRig, BrowserMenuCommandsActOnTheShownList)
     auto* splitter = dynamic_cast<LUMWindowSplitter*>(manager->FindWidget("windowSplitter"));
     ASSERT_NE(splitter, nullptr);
     splitter->SetPosition(false, 0.5);
-    manager->LayoutPanes();
+    manager->Pane().LayoutPanes();
     const int open = splitter->getX();
     manager->RunBrowserCommand(2200);
     EXPECT_EQ(browser->getWidth(), 0);
@@ -126,7 +126,7 @@ TEST_F(ManagerOverRig, AutoAuditionSendsTheSelectedCabToTheChosenScratchpad)
     // Normal output: no enciphering, which needs the device's key.
     rig->settings->m_irOutputFormat = 1;
     ShowFilled(1);
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     for (const auto* name : { "First Cab", "Audition Cab" })
         browser->AddEntry(BrowserListComponent::kCabList,

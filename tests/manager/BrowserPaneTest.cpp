@@ -11,7 +11,7 @@ TEST_F(ManagerOverRig, BrowserPaneSitsLeftOfTheSplitterAtTheTabsStoredPlace)
     rig->settings->m_browserSplitterCab = 0.5;
     rig->settings->m_browserSplitterPreset = std::numeric_limits<double>::quiet_NaN();
     ShowFilled(1);
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     auto* splitter = manager->FindWidget("windowSplitter");
     ASSERT_NE(browser, nullptr);
     ASSERT_NE(splitter, nullptr);

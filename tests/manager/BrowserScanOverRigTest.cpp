@@ -1,6 +1,7 @@
 #include "ManagerOverRig.h"
 #include "../filebrowser/ScanFixtures.h"
 #include "app/KvGlobalConfiguration.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "support/TempFolder.h"
 
 using managerrig::ManagerOverRig;
@@ -50,7 +51,7 @@ TEST_F(ManagerOverRig, OpenFolderScansTheChosenFolderIntoTheCabList)
     ASSERT_TRUE(browserscanrig::ButtonOf(*dialog, "btnClose")->isEnabled());
 
     browserscanrig::ButtonOf(*dialog, "btnClose")->triggerClick();
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return browser->ShownEntries().size() == 8; },
                                               [this] { BeatWithMessages(); }));
     EXPECT_FALSE(dialog->isVisible());
@@ -89,5 +90,5 @@ TEST_F(ManagerOverRig, EscapeStopsAScanAndACancelledRunLeavesNothingBehind)
     dialog->CancelScan();
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !dialog->IsScanning(); }, [this] { BeatWithMessages(); }));
     EXPECT_TRUE(dialog->TakeResults().empty());
-    EXPECT_TRUE(manager->GetBrowser()->ShownEntries().empty());
+    EXPECT_TRUE(manager->Pane().GetBrowser()->ShownEntries().empty());
 }

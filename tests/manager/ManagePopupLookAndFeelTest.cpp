@@ -351,7 +351,7 @@ TEST_F(ManagerOverRig, ZoomScalesTheWindowAndKeepsItsPanes)
 {
     Connect();
     ShowFilled(0);
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     const auto browserBounds = browser->getBounds();
     const auto listBounds = manager->GetList()->getBounds();

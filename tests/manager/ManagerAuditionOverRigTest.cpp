@@ -65,7 +65,7 @@ TEST_F(ManagerOverRig, AuditionToScratchpadSendsTheSelectedCellsCab)
     record.name = "Audition Cab";
     record.kind = BrowserKindCabSyx;
     record.data = scantest::CabDump(16, "Audition Cab", false);
-    ASSERT_TRUE(manager->PlaceFileInLocation(record, kCell));
+    ASSERT_TRUE(manager->Import().PlaceFileInLocation(record, kCell));
 
     // The scratchpad button names the chosen scratchpad and offers all sixteen; the seventh runs "Scratchpad 7".
     manager->RunBrowserCommand(2218); // Scratchpad 2
@@ -74,16 +74,16 @@ TEST_F(ManagerOverRig, AuditionToScratchpadSendsTheSelectedCellsCab)
     EXPECT_TRUE(scratchpad->isVisible());
     EXPECT_EQ(scratchpad->getButtonText(), " Scratchpad 2");
     rig->prompts.menuAnswers.push_back(7);
-    manager->ShowScratchpadMenu();
+    manager->Pane().ShowScratchpadMenu();
     ASSERT_FALSE(listener.commands.empty());
     EXPECT_EQ(listener.commands.back(), 2499);
 
     manager->GetList()->SetCellSelected(kCell, true, true, false);
-    manager->RunMenuItem(managerjobs::MENU_AUDITION);
-    EXPECT_EQ(manager->GetWorker(), nullptr) << "the cell holds its cab: nothing to read";
+    manager->Editing().RunMenuItem(managerjobs::MENU_AUDITION);
+    EXPECT_EQ(manager->Jobs().GetWorker(), nullptr) << "the cell holds its cab: nothing to read";
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return Scratchpad2Name(*rig) == "Audition Cab"; },
                                               [this] { BeatWithMessages(); }));
-    EXPECT_TRUE(manager->ShowsPending(kCell));
+    EXPECT_TRUE(manager->Cells().ShowsPending(kCell));
 }
 
 // A double click on a browser row auditions it with Auto-Audition off: a preset goes to the edit buffer, a NAM
@@ -122,7 +122,7 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
     {
         ShowFilled(c.tab);
         EXPECT_FALSE(autoAudition->getToggleState()) << "tab " << c.tab;
-        auto* browser = manager->GetBrowser();
+        auto* browser = manager->Pane().GetBrowser();
         ASSERT_NE(browser, nullptr);
         auto record = std::make_unique<BROWSER_DATA>();
         record->name = "Auditioned";
@@ -158,9 +158,9 @@ TEST_F(ManagerOverRig, SaveAllBlocksFillsALibraryFolderPerPreset)
     auto* list = manager->GetList();
     list->SetCellSelected(4, true, true, false);
     list->SetCellSelected(5, true, false, false);
-    manager->RunMenuItem(managerjobs::MENU_BLOCKS_TO_LIBRARY);
-    ASSERT_NE(manager->GetWorker(), nullptr);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+    manager->Editing().RunMenuItem(managerjobs::MENU_BLOCKS_TO_LIBRARY);
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
 
     const auto files = folder.get().findChildFiles(juce::File::findFiles, true, "*.blk");
@@ -176,6 +176,6 @@ TEST_F(ManagerOverRig, SaveAllBlocksFillsALibraryFolderPerPreset)
     EXPECT_EQ(library.GetNumRecords(), static_cast<int>(files.size()));
     for (int i = 0; i < library.GetNumRecords(); ++i)
         EXPECT_EQ(library.GetRecord(i)->blockDumps.size(), 1u) << library.GetRecord(i)->name;
-    EXPECT_TRUE(manager->ShowsSaved(4));
-    EXPECT_TRUE(manager->ShowsSaved(5));
+    EXPECT_TRUE(manager->Cells().ShowsSaved(4));
+    EXPECT_TRUE(manager->Cells().ShowsSaved(5));
 }

@@ -39,7 +39,7 @@ void RenameInPlace(manager::TulvarManageDialog& manager, int index, const juce::
     auto* list = manager.GetList();
     list->SetCellSelected(index, true, true, false);
     list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
-    manager.CommitRename();
+    manager.Editing().CommitRename();
 }
 
 juce::String CellName(manager::TulvarManageDialog& manager, int index)
@@ -54,7 +54,7 @@ class ManagerEditingOverRig : public ManagerOverRig
 protected:
     void FinishWorker()
     {
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                                   [this] { BeatWithMessages(); }));
     }
 
@@ -74,17 +74,17 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
 
     Select(*manager, { 3 });
     EXPECT_TRUE(manager->keyPressed(kCopy));
-    ASSERT_NE(manager->GetWorker(), nullptr) << "the copied preset is read from the device";
-    EXPECT_EQ(manager->GetWorker()->GetOperation(), managerjobs::MANAGE_EXPORT_PRESETS);
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr) << "the copied preset is read from the device";
+    EXPECT_EQ(manager->Jobs().GetWorker()->GetOperation(), managerjobs::MANAGE_EXPORT_PRESETS);
     FinishWorker();
     ASSERT_EQ(manager->GetTabState(0).clipboard.size(), 1u);
     EXPECT_FALSE(manager->GetTabState(0).clipboard.front().data.isEmpty());
-    EXPECT_TRUE(manager->ShowsUnchanged(3)) << "a copy leaves its source as it was";
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(3)) << "a copy leaves its source as it was";
 
     Select(*manager, { 9 });
     EXPECT_TRUE(manager->keyPressed(kPaste));
     EXPECT_EQ(CellName(*manager, 9), source3);
-    EXPECT_TRUE(manager->ShowsPending(9));
+    EXPECT_TRUE(manager->Cells().ShowsPending(9));
 
     RenameInPlace(*manager, 7, "Renamed Seven");
 
@@ -92,18 +92,18 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
     list->draggedIndices = { 4, 5 };
     list->dropTargetIndex = 12;
     list->sourceIsThisList = true;
-    manager->HandleListDrop(controls::ListMoveDropped);
+    manager->Editing().HandleListDrop(controls::ListMoveDropped);
     FinishWorker();
     EXPECT_EQ(CellName(*manager, 12), Listed(4));
     EXPECT_EQ(CellName(*manager, 4), "<EMPTY>");
-    EXPECT_TRUE(manager->ShowsPending(4) && manager->ShowsPending(13));
+    EXPECT_TRUE(manager->Cells().ShowsPending(4) && manager->Cells().ShowsPending(13));
 
     Select(*manager, { 2 });
     EXPECT_TRUE(manager->keyPressed(kDelete));
     EXPECT_EQ(manager->GetTabState(0).locations.ReadFlags(2), (juce::uint32) managerjobs::LOCATION_CLEARED);
 
     rig->prompts.okCancelAnswers.push_back(true);
-    manager->CommitChanges();
+    manager->Jobs().CommitChanges();
     FinishWorker();
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
     EXPECT_EQ(StoredName(*rig, 9), source3);
@@ -113,7 +113,7 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
     for (const int cleared : { 2, 4, 5 })
         EXPECT_EQ(StoredName(*rig, cleared), "") << cleared;
     for (const int index : { 2, 4, 5, 7, 9, 12, 13 })
-        EXPECT_TRUE(manager->ShowsSaved(index)) << index;
+        EXPECT_TRUE(manager->Cells().ShowsSaved(index)) << index;
 }
 
 // The right-click menu runs what the player chose: a cut and a paste at the end of the list that does not fit,
@@ -128,23 +128,23 @@ TEST_F(ManagerEditingOverRig, ContextMenuCutsAlphabetisesAndRevertRestoresTheLis
 
     Select(*manager, { 20, 21, 22 });
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_CUT);
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     FinishWorker();
     ASSERT_EQ(state.clipboard.size(), 3u);
     EXPECT_EQ(CellName(*manager, 21), "<EMPTY>");
 
     Select(*manager, { count - 2 });
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_PASTE);
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Unable to complete the paste operation."));
-    EXPECT_TRUE(manager->ShowsUnchanged(count - 2));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(count - 2));
 
     // Three names in reverse order; the run is read from the device, then sorted.
     for (int i = 0; i < 3; ++i)
         RenameInPlace(*manager, 30 + i, juce::String::charToString((juce::juce_wchar)('c' - i)) + " tone");
     Select(*manager, { 30, 31, 32 });
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_ALPHABETIZE);
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     FinishWorker();
     EXPECT_EQ(CellName(*manager, 30), "a tone");
     EXPECT_EQ(CellName(*manager, 32), "c tone");
@@ -154,7 +154,7 @@ TEST_F(ManagerEditingOverRig, ContextMenuCutsAlphabetisesAndRevertRestoresTheLis
     Select(*manager, { 21, 30 });
     EXPECT_TRUE(manager->keyPressed(kRevert));
     EXPECT_EQ(CellName(*manager, 21), Listed(21));
-    EXPECT_TRUE(manager->ShowsUnchanged(21));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(21));
     EXPECT_EQ(state.locations.ReadFlags(30), 0u);
     EXPECT_TRUE(state.locations.Get(30)->data.isEmpty()) << "read again from the device when needed";
 
@@ -184,18 +184,18 @@ TEST_F(ManagerEditingOverRig, EmptyCabsRefuseARenameAndClearedCabsAreErasedBySav
     EXPECT_TRUE(badged(1)) << "a listed cab shows its resolution";
 
     Select(*manager, { 2 });
-    EXPECT_FALSE(manager->RenameSelected());
+    EXPECT_FALSE(manager->Editing().RenameSelected());
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Unable to rename User Cab."));
 
     Select(*manager, { 1, 2 });
     EXPECT_TRUE(manager->keyPressed(kDelete));
-    EXPECT_TRUE(manager->IsLocationBlocked(1));
-    EXPECT_TRUE(manager->ShowsUnchanged(2)) << "an empty cab is not cleared again";
+    EXPECT_TRUE(manager->Cells().IsLocationBlocked(1));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(2)) << "an empty cab is not cleared again";
     EXPECT_FALSE(badged(1)) << "a cleared cab keeps no badge of what it held";
     rig->prompts.okCancelAnswers.push_back(true);
-    manager->CommitChanges();
+    manager->Jobs().CommitChanges();
     FinishWorker();
-    EXPECT_TRUE(manager->ShowsSaved(1));
+    EXPECT_TRUE(manager->Cells().ShowsSaved(1));
     bool erased = false;
     rig->backend->Device(1).Emulator().WithState(
         [&](emulator::DeviceState& s) { erased = s.cabNames.count(kUserCab) == 0; });
@@ -240,15 +240,15 @@ TEST_F(ManagerEditingOverRig, ExportWritesEachSelectedPresetToItsOwnFile)
 
     Select(*manager, { 3 });
     rig->prompts.fileAnswers.push_back(folder.getChildFile("single"));
-    manager->ExportSelected();
+    manager->Editing().ExportSelected();
     FinishWorker();
     EXPECT_TRUE(folder.getChildFile("single.syx").existsAsFile());
 
     // Nothing is written while a change is pending.
     managerediting::RenameInPlace(*manager, 5, "Pending");
     Select(*manager, { 6 });
-    manager->ExportSelected();
-    EXPECT_EQ(manager->GetWorker(), nullptr);
+    manager->Editing().ExportSelected();
+    EXPECT_EQ(manager->Jobs().GetWorker(), nullptr);
     EXPECT_FALSE(folder.getChildFile("006_" + juce::File::createLegalFileName(Listed(6)) + ".syx").existsAsFile());
 }
 
@@ -305,10 +305,10 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware
                     offered = it.getItem().isEnabled;
         };
         rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
-        manager->HandleContextMenu();
+        manager->Editing().HandleContextMenu();
         rig->prompts.onMenu = nullptr;
         EXPECT_EQ(offered, row.operation != managerjobs::MANAGE_NONE) << row.minor;
-        EXPECT_EQ(manager->GetWorker(), nullptr);
+        EXPECT_EQ(manager->Jobs().GetWorker(), nullptr);
         if (row.operation == managerjobs::MANAGE_NONE)
         {
             EXPECT_EQ(rig->prompts.shown.size(), shownBefore) << "the disabled item does nothing";
@@ -318,21 +318,21 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware
         EXPECT_TRUE(
             rig->prompts.shown.back().message.startsWith("The \"Resets Amp Blocks\" operation can not be run."));
 
-        manager->RevertSelected(true, false);
+        manager->Editing().RevertSelected(true, false);
         Select(*manager, { kPreset });
         rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
-        manager->HandleContextMenu();
-        ASSERT_NE(manager->GetWorker(), nullptr) << row.minor;
-        EXPECT_EQ(manager->GetWorker()->GetOperation(), row.operation);
-        EXPECT_TRUE(manager->ShowsPending(kPreset));
+        manager->Editing().HandleContextMenu();
+        ASSERT_NE(manager->Jobs().GetWorker(), nullptr) << row.minor;
+        EXPECT_EQ(manager->Jobs().GetWorker()->GetOperation(), row.operation);
+        EXPECT_TRUE(manager->Cells().ShowsPending(kPreset));
         // Closing meanwhile asks whether to stop the reset, which stores the preset; Cancel lets it go on.
         rig->prompts.okCancelAnswers.push_back(false);
         EXPECT_FALSE(manager->Close());
         EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Amp Reset operation in progress.\n"))
             << row.minor << ": " << rig->prompts.shown.back().message;
-        EXPECT_FALSE(manager->GetWorker()->IsPaused());
+        EXPECT_FALSE(manager->Jobs().GetWorker()->IsPaused());
         FinishWorker();
-        EXPECT_TRUE(manager->ShowsSaved(kPreset)) << row.minor;
+        EXPECT_TRUE(manager->Cells().ShowsSaved(kPreset)) << row.minor;
         EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
         rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
             const auto& amp = s.presets[(size_t) kPreset].blocks[kAmp1];
@@ -369,20 +369,20 @@ TEST_F(ManagerEditingOverRig, AResetTheDeviceRefusedLeavesNothingPending)
     faults.refusedCommand = static_cast<int>(comm::CommandIds::kAmpChannelSoftReset);
     Select(*manager, { kPreset });
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_RESET_AMPS);
-    manager->HandleContextMenu();
-    ASSERT_NE(manager->GetWorker(), nullptr);
+    manager->Editing().HandleContextMenu();
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
     FinishWorker();
-    EXPECT_TRUE(manager->ShowsUnchanged(kPreset));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(kPreset));
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
 
     faults.refusedCommand = -1;
     const auto shownBefore = rig->prompts.shown.size();
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_BLOCKS_TO_LIBRARY);
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     EXPECT_EQ(rig->prompts.shown.size(), shownBefore) << "no pending change refused the job";
-    ASSERT_NE(manager->GetWorker(), nullptr);
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
     FinishWorker();
-    EXPECT_TRUE(manager->ShowsSaved(kPreset));
+    EXPECT_TRUE(manager->Cells().ShowsSaved(kPreset));
 }
 
 // The list's menu runs its own loop. A right click meanwhile opens no second menu, and a choice made after a job
@@ -396,10 +396,10 @@ TEST_F(ManagerEditingOverRig, AMenuOverAnOpenMenuOrAStartedJobDoesNothing)
     int menus = 0;
     rig->prompts.onMenu = [&](const juce::PopupMenu&, const app::UiPrompts::MenuPlacement&) {
         if (++menus == 1)
-            manager->HandleContextMenu();
+            manager->Editing().HandleContextMenu();
     };
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_SELECT_ALL);
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     EXPECT_EQ(menus, 1) << "no second menu over the open one";
 
     Select(*manager, { 4 });
@@ -407,11 +407,11 @@ TEST_F(ManagerEditingOverRig, AMenuOverAnOpenMenuOrAStartedJobDoesNothing)
         EXPECT_TRUE(manager->keyPressed(kCopy));
     };
     rig->prompts.menuAnswers = { managerjobs::MENU_CLEAR };
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     rig->prompts.onMenu = nullptr;
-    ASSERT_NE(manager->GetWorker(), nullptr) << "the copy reads the preset";
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr) << "the copy reads the preset";
     FinishWorker();
-    EXPECT_TRUE(manager->ShowsUnchanged(4));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(4));
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
 }
 
@@ -440,7 +440,7 @@ TEST_F(ManagerEditingOverRig, ColourMarksMoveWithTheirPresetsAndARenameKeepsItsC
     list->draggedIndices = { 3 };
     list->dropTargetIndex = 10;
     list->sourceIsThisList = true;
-    manager->HandleListDrop(controls::ListMoveDropped);
+    manager->Editing().HandleListDrop(controls::ListMoveDropped);
     FinishWorker();
     EXPECT_EQ(mark(10), kRed);
     EXPECT_EQ(mark(3), 0u);
@@ -448,7 +448,7 @@ TEST_F(ManagerEditingOverRig, ColourMarksMoveWithTheirPresetsAndARenameKeepsItsC
     EXPECT_EQ(mark(6), kBlue);
 
     rig->prompts.okCancelAnswers.push_back(true);
-    manager->CommitChanges();
+    manager->Jobs().CommitChanges();
     FinishWorker();
     EXPECT_EQ(picker::LookupColour(colours, 0, "Blue Renamed"), kBlue);
     EXPECT_EQ(picker::LookupColour(colours, 0, moved), kRed) << "a move keeps the name, and its colour";
@@ -477,7 +477,7 @@ TEST_F(ManagerEditingOverRig, CabCellsBadgeTheResolutionOfWhatTheyHold)
     record.name = "Placed Cab";
     record.kind = BrowserKindCabSyx;
     record.data = scantest::CabDump(16, "Placed Cab", false);
-    ASSERT_TRUE(manager->PlaceFileInLocation(record, 3));
+    ASSERT_TRUE(manager->Import().PlaceFileInLocation(record, 3));
     EXPECT_EQ(badge(3), "S");
 
     // The placed image marked Velvet, then copied and pasted: the pasted slot works its resolution out anew.

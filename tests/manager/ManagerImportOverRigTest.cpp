@@ -53,8 +53,8 @@ protected:
     void SaveAll()
     {
         rig->prompts.okCancelAnswers.push_back(true);
-        manager->CommitChanges();
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+        manager->Jobs().CommitChanges();
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                                   [this] { BeatWithMessages(); }));
     }
 
@@ -91,14 +91,14 @@ TEST_F(ManagerImportOverRig, DroppedAndImportedPresetsAreSavedToTheDevice)
     EXPECT_FALSE(LastMessage().contains("<LUMMODEL>"));
     Drop(9, { "presets/lead17.syx" });
     EXPECT_TRUE(LastMessage().contains("lead17.syx")) << LastMessage();
-    EXPECT_TRUE(manager->ShowsUnchanged(9));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(9));
 
     manager->GetList()->SetCellSelected(8, true, true, false);
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_IMPORT);
     rig->prompts.fileAnswers.push_back(folder.getChildFile("presets/sub/deep16.syx"));
-    manager->HandleContextMenu();
+    manager->Editing().HandleContextMenu();
     EXPECT_EQ(CellText(*manager, 8), "Deep");
-    EXPECT_TRUE(manager->ShowsPending(8));
+    EXPECT_TRUE(manager->Cells().ShowsPending(8));
     EXPECT_EQ(rig->settings->m_mruDirImport, folder.getChildFile("presets/sub").getFullPathName());
 
     SaveAll();
@@ -109,7 +109,7 @@ TEST_F(ManagerImportOverRig, DroppedAndImportedPresetsAreSavedToTheDevice)
             stored = s.presets[(size_t) state.entries[(size_t) index].location].name.trim();
         });
         EXPECT_EQ(stored, name) << index;
-        EXPECT_TRUE(manager->ShowsSaved(index)) << index;
+        EXPECT_TRUE(manager->Cells().ShowsSaved(index)) << index;
     }
 
     // The help button's text shows also in a window built without a language table.
@@ -132,7 +132,7 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
 
     Drop(4, { "cabs/three.wav", "cabs/mono.wav" });
     EXPECT_EQ(LastMessage(), "\"three.wav\" is not a mono or stereo WAV file.");
-    EXPECT_TRUE(manager->ShowsUnchanged(4));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(4));
 
     Drop(1, { "cabs/stereo.wav", "cabs/mono.wav" });
     // A row of the browser pane dragged onto the cell after them.
@@ -142,7 +142,7 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     filebrowser::ReadScanFile(
         folder.getChildFile("cabs/std.syx"), options,
         [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     browser->UpdateFromScan(std::move(scanned), false);
     BeatWithMessages();
@@ -150,8 +150,8 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     browser->list->SetCellSelected(0, true, true, false);
     auto* list = manager->GetList();
     list->CellDropped(list->cells[4], browser->list->cells[0], controls::DragCopy, 0);
-    ASSERT_TRUE(
-        mwtest::EmulatedRig::RunUntil([&] { return manager->ShowsPending(4); }, [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->Cells().ShowsPending(4); },
+                                              [this] { BeatWithMessages(); }));
 
     const char* names[] = { "mono", "stereo (L)", "stereo (R)", "Std Cab" };
     for (int k = 0; k < 4; ++k)
@@ -171,14 +171,14 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
         ASSERT_TRUE(ir::ParseCabSysex(static_cast<const uint8_t*>(dump.getData()), dump.getSize(), image)) << k;
         ir::GetCabIrName(static_cast<const uint32_t*>(image.getData()), name);
         EXPECT_EQ(name.trim(), names[k]) << k;
-        EXPECT_TRUE(manager->ShowsSaved(1 + k)) << k;
+        EXPECT_TRUE(manager->Cells().ShowsSaved(1 + k)) << k;
     }
 
     manager->ShowTab(&listener, 3);
     ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
     Drop(0, { "nam/model.nam", "nam/lstm.nam" });
     EXPECT_TRUE(LastMessage().contains("lstm.nam")) << LastMessage();
-    EXPECT_TRUE(manager->ShowsUnchanged(0));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(0));
     Drop(0, { "nam/model.nam" });
     EXPECT_EQ(CellText(*manager, 0), "Fixture Amp");
 }
@@ -192,7 +192,7 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     rig->StopSharingDefinitions();
     Connect();
     ShowFilled(1);
-    const auto* panel = manager->GetNamPanel();
+    const auto* panel = manager->NamPanel().GetNamPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isVisible());
     auto* list = manager->GetList();
@@ -243,7 +243,7 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
         [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
     ASSERT_EQ(scanned.size(), 1u);
     scanned.front()->name = "Scanned";
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     browser->UpdateFromScan(std::move(scanned), false);
     BeatWithMessages();
     list->SetCellSelected(-1, false, false, false);
@@ -254,7 +254,7 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
         [&] { return panel->column1Values.size() == 4 && panel->column1Values[0] == "Fixture Amp"; },
         [this] { BeatWithMessages(); }));
-    EXPECT_EQ(manager->GetNamPanel()->column2Values.size(), 5);
+    EXPECT_EQ(manager->NamPanel().GetNamPanel()->column2Values.size(), 5);
 
     ShowFilled(0);
     EXPECT_FALSE(panel->isVisible());
@@ -276,13 +276,13 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     filebrowser::ReadScanFile(
         folder.getChildFile("presets/clean16.syx"), options,
         [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { scanned.push_back(std::move(record)); });
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     auto* list = manager->GetList();
     auto* peer = manager->getPeer();
     ASSERT_TRUE(browser != nullptr && peer != nullptr);
     // Browser > Show / Hide opens the pane the window keeps closed here.
     if (browser->getWidth() == 0)
-        manager->ToggleBrowserPanel();
+        manager->Pane().ToggleBrowserPanel();
     browser->UpdateFromScan(std::move(scanned), false);
     BeatWithMessages();
     ASSERT_GT(browser->getWidth(), 0);
@@ -317,10 +317,10 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
 
     EXPECT_TRUE(drag(browser->list->cells[0], list->cells[7])) << "the device cell never heard of the drag";
     EXPECT_EQ(CellText(*manager, 7), "Clean");
-    EXPECT_TRUE(manager->ShowsPending(7));
+    EXPECT_TRUE(manager->Cells().ShowsPending(7));
 
     list->SetCellSelected(3, true, true, false);
     drag(list->cells[3], browser->list->cells[0]);
     EXPECT_EQ(browser->ShownEntries().size(), 1u);
-    EXPECT_TRUE(manager->ShowsUnchanged(3));
+    EXPECT_TRUE(manager->Cells().ShowsUnchanged(3));
 }

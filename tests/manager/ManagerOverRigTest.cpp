@@ -86,17 +86,17 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     // The word of the first listed name, which at least that name matches.
     const auto word = entries.front().name.upToFirstOccurrenceOf(" ", false, false);
     ASSERT_TRUE(word.isNotEmpty());
-    manager->GetSearchField().setText(word, false);
-    manager->Search(word);
-    const auto matches = manager->GetMatches();
+    manager->SearchBar().GetSearchField().setText(word, false);
+    manager->SearchBar().Search(word);
+    const auto matches = manager->SearchBar().GetMatches();
     ASSERT_FALSE(matches.isEmpty());
-    EXPECT_EQ(manager->GetSearchStatus(),
+    EXPECT_EQ(manager->SearchBar().GetSearchStatus(),
               juce::String(matches.size()) + (matches.size() == 1 ? " matching item" : " matching items"));
 
     manager->GetList()->SetCellSelected(matches.getLast(), true, true, false);
-    manager->FindNextMatch(true);
+    manager->SearchBar().FindNextMatch(true);
     EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches.getLast() })) << "no wrap";
-    manager->FindNextMatch(false);
+    manager->SearchBar().FindNextMatch(false);
     if (matches.size() > 1)
     {
         EXPECT_EQ(manager->GetList()->GetSelectedIndices(), juce::Array<int>({ matches[matches.size() - 2] }));
@@ -120,7 +120,7 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
             << name << " kept the keys";
     }
 
-    manager->CommitChanges();
+    manager->Jobs().CommitChanges();
     ASSERT_FALSE(rig->prompts.shown.empty());
     EXPECT_EQ(rig->prompts.shown.back().message, "Nothing to save.");
     EXPECT_EQ(rig->prompts.shown.back().primary, app::UiPrompts::Primary::First) << "OK drawn as primary";
@@ -128,33 +128,34 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     // F3 types into the window's field and hides its clear button; Shift+F3 hands the typing to the browser's.
     auto* clear = manager->FindWidget("btnSearchClear");
     ASSERT_NE(clear, nullptr);
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     if (browser->getWidth() == 0)
-        manager->ToggleBrowserPanel();
+        manager->Pane().ToggleBrowserPanel();
     ASSERT_NE(browser->searchField, nullptr);
-    manager->GetSearchField().clear();
-    manager->GetSearchField().insertTextAtCaret(word);
+    manager->SearchBar().GetSearchField().clear();
+    manager->SearchBar().GetSearchField().insertTextAtCaret(word);
     EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return clear->isVisible(); }, [this] { BeatWithMessages(); }))
         << "typing shows it";
     EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_TRUE(browser->searchField->IsEditing());
-    EXPECT_FALSE(manager->GetSearchField().hasKeyboardFocus(false));
+    EXPECT_FALSE(manager->SearchBar().GetSearchField().hasKeyboardFocus(false));
     EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
     EXPECT_FALSE(browser->searchField->IsEditing());
     // The field has the keyboard once the display gives the window the focus, which another window on a shared
     // display can hold for a moment: F3 asks again until it comes.
-    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetSearchField().hasKeyboardFocus(false); },
-                                              [&] {
-                                                  manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key));
-                                                  BeatWithMessages();
-                                              }));
+    EXPECT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return manager->SearchBar().GetSearchField().hasKeyboardFocus(false); },
+                                      [&] {
+                                          manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key));
+                                          BeatWithMessages();
+                                      }));
     EXPECT_FALSE(clear->isVisible());
     EXPECT_FALSE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::commandModifier, 0)));
 
-    manager->ClearSearch();
-    EXPECT_EQ(manager->GetSearchStatus(), "");
-    EXPECT_TRUE(manager->GetMatches().isEmpty());
+    manager->SearchBar().ClearSearch();
+    EXPECT_EQ(manager->SearchBar().GetSearchStatus(), "");
+    EXPECT_TRUE(manager->SearchBar().GetMatches().isEmpty());
 }
 
 TEST_F(ManagerOverRig, EscapeClosesAndPendingChangesAskFirst)
@@ -236,13 +237,13 @@ TEST_F(ManagerOverRig, LoadChangesTheDeviceToTheSelectedPresetUnlessItsContentIs
     // A slot that holds other content than the device's is not loaded.
     manager->GetTabState(0).locations.Get(target)->flags = managerjobs::LOCATION_CHANGED;
     list->SetCellSelected(target, true, true, false);
-    manager->LoadSelectedPreset();
+    manager->Editing().LoadSelectedPreset();
     EXPECT_FALSE(rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET));
 
     // The device changes; the editor's own record follows once the window closes, as the polls wait while it
     // shows.
     manager->GetTabState(0).locations.MarkSaved(target);
-    manager->LoadSelectedPreset();
+    manager->Editing().LoadSelectedPreset();
     const auto onDevice = [this] {
         int preset = -1;
         rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) { preset = s.currentPreset; });
@@ -263,7 +264,7 @@ void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::Str
     auto* list = manager.GetList();
     list->SetCellSelected(index, true, true, false);
     list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
-    manager.CommitRename();
+    manager.Editing().CommitRename();
 }
 
 juce::String StoredPresetName(mwtest::EmulatedRig& rig, int preset)
@@ -282,18 +283,18 @@ TEST_F(ManagerOverRig, SaveWritesRenamedPresetsAndMarksThemSaved)
     Connect();
     ShowFilled(0);
     managerrig::RenameCell(*manager, 7, "Saved Seven");
-    EXPECT_TRUE(manager->ShowsPending(7));
+    EXPECT_TRUE(manager->Cells().ShowsPending(7));
     auto& tally = rig->backend->Device(1).Emulator().Tally();
     tally.Reset();
     rig->prompts.okCancelAnswers.push_back(true);
-    manager->CommitChanges();
-    ASSERT_NE(manager->GetWorker(), nullptr);
+    manager->Jobs().CommitChanges();
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Are you sure you want to save the changes?"));
 
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
-    EXPECT_TRUE(manager->ShowsSaved(7));
-    EXPECT_FALSE(manager->ShowsPending(7));
+    EXPECT_TRUE(manager->Cells().ShowsSaved(7));
+    EXPECT_FALSE(manager->Cells().ShowsPending(7));
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
     EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Saved Seven");
     // The switch back reaches the device through the engine after the worker has ended.
@@ -310,19 +311,19 @@ TEST_F(ManagerOverRig, CloseDuringASaveAsksToStopAndCancelResumes)
     for (int preset = 7; preset < 12; ++preset)
         managerrig::RenameCell(*manager, preset, "Stop " + juce::String(preset));
     rig->settings->m_promptManagerSave = false;
-    manager->CommitChanges();
-    ASSERT_NE(manager->GetWorker(), nullptr);
+    manager->Jobs().CommitChanges();
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
 
     rig->prompts.okCancelAnswers.push_back(false);
     EXPECT_FALSE(manager->Close());
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Manage save operation in progress."));
     EXPECT_TRUE(manager->isVisible());
-    EXPECT_FALSE(manager->GetWorker()->IsPaused()) << "Cancel resumes the save";
+    EXPECT_FALSE(manager->Jobs().GetWorker()->IsPaused()) << "Cancel resumes the save";
 
     rig->prompts.okCancelAnswers.push_back(true);
     EXPECT_TRUE(manager->Close());
     EXPECT_FALSE(manager->isVisible());
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->GetWorker() == nullptr; },
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
 }
 
@@ -353,10 +354,10 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
 
     // Once the browser pane's list has the keys the line describes its selection, also while the search field
     // has them; hiding the pane brings back the device list's.
-    auto* browser = manager->GetBrowser();
+    auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     if (browser->getWidth() == 0)
-        manager->ToggleBrowserPanel();
+        manager->Pane().ToggleBrowserPanel();
     ASSERT_GT(browser->getWidth(), 0);
     auto record = std::make_unique<BROWSER_DATA>();
     record->name = "Browsed Preset";
@@ -367,10 +368,10 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     browser->list->grabKeyboardFocus();
     BeatWithMessages();
     EXPECT_EQ(status.nameText, "Browsed Preset");
-    manager->GetSearchField().grabKeyboardFocus();
+    manager->SearchBar().GetSearchField().grabKeyboardFocus();
     BeatWithMessages();
     EXPECT_EQ(status.nameText, "Browsed Preset");
-    manager->ToggleBrowserPanel();
+    manager->Pane().ToggleBrowserPanel();
     ASSERT_EQ(browser->getWidth(), 0);
     BeatWithMessages();
     EXPECT_EQ(status.message, "Nothing selected");
@@ -391,9 +392,9 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     auto* list = manager->GetList();
     ASSERT_GT(manager->GetTabState(0).items.size(), 40);
     list->SetCellSelected(5, true, true, false);
-    manager->ClearSelected();
+    manager->Editing().ClearSelected();
     const auto click = [&](bool on) {
-        return ClickUntil(*banks, [&] { return (manager->GetFcBankSize() != 0) == on; });
+        return ClickUntil(*banks, [&] { return (manager->BankView().GetFcBankSize() != 0) == on; });
     };
     const auto striped = [list](int first, int last) {
         bool all = true;
@@ -410,7 +411,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
 
     ASSERT_TRUE(click(true));
     EXPECT_TRUE(banks->getToggleState());
-    const int size = manager->GetFcBankSize();
+    const int size = manager->BankView().GetFcBankSize();
     ASSERT_TRUE(size >= 1 && size <= 10) << size;
     EXPECT_TRUE(striped(0, size - 1) && plain(size, 2 * size - 1) && striped(2 * size, 3 * size - 1)) << size;
     EXPECT_EQ(list->ItemAt(0)->backgroundColour, juce::Colour(0xFF222A2Cu)) << "the skin's stripe colour";
@@ -418,7 +419,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     EXPECT_GE(list->layoutCount, size);
     EXPECT_EQ(list->layoutCount % size, 0) << "whole banks in a column";
     EXPECT_EQ(list->ItemAt(5)->name, "<EMPTY>");
-    EXPECT_TRUE(manager->ShowsPending(5));
+    EXPECT_TRUE(manager->Cells().ShowsPending(5));
 
     ASSERT_TRUE(click(false));
     EXPECT_TRUE(plain(0, 40));
@@ -430,13 +431,13 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     ShowFilled(0);
     EXPECT_TRUE(banks->isVisible());
     EXPECT_FALSE(banks->getToggleState());
-    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    EXPECT_EQ(manager->BankView().GetFcBankSize(), 0);
     EXPECT_TRUE(plain(0, 40));
 
     // The button's handler at once, before a poll can answer.
     rig->settings->m_fcBankSize = 0;
-    manager->UpdateItemMarks(true);
-    EXPECT_EQ(manager->GetFcBankSize(), 0);
+    manager->BankView().UpdateItemMarks(true);
+    EXPECT_EQ(manager->BankView().GetFcBankSize(), 0);
     EXPECT_TRUE(plain(0, 40));
     EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
 }

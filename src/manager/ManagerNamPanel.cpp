@@ -1,6 +1,7 @@
 #include "device/NexoDeviceManager.h"
 #include "manager/NamMetadataRows.h"
-#include "manager/TulvarManageDialog.h"
+#include "manager/ManagerNamPanel.h"
+#include "controls/list/LumScrollableListCtrl.h"
 #include "naminstall/NamInfoRecords.h"
 #include <cstring>
 
@@ -20,63 +21,61 @@ bool NamSelectionInfo::operator==(const NamSelectionInfo& other) const
            && std::memcmp(info.values.data(), other.info.values.data(), sizeof(info.values)) == 0;
 }
 
-void TulvarManageDialog::BuildNamPanel(const juce::XmlElement& widget)
+ManagerNamPanel::ManagerNamPanel(ManagerSession& session, ManagerBrowserPane& pane, juce::Rectangle<int> dialogBounds)
+    : m_session(session), m_pane(pane), m_dialogBounds(dialogBounds)
+{
+}
+
+juce::Component* ManagerNamPanel::Build(const juce::XmlElement& widget)
 {
     m_namPanelHeight = widget.getIntAttribute("panelHeight");
     m_namStatusOffsetY = widget.getIntAttribute("statusBarOffsetY");
     if (m_namPanelHeight < kMinimumPanelHeight)
-        return;
+        return nullptr;
     paramctrl::NamMetadataInfoProps props;
-    paramctrl::NamMetadataInfo::ReadSkin(m_links.skin, &widget, props);
+    paramctrl::NamMetadataInfo::ReadSkin(m_session.links.skin, &widget, props);
     m_namPanelSkinBounds = props.bounds;
     m_namPanel = std::make_unique<paramctrl::NamMetadataInfo>(props);
     m_namPanel->setName("namMetadataPanel");
-    m_widgets["namMetadataPanel"] = m_namPanel.get();
-    addChildComponent(*m_namPanel, 0);
+    m_session.window.addChildComponent(*m_namPanel, 0);
+    return m_namPanel.get();
 }
 
-void TulvarManageDialog::LayOutNamPanel()
+juce::Rectangle<int> ManagerNamPanel::LayOut(juce::Rectangle<int> statusSkinBounds)
 {
-    const bool shown = m_namPanel != nullptr && m_currentTab == 3;
-    const int dialogBottom = kDialogY + kDialogHeight;
-    const int panelTop = dialogBottom - m_namPanelHeight;
-    m_listArea = m_skinListArea;
+    const bool shown = m_namPanel != nullptr && m_session.currentTab == 3;
+    const int panelTop = m_dialogBounds.getBottom() - m_namPanelHeight;
+    auto listArea = m_pane.GetSkinListArea();
     if (shown)
-        m_listArea.setHeight(juce::jmax(0, panelTop - m_skinListArea.getY()));
-    if (m_splitter != nullptr)
-    {
-        m_splitter->setBounds(m_splitter->getX(), m_listArea.getY(), m_splitter->getWidth(), m_listArea.getHeight());
-        m_splitter->windowBounds = m_splitter->windowBounds.withY(m_listArea.getY()).withHeight(m_listArea.getHeight());
-    }
-    else if (m_list != nullptr)
-        m_list->setBounds(m_listArea);
+        listArea.setHeight(juce::jmax(0, panelTop - listArea.getY()));
+    m_pane.SetListArea(listArea);
     if (m_namPanel != nullptr)
     {
         if (shown)
-            m_namPanel->setBounds(m_namPanelSkinBounds.translated(kDialogX, panelTop));
+            m_namPanel->setBounds(m_namPanelSkinBounds.translated(m_dialogBounds.getX(), panelTop));
         m_namPanel->Clear();
         m_namPanel->setVisible(shown);
         m_namPanelStale = true;
     }
-    auto status = m_statusLineSkinBounds;
+    auto status = statusSkinBounds;
     if (shown)
     {
         status.setY(panelTop + m_namStatusOffsetY);
         status.setWidth(juce::jmax(10, m_namPanel->getX() - status.getX()) - 10);
     }
-    m_statusLine.setBounds(status);
+    return status;
 }
 
-void TulvarManageDialog::GetSelectedNamMetadata(int index, NamSelectionInfo& selection) const
+void ManagerNamPanel::GetSelectedNamMetadata(int index, NamSelectionInfo& selection) const
 {
     selection.source = NamSelectionInfo::Source::Device;
     selection.valid = false;
-    if (index < 0 || m_list == nullptr)
+    if (index < 0 || m_session.list == nullptr)
         return;
-    const auto& state = m_tabStates[(size_t) m_currentTab];
+    const auto& state = m_session.Current();
     selection.valid = true;
     selection.index = index;
-    const auto* item = m_list->ItemAt(index);
+    const auto* item = m_session.list->ItemAt(index);
     selection.name = item != nullptr ? item->name.trim() : juce::String();
     if (const auto* location = state.locations.Get(index))
     {
@@ -84,18 +83,18 @@ void TulvarManageDialog::GetSelectedNamMetadata(int index, NamSelectionInfo& sel
         selection.dataSize = location->data.getSize();
     }
     if (selection.name != managerjobs::kEmptyName && selection.dataSize == 0
-        && (selection.flags & managerjobs::LOCATION_CLEARED) == 0 && m_links.device != nullptr)
-        selection.hasInfo = m_links.device->Nam().GetNamModelInfo(index, selection.info);
+        && (selection.flags & managerjobs::LOCATION_CLEARED) == 0 && m_session.links.device != nullptr)
+        selection.hasInfo = m_session.links.device->Nam().GetNamModelInfo(index, selection.info);
 }
 
-bool TulvarManageDialog::GetNamMetadata(const NamSelectionInfo& selection, LUM_NAM::NAM_METADATA& metadata)
+bool ManagerNamPanel::GetNamMetadata(const NamSelectionInfo& selection, LUM_NAM::NAM_METADATA& metadata)
 {
     if (selection.source == NamSelectionInfo::Source::Browser)
-        return m_browser != nullptr
-               && ReadNamMetadata(m_browser->FindEntry(static_cast<juce::uint32>(selection.index)), metadata);
+        return m_pane.GetBrowser() != nullptr
+               && ReadNamMetadata(m_pane.GetBrowser()->FindEntry(static_cast<juce::uint32>(selection.index)), metadata);
     if (selection.name == managerjobs::kEmptyName)
         return false;
-    const auto* location = m_tabStates[(size_t) m_currentTab].locations.Get(selection.index);
+    const auto* location = m_session.Current().locations.Get(selection.index);
     if (location == nullptr || location->data.isEmpty())
     {
         if (selection.hasInfo)
@@ -105,18 +104,19 @@ bool TulvarManageDialog::GetNamMetadata(const NamSelectionInfo& selection, LUM_N
     return NamMetadataOfSyx(location->data, metadata);
 }
 
-void TulvarManageDialog::UpdateNamMetadataPanel()
+void ManagerNamPanel::UpdateNamMetadataPanel()
 {
-    if (m_namPanel == nullptr || !m_namPanel->isVisible() || m_list == nullptr)
+    if (m_namPanel == nullptr || !m_namPanel->isVisible() || m_session.list == nullptr)
         return;
     NamSelectionInfo selection;
-    const auto selected = m_list->GetSelectedIndices();
-    const auto browserIds = m_browser != nullptr ? m_browser->SelectedEntryIds() : std::vector<juce::uint32>();
-    if (selected.size() == 1 && selected.getFirst() < m_tabStates[3].locations.GetCount())
+    const auto selected = m_session.list->GetSelectedIndices();
+    auto* browser = m_pane.GetBrowser();
+    const auto browserIds = browser != nullptr ? browser->SelectedEntryIds() : std::vector<juce::uint32>();
+    if (selected.size() == 1 && selected.getFirst() < m_session.tabStates[3].locations.GetCount())
         GetSelectedNamMetadata(selected.getFirst(), selection);
     else if (browserIds.size() == 1)
     {
-        const auto* entry = m_browser->FindEntry(browserIds.front());
+        const auto* entry = browser->FindEntry(browserIds.front());
         selection.source = NamSelectionInfo::Source::Browser;
         selection.valid = entry != nullptr;
         selection.index = static_cast<int>(browserIds.front());

@@ -9,7 +9,9 @@
 #include "ir/IrFileImport.h"
 #include "ir/IrResampler.h"
 #include "manager/ManagerFileChecks.h"
-#include "manager/TulvarManageDialog.h"
+#include "manager/ManagerFileImport.h"
+#include "controls/list/LumScrollableListCtrl.h"
+#include "paramctrl/widgets/KvBrowserList.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "app/PlainFile.h"
@@ -20,8 +22,8 @@ namespace manager
 namespace
 {
 // The SysEx record kind of each tab.
-constexpr juce::uint32 kTabSysExKinds[TulvarManageDialog::kTabCount] = { BrowserKindPresetSyx, BrowserKindCabSyx,
-                                                                         BrowserKindLumenCabSyx, BrowserKindNamSyx };
+constexpr juce::uint32 kTabSysExKinds[ManagerSession::kTabCount] = { BrowserKindPresetSyx, BrowserKindCabSyx,
+                                                                     BrowserKindLumenCabSyx, BrowserKindNamSyx };
 
 juce::String FileNameOf(const juce::String& path)
 {
@@ -62,19 +64,26 @@ int WavChannels(const juce::File& file)
 }
 }
 
+ManagerFileImport::ManagerFileImport(ManagerSession& session, ManagerCells& cells, const ManagerJobRunner& jobs)
+    : m_session(session), m_cells(cells), m_jobs(jobs)
+{
+}
+
+ManagerFileImport::~ManagerFileImport() = default;
+
 // Files dropped on a cell: each becomes one or two records (a stereo WAV file may give both channels), placed on
 // the cells from the drop cell on in natural order of their names. The first refused file ends the drop with its
 // message and nothing is placed.
-void TulvarManageDialog::HandleFilesDropped()
+void ManagerFileImport::HandleFilesDropped()
 {
-    if (m_list == nullptr || m_worker != nullptr)
+    auto* list = m_session.list;
+    if (list == nullptr || m_jobs.IsBusy())
         return;
-    auto& state = m_tabStates[(size_t) m_currentTab];
-    const int target = m_list->dropTargetIndex;
-    const int count = state.locations.GetCount();
-    if (target < 0 || target >= count || target >= m_list->cells.size() || m_list->cells[target] == nullptr)
+    const int target = list->dropTargetIndex;
+    const int count = m_session.Current().locations.GetCount();
+    if (target < 0 || target >= count || target >= list->cells.size() || list->cells[target] == nullptr)
         return;
-    auto paths = m_list->cells[target]->droppedFiles;
+    auto paths = list->cells[target]->droppedFiles;
     SortDroppedPaths(paths);
     if (paths.size() + target > count)
         return WarnTooFewTargets();
@@ -84,56 +93,62 @@ void TulvarManageDialog::HandleFilesDropped()
             return;
     if (static_cast<int>(records.size()) + target > count)
         return WarnTooFewTargets();
-    m_list->SetCellSelected(-1, false, false, true);
-    for (int k = 0; k < static_cast<int>(records.size()); ++k)
-        if (PlaceFileInLocation(*records[(size_t) k], target + k))
-            m_list->SetCellSelected(target + k, true, false, true);
+    std::vector<const BROWSER_DATA*> placed;
+    for (const auto& record : records)
+        placed.push_back(record.get());
+    PlaceRecords(placed, target);
 }
 
-void TulvarManageDialog::WarnTooFewTargets()
+void ManagerFileImport::WarnTooFewTargets()
 {
-    Warn(Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is greater than the "
-                        "available target items."));
+    m_session.Warn(m_session.Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is "
+                                            "greater than the available target items."));
 }
 
-// Rows of the browser pane dropped on a cell: their files go, in row order, into the slots from that cell on.
-void TulvarManageDialog::HandleBrowserDrop()
+void ManagerFileImport::HandleBrowserDrop(const paramctrl::KvBrowserList* browser)
 {
-    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(m_list->dragSource.getComponent());
-    if (m_browser == nullptr || sourceCell == nullptr || sourceCell->FindList() != m_browser->list.get())
+    const auto* list = m_session.list;
+    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(list->dragSource.getComponent());
+    if (browser == nullptr || sourceCell == nullptr || sourceCell->FindList() != browser->list.get())
         return;
-    const int target = m_list->dropTargetIndex;
-    const int count = m_tabStates[(size_t) m_currentTab].locations.GetCount();
-    const auto& shown = m_browser->ShownEntries();
+    const int target = list->dropTargetIndex;
+    const int count = m_session.Current().locations.GetCount();
+    const auto& shown = browser->ShownEntries();
     std::vector<const BROWSER_DATA*> records;
-    for (const int row : m_browser->list->GetSelectedIndices())
+    for (const int row : browser->list->GetSelectedIndices())
         if (row >= 0 && row < static_cast<int>(shown.size()))
             records.push_back(shown[(size_t) row]);
     if (target < 0 || records.empty())
         return;
     if (static_cast<int>(records.size()) + target > count)
         return WarnTooFewTargets();
-    m_list->SetCellSelected(-1, false, false, true);
-    for (int k = 0; k < static_cast<int>(records.size()); ++k)
-        if (PlaceFileInLocation(*records[(size_t) k], target + k))
-            m_list->SetCellSelected(target + k, true, false, true);
+    PlaceRecords(records, target);
 }
 
-bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
-                                         std::vector<std::unique_ptr<BROWSER_DATA>>& records)
+void ManagerFileImport::PlaceRecords(const std::vector<const BROWSER_DATA*>& records, int target)
+{
+    m_session.list->SetCellSelected(-1, false, false, true);
+    for (int k = 0; k < static_cast<int>(records.size()); ++k)
+        if (PlaceFileInLocation(*records[(size_t) k], target + k))
+            m_session.list->SetCellSelected(target + k, true, false, true);
+}
+
+bool ManagerFileImport::ReadDroppedPath(const juce::String& path, bool several,
+                                        std::vector<std::unique_ptr<BROWSER_DATA>>& records)
 {
     const auto file = juce::File::createFileWithoutCheckingPath(path);
     const auto refuse = [this](const juce::String& text) {
-        Warn(text);
+        m_session.Warn(text);
         return false;
     };
-    const auto unsupported = Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    const auto unsupported =
+        m_session.Translated(67, "Unable to import file.\nThe selected file format is not supported.");
     if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !file.existsAsFile())
         return refuse(unsupported);
     const auto extension = file.getFileExtension().toLowerCase();
     const auto displayName = file.getFileNameWithoutExtension();
-    const bool cabTab = IsCabTab();
-    if (m_currentTab == 3 && extension == ".nam")
+    const bool cabTab = m_session.IsCabTab();
+    if (m_session.currentTab == 3 && extension == ".nam")
     {
         auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
         LUM_NAM::ResetNamModel(*model);
@@ -161,7 +176,7 @@ bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
             records.push_back(MakeFileRecord(path, displayName, BrowserKindMonoWav));
         else if (channels == 2)
         {
-            const int format = m_links.settings != nullptr ? m_links.settings->m_wavImportFormat : 3;
+            const int format = m_session.links.settings != nullptr ? m_session.links.settings->m_wavImportFormat : 3;
             if (format != 2)
                 records.push_back(MakeFileRecord(path, displayName + " (L)", BrowserKindWavLeft));
             if (format == 2 || format == 3)
@@ -171,7 +186,7 @@ bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
             return refuse(Quoted(path, " is not a mono or stereo WAV file."));
         return true;
     }
-    auto record = MakeFileRecord(path, {}, kTabSysExKinds[m_currentTab]);
+    auto record = MakeFileRecord(path, {}, kTabSysExKinds[m_session.currentTab]);
     if (!LoadWholeFile(file, record->data))
         return refuse(unsupported);
     if (!CheckFileForTab(path, record->data, several))
@@ -180,95 +195,116 @@ bool TulvarManageDialog::ReadDroppedPath(const juce::String& path, bool several,
     return true;
 }
 
-bool TulvarManageDialog::CheckFileForTab(const juce::String& path, const juce::MemoryBlock& data, bool several)
+bool ManagerFileImport::CheckFileForTab(const juce::String& path, const juce::MemoryBlock& data, bool several)
 {
-    const auto model = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
-    const auto check = manager::CheckFileForTab(m_currentTab, path, data, several, model);
+    const auto model = m_session.ModelId(16);
+    const auto check = manager::CheckFileForTab(m_session.currentTab, path, data, several, model);
     if (check.accepted)
         return true;
     switch (check.fixed)
     {
         case FixedRefusal::BundleFile:
-            Warn("You are importing one or more Preset Bundles.\n\nTo import Preset Bundles, please use \"Import "
-                 "Preset\" from the editor's Preset menu.");
+            m_session.Warn(
+                "You are importing one or more Preset Bundles.\n\nTo import Preset Bundles, please use \"Import "
+                "Preset\" from the editor's Preset menu.");
             return false;
         case FixedRefusal::LumenOnStandardTab:
-            Warn("Lumen(tm) IR files can not be loaded into the standard resolution User Cab bank.");
+            m_session.Warn("Lumen(tm) IR files can not be loaded into the standard resolution User Cab bank.");
             return false;
         case FixedRefusal::StandardOnLumenTab:
-            Warn("Standard resolution IR files can not be loaded into the Lumen(tm) Cab bank.");
+            m_session.Warn("Standard resolution IR files can not be loaded into the Lumen(tm) Cab bank.");
             return false;
         case FixedRefusal::None: break;
     }
     switch (check.messageId)
     {
         case 26:
-            Warn(Translated(26, "Unable to import.\nThe selected file is a System Bank.\nPlease use Pakrun to update "
-                                "the System Bank."));
+            m_session.Warn(m_session.Translated(
+                26, "Unable to import.\nThe selected file is a System Bank.\nPlease use Pakrun to update "
+                    "the System Bank."));
             break;
         case 27:
-            Warn(Translated(27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage Cabs, found "
-                                "in the Tools menu of the main Corvane window."));
+            m_session.Warn(m_session.Translated(
+                27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage Cabs, found "
+                    "in the Tools menu of the main Corvane window."));
             break;
         case 28:
-            Warn(Translated(28, "Unable to import.\nThe selected file is a Preset.\nPlease use Manage Presets, found "
-                                "in the Tools menu of the main Corvane window."));
+            m_session.Warn(m_session.Translated(
+                28, "Unable to import.\nThe selected file is a Preset.\nPlease use Manage Presets, found "
+                    "in the Tools menu of the main Corvane window."));
             break;
         case 29:
-            Warn(Translated(29, "Unable to import.\nThe selected file contains one or more NAM models.\nPlease use "
-                                "Manage NAM, found in the Tools menu of the main Corvane window."));
+            m_session.Warn(m_session.Translated(
+                29, "Unable to import.\nThe selected file contains one or more NAM models.\nPlease use "
+                    "Manage NAM, found in the Tools menu of the main Corvane window."));
             break;
         case 31:
         {
             juce::String modelName;
             if (!comm::LookUpDeviceModelName(check.fileModel, modelName))
                 modelName = "Device Id " + juce::String(check.fileModel);
-            Warn(Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
-                                "compatible with this firmware.")
-                     .replace("<LUMMODEL>", modelName));
+            m_session.Warn(
+                m_session
+                    .Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
+                                    "compatible with this firmware.")
+                    .replace("<LUMMODEL>", modelName));
             break;
         }
         case 33:
-            Warn(Translated(33, "Please use the Browser pane to import bank files or non-sysex related files."));
+            m_session.Warn(m_session.Translated(
+                33, "Please use the Browser pane to import bank files or non-sysex related files."));
             break;
-        case 34: Warn(Translated(34, "Unable to import.\nOne or more selected files are not User Cabs.")); break;
-        case 35: Warn(Translated(35, "Unable to import.\nOne or more selected files are not Presets.")); break;
-        case 36: Warn(Translated(36, "Unable to import.\nOne or more selected files are not NAM models.")); break;
+        case 34:
+            m_session.Warn(
+                m_session.Translated(34, "Unable to import.\nOne or more selected files are not User Cabs."));
+            break;
+        case 35:
+            m_session.Warn(m_session.Translated(35, "Unable to import.\nOne or more selected files are not Presets."));
+            break;
+        case 36:
+            m_session.Warn(
+                m_session.Translated(36, "Unable to import.\nOne or more selected files are not NAM models."));
+            break;
         case 75:
-            Warn(Translated(75, "You are importing one or more Preset Bundles.\n\nManage Presets ignores bundled "
-                                "Cabs.\n\nTo import the Bundle's Preset data, please use the Manage Presets "
-                                "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
-                                "Corvane Window."));
+            m_session.Warn(m_session.Translated(
+                75, "You are importing one or more Preset Bundles.\n\nManage Presets ignores bundled "
+                    "Cabs.\n\nTo import the Bundle's Preset data, please use the Manage Presets "
+                    "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
+                    "Corvane Window."));
             break;
         case 76:
-            Warn(Translated(76, "You are importing one or more Preset Bundles.\n\nManage Cabs ignores bundled "
-                                "Presets.\n\nTo import the Bundle's Cab data, please use the Manage Cabs "
-                                "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
-                                "Corvane Window."));
+            m_session.Warn(m_session.Translated(
+                76, "You are importing one or more Preset Bundles.\n\nManage Cabs ignores bundled "
+                    "Presets.\n\nTo import the Bundle's Cab data, please use the Manage Cabs "
+                    "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
+                    "Corvane Window."));
             break;
-        default: Warn(Translated(67, "Unable to import file.\nThe selected file format is not supported.")); break;
+        default:
+            m_session.Warn(
+                m_session.Translated(67, "Unable to import file.\nThe selected file format is not supported."));
+            break;
     }
     return false;
 }
 
 // The record's content becomes the slot's, named from the content; the slot is pending until SAVE.
-bool TulvarManageDialog::PlaceFileInLocation(const BROWSER_DATA& record, int index)
+bool ManagerFileImport::PlaceFileInLocation(const BROWSER_DATA& record, int index)
 {
-    auto& state = m_tabStates[(size_t) m_currentTab];
+    auto& state = m_session.Current();
     juce::MemoryBlock out;
     ConvertFileToLocationData(record, out);
     if (out.isEmpty() || index < 0 || index >= state.locations.GetCount())
         return false;
     juce::String name;
-    if (IsCabTab())
+    if (m_session.IsCabTab())
     {
         if (out.getSize() >= 32)
             ir::GetCabIrName(static_cast<const uint32_t*>(out.getData()), name);
     }
-    else if (m_currentTab == 0)
+    else if (m_session.currentTab == 0)
     {
         effects::presets::PresetTranslatorNexo reader({});
-        if (reader.LoadSysEx(out, m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 }))
+        if (reader.LoadSysEx(out, m_session.ModelId(16)))
             reader.ReadPresetName(name);
     }
     else
@@ -278,13 +314,13 @@ bool TulvarManageDialog::PlaceFileInLocation(const BROWSER_DATA& record, int ind
     location->name = name.trim();
     location->data = out;
     location->flags = managerjobs::LOCATION_CHANGED;
-    ShowLocation(index);
+    m_cells.ShowLocation(index);
     return true;
 }
 
-bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, juce::MemoryBlock& out)
+bool ManagerFileImport::ConvertFileToLocationData(const BROWSER_DATA& record, juce::MemoryBlock& out)
 {
-    const auto deviceModel = m_links.device != nullptr ? m_links.device->GetModelId() : juce::uint8 { 16 };
+    const auto deviceModel = m_session.ModelId(16);
     switch (record.kind)
     {
         case BrowserKindPresetSyx:
@@ -293,9 +329,9 @@ bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, j
         {
             const auto kind =
                 comm::ClassifySysExFile(static_cast<const uint8_t*>(record.data.getData()), record.data.getSize());
-            if (kind == comm::SYX_CAB && IsCabTab())
+            if (kind == comm::SYX_CAB && m_session.IsCabTab())
                 return ConvertIrFile(record, out);
-            if (kind != comm::SYX_PRESET || m_currentTab != 0)
+            if (kind != comm::SYX_PRESET || m_session.currentTab != 0)
                 return false;
             const auto fileModel = SysExFileModel(record.data);
             if (fileModel == deviceModel || !filebrowser::PresetModelAccepted(deviceModel, fileModel))
@@ -308,7 +344,8 @@ bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, j
                 || !translator.WriteSysEx(out))
             {
                 out.reset();
-                Warn("Unable to import " + Quoted(record.path, ".\nThe preset could not be converted for this model."));
+                m_session.Warn("Unable to import "
+                               + Quoted(record.path, ".\nThe preset could not be converted for this model."));
             }
             return true;
         }
@@ -316,20 +353,20 @@ bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, j
         case BrowserKindLumenIr:
         case BrowserKindMonoWav:
         case BrowserKindWavLeft:
-        case BrowserKindWavRight: return IsCabTab() && ConvertIrFile(record, out);
+        case BrowserKindWavRight: return m_session.IsCabTab() && ConvertIrFile(record, out);
         case BrowserKindNam:
         {
-            if (m_currentTab != 3)
+            if (m_session.currentTab != 3)
                 return false;
             juce::uint32 code = 0;
             if (LUM_NAM::LoadNamModelForSlot(juce::File::createFileWithoutCheckingPath(record.path),
                                              LUM_NAM::kNamSlotBank, deviceModel, out, &code))
                 return true;
             out.reset();
-            if (m_links.prompts != nullptr)
-                m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                             Quoted(record.path, " does not contain a NAM A2 model."), this,
-                                             app::UiPrompts::Primary::First);
+            if (m_session.links.prompts != nullptr)
+                m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                                     Quoted(record.path, " does not contain a NAM A2 model."),
+                                                     &m_session.window, app::UiPrompts::Primary::First);
             return false;
         }
         case BrowserKindNamSyx: out = record.data; return false;
@@ -339,11 +376,12 @@ bool TulvarManageDialog::ConvertFileToLocationData(const BROWSER_DATA& record, j
 
 // An impulse response converted into the image a cab slot holds. A file that does not convert is refused and
 // leaves out empty, so that no slot is overwritten with an empty image.
-bool TulvarManageDialog::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBlock& out)
+bool ManagerFileImport::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBlock& out)
 {
-    const bool lumen = m_currentTab == 2;
-    int mode = m_links.settings != nullptr ? m_links.settings->m_irProcessingMode : ir::IR_MODE_NONE;
-    int format = m_links.settings != nullptr ? m_links.settings->m_irOutputFormat : ir::CAB_TYPE_STANDARD;
+    const bool lumen = m_session.currentTab == 2;
+    int mode = m_session.links.settings != nullptr ? m_session.links.settings->m_irProcessingMode : ir::IR_MODE_NONE;
+    int format =
+        m_session.links.settings != nullptr ? m_session.links.settings->m_irOutputFormat : ir::CAB_TYPE_STANDARD;
     if (lumen)
     {
         mode = mode == ir::IR_MODE_MINIMUM_PHASE ? ir::IR_MODE_TRIM : mode;
@@ -380,34 +418,35 @@ bool TulvarManageDialog::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryB
         return true;
     }
     const auto reason = m_resampler->LastError();
-    Warn(Quoted(record.path, " is not a valid IR file.") + (reason.isNotEmpty() ? "\n\n" + reason : juce::String()));
+    m_session.Warn(Quoted(record.path, " is not a valid IR file.")
+                   + (reason.isNotEmpty() ? "\n\n" + reason : juce::String()));
     return false;
 }
 
 // Import...: one ".syx" file chosen from the last import folder goes into the selected slot.
-void TulvarManageDialog::ImportFiles()
+void ManagerFileImport::ImportFiles()
 {
-    const auto selected = SelectedLocations();
-    if (!selected.isEmpty() && m_links.prompts != nullptr && m_worker == nullptr)
+    const auto selected = m_session.SelectedLocations();
+    if (!selected.isEmpty() && m_session.links.prompts != nullptr && !m_jobs.IsBusy())
     {
-        const auto title = m_currentTab == 0 ? Translated(22, "Import Preset")
-                           : IsCabTab()      ? Translated(24, "Import User Cab")
-                                             : Translated(25, "Import NAM Model");
+        const auto title = m_session.currentTab == 0 ? m_session.Translated(22, "Import Preset")
+                           : m_session.IsCabTab()    ? m_session.Translated(24, "Import User Cab")
+                                                     : m_session.Translated(25, "Import NAM Model");
         juce::File start = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
-        if (m_links.settings != nullptr && juce::File::isAbsolutePath(m_links.settings->m_mruDirImport)
-            && juce::File(m_links.settings->m_mruDirImport).isDirectory())
-            start = juce::File(m_links.settings->m_mruDirImport);
+        if (m_session.links.settings != nullptr && juce::File::isAbsolutePath(m_session.links.settings->m_mruDirImport)
+            && juce::File(m_session.links.settings->m_mruDirImport).isDirectory())
+            start = juce::File(m_session.links.settings->m_mruDirImport);
         juce::File chosen;
-        if (m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, title, start, "*.syx", chosen))
+        if (m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, title, start, "*.syx", chosen))
         {
-            if (m_links.settings != nullptr)
-                m_links.settings->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
-            auto record = MakeFileRecord(chosen.getFullPathName(), {}, kTabSysExKinds[m_currentTab]);
+            if (m_session.links.settings != nullptr)
+                m_session.links.settings->m_mruDirImport = chosen.getParentDirectory().getFullPathName();
+            auto record = MakeFileRecord(chosen.getFullPathName(), {}, kTabSysExKinds[m_session.currentTab]);
             if (LoadWholeFile(chosen, record->data) && CheckFileForTab(record->path, record->data, false))
                 PlaceFileInLocation(*record, selected.getFirst());
         }
     }
-    if (m_list != nullptr && m_list->isShowing())
-        m_list->grabKeyboardFocus();
+    if (m_session.list != nullptr && m_session.list->isShowing())
+        m_session.list->grabKeyboardFocus();
 }
 }

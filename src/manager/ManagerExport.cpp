@@ -4,7 +4,8 @@
 #include "app/UiPrompts.h"
 #include "device/KvDeviceManager.h"
 #include "ir/CabSysex.h"
-#include "manager/TulvarManageDialog.h"
+#include "manager/ManagerExport.h"
+#include "controls/list/LumScrollableListCtrl.h"
 
 namespace manager
 {
@@ -13,40 +14,21 @@ namespace
 const juce::String kExportExtension { ".syx" };
 }
 
-// The export reads the slots' content from the device again, so nothing may be pending.
-void TulvarManageDialog::ExportSelected()
-{
-    auto& state = m_tabStates[(size_t) m_currentTab];
-    if (m_worker != nullptr)
-        return;
-    if (state.locations.HasPending())
-    {
-        if (m_links.language != nullptr)
-            Warn(Translated(74, "There are unsaved modifications pending.\nAll modifications must be saved before "
-                                "exporting presets or cabs."));
-        return;
-    }
-    state.operation.Arm(OP_EXPORT);
-    state.operation.sources = SelectedLocations();
-    for (const int index : state.operation.sources)
-        state.locations.Get(index)->data.reset();
-    FetchAndComplete();
-}
-
 // One source is written where the player chooses; several go into a chosen folder, each under its cell's number
 // and name. Every file is written whole or not at all; the first failure stops the export.
-void TulvarManageDialog::CompleteExport()
+void ManagerExport::WriteFiles()
 {
-    auto& state = m_tabStates[(size_t) m_currentTab];
+    auto& state = m_session.Current();
     auto& operation = state.operation;
     operation.armed = false;
-    if (m_links.prompts == nullptr || operation.sources.isEmpty())
+    if (m_session.links.prompts == nullptr || operation.sources.isEmpty())
         return;
-    juce::String folder = m_links.settings != nullptr ? m_links.settings->m_mruDirectory : juce::String();
+    juce::String folder =
+        m_session.links.settings != nullptr ? m_session.links.settings->m_mruDirectory : juce::String();
     app::EnsureExistingFolder(folder);
-    const auto title = Translated(37, "Export Preset");
+    const auto title = m_session.Translated(37, "Export Preset");
     const auto cellBase = [this](int index) {
-        const auto* item = m_list != nullptr ? m_list->ItemAt(index) : nullptr;
+        const auto* item = m_session.list != nullptr ? m_session.list->ItemAt(index) : nullptr;
         return item != nullptr ? item->numberText.trim() + "_" + item->name.trim() : juce::String();
     };
 
@@ -56,7 +38,8 @@ void TulvarManageDialog::CompleteExport()
         const auto suggested =
             juce::File(folder).getChildFile(juce::File::createLegalFileName(cellBase(operation.sources[0])));
         juce::File chosen;
-        if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, title, suggested, "*.syx", chosen))
+        if (!m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, title, suggested, "*.syx",
+                                                 chosen))
             return;
         singlePath = chosen.getFullPathName();
         if (!singlePath.endsWithIgnoreCase(kExportExtension))
@@ -66,8 +49,8 @@ void TulvarManageDialog::CompleteExport()
     else
     {
         juce::File chosen;
-        if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::ChooseFolder, title, juce::File(folder), "*.syx",
-                                         chosen))
+        if (!m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::ChooseFolder, title, juce::File(folder),
+                                                 "*.syx", chosen))
             return;
         folder = chosen.getFullPathName();
     }
@@ -90,29 +73,29 @@ void TulvarManageDialog::CompleteExport()
             app::WriteMemoryBlockToFile(error, path, data);
         if (error.isNotEmpty())
         {
-            m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", path + ": " + error, this,
-                                         app::UiPrompts::Primary::First);
+            m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", path + ": " + error,
+                                                 &m_session.window, app::UiPrompts::Primary::First);
             complete = false;
             break;
         }
     }
-    if (complete && m_links.showBubble)
-        m_links.showBubble("Export complete.");
-    if (m_links.settings != nullptr)
-        m_links.settings->m_mruDirectory = folder;
+    if (complete && m_session.links.showBubble)
+        m_session.links.showBubble("Export complete.");
+    if (m_session.links.settings != nullptr)
+        m_session.links.settings->m_mruDirectory = folder;
 }
 
 // Presets and NAM models are exported as the device sent them; cabs, held as images, are packed again.
-juce::MemoryBlock TulvarManageDialog::ExportImage(const juce::MemoryBlock& data) const
+juce::MemoryBlock ManagerExport::ExportImage(const juce::MemoryBlock& data) const
 {
-    auto* device = dynamic_cast<device::KvDeviceManager*>(m_links.device);
-    if (!IsCabTab() || data.isEmpty())
+    auto* device = dynamic_cast<device::KvDeviceManager*>(m_session.links.device);
+    if (!m_session.IsCabTab() || data.isEmpty())
         return data;
     juce::MemoryBlock packed;
     if (device == nullptr)
         return packed;
     const auto* words = static_cast<const uint32_t*>(data.getData());
-    if (m_currentTab == 1)
+    if (m_session.currentTab == 1)
     {
         ir::PackCabSysexData(words, data.getSize(), 0, 0, device->Identity().firmware,
                              device->Identity().deviceInfo.values.data(), packed);

@@ -1,0 +1,188 @@
+#include "app/GlobalConfiguration.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
+#include "app/StringHelpers.h"
+#include "app/UiPrompts.h"
+#include "device/NexoDeviceManager.h"
+#include "filebrowser/BrowserBank.h"
+#include "filebrowser/BrowserTrace.h"
+#include "manager/ManagerBrowserPane.h"
+#include "managerjobs/ScratchpadCommands.h"
+
+namespace manager
+{
+namespace
+{
+constexpr double kBrowserDefaultFraction = 1.0 / 3.0;
+
+int SortModeOfCommand(int id)
+{
+    switch (id)
+    {
+        case 2221: return filebrowser::BrowserSortName;
+        case 2222: return filebrowser::BrowserSortAdded;
+        case 2230: return filebrowser::BrowserSortDate;
+        case 2231: return filebrowser::BrowserSortFileName;
+        default: return filebrowser::BrowserSortNone;
+    }
+}
+}
+
+bool ManagerBrowserPane::RunBrowserCommand(int id)
+{
+    if (const int scratchpad = managerjobs::ScratchpadOfCommand(id); scratchpad >= 0)
+    {
+        SetScratchpadIndex(scratchpad);
+        return true;
+    }
+    if (const int mode = SortModeOfCommand(id); mode != filebrowser::BrowserSortNone)
+    {
+        SortBrowser(mode);
+        return true;
+    }
+    if (id == 2200)
+    {
+        ToggleBrowserPanel();
+        return true;
+    }
+    if (id == 2203)
+    {
+        SaveBrowserAsBank();
+        return true;
+    }
+    if (m_browser == nullptr)
+        return id == 2224 || (id >= 2204 && id <= 2212) || id == 2215 || id == 2216;
+    // The commands below change the pane only while the player sees it.
+    const bool shown = m_session.window.isVisible();
+    switch (id)
+    {
+        case 2204:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectAll);
+            return true;
+        case 2205:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectNone);
+            return true;
+        case 2206:
+            if (shown)
+                m_browser->SelectRows(filebrowser::BrowserSelectInverse);
+            return true;
+        case 2207:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Mark);
+            return true;
+        case 2208:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Unmark);
+            return true;
+        case 2209:
+            if (shown)
+                m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Toggle);
+            return true;
+        case 2210:
+            if (shown)
+                m_browser->ClearFavourites();
+            return true;
+        case 2211:
+            if (shown)
+                m_browser->SetFavouritesOnly(!m_browser->favouritesOnly);
+            return true;
+        case 2212: SetAutoAudition(!m_browser->autoAudition); return true;
+        case 2215:
+            if (shown)
+                m_browser->RemoveSelected();
+            return true;
+        case 2216:
+            if (shown)
+                m_browser->ClearList();
+            return true;
+        case 2224: ShowBrowserEntryInFolder(); return true;
+        default: return false;
+    }
+}
+
+void ManagerBrowserPane::ToggleBrowserPanel()
+{
+    if (m_splitter == nullptr)
+        return;
+    double position = 0.0;
+    if (m_browser != nullptr && m_browser->getWidth() > 0)
+        SplitterFraction(m_browserFraction);
+    else if (m_browserFraction > 0.0)
+        position = m_browserFraction;
+    else
+        position = m_splitter->defaultPosition > 0.0 ? m_splitter->defaultPosition : kBrowserDefaultFraction;
+    m_splitter->SetPosition(true, position);
+    LayoutPanes();
+    filebrowser::AnnounceBrowser(m_browser != nullptr && m_browser->getWidth() > 0 ? "pane open" : "pane hidden");
+}
+
+// Banks hold at most 128 entries unless Shift is held; NAM models are addressed to slots 0, 1, ... in order.
+void ManagerBrowserPane::SaveBrowserAsBank()
+{
+    if (m_browser == nullptr || m_session.links.prompts == nullptr)
+        return;
+    const bool shift = juce::ModifierKeys::getCurrentModifiers().isShiftDown();
+    const auto& entries = m_browser->Entries(m_browser->currentList);
+    if ((int) entries.size() > filebrowser::kMaxBankEntries && !shift)
+    {
+        m_session.links.prompts->ShowMessage(
+            app::UiPrompts::Icon::Warning, "Corvane",
+            m_session.Translated(115, "Banks can contain up to 128 entries. Please delete from the "
+                                      "browser all entries except those to be included in your bank."),
+            &m_session.window, app::UiPrompts::Primary::First);
+        return;
+    }
+    juce::File chosen;
+    if (!m_session.links.prompts->ChooseFile(
+            app::UiPrompts::ChooserMode::SaveFile, m_session.Translated(114, "Save As Bank"),
+            ChooserStart(&app::KvGlobalConfiguration::m_mruDirectory), "*.syx", chosen))
+        return;
+    const auto path = filebrowser::BankFilePath(chosen.getFullPathName());
+
+    std::vector<const BROWSER_DATA*> shown;
+    for (const auto& entry : entries)
+        shown.push_back(entry.get());
+    const int model = m_session.links.device != nullptr && m_session.links.device->GetModelId() != 0
+                          ? m_session.links.device->GetModelId()
+                          : 16;
+    const auto image =
+        filebrowser::BuildBankImage(shown, m_browser->currentList == BrowserListComponent::kNamList, model);
+    if (image.invalidNamEntries > 0)
+        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                             filebrowser::InvalidNamEntriesMessage(image.invalidNamEntries),
+                                             &m_session.window, app::UiPrompts::Primary::First);
+    juce::String error;
+    app::WriteMemoryBlockToFile(error, path, image.bytes);
+    if (error.isNotEmpty())
+    {
+        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", error, &m_session.window,
+                                             app::UiPrompts::Primary::First);
+        return;
+    }
+    if (m_session.links.settings != nullptr)
+        m_session.links.settings->m_mruDirectory =
+            juce::File(path).getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
+}
+
+void ManagerBrowserPane::ShowBrowserEntryInFolder()
+{
+    if (m_browser == nullptr)
+        return;
+    const auto ids = m_browser->SelectedEntryIds();
+    const auto* entry = ids.size() == 1 ? m_browser->FindEntry(ids.front()) : nullptr;
+    if (entry == nullptr || !juce::File::isAbsolutePath(entry->path))
+        return;
+    auto* launcher = m_session.links.launcher != nullptr ? m_session.links.launcher : &app::Launcher::System();
+    launcher->RevealInFolder(juce::File(entry->path));
+}
+
+void ManagerBrowserPane::SortBrowser(int mode)
+{
+    if (m_browser == nullptr)
+        return;
+    m_browser->SortList(mode);
+    m_sortRecord.Record(mode, m_browser->CountRows(false));
+}
+}

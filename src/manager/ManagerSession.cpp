@@ -1,0 +1,66 @@
+#include "manager/ManagerSession.h"
+#include "app/LanguageManager.h"
+#include "app/UiPrompts.h"
+#include "controls/list/LumScrollableListCtrl.h"
+#include "device/NexoDeviceManager.h"
+
+namespace manager
+{
+ManagerSession::ManagerSession(const ManagerLinks& panelLinks, juce::Component& shownOver)
+    : links(panelLinks), window(shownOver)
+{
+    tabStates[1].locations.Resize(managerjobs::KIND_CABS, 0);
+    tabStates[2].locations.Resize(managerjobs::KIND_LUMEN_CABS, 0);
+    tabStates[3].locations.Resize(managerjobs::KIND_NAM_MODELS, 0);
+}
+
+juce::uint8 ManagerSession::ModelId(juce::uint8 fallback) const
+{
+    return links.device != nullptr ? links.device->GetModelId() : fallback;
+}
+
+juce::Array<int> ManagerSession::SelectedLocations() const
+{
+    juce::Array<int> indices;
+    if (list == nullptr)
+        return indices;
+    const int count = Current().locations.GetCount();
+    for (const int index : list->GetSelectedIndices())
+        if (index >= 0 && index < count)
+            indices.add(index);
+    return indices;
+}
+
+void ManagerSession::SelectOnly(int index)
+{
+    list->SetCellSelected(index, true, true, false);
+    list->EnsureIndexVisible(index);
+}
+
+juce::String ManagerSession::Translated(juce::uint32 id, const juce::String& builtIn) const
+{
+    auto text = builtIn;
+    if (links.language != nullptr)
+        links.language->Translate(id, text);
+    return text;
+}
+
+void ManagerSession::ShowMessage(const juce::String& text) const
+{
+    if (links.prompts != nullptr)
+        links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, &window, app::UiPrompts::Primary::First);
+}
+
+void ManagerSession::Warn(const juce::String& text) const
+{
+    if (links.prompts != nullptr)
+        links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, title, text, &window, app::UiPrompts::Primary::First);
+}
+
+bool ManagerSession::Ask(const juce::String& text) const
+{
+    return links.prompts != nullptr
+           && links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, title, text, "OK", "Cancel", &window,
+                                         app::UiPrompts::Primary::First);
+}
+}
