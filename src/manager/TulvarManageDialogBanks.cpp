@@ -35,18 +35,18 @@ void TulvarManageDialog::UpdateItemMarks(bool bankView)
                            [i, stripedSize, stripe](SLC_ITEM& item) { SetBankStripe(item, i, stripedSize, stripe); });
     if (on)
     {
-        m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-        m_list->layoutCount =
-            picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(), m_list->cellHeight, bankSize);
-        m_list->groupSize = outlines ? bankSize : 0;
-        m_list->groupOutlineColour = m_skinValues.bankOutlineColor;
-        m_list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
+        m_list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
+        m_list->grid.layoutCount = picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(),
+                                                             m_list->sizes.cellHeight, bankSize);
+        m_list->look.groupSize = outlines ? bankSize : 0;
+        m_list->look.groupOutlineColour = m_skinValues.bankOutlineColor;
+        m_list->look.groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
     }
     else
     {
-        m_list->layoutMode = (int) controls::ListLayoutMode::FitRows;
-        m_list->layoutCount = 0;
-        m_list->groupSize = 0;
+        m_list->grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
+        m_list->grid.layoutCount = 0;
+        m_list->look.groupSize = 0;
     }
     m_list->UpdateCellBounds();
     m_list->GetArea().repaint();

@@ -50,11 +50,11 @@ void TulvarManageDialog::BuildBrowserPane(const juce::XmlElement& section)
     // Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
     if (m_browser->list != nullptr)
     {
-        m_browser->list->dragEnabled = true;
-        m_browser->list->multipleSelection = true;
-        m_browser->list->dragDescription = kBrowserRowsDrag;
+        m_browser->list->drag.dragEnabled = true;
+        m_browser->list->options.multipleSelection = true;
+        m_browser->list->drag.dragDescription = kBrowserRowsDrag;
         if (m_list != nullptr)
-            m_list->acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
+            m_list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
     }
     addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);

@@ -376,10 +376,10 @@ void TulvarManageDialog::HandleListDrop(int code)
 {
     if (m_list == nullptr || m_worker != nullptr)
         return;
-    if (!m_list->sourceIsThisList)
+    if (!m_list->drag.sourceIsThisList)
         return HandleBrowserDrop();
-    const int target = m_list->dropTargetIndex;
-    const auto& dragged = m_list->draggedIndices;
+    const int target = m_list->drag.dropTargetIndex;
+    const auto& dragged = m_list->drag.draggedIndices;
     if (target < 0 || dragged.isEmpty())
         return;
     bool onItself = true;

@@ -70,7 +70,7 @@ void TulvarManageDialog::HandleFilesDropped()
     if (m_list == nullptr || m_worker != nullptr)
         return;
     auto& state = m_tabStates[(size_t) m_currentTab];
-    const int target = m_list->dropTargetIndex;
+    const int target = m_list->drag.dropTargetIndex;
     const int count = state.locations.GetCount();
     if (target < 0 || target >= count || target >= m_list->cells.size() || m_list->cells[target] == nullptr)
         return;
@@ -99,10 +99,10 @@ void TulvarManageDialog::WarnTooFewTargets()
 // Rows of the browser pane dropped on a cell: their files go, in row order, into the slots from that cell on.
 void TulvarManageDialog::HandleBrowserDrop()
 {
-    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(m_list->dragSource.getComponent());
+    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(m_list->drag.dragSource.getComponent());
     if (m_browser == nullptr || sourceCell == nullptr || sourceCell->FindList() != m_browser->list.get())
         return;
-    const int target = m_list->dropTargetIndex;
+    const int target = m_list->drag.dropTargetIndex;
     const int count = m_tabStates[(size_t) m_currentTab].locations.GetCount();
     const auto& shown = m_browser->ShownEntries();
     std::vector<const BROWSER_DATA*> records;

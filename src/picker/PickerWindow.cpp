@@ -21,7 +21,7 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     if (m_cancel != nullptr)
         m_cancel->setVisible(false);
     if (m_list != nullptr)
-        m_list->returnKeyCode = controls::ListCellClicked;
+        m_list->options.returnKeyCode = controls::ListCellClicked;
     ShowRefreshButton(true);
     SetQuickJumpVisible(true);
     if (m_pushpin != nullptr)
@@ -111,7 +111,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     ApplySearchText();
     if (m_list != nullptr)
     {
-        m_list->multipleSelection = false;
+        m_list->options.multipleSelection = false;
         FocusList();
     }
     if (m_save != nullptr)
@@ -276,7 +276,7 @@ void PickerWindow::SetExtraButtonsVisible(bool show)
     if (m_cancel != nullptr)
         m_cancel->setVisible(show);
     if (m_list != nullptr)
-        m_list->returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
+        m_list->options.returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
     repaint();
 }
 
@@ -373,10 +373,10 @@ void PickerWindow::ShowColumnDividers(bool show)
     if (m_list == nullptr)
         return;
     const auto colour = show ? m_skinValues.columnDividerColor : juce::Colour();
-    if (m_list->dividerColour == colour)
+    if (m_list->look.dividerColour == colour)
         return;
-    m_list->dividerColour = colour;
-    m_list->dividerWidth = 1;
+    m_list->look.dividerColour = colour;
+    m_list->look.dividerWidth = 1;
     m_list->GetArea().repaint();
 }
 

@@ -243,9 +243,9 @@ void PickerWindow::buttonClicked(juce::Button* button)
     {
         if (m_list == nullptr || m_pushpin == nullptr || !m_colorMode)
             return;
-        const bool on = !m_list->multipleSelection;
+        const bool on = !m_list->options.multipleSelection;
         m_multiSelect->setToggleState(on, juce::dontSendNotification);
-        m_list->multipleSelection = on;
+        m_list->options.multipleSelection = on;
         SetPinned(on);
         UpdateSelectionStatus();
     }

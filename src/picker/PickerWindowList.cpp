@@ -71,12 +71,12 @@ void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
             picker::StripeBanks(shown, size, m_skinValues.stripeColor);
         if (m_list != nullptr)
         {
-            m_list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-            m_list->layoutCount =
-                picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(), m_list->cellHeight, size);
-            m_list->groupSize = outlines ? size : 0;
-            m_list->groupOutlineColour = m_skinValues.bankOutlineColor;
-            m_list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
+            m_list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
+            m_list->grid.layoutCount = picker::BankRowsPerColumn(m_list->GetViewport().getMaximumVisibleHeight(),
+                                                                 m_list->sizes.cellHeight, size);
+            m_list->look.groupSize = outlines ? size : 0;
+            m_list->look.groupOutlineColour = m_skinValues.bankOutlineColor;
+            m_list->look.groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
             m_list->GetArea().repaint();
         }
         m_fcBankSize = size;
@@ -84,9 +84,9 @@ void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
     }
     if (m_fcBankSize >= 1 && m_list != nullptr)
     {
-        m_list->layoutMode = (int) controls::ListLayoutMode::FitRows;
-        m_list->layoutCount = 0;
-        m_list->groupSize = 0;
+        m_list->grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
+        m_list->grid.layoutCount = 0;
+        m_list->look.groupSize = 0;
         m_list->GetArea().repaint();
     }
     m_fcBankSize = 0;
@@ -116,7 +116,7 @@ void PickerWindow::UpdateSelectionStatus()
             current = item;
             break;
         }
-    const bool multi = m_list != nullptr && m_list->multipleSelection;
+    const bool multi = m_list != nullptr && m_list->options.multipleSelection;
     const auto status = picker::SelectionStatus(selected, multi, current, m_emptyText);
     if (status.isMessage)
         m_statusLine->SetMessage(status.message);

@@ -47,7 +47,7 @@ TEST_F(PickerProtocol, ConstructionFromTheSkin)
     EXPECT_EQ(picker->GetJumpButtons()[1]->getX() - picker->GetJumpButtons()[0]->getX(), 60);
     EXPECT_EQ(picker->GetJumpButtons()[5]->getWidth(), 36) << "the crosshair button's selection width";
     EXPECT_EQ(JumpLabel(1), "127");
-    EXPECT_EQ(picker->GetList()->returnKeyCode, 1);
+    EXPECT_EQ(picker->GetList()->options.returnKeyCode, 1);
 }
 
 TEST_F(PickerProtocol, AClickWithin200MsOfShowingIsIgnored)
@@ -70,7 +70,7 @@ TEST_F(PickerProtocol, WithSaveShownAClickOnlySelects)
 {
     ShowItems(20, 0);
     picker->SetExtraButtonsVisible(true);
-    EXPECT_EQ(picker->GetList()->returnKeyCode, 2);
+    EXPECT_EQ(picker->GetList()->options.returnKeyCode, 2);
     clock.Advance(500);
     EXPECT_FALSE(picker->GetSaveButton()->isEnabled()) << "Save waits for a selection";
     PressCell(4);
