@@ -61,7 +61,7 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
 
 void EffectEditorContent::UpdateControlVisibility(LUMEffectParam* control)
 {
-    if (control != nullptr && control->hasControllingParam != 0 && m_services.effects != nullptr)
+    if (control != nullptr && control->controlling.active != 0 && m_services.effects != nullptr)
         PageControls::ShowByControllingValue(*control, *m_services.effects, EffectIdOf(*control),
                                              static_cast<std::uint32_t>(CurrentChannelOf(EffectIdOf(*control))));
 }

@@ -188,7 +188,7 @@ bool PageControls::BuiltWithoutDefinitions(const effects::EffectManager& effects
         const auto info = definition->GetInfo();
         const float scale = info.third == 0.0f ? 1.0f : info.third;
         stale = stale || control->modifierAssignable != ((info.valueWord & 1) != 0 ? 1 : 0)
-                || control->displayMax != info.maximum * scale;
+                || control->range.maximum != info.maximum * scale;
     }
     return stale;
 }
@@ -246,10 +246,10 @@ bool PageControls::TakeRange(juce::uint16 effectId, juce::uint16 paramId, const 
     if (definition == nullptr)
         return false;
     const auto info = definition->GetInfo();
-    if (info.minimum == control->displayMin && info.maximum == control->displayMax)
+    if (info.minimum == control->range.minimum && info.maximum == control->range.maximum)
         return false;
-    control->displayMin = info.minimum;
-    control->displayMax = info.maximum;
+    control->range.minimum = info.minimum;
+    control->range.maximum = info.maximum;
     control->OnRangeChanged();
     return true;
 }
@@ -258,22 +258,22 @@ void PageControls::ShowByControllingValue(LUMEffectParam& control, const effects
                                           juce::uint16 effectId, std::uint32_t channel)
 {
     auto* component = control.AsComponent();
-    if (component == nullptr || control.hasControllingParam == 0)
+    if (component == nullptr || control.controlling.active == 0)
         return;
     effects::ChannelParamValue value;
-    if (!effects.GetChannelValue(effectId, control.controllingParamId, channel, value))
+    if (!effects.GetChannelValue(effectId, control.controlling.paramId, channel, value))
     {
         component->setVisible(false);
         return;
     }
-    if (!control.controllingStrValues.isEmpty())
+    if (!control.controlling.textValues.isEmpty())
     {
         bool visible = false;
-        for (const auto& text : control.controllingStrValues)
+        for (const auto& text : control.controlling.textValues)
             visible = visible || value.valueText.contains(text.trim());
         component->setVisible(visible);
         return;
     }
-    component->setVisible(control.controllingValues.contains(static_cast<uint16_t>(value.integerValue)));
+    component->setVisible(control.controlling.values.contains(static_cast<uint16_t>(value.integerValue)));
 }
 }

@@ -1,21 +1,15 @@
 #pragma once
+#include "controls/ParamBindingHooks.h"
 #include "controls/ParamChangeCode.h"
+#include "controls/ParamDeviceValue.h"
+#include "controls/ParamStepping.h"
+#include "controls/ParamUnitText.h"
+#include "controls/ParamWidgetExtras.h"
 #include "controls/ParamWidgetKind.h"
 #include "controls/ParamWidgetListener.h"
-#include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
-#include <optional>
 #include <utility>
-
-namespace controls
-{
-class CurveGraph;
-}
-namespace LUM_NAM
-{
-struct NAM_METADATA;
-}
 
 // Pacing of one kind of device request made for a control: pending flag, stamp and time-out.
 struct ParamRequestTrack
@@ -55,34 +49,30 @@ struct ParamWireValue
     float value = 0.0f;
 };
 
-// A parameter's value as the device reports it.
-struct ParamDeviceValue
+// The parameter whose value decides whether a widget is shown, and the values that show it.
+struct ParamControllingLink
 {
-    uint16_t paramId = 0xFFFF;
-    float fraction = 0.0f; // as received: may lie outside 0..1
-    int index = 0;
-    juce::String text;
-    uint32_t unitId = 0;
+    uint8_t active = 0;
+    uint16_t paramId = 0;
+    juce::StringArray textValues;
+    juce::Array<uint16_t> values;
+};
+
+// The range a widget shows its parameter's value in, and whether the device's range is still to be read.
+struct ParamDisplayRange
+{
+    uint8_t stale = 0;
+    float minimum = 0.0f;
+    float maximum = 0.0f;
 };
 
 // Binds one widget to one effect parameter. It reports the player's actions as typed calls to the one listener
 // bound to it, and as change codes to the juce::ChangeListeners of panels that read them back. The broadcaster is
-// a virtual base: a widget has one, however it is built.
-class LUMEffectParam : public virtual juce::ChangeBroadcaster
+// a virtual base: a widget has one, however it is built. The hooks a widget answers state changes with, and what
+// the page shows on it besides its value, are interfaces of their own.
+class LUMEffectParam : public virtual juce::ChangeBroadcaster, public ParamBindingHooks, public ParamWidgetExtras
 {
 public:
-    struct ModifierKeys3
-    {
-        bool shift = false;
-        bool command = false;
-        bool alt = false;
-        bool Matches(const juce::ModifierKeys& mods) const
-        {
-            return mods.isShiftDown() == shift && mods.isCommandDown() == command && mods.isAltDown() == alt;
-        }
-    };
-
-    LUMEffectParam() = default;
     ~LUMEffectParam() override { BindListener(nullptr); }
 
     // The owner that binds the widget takes its actions; null unbinds. One listener at a time: binding another
@@ -104,15 +94,6 @@ public:
     virtual LUMEffectParam* GetCompanionParam() = 0;
     virtual juce::Component* GetMouseTarget() = 0;
     virtual bool IsSourceOf(const juce::MouseEvent& e) = 0;
-    // The On...Changed hooks are called on the message thread when the binding's state changes.
-    virtual void OnModifierEnabledChanged() = 0;
-    virtual void OnUnitChanged() = 0;
-    virtual void OnRangeChanged() = 0;
-    virtual void OnModifierAssignableChanged() = 0;
-    virtual void OnEditableChanged() = 0;
-    virtual void OnWheelOptionsChanged() = 0;
-    virtual void OnChoiceChanged() = 0;
-    virtual void UpdateNameLabel() = 0;
     // The widget and the code that drives it post the player's actions here, for the bound listener and the
     // panels that read the code back: now when synchronous (a pending delivery is dropped), else from the message
     // loop, where posts made before a delivery merge into the last one. Message thread only.
@@ -130,67 +111,15 @@ public:
     virtual bool HasValueField() const { return false; }
     // Which kind of widget this is, so that an owner treats it without asking its class.
     virtual ParamWidgetKind WidgetKind() const { return ParamWidgetKind::Other; }
-    // What the page shows on a widget besides its value; a widget without the part ignores it.
-    // Text in a label, a readout or a knob's value field.
-    virtual void ShowText(const juce::String&) {}
-    // A meter's level, and the level of its marker line.
-    virtual void ShowLevel(float) {}
-    virtual void ShowMarkerLevel(float) {}
-    // The colour a slider fills its travel with.
-    virtual void ShowFillColour(juce::Colour) {}
-    // A list's items as short texts, texts, value ids and enabled flags, none of them selected.
-    virtual void ShowItems(const juce::StringArray&, const juce::StringArray&, const juce::Array<int>&,
-                           const juce::Array<bool>&)
-    {
-    }
-    // A list's items given again, as ShowItems takes them: an open picker closes first; the item chosen stays
-    // chosen when the new list has its value, else none is.
-    virtual void RefillItems(const juce::StringArray&, const juce::StringArray&, const juce::Array<int>&,
-                             const juce::Array<bool>&)
-    {
-    }
-    // Whether the widget's list picker is open.
-    virtual bool IsPickerOpen() const { return false; }
-    // The widget's typed entry: closed, with a tooltip telling why; or digits only, at most maxDigits of them.
-    virtual void LockValueField(const juce::String& /*tooltip*/) {}
-    virtual void TakeDigitsOnly(int /*maxDigits*/) {}
-    // The stored item the widget names, by bank and slot; a negative number keeps the one it names now.
-    virtual void ShowSlotLocation(int /*bank*/, int /*slot*/) {}
-    // The stored slot, by bank and slot, that a file dropped on the widget is written to.
-    virtual void TakeTransferTarget(uint16_t /*bank*/, uint16_t /*slot*/) {}
-    // The messages, end to end, that the last file dropped on the widget was packed into; empty for a widget
-    // that takes no files.
-    virtual juce::MemoryBlock TransferBytes() const { return {}; }
-    // A NAM model's metadata; fallbackName stands for an empty model name.
-    virtual void ShowNamMetadata(const LUM_NAM::NAM_METADATA&, const juce::String& /*fallbackName*/) {}
-    // The device-computed curves the widget draws; null for a widget without any.
-    virtual controls::CurveGraph* Curves() { return nullptr; }
-    // The component the widget is; null for a binding without one.
-    juce::Component* AsComponent() { return dynamic_cast<juce::Component*>(this); }
-    // A widget made from the skin takes its panel's zoom: it records its unscaled bounds, without a transform.
-    // A binding without a zoom part ignores it.
-    void TakeZoom(double scale);
-    // The on/off state of a button widget, shown without notifying its listeners; none for any other widget.
-    std::optional<bool> ToggleState();
-    void ShowToggleState(bool on);
     // The device's value arrived: the binding keeps value, text and unit (and stops waiting for it); the panel
     // then has the widget show it.
     void KeepDeviceValue(const ParamDeviceValue& received);
-    // How the widget shows a value the device reported, after the binding kept it.
-    virtual void ShowDeviceValue(const ParamDeviceValue&) {}
 
     void SetUnit(uint32_t newUnitId);
     void SetParamName(const juce::String& name);
     void GetParamName(juce::String& out) const { out = paramName; }
     void SetDisplayName(const juce::String& name);
 
-    // The unit text of a unit id; unknown ids give an empty text.
-    static juce::String UnitText(uint32_t id);
-
-    // The step code for a wheel move or arrow key: up or down in the effective step mode.
-    uint32_t StepCode(bool up, const juce::ModifierKeys& mods) const;
-    // Wheel stepping: the code for a vertical delta, or 0 when the wheel is off or the event is a repeat.
-    uint32_t WheelStepCode(float deltaY, const juce::ModifierKeys& mods, juce::int64 eventTime);
     // The right-click answer: 3 when the modifier editor applies, else 13.
     uint32_t ContextClickCode() const
     {
@@ -198,13 +127,9 @@ public:
     }
 
     ParamRequestTrack valueRequest, modifierRequest, rangeRequest;
-    uint8_t hasControllingParam = 0;
-    uint16_t controllingParamId = 0;
-    juce::StringArray controllingStrValues;
-    juce::Array<uint16_t> controllingValues;
-    ModifierKeys3 dragModeKeys { false, false, true };
-    ModifierKeys3 fineKeys { false, true, false };
-    ModifierKeys3 assignKeys { false, false, false };
+    ParamControllingLink controlling;
+    // The wheel, arrow-key and modifier-key rules of the widget.
+    ParamStepping stepping;
 
     uint16_t effectId = 0;
     uint16_t paramId = 0xFFFF;
@@ -213,24 +138,14 @@ public:
     uint16_t modifierParamId = 0xFFFF;
     uint8_t modifierAssignable = 0;
     uint8_t modifierEnabled = 0;
-    uint8_t hasAuxId = 0;
-    uint16_t auxId = 0;
     uint32_t unitId = 0;
     juce::String unitText;
-    uint8_t rangeStale = 0;
-    float displayMin = 0.0f;
-    float displayMax = 0.0f;
+    ParamDisplayRange range;
     uint8_t dynamicParamInfo = 0;
-    uint8_t hasDynamicParam = 0;
-    uint16_t dynamicParamId = 0;
     juce::Array<int16_t> lockParamIds;
     float enabledAlpha = 1.0f;
     float disabledAlpha = 0.6f;
-    uint8_t wheelEnabled = 1;
-    uint8_t wheelReversed = 0;
-    juce::int64 lastWheelTime = 0;
     uint8_t editable = 1;
-    uint32_t stepMode = 1;
     uint8_t holdPosition = 0;
     int32_t messageId = -1;
     juce::String paramName;
@@ -305,19 +220,6 @@ inline juce::Component* ComponentOf(LUMEffectParam* control)
     return control != nullptr ? control->AsComponent() : nullptr;
 }
 
-inline std::optional<bool> LUMEffectParam::ToggleState()
-{
-    if (auto* button = dynamic_cast<juce::Button*>(this))
-        return button->getToggleState();
-    return std::nullopt;
-}
-
-inline void LUMEffectParam::ShowToggleState(bool on)
-{
-    if (auto* button = dynamic_cast<juce::Button*>(this))
-        button->setToggleState(on, juce::dontSendNotification);
-}
-
 // Kept inline so that every widget library can carry the binding without a link dependency.
 inline void LUMEffectParam::UpdateTooltip()
 {
@@ -329,15 +231,6 @@ inline void LUMEffectParam::UpdateTooltip()
         text << ", " << (modifierEnabled ? "Modifier Enabled" : "Modifier Disabled");
     if (auto* component = AsComponent())
         component->setTitle(text);
-}
-
-inline void LUMEffectParam::TakeZoom(double scale)
-{
-    if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(this))
-    {
-        zoomable->m_scale = scale;
-        zoomable->ApplyScale(false);
-    }
 }
 
 inline void LUMEffectParam::BindListener(ParamWidgetListener* listener)
@@ -404,27 +297,9 @@ inline void LUMEffectParam::KeepDeviceValue(const ParamDeviceValue& received)
     SetUnit(received.unitId);
 }
 
-inline juce::String LUMEffectParam::UnitText(uint32_t id)
-{
-    switch (id)
-    {
-        case 1: return "dB";
-        case 2: return "Hz";
-        case 3: return "sec";
-        case 4: return "ms";
-        case 5: return "%";
-        case 6: return "deg";
-        case 7: return "ct";
-        case 8: return "pF";
-        case 10: return "cm";
-        case 14: return "SAMPLES";
-        default: return {};
-    }
-}
-
 inline void LUMEffectParam::SetUnit(uint32_t newUnitId)
 {
-    const auto text = UnitText(newUnitId);
+    const auto text = ParamUnitText(newUnitId);
     if (text != unitText)
     {
         unitText = text;
@@ -448,25 +323,6 @@ inline void LUMEffectParam::SetDisplayName(const juce::String& name)
         return;
     displayName = name;
     UpdateTooltip();
-}
-
-inline uint32_t LUMEffectParam::StepCode(bool up, const juce::ModifierKeys& mods) const
-{
-    auto mode = stepMode;
-    if (fineKeys.Matches(mods))
-        mode = (mode == 2) ? 1u : 2u;
-    if (up)
-        return mode == 2 ? StepUpAlternate : StepUp;
-    return mode == 2 ? StepDownAlternate : StepDown;
-}
-
-inline uint32_t LUMEffectParam::WheelStepCode(float deltaY, const juce::ModifierKeys& mods, juce::int64 eventTime)
-{
-    if (!wheelEnabled || eventTime == lastWheelTime)
-        return EditCancelled;
-    lastWheelTime = eventTime;
-    const bool up = (deltaY < 0.0f) != (wheelReversed != 0);
-    return StepCode(up, mods);
 }
 
 inline bool LUMEffectParam_Impl::IsSourceOf(const juce::MouseEvent& e)

@@ -45,18 +45,18 @@ void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
                 list->removeChangeListener(this);
             list = std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(),
                                                            bounds.getHeight());
-            list->layoutMode = (int) controls::ListLayoutMode::FixedColumns;
-            list->layoutCount = 1;
-            list->fitWidthToContent = true;
-            list->configuredCellHeight = read.Int("cellHeight", 22);
-            list->fillBackground = read.Colour("backgroundColor", list->backgroundColour);
-            juce::Colour text = list->nameColour;
+            list->grid.layoutMode = (int) controls::ListLayoutMode::FixedColumns;
+            list->grid.layoutCount = 1;
+            list->grid.fitWidthToContent = true;
+            list->grid.configuredCellHeight = read.Int("cellHeight", 22);
+            list->look.fillBackground = read.Colour("backgroundColor", list->look.backgroundColour);
+            juce::Colour text = list->look.nameColour;
             read.Colour("fontColor", text);
             juce::Font font;
             read.Font("font", font);
             const auto height = (float) read.Decimal("fontSize", 13.0);
             list->SetNameFonts(&font, &font, &font, &font, text, text, height);
-            list->multipleSelection = true;
+            list->options.multipleSelection = true;
             list->addChangeListener(this);
             addAndMakeVisible(list.get());
         }

@@ -35,18 +35,18 @@ void ManagerBankView::UpdateItemMarks(bool bankView)
             i, [i, stripedSize, stripe](SLC_ITEM& item) { SetBankStripe(item, i, stripedSize, stripe); });
     if (on)
     {
-        m_session.list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-        m_session.list->layoutCount = picker::BankRowsPerColumn(m_session.list->GetViewport().getMaximumVisibleHeight(),
-                                                                m_session.list->cellHeight, bankSize);
-        m_session.list->groupSize = outlines ? bankSize : 0;
-        m_session.list->groupOutlineColour = m_skinValues.bankOutlineColor;
-        m_session.list->groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
+        m_session.list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
+        m_session.list->grid.layoutCount = picker::BankRowsPerColumn(m_session.list->GetViewport().getMaximumVisibleHeight(),
+                                                                m_session.list->sizes.cellHeight, bankSize);
+        m_session.list->look.groupSize = outlines ? bankSize : 0;
+        m_session.list->look.groupOutlineColour = m_skinValues.bankOutlineColor;
+        m_session.list->look.groupOutlineCornerSize = m_skinValues.bankOutlineRadius;
     }
     else
     {
-        m_session.list->layoutMode = (int) controls::ListLayoutMode::FitRows;
-        m_session.list->layoutCount = 0;
-        m_session.list->groupSize = 0;
+        m_session.list->grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
+        m_session.list->grid.layoutCount = 0;
+        m_session.list->look.groupSize = 0;
     }
     m_session.list->UpdateCellBounds();
     m_session.list->GetArea().repaint();

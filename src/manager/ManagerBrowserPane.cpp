@@ -65,11 +65,11 @@ void ManagerBrowserPane::Build(const juce::XmlElement& section, juce::Point<int>
     // Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
     if (m_browser->list != nullptr)
     {
-        m_browser->list->dragEnabled = true;
-        m_browser->list->multipleSelection = true;
-        m_browser->list->dragDescription = kBrowserRowsDrag;
+        m_browser->list->drag.dragEnabled = true;
+        m_browser->list->options.multipleSelection = true;
+        m_browser->list->drag.dragDescription = kBrowserRowsDrag;
         if (m_session.list != nullptr)
-            m_session.list->acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
+            m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
     }
     m_session.window.addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);

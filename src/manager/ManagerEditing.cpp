@@ -338,10 +338,10 @@ void ManagerEditing::HandleListDrop(int code)
 {
     if (m_session.list == nullptr || m_jobs.IsBusy())
         return;
-    if (!m_session.list->sourceIsThisList)
+    if (!m_session.list->drag.sourceIsThisList)
         return m_import.HandleBrowserDrop(m_pane.GetBrowser());
-    const int target = m_session.list->dropTargetIndex;
-    const auto& dragged = m_session.list->draggedIndices;
+    const int target = m_session.list->drag.dropTargetIndex;
+    const auto& dragged = m_session.list->drag.draggedIndices;
     if (target < 0 || dragged.isEmpty())
         return;
     if (DropsOntoItself(dragged, target))

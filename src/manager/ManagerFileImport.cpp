@@ -79,7 +79,7 @@ void ManagerFileImport::HandleFilesDropped()
     auto* list = m_session.list;
     if (list == nullptr || m_jobs.IsBusy())
         return;
-    const int target = list->dropTargetIndex;
+    const int target = list->drag.dropTargetIndex;
     const int count = m_session.Current().locations.GetCount();
     if (target < 0 || target >= count || target >= list->cells.size() || list->cells[target] == nullptr)
         return;
@@ -108,10 +108,10 @@ void ManagerFileImport::WarnTooFewTargets()
 void ManagerFileImport::HandleBrowserDrop(const paramctrl::KvBrowserList* browser)
 {
     const auto* list = m_session.list;
-    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(list->dragSource.getComponent());
+    const auto* sourceCell = dynamic_cast<ScrollableListCell*>(list->drag.dragSource.getComponent());
     if (browser == nullptr || sourceCell == nullptr || sourceCell->FindList() != browser->list.get())
         return;
-    const int target = list->dropTargetIndex;
+    const int target = list->drag.dropTargetIndex;
     const int count = m_session.Current().locations.GetCount();
     const auto& shown = browser->ShownEntries();
     std::vector<const BROWSER_DATA*> records;

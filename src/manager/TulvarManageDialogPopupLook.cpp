@@ -20,11 +20,11 @@ void TulvarManageDialog::ReadPopupColours(const juce::XmlElement* popupColours)
     if (m_list != nullptr && m_popupWindowColours.editColoursPresent)
     {
         const auto& c = m_popupWindowColours;
-        m_list->SetEditorColour(juce::TextEditor::backgroundColourId, c.editBackground);
-        m_list->SetEditorColour(juce::TextEditor::textColourId, c.editText);
-        m_list->SetEditorColour(juce::TextEditor::outlineColourId, c.editBorder);
-        m_list->SetEditorColour(juce::TextEditor::focusedOutlineColourId, c.editBorder);
-        m_list->SetEditorColour(juce::TextEditor::highlightColourId, c.editHighlight);
+        m_list->look.SetEditorColour(juce::TextEditor::backgroundColourId, c.editBackground);
+        m_list->look.SetEditorColour(juce::TextEditor::textColourId, c.editText);
+        m_list->look.SetEditorColour(juce::TextEditor::outlineColourId, c.editBorder);
+        m_list->look.SetEditorColour(juce::TextEditor::focusedOutlineColourId, c.editBorder);
+        m_list->look.SetEditorColour(juce::TextEditor::highlightColourId, c.editHighlight);
     }
 }
 

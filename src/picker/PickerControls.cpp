@@ -39,35 +39,35 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
     cellList->onDragRefused = host.onDragRefused;
     m_list = std::move(cellList);
     auto& list = *m_list;
-    list.configuredCellWidth = v.cellWidth;
-    list.configuredCellHeight = v.cellHeight;
-    list.columnPadding = v.columnWidthSpacer;
-    list.layoutMode = (int) controls::ListLayoutMode::FitRows;
+    list.grid.configuredCellWidth = v.cellWidth;
+    list.grid.configuredCellHeight = v.cellHeight;
+    list.grid.columnPadding = v.columnWidthSpacer;
+    list.grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
     list.SetNumberFont(&v.fontNumber, v.numbersColor, v.numbersFontSize);
     list.SetNameFonts(&v.fontPresetName, &v.fontBold, &v.fontItalic, &v.fontItalicBold, v.namesColor,
                       v.namesColorSelected, v.namesFontSize);
-    list.badgeFont = v.fontNumber;
-    list.badgeFontHeight = v.numbersFontSize;
+    list.look.badgeFont = v.fontNumber;
+    list.look.badgeFontHeight = v.numbersFontSize;
     list.SetCellColours(v.mouseOverColor, v.selectionColor, v.overlappingColor);
-    list.hoverOverlay = v.hoverOverlay;
-    list.accentColour = v.selectionAccentColor;
-    list.accentWidth = v.selectionAccentWidth;
-    list.fillInset = v.cellFillInset;
-    list.fillCornerRadius = v.cellFillRadius;
-    list.rightPadding = v.cellRightPadding;
+    list.look.hoverOverlay = v.hoverOverlay;
+    list.look.accentColour = v.selectionAccentColor;
+    list.look.accentWidth = v.selectionAccentWidth;
+    list.look.fillInset = v.cellFillInset;
+    list.look.fillCornerRadius = v.cellFillRadius;
+    list.grid.rightPadding = v.cellRightPadding;
     if (v.badgeFontSize > 0.0f)
     {
-        list.badgeFontEnabled = true;
-        list.badgeFont = v.fontBadge;
-        list.badgeFontHeight = v.badgeFontSize;
+        list.look.badgeFontEnabled = true;
+        list.look.badgeFont = v.fontBadge;
+        list.look.badgeFontHeight = v.badgeFontSize;
     }
-    list.badgeAreaWidth = v.badgeAreaWidth;
-    list.boldCurrentItem = v.boldCurrentItem;
-    list.underlineCurrentItem = v.underlineCurrentItem;
+    list.grid.badgeAreaWidth = v.badgeAreaWidth;
+    list.look.boldCurrentItem = v.boldCurrentItem;
+    list.look.underlineCurrentItem = v.underlineCurrentItem;
     if (v.selectionColorUnfocused.getARGB() != 0)
     {
-        list.unfocusedSelectionColour = v.selectionColorUnfocused;
-        list.unfocusedSelectionEnabled = true;
+        list.look.unfocusedSelectionColour = v.selectionColorUnfocused;
+        list.look.unfocusedSelectionEnabled = true;
     }
     list.prompts = host.prompts;
     list.addChangeListener(&host.changes);
@@ -75,7 +75,7 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
     {
         const auto icon = skin->GetImageNamed(v.cellIcon);
         if (icon.isValid())
-            list.SetCellImage(icon);
+            list.look.SetCellImage(icon);
     }
     host.window.addAndMakeVisible(list);
 }

@@ -33,7 +33,7 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     if (cancel != nullptr)
         cancel->setVisible(false);
     if (list != nullptr)
-        list->returnKeyCode = controls::ListCellClicked;
+        list->options.returnKeyCode = controls::ListCellClicked;
     ShowRefreshButton(true);
     SetQuickJumpVisible(true);
     if (pushpin != nullptr)
@@ -124,7 +124,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     ApplySearchText();
     if (auto* list = m_controls.GetList())
     {
-        list->multipleSelection = false;
+        list->options.multipleSelection = false;
         FocusList();
     }
     if (auto* save = m_controls.GetSaveButton())
@@ -253,7 +253,7 @@ void PickerWindow::SetExtraButtonsVisible(bool show)
     if (cancel != nullptr)
         cancel->setVisible(show);
     if (list != nullptr)
-        list->returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
+        list->options.returnKeyCode = show ? controls::ListCellActivated : controls::ListCellClicked;
     repaint();
 }
 
@@ -359,10 +359,10 @@ void PickerWindow::ShowColumnDividers(bool show)
     if (list == nullptr)
         return;
     const auto colour = show ? m_controls.GetSkinValues().columnDividerColor : juce::Colour();
-    if (list->dividerColour == colour)
+    if (list->look.dividerColour == colour)
         return;
-    list->dividerColour = colour;
-    list->dividerWidth = 1;
+    list->look.dividerColour = colour;
+    list->look.dividerWidth = 1;
     list->GetArea().repaint();
 }
 

@@ -266,9 +266,9 @@ void PickerWindow::buttonClicked(juce::Button* button)
     {
         if (list == nullptr || pushpin == nullptr || !m_colours.IsOn())
             return;
-        const bool on = !list->multipleSelection;
+        const bool on = !list->options.multipleSelection;
         multiSelect->setToggleState(on, juce::dontSendNotification);
-        list->multipleSelection = on;
+        list->options.multipleSelection = on;
         SetPinned(on);
         UpdateSelectionStatus();
     }

@@ -76,12 +76,12 @@ void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
             picker::StripeBanks(shown, size, skinValues.stripeColor);
         if (list != nullptr)
         {
-            list->layoutMode = (int) controls::ListLayoutMode::FixedRows;
-            list->layoutCount =
-                picker::BankRowsPerColumn(list->GetViewport().getMaximumVisibleHeight(), list->cellHeight, size);
-            list->groupSize = outlines ? size : 0;
-            list->groupOutlineColour = skinValues.bankOutlineColor;
-            list->groupOutlineCornerSize = skinValues.bankOutlineRadius;
+            list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
+            list->grid.layoutCount =
+                picker::BankRowsPerColumn(list->GetViewport().getMaximumVisibleHeight(), list->sizes.cellHeight, size);
+            list->look.groupSize = outlines ? size : 0;
+            list->look.groupOutlineColour = skinValues.bankOutlineColor;
+            list->look.groupOutlineCornerSize = skinValues.bankOutlineRadius;
             list->GetArea().repaint();
         }
         m_fcBankSize = size;
@@ -89,9 +89,9 @@ void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
     }
     if (m_fcBankSize >= 1 && list != nullptr)
     {
-        list->layoutMode = (int) controls::ListLayoutMode::FitRows;
-        list->layoutCount = 0;
-        list->groupSize = 0;
+        list->grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
+        list->grid.layoutCount = 0;
+        list->look.groupSize = 0;
         list->GetArea().repaint();
     }
     m_fcBankSize = 0;
@@ -124,7 +124,7 @@ void PickerWindow::UpdateSelectionStatus()
             current = item;
             break;
         }
-    const bool multi = list != nullptr && list->multipleSelection;
+    const bool multi = list != nullptr && list->options.multipleSelection;
     const auto status = picker::SelectionStatus(selected, multi, current, m_controls.GetExtras().emptyText);
     if (status.isMessage)
         statusLine->SetMessage(status.message);

@@ -67,8 +67,8 @@ TEST_F(ControlSettings, OneMessageAppliesEveryChangedSetting)
             {
                 EXPECT_EQ(knob->dragMode, c.dragMode) << c.tracking;
                 EXPECT_EQ(knob->GetArcOpacity(), c.opacity) << c.contrast;
-                EXPECT_EQ(knob->wheelEnabled, c.wheelEnabled) << c.scrolling;
-                EXPECT_EQ(knob->wheelReversed, c.wheelReversed) << c.scrolling;
+                EXPECT_EQ(knob->stepping.wheelEnabled, c.wheelEnabled) << c.scrolling;
+                EXPECT_EQ(knob->stepping.wheelReversed, c.wheelReversed) << c.scrolling;
             }
     }
 }

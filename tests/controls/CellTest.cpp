@@ -18,9 +18,9 @@ struct Fixture
 {
     Fixture()
     {
-        list.configuredCellWidth = 120;
-        list.configuredCellHeight = 26;
-        list.imageAreaWidth = 24;
+        list.grid.configuredCellWidth = 120;
+        list.grid.configuredCellHeight = 26;
+        list.grid.imageAreaWidth = 24;
         for (int i = 0; i < 6; ++i)
         {
             auto* item = owned.add(new SLC_ITEM());
@@ -80,8 +80,8 @@ TEST(Cell, PressesBecomeActionCodes)
 TEST(Cell, ListImageFillsCellsWithoutTheirOwn)
 {
     LumScrollableListCtrl list(0, 0, 400, 122);
-    list.imageAreaWidth = 30;
-    list.SetCellImage(juce::Image(juce::Image::ARGB, 12, 12, true));
+    list.grid.imageAreaWidth = 30;
+    list.look.SetCellImage(juce::Image(juce::Image::ARGB, 12, 12, true));
     SLC_ITEM plain, own;
     plain.name = "plain";
     own.name = "own";
@@ -118,9 +118,9 @@ TEST(Cell, NameStyleFallsBackToTheFirstColour)
     const juce::Font bold(14.0f, juce::Font::bold);
     cell.SetNameStyle(nullptr, &bold, nullptr, nullptr, juce::Colour(0xFF112233), juce::Colour(), juce::Colour(),
                       15.0f);
-    EXPECT_EQ(cell.nameSelectedColour, juce::Colour(0xFF112233));
-    EXPECT_EQ(cell.nameHoverColour, juce::Colour(0xFF112233));
-    EXPECT_TRUE(cell.nameFonts[1].isBold());
+    EXPECT_EQ(cell.style.nameSelectedColour, juce::Colour(0xFF112233));
+    EXPECT_EQ(cell.style.nameHoverColour, juce::Colour(0xFF112233));
+    EXPECT_TRUE(cell.style.nameFonts[1].isBold());
     EXPECT_EQ(cell.editor.getFont().getHeight(), 15.0f);
     EXPECT_EQ(cell.editor.findColour(juce::Label::textColourId), juce::Colour(0xFF112233));
 }
@@ -143,8 +143,8 @@ TEST(Cell, KeyboardMovesKeepTheTargetInView)
 {
     LumScrollableListCtrl list(0, 0, 200, 100);
     list.UseFixedScrollBarThickness();
-    list.configuredCellWidth = 90;
-    list.configuredCellHeight = 26;
+    list.grid.configuredCellWidth = 90;
+    list.grid.configuredCellHeight = 26;
     juce::OwnedArray<SLC_ITEM> owned;
     juce::Array<const SLC_ITEM*> items;
     for (int i = 0; i < 30; ++i)
@@ -154,7 +154,7 @@ TEST(Cell, KeyboardMovesKeepTheTargetInView)
         items.add(item);
     }
     list.SetItems(items);
-    ASSERT_EQ(list.rowsPerColumn, 3);
+    ASSERT_EQ(list.sizes.rowsPerColumn, 3);
     list.SetCellSelected(0, true, true, false);
     for (int i = 0; i < 5; ++i)
         list.keyPressed(juce::KeyPress(juce::KeyPress::rightKey));

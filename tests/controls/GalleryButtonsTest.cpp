@@ -157,7 +157,7 @@ TEST_F(Gallery, EachWidgetAtItsSkinBounds)
     toggle.offImage = skin.GetImageNamed(kToggleOffImage);
     toggle.SetValue(1, 0, {});
     auto& knob = Place<LUMRotaryKnob>("knob");
-    knob.backgroundColour = kKnobBackground;
+    knob.face.backgroundColour = kKnobBackground;
     auto& slider = Place<LUMSliderComponent>("slider");
     slider.fillRect = slider.getLocalBounds().toFloat();
     slider.fillColour = kSliderFill;

@@ -152,9 +152,9 @@ TEST(ReadoutOwners, TypedValuesAreCheckedAgainstTheRangeAndPassedOn)
             SCOPED_TRACE(std::string(name) + " typing " + c.typed);
             auto owner = make();
             auto& binding = owner->Binding();
-            binding.displayMin = 0.0f;
-            binding.displayMax = 100.0f;
-            binding.rangeStale = 1;
+            binding.range.minimum = 0.0f;
+            binding.range.maximum = 100.0f;
+            binding.range.stale = 1;
             binding.OnRangeChanged();
             binding.SetUnit(1);
             binding.SetValue(0, 0, "12.5");

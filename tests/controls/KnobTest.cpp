@@ -13,7 +13,7 @@ struct KnobFixture : ::testing::Test
     KnobFixture()
     {
         knob.setBounds(0, 0, 100, 100);
-        knob.pointerRect = { 0.0f, 0.0f, 100.0f, 100.0f };
+        knob.face.pointerRect = { 0.0f, 0.0f, 100.0f, 100.0f };
         knob.SetRotationRange(270.0f);
     }
     void Drag(juce::Point<int> from, std::initializer_list<juce::Point<int>> path,
@@ -37,8 +37,8 @@ TEST_F(KnobFixture, PositionsAndValues)
     EXPECT_EQ(knob.GetRawValue(), 0);
 
     knob.valueKind = 1;
-    knob.displayMin = 0.0f;
-    knob.displayMax = 10.0f;
+    knob.range.minimum = 0.0f;
+    knob.range.maximum = 10.0f;
     knob.SetPosition(127);
     EXPECT_EQ(knob.GetRawValue(), 10) << "integer mode never goes past the maximum";
 
@@ -76,7 +76,7 @@ TEST_F(KnobFixture, LinearDragTurnsAndStopsAtLimits)
     Drag({ 50, 50 }, { { 0, 50 } });
     EXPECT_FLOAT_EQ(knob.GetAngle(), held);
     knob.editable = 1;
-    knob.pointerRect = { 0.0f, 0.0f, 10.0f, 10.0f };
+    knob.face.pointerRect = { 0.0f, 0.0f, 10.0f, 10.0f };
     Drag({ 50, 50 }, { { 0, 50 } });
     EXPECT_FLOAT_EQ(knob.GetAngle(), held);
 }
@@ -124,7 +124,7 @@ TEST(KnobGesture, ATurnIsOneGestureEndingAfterItsLastValue)
     {
         LUMRotaryKnob turned;
         turned.setBounds(0, 0, 100, 100);
-        turned.pointerRect = c.pointer;
+        turned.face.pointerRect = c.pointer;
         turned.SetRotationRange(270.0f);
         turned.setEnabled(c.enabled);
         buttontest::CallRecorder calls(turned);
@@ -165,10 +165,10 @@ TEST_F(KnobFixture, WheelStepsOncePerEvent)
     rec.Flush();
     knob.mouseWheelMove(MouseAt(knob, { 5, 5 }, juce::ModifierKeys::commandModifier, 1, 5002), down);
     rec.Flush();
-    knob.wheelReversed = 1;
+    knob.stepping.wheelReversed = 1;
     knob.mouseWheelMove(MouseAt(knob, { 5, 5 }, {}, 1, 5003), down);
     rec.Flush();
-    knob.wheelEnabled = 0;
+    knob.stepping.wheelEnabled = 0;
     knob.mouseWheelMove(MouseAt(knob, { 5, 5 }, {}, 1, 5004), down);
     rec.Flush();
     EXPECT_EQ(rec.Flush(), std::vector<uint32_t>({ StepUp, StepDown, StepDownAlternate, StepUp }));
@@ -179,7 +179,7 @@ TEST_F(KnobFixture, KeysAndClicks)
     CodeRecorder rec(knob);
     EXPECT_TRUE(knob.keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     rec.Flush();
-    knob.stepMode = 2;
+    knob.stepping.stepMode = 2;
     EXPECT_TRUE(knob.keyPressed(juce::KeyPress(juce::KeyPress::downKey)));
     rec.Flush();
     EXPECT_FALSE(knob.keyPressed(juce::KeyPress('m', 0, 'm'))) << "no modifier available";

@@ -10,8 +10,8 @@ protected:
     ListCellPool()
     {
         list.UseFixedScrollBarThickness();
-        list.configuredCellWidth = 150;
-        list.configuredCellHeight = 22;
+        list.grid.configuredCellWidth = 150;
+        list.grid.configuredCellHeight = 22;
         for (int i = 0; i < 4400; ++i)
         {
             auto* item = owned.add(new SLC_ITEM());
@@ -27,8 +27,8 @@ protected:
     int MostCellsInView() const
     {
         const auto& viewport = const_cast<LumScrollableListCtrl&>(list).GetViewport();
-        const auto rows = viewport.getViewHeight() / list.cellHeight + 2;
-        const auto columns = viewport.getViewWidth() / list.cellWidth + 2;
+        const auto rows = viewport.getViewHeight() / list.sizes.cellHeight + 2;
+        const auto columns = viewport.getViewWidth() / list.sizes.cellWidth + 2;
         return rows * columns;
     }
 
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ListCellPool, OnlyThePositionsInViewHaveCellComponents)
 {
-    ASSERT_EQ(list.cells.size(), list.rowsPerColumn * list.columns);
+    ASSERT_EQ(list.cells.size(), list.sizes.rowsPerColumn * list.sizes.columns);
     ASSERT_GE(list.cells.size(), 4400);
     const auto bound = MostCellsInView();
     EXPECT_LT(bound, 400);

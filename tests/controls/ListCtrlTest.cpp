@@ -47,8 +47,8 @@ std::unique_ptr<LumScrollableListCtrl> MakeList(int width = 400, int height = 13
 {
     auto list = std::make_unique<LumScrollableListCtrl>(0, 0, width, height);
     list->UseFixedScrollBarThickness();
-    list->configuredCellWidth = 90;
-    list->configuredCellHeight = 26;
+    list->grid.configuredCellWidth = 90;
+    list->grid.configuredCellHeight = 26;
     return list;
 }
 
@@ -59,16 +59,16 @@ TEST(ListCtrl, FillBuildsOneCellPerGridPosition)
     auto list = MakeList();
     Items items(10);
     list->SetItems(items.pointers);
-    EXPECT_EQ(list->rowsPerColumn, 4);
-    EXPECT_EQ(list->columns, 3);
+    EXPECT_EQ(list->sizes.rowsPerColumn, 4);
+    EXPECT_EQ(list->sizes.columns, 3);
     ASSERT_EQ(list->cells.size(), 12);
     EXPECT_TRUE(list->cells[10]->IsBlank());
     EXPECT_TRUE(list->cells[11]->IsBlank());
     EXPECT_EQ(list->cells[4]->item.name, "Preset 5");
-    EXPECT_EQ(list->cells[4]->getBounds(), juce::Rectangle<int>(list->cellWidth, 1, list->cellWidth, 26));
-    EXPECT_EQ(list->GetArea().getBounds(), juce::Rectangle<int>(0, 0, 3 * list->cellWidth, 104));
+    EXPECT_EQ(list->cells[4]->getBounds(), juce::Rectangle<int>(list->sizes.cellWidth, 1, list->sizes.cellWidth, 26));
+    EXPECT_EQ(list->GetArea().getBounds(), juce::Rectangle<int>(0, 0, 3 * list->sizes.cellWidth, 104));
     EXPECT_TRUE(list->GetSelectedCells().isEmpty());
-    EXPECT_EQ(list->cellWidth, 90) << "short names keep the configured width";
+    EXPECT_EQ(list->sizes.cellWidth, 90) << "short names keep the configured width";
 
     items.owned[2]->name = "changed after the fill";
     EXPECT_EQ(list->cells[2]->item.name, "Preset 3") << "cells hold their own copies";
@@ -86,7 +86,7 @@ TEST(ListCtrl, LongNamesWidenAllCellsOrOnlyTheirColumn)
     Items items(8);
     items.owned[5]->name = "A remarkably long preset name that cannot fit";
     list->SetItems(items.pointers);
-    const auto uniform = list->cellWidth;
+    const auto uniform = list->sizes.cellWidth;
     EXPECT_GT(uniform, 90);
     for (auto* cell : list->cells)
         EXPECT_EQ(cell->getWidth(), uniform);
@@ -105,18 +105,18 @@ TEST(ListCtrl, LongNamesWidenAllCellsOrOnlyTheirColumn)
 TEST(ListCtrl, FitModeTracksTheViewWidth)
 {
     auto list = MakeList(300, 130);
-    list->layoutMode = 1;
-    list->layoutCount = 1;
-    list->fitWidthToContent = true;
+    list->grid.layoutMode = 1;
+    list->grid.layoutCount = 1;
+    list->grid.fitWidthToContent = true;
     Items items(5);
     list->SetItems(items.pointers);
-    EXPECT_EQ(list->cellWidth, 300 - 18);
+    EXPECT_EQ(list->sizes.cellWidth, 300 - 18);
     list->setSize(500, 130);
-    EXPECT_EQ(list->cellWidth, 500 - 18);
+    EXPECT_EQ(list->sizes.cellWidth, 500 - 18);
     for (auto* cell : list->cells)
         EXPECT_EQ(cell->getWidth(), 500 - 18);
     list->setSize(50, 130);
-    EXPECT_EQ(list->cellWidth, 90) << "never narrower than the configured width";
+    EXPECT_EQ(list->sizes.cellWidth, 90) << "never narrower than the configured width";
 }
 
 TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
@@ -156,7 +156,7 @@ TEST(ListCtrl, CellActionsReachTheOwnerAsCodes)
     EXPECT_TRUE(list->cells[2]->selected);
 
     // Told on release instead: Return in the same burst as the click's release does not swallow the click.
-    list->notifyOnMouseDown = false;
+    list->options.notifyOnMouseDown = false;
     press(list->cells[4], 1);
     list->CellReleased(list->cells[4], false);
     EXPECT_TRUE(list->cells[4]->keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
@@ -174,7 +174,7 @@ TEST(ListCtrl, KeysMoveTheSelectionAndNotify)
     EXPECT_FALSE(list->keyPressed(space)) << "space needs a selection";
     EXPECT_TRUE(list->keyPressed(down));
     EXPECT_TRUE(list->cells[0]->selected);
-    list->notifyOnKeyboardMove = true;
+    list->options.notifyOnKeyboardMove = true;
     list->SetCellSelected(9, true, true, false);
     EXPECT_TRUE(list->keyPressed(down));
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListCellActivated })) << "onto an empty position: the move code only";
@@ -188,7 +188,7 @@ TEST(ListCtrl, KeysMoveTheSelectionAndNotify)
     EXPECT_FALSE(list->keyPressed(ret)) << "Return with two cells selected";
     EXPECT_FALSE(list->keyPressed(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 'a')))
         << "select all needs multiple selection";
-    list->multipleSelection = true;
+    list->options.multipleSelection = true;
     EXPECT_TRUE(list->keyPressed(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 'a')));
     EXPECT_EQ(list->GetSelectedCells().size(), 10);
     EXPECT_FALSE(list->keyPressed(juce::KeyPress(juce::KeyPress::leftKey, juce::ModifierKeys::commandModifier, 0)));
@@ -245,17 +245,17 @@ TEST(ListCtrl, ReservedNamesAreRefused)
 TEST(ListCtrl, OutgrownTextsRefillInPlace)
 {
     auto list = MakeList();
-    list->refreshInPlace = true;
+    list->options.refreshInPlace = true;
     Items items(10);
     list->SetItems(items.pointers);
     list->SetCellSelected(6, true, true, false);
-    const auto before = list->cellWidth;
+    const auto before = list->sizes.cellWidth;
     list->cells[6]->SetTexts("7", "A much longer name that needs a wider cell");
     ListCodeRecorder owner(*list);
     owner.Deliver();
-    EXPECT_EQ(list->cellWidth, before) << "the refill waits until the cell's message has been handled";
+    EXPECT_EQ(list->sizes.cellWidth, before) << "the refill waits until the cell's message has been handled";
     list->inPlaceRefresher.handleUpdateNowIfNeeded();
-    EXPECT_GT(list->cellWidth, before);
+    EXPECT_GT(list->sizes.cellWidth, before);
     EXPECT_EQ(list->cells[6]->item.name, "A much longer name that needs a wider cell");
     EXPECT_TRUE(list->cells[6]->selected) << "the first selected index stays selected";
     EXPECT_EQ(list->GetSelectedCells().size(), 1);
@@ -265,8 +265,8 @@ TEST(ListCtrl, OutgrownTextsRefillInPlace)
 TEST(ListCtrl, DropsAndRangeHighlights)
 {
     auto list = MakeList();
-    list->dragEnabled = true;
-    list->multipleSelection = true;
+    list->drag.dragEnabled = true;
+    list->options.multipleSelection = true;
     Items items(12);
     list->SetItems(items.pointers);
     ListCodeRecorder owner(*list);
@@ -289,9 +289,9 @@ TEST(ListCtrl, DropsAndRangeHighlights)
     {
         list->CellDropped(list->cells[8], list->cells[0], c.kind, 2);
         EXPECT_EQ(owner.Deliver(), std::vector<int>({ c.code }));
-        EXPECT_EQ(list->dropTargetIndex, 8);
-        EXPECT_TRUE(list->sourceIsThisList);
-        EXPECT_EQ(list->dropPosition, 2);
+        EXPECT_EQ(list->drag.dropTargetIndex, 8);
+        EXPECT_TRUE(list->drag.sourceIsThisList);
+        EXPECT_EQ(list->drag.dropPosition, 2);
     }
     for (auto* cell : list->cells)
         EXPECT_FALSE(cell->dropHighlight) << "a drop clears the highlight";
@@ -299,21 +299,21 @@ TEST(ListCtrl, DropsAndRangeHighlights)
     juce::Component stranger;
     list->CellDropped(list->cells[3], &stranger, 1, 0);
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListMoveDropped }));
-    EXPECT_FALSE(list->sourceIsThisList);
-    EXPECT_EQ(list->dragSource.getComponent(), &stranger);
+    EXPECT_FALSE(list->drag.sourceIsThisList);
+    EXPECT_EQ(list->drag.dragSource.getComponent(), &stranger);
 
     list->filesDropped({ "/tmp/a.syx" }, 5, 5);
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListFilesDroppedOnList }));
-    EXPECT_EQ(list->dropTargetIndex, -1);
+    EXPECT_EQ(list->drag.dropTargetIndex, -1);
     list->filesDropped({}, 5, 5);
     EXPECT_TRUE(owner.Deliver().empty());
 
     list->cells[5]->filesDropped({ "/tmp/b.syx" }, 1, 1);
     EXPECT_EQ(owner.Deliver(), std::vector<int>({ ListFilesDroppedOnCell }));
-    EXPECT_EQ(list->dropTargetIndex, 5);
+    EXPECT_EQ(list->drag.dropTargetIndex, 5);
     EXPECT_EQ(list->cells[5]->droppedFiles, juce::StringArray("/tmp/b.syx"));
 
-    list->dragEnabled = false;
+    list->drag.dragEnabled = false;
     list->CellDropped(list->cells[8], list->cells[0], 2, 0);
     EXPECT_TRUE(owner.Deliver().empty()) << "drops are ignored while dragging is off";
 }
@@ -326,7 +326,7 @@ TEST(ListCtrl, DraggingNearAnEdgeScrollsTheView)
     list->UpdateAutoScroll(list.get(), { 195, 40 }, true);
     EXPECT_FALSE(list->AutoScrollRunning()) << "only with auto scroll or an own drag container";
 
-    list->autoScroll = true;
+    list->drag.autoScroll = true;
     list->UpdateAutoScroll(list.get(), { 100, 40 }, false);
     EXPECT_FALSE(list->AutoScrollRunning()) << "away from the edges";
     list->UpdateAutoScroll(list.get(), { 195, 40 }, true);
@@ -341,11 +341,11 @@ TEST(ListCtrl, CellsRenderAtTheirBounds)
     if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no display";
     auto list = MakeList();
-    list->fillBackground = true;
-    list->backgroundColour = juce::Colours::white;
+    list->look.fillBackground = true;
+    list->look.backgroundColour = juce::Colours::white;
     list->SetCellColours(juce::Colours::yellow, juce::Colour(0xFFFF0000), juce::Colours::magenta);
-    list->dividerColour = juce::Colour(0xFF0000FF);
-    list->dividerWidth = 2;
+    list->look.dividerColour = juce::Colour(0xFF0000FF);
+    list->look.dividerWidth = 2;
     Items items(10);
     list->SetItems(items.pointers);
     list->SetCellSelected(5, true, true, false);
@@ -354,7 +354,8 @@ TEST(ListCtrl, CellsRenderAtTheirBounds)
     EXPECT_EQ(image.getPixelAt(selectedCell.getRight() - 3, selectedCell.getY() + 2), juce::Colour(0xFFFF0000));
     const auto plainCell = list->cells[9]->getBounds();
     EXPECT_EQ(image.getPixelAt(plainCell.getRight() - 3, plainCell.getY() + 2), juce::Colours::white);
-    EXPECT_EQ(image.getPixelAt(list->cellWidth, 90), juce::Colour(0xFF0000FF)) << "divider at column 1's left edge";
+    EXPECT_EQ(image.getPixelAt(list->sizes.cellWidth, 90), juce::Colour(0xFF0000FF))
+        << "divider at column 1's left edge";
 }
 
 TEST(ListCtrl, EmptyListDrawsItsTextWithHighlightedWords)
@@ -371,13 +372,13 @@ TEST(ListCtrl, EmptyListDrawsItsTextWithHighlightedWords)
     for (const juce::String word : { "Browser", "browser" })
     {
         auto list = MakeList(400, 60);
-        list->fillBackground = true;
-        list->emptyText = "Drop files here to add them to the Browser.";
-        list->emptyTextArea = { 0, 0, 400, 60 };
-        list->emptyTextFont = juce::Font(20.0f);
-        list->emptyTextColour = juce::Colour(0xFF000000);
-        list->highlightColour = juce::Colour(0xFF00FF00);
-        list->highlightWords.add(word);
+        list->look.fillBackground = true;
+        list->look.emptyText = "Drop files here to add them to the Browser.";
+        list->look.emptyTextArea = { 0, 0, 400, 60 };
+        list->look.emptyTextFont = juce::Font(20.0f);
+        list->look.emptyTextColour = juce::Colour(0xFF000000);
+        list->look.highlightColour = juce::Colour(0xFF00FF00);
+        list->look.highlightWords.add(word);
         list->SetItems({});
         const auto image = list->createComponentSnapshot(list->getLocalBounds(), false);
         EXPECT_GT(countColour(image, juce::Colour(0xFF000000)), 0);

@@ -27,11 +27,11 @@ TEST(ParamBinding, InitialValues)
     CountingBinding b;
     EXPECT_EQ(b.effectId, 0);
     EXPECT_EQ(b.paramId, 0xFFFF);
-    EXPECT_EQ(b.stepMode, 1u);
+    EXPECT_EQ(b.stepping.stepMode, 1u);
     EXPECT_FLOAT_EQ(b.disabledAlpha, 0.6f);
     EXPECT_EQ(b.valueRequest.timeoutMs, 3000u);
-    EXPECT_TRUE(b.dragModeKeys.alt);
-    EXPECT_TRUE(b.fineKeys.command);
+    EXPECT_TRUE(b.stepping.dragModeKeys.alt);
+    EXPECT_TRUE(b.stepping.fineKeys.command);
     EXPECT_EQ(b.GetChangeCode(), 0u);
 }
 
@@ -72,7 +72,7 @@ TEST(ParamBinding, UnitTable)
     const std::pair<uint32_t, const char*> cases[] = { { 1, "dB" },       { 4, "ms" }, { 10, "cm" },
                                                        { 14, "SAMPLES" }, { 9, "" },   { 99, "" } };
     for (const auto& [id, text] : cases)
-        EXPECT_EQ(LUMEffectParam::UnitText(id), juce::String(text)) << id;
+        EXPECT_EQ(ParamUnitText(id), juce::String(text)) << id;
 
     b.SetUnit(9);
     EXPECT_EQ(b.unitChanges, 0);
@@ -179,17 +179,17 @@ TEST(ParamBinding, StepAndContextCodes)
 {
     CountingBinding b;
     const juce::ModifierKeys none, command(juce::ModifierKeys::commandModifier);
-    EXPECT_EQ(b.StepCode(true, none), (uint32_t) StepUp);
-    EXPECT_EQ(b.StepCode(true, command), (uint32_t) StepUpAlternate);
-    b.stepMode = 2;
-    EXPECT_EQ(b.StepCode(false, none), (uint32_t) StepDownAlternate);
-    EXPECT_EQ(b.StepCode(false, command), (uint32_t) StepDown);
+    EXPECT_EQ(b.stepping.StepCode(true, none), (uint32_t) StepUp);
+    EXPECT_EQ(b.stepping.StepCode(true, command), (uint32_t) StepUpAlternate);
+    b.stepping.stepMode = 2;
+    EXPECT_EQ(b.stepping.StepCode(false, none), (uint32_t) StepDownAlternate);
+    EXPECT_EQ(b.stepping.StepCode(false, command), (uint32_t) StepDown);
 
-    b.stepMode = 1;
-    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 10), (uint32_t) StepUp);
-    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 10), 0u) << "a repeated event is ignored";
-    b.wheelReversed = 1;
-    EXPECT_EQ(b.WheelStepCode(-1.0f, none, 11), (uint32_t) StepDown);
+    b.stepping.stepMode = 1;
+    EXPECT_EQ(b.stepping.WheelStepCode(-1.0f, none, 10), (uint32_t) StepUp);
+    EXPECT_EQ(b.stepping.WheelStepCode(-1.0f, none, 10), 0u) << "a repeated event is ignored";
+    b.stepping.wheelReversed = 1;
+    EXPECT_EQ(b.stepping.WheelStepCode(-1.0f, none, 11), (uint32_t) StepDown);
 
     EXPECT_EQ(b.ContextClickCode(), (uint32_t) ContextMenuRequested);
     b.modifierAssignable = 1;

@@ -463,7 +463,7 @@ TEST_F(PaintedReadout, OutlineFollowsHoverOnlyWhileEnabled)
                            { true, false, juce::Colours::red } };
     for (const auto& c : cases)
     {
-        readout.hover = c.hover;
+        c.hover ? readout.mouseEnter(EventOn(readout)) : readout.mouseExit(EventOn(readout));
         parent.setEnabled(c.enabled);
         EXPECT_EQ(Snapshot().getPixelAt(100, 1), c.edge) << "hover " << c.hover << " enabled " << c.enabled;
     }

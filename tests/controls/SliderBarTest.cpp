@@ -78,7 +78,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
     for (const auto& c : cases)
     {
         bar->PostChangeOf(EditCancelled);
-        bar->stepMode = c.stepMode;
+        bar->stepping.stepMode = c.stepMode;
         bar->modifierAssignable = c.modifierAvailable;
         EXPECT_EQ(bar->keyPressed(juce::KeyPress(c.key, c.mods, 0)), c.handled) << c.key << " mods " << c.mods;
         EXPECT_EQ(bar->GetChangeCode(), c.code) << c.key << " mods " << c.mods;

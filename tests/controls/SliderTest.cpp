@@ -42,7 +42,7 @@ TEST_F(SliderFixture, HandlePositionIsTheValue)
 
     slider.steps = 11;
     slider.valueKind = 1;
-    slider.displayMax = 10.0f;
+    slider.range.maximum = 10.0f;
     EXPECT_EQ(slider.GetRawValue(), 10);
     slider.SetValue(0.0f);
     EXPECT_EQ(slider.GetRawValue(), 0);

@@ -89,9 +89,9 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
     RenameInPlace(*manager, 7, "Renamed Seven");
 
     auto* list = manager->GetList();
-    list->draggedIndices = { 4, 5 };
-    list->dropTargetIndex = 12;
-    list->sourceIsThisList = true;
+    list->drag.draggedIndices = { 4, 5 };
+    list->drag.dropTargetIndex = 12;
+    list->drag.sourceIsThisList = true;
     manager->Editing().HandleListDrop(controls::ListMoveDropped);
     FinishWorker();
     EXPECT_EQ(CellName(*manager, 12), Listed(4));
@@ -437,9 +437,9 @@ TEST_F(ManagerEditingOverRig, ColourMarksMoveWithTheirPresetsAndARenameKeepsItsC
     ASSERT_EQ(mark(6), kBlue);
 
     auto* list = manager->GetList();
-    list->draggedIndices = { 3 };
-    list->dropTargetIndex = 10;
-    list->sourceIsThisList = true;
+    list->drag.draggedIndices = { 3 };
+    list->drag.dropTargetIndex = 10;
+    list->drag.sourceIsThisList = true;
     manager->Editing().HandleListDrop(controls::ListMoveDropped);
     FinishWorker();
     EXPECT_EQ(mark(10), kRed);

@@ -45,9 +45,9 @@ protected:
         const auto shownBefore = rig->prompts.shown.size();
         list->cells[index]->filesDropped(paths, 0, 0);
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [&] { return list->dropTargetIndex == index || rig->prompts.shown.size() != shownBefore; },
+            [&] { return list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore; },
             [this] { BeatWithMessages(); }));
-        list->dropTargetIndex = -1;
+        list->drag.dropTargetIndex = -1;
     }
 
     void SaveAll()

@@ -415,15 +415,15 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     ASSERT_TRUE(size >= 1 && size <= 10) << size;
     EXPECT_TRUE(striped(0, size - 1) && plain(size, 2 * size - 1) && striped(2 * size, 3 * size - 1)) << size;
     EXPECT_EQ(list->ItemAt(0)->backgroundColour, juce::Colour(0xFF222A2Cu)) << "the skin's stripe colour";
-    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FixedRows);
-    EXPECT_GE(list->layoutCount, size);
-    EXPECT_EQ(list->layoutCount % size, 0) << "whole banks in a column";
+    EXPECT_EQ(list->grid.layoutMode, (int) controls::ListLayoutMode::FixedRows);
+    EXPECT_GE(list->grid.layoutCount, size);
+    EXPECT_EQ(list->grid.layoutCount % size, 0) << "whole banks in a column";
     EXPECT_EQ(list->ItemAt(5)->name, "<EMPTY>");
     EXPECT_TRUE(manager->Cells().ShowsPending(5));
 
     ASSERT_TRUE(click(false));
     EXPECT_TRUE(plain(0, 40));
-    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
+    EXPECT_EQ(list->grid.layoutMode, (int) controls::ListLayoutMode::FitRows);
 
     ASSERT_TRUE(click(true));
     ShowFilled(1);
@@ -439,7 +439,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     manager->BankView().UpdateItemMarks(true);
     EXPECT_EQ(manager->BankView().GetFcBankSize(), 0);
     EXPECT_TRUE(plain(0, 40));
-    EXPECT_EQ(list->layoutMode, (int) controls::ListLayoutMode::FitRows);
+    EXPECT_EQ(list->grid.layoutMode, (int) controls::ListLayoutMode::FitRows);
 }
 
 // The help button asks the owner for the help command; the help then names the shown tab's kind of audition.

@@ -59,9 +59,9 @@ TEST(BindingSetup, CopiesTheEntryIntoTheBinding)
     EXPECT_EQ(binding.lockParamIds, juce::Array<int16_t>({ 3, 4 }));
     EXPECT_EQ(binding.messageId, 14);
     EXPECT_EQ(binding.disabledText, "n/a");
-    EXPECT_EQ(binding.controllingValues, juce::Array<uint16_t>({ 1, 2 }));
-    EXPECT_EQ(binding.stepMode, 2u) << "the plan was made without the value kind";
-    EXPECT_EQ(binding.wheelEnabled, 0);
+    EXPECT_EQ(binding.controlling.values, juce::Array<uint16_t>({ 1, 2 }));
+    EXPECT_EQ(binding.stepping.stepMode, 2u) << "the plan was made without the value kind";
+    EXPECT_EQ(binding.stepping.wheelEnabled, 0);
     EXPECT_EQ(binding.wheelChanges, 1);
     EXPECT_EQ(globalMix.effectId, 70);
     EXPECT_EQ(globalMix.paramId, 21) << "the Delay's Global Mix parameter";
@@ -77,7 +77,7 @@ TEST(BindingSetup, PlainEntryKeepsTheBindingDefaults)
     SetUpBinding(binding, entry, PlanFor(entry, 46), ParamFacts {});
     EXPECT_EQ(binding.rangeChanges, 0) << "the range 0 to 0 is the binding's own";
     EXPECT_EQ(binding.messageId, -1);
-    EXPECT_EQ(binding.wheelEnabled, 1);
+    EXPECT_EQ(binding.stepping.wheelEnabled, 1);
     EXPECT_EQ(binding.wheelChanges, 0);
     EXPECT_EQ(binding.modifierParamId, 5);
 }

@@ -95,10 +95,10 @@ TEST(KvBrowserList, ReadsItsSearchRowAndMessage)
         << "on top";
     EXPECT_EQ(browser->emptyText, "Drop files here.");
     ASSERT_NE(browser->list, nullptr);
-    EXPECT_EQ(browser->list->emptyText, "Drop files here.");
-    EXPECT_EQ(browser->list->emptyTextColour, juce::Colour(0xFF999999));
-    EXPECT_EQ(browser->list->emptyTextJustification, 9);
-    EXPECT_EQ(browser->list->emptyTextArea, juce::Rectangle<int>(20, 50, 300, 800));
+    EXPECT_EQ(browser->list->look.emptyText, "Drop files here.");
+    EXPECT_EQ(browser->list->look.emptyTextColour, juce::Colour(0xFF999999));
+    EXPECT_EQ(browser->list->look.emptyTextJustification, 9);
+    EXPECT_EQ(browser->list->look.emptyTextArea, juce::Rectangle<int>(20, 50, 300, 800));
 }
 
 // Resizing places the search row and stretches the cell list over the rest, at any size.

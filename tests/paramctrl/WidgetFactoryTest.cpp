@@ -208,7 +208,7 @@ TEST_F(EditorSkinFactory, ReadoutInputRules)
     auto cab = Make(K::kReadoutCabNumber);
     auto* cabNumber = dynamic_cast<CabNumReadout*>(cab.get());
     ASSERT_NE(cabNumber->GetReadout(), nullptr);
-    EXPECT_EQ(cab->stepMode, 1u);
+    EXPECT_EQ(cab->stepping.stepMode, 1u);
     cabNumber->GetReadout()->SetText("12");
     EXPECT_EQ(cab->GetRawValue(), 11);
     EXPECT_FLOAT_EQ(cab->GetNumericValue(), 11.0f);

@@ -43,15 +43,15 @@ TEST_F(PickerWithSettings, FootControllerBanksOnlyWhileEveryItemShowsUnsorted)
     picker->SetSortAlphaButton(true, false);
     picker->SetFcBanksButton(true, true);
     EXPECT_EQ(picker->GetFcBankSize(), 5);
-    EXPECT_EQ(picker->GetControls().GetList()->groupSize, 5) << "the skin draws outlines instead of stripes";
-    EXPECT_EQ(picker->GetControls().GetList()->rowsPerColumn % 5, 0) << "columns hold whole banks";
+    EXPECT_EQ(picker->GetControls().GetList()->look.groupSize, 5) << "the skin draws outlines instead of stripes";
+    EXPECT_EQ(picker->GetControls().GetList()->sizes.rowsPerColumn % 5, 0) << "columns hold whole banks";
 
     picker->SetSearchPlaceholder({});
     picker->RebuildList("Preset", 0); // every item matches
     EXPECT_EQ(picker->GetFcBankSize(), 5);
     picker->RebuildList("Preset 1", 0); // hides items
     EXPECT_EQ(picker->GetFcBankSize(), 0);
-    EXPECT_EQ(picker->GetControls().GetList()->groupSize, 0);
+    EXPECT_EQ(picker->GetControls().GetList()->look.groupSize, 0);
     picker->RebuildList({}, 0);
     EXPECT_EQ(picker->GetFcBankSize(), 5);
     picker->SetSortAlphaButton(true, true);

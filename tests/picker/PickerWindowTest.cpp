@@ -48,7 +48,7 @@ TEST_F(PickerProtocol, ConstructionFromTheSkin)
               60);
     EXPECT_EQ(picker->GetControls().GetJumpButtons()[5]->getWidth(), 36) << "the crosshair button's selection width";
     EXPECT_EQ(JumpLabel(1), "127");
-    EXPECT_EQ(picker->GetControls().GetList()->returnKeyCode, 1);
+    EXPECT_EQ(picker->GetControls().GetList()->options.returnKeyCode, 1);
 }
 
 TEST_F(PickerProtocol, AClickWithin200MsOfShowingIsIgnored)
@@ -71,7 +71,7 @@ TEST_F(PickerProtocol, WithSaveShownAClickOnlySelects)
 {
     ShowItems(20, 0);
     picker->SetExtraButtonsVisible(true);
-    EXPECT_EQ(picker->GetControls().GetList()->returnKeyCode, 2);
+    EXPECT_EQ(picker->GetControls().GetList()->options.returnKeyCode, 2);
     clock.Advance(500);
     EXPECT_FALSE(picker->GetControls().GetSaveButton()->isEnabled()) << "Save waits for a selection";
     PressCell(4);

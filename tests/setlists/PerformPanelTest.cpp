@@ -28,7 +28,7 @@ public:
         knob->effectId = effectId;
         knob->paramId = entry->parameterId;
         knob->setSize(60, 60);
-        knob->pointerRect = { 0.0f, 0.0f, 60.0f, 60.0f };
+        knob->face.pointerRect = { 0.0f, 0.0f, 60.0f, 60.0f };
         return knob;
     }
     bool GetValueList(juce::uint16, juce::uint16, juce::StringArray&, juce::StringArray&, juce::Array<int>&,

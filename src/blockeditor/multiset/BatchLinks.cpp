@@ -36,7 +36,7 @@ void PickerPresetRoute::Show(juce::ChangeListener* listener, const std::vector<d
 void PickerPresetRoute::SetMultipleSelection(bool multiple)
 {
     if (auto* list = m_window.GetControls().GetList())
-        list->multipleSelection = multiple;
+        list->options.multipleSelection = multiple;
 }
 
 void PickerPresetRoute::Close()

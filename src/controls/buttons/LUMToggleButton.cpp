@@ -74,7 +74,7 @@ void LUMToggleButton::mouseDown(const juce::MouseEvent& e)
     const auto p = e.getPosition();
     const bool inArea = imageArea.contains(p) || modifierArea.contains(p);
     const bool doubleClick =
-        e.getNumberOfClicks() >= 2 && assignKeys.Matches(juce::ModifierKeys::getCurrentModifiers());
+        e.getNumberOfClicks() >= 2 && stepping.assignKeys.Matches(juce::ModifierKeys::getCurrentModifiers());
     if (!isEnabled() || !active)
         return;
     if (doubleClick)

@@ -308,7 +308,7 @@ bool LUMPaintedDropDown::keyPressed(const juce::KeyPress& key)
     {
         const bool up = code == juce::KeyPress::upKey;
         if (numericMode != 0)
-            Post(StepCode(up, key.getModifiers()));
+            Post(stepping.StepCode(up, key.getModifiers()));
         else
         {
             chosenIndex = up ? controls::ChosenIndexAbove(selectedIndex, items.size())

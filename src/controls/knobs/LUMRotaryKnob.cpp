@@ -75,7 +75,7 @@ void LUMRotaryKnob::SetPosition(uint16_t position)
 uint16_t LUMRotaryKnob::GetRawValue()
 {
     return controls::KnobValueFromFraction(controls::FractionOfRange(angle, minAngle, maxAngle),
-                                           controls::MakeIntegerRange(valueKind, displayMin, displayMax));
+                                           controls::MakeIntegerRange(valueKind, range.minimum, range.maximum));
 }
 
 uint16_t LUMRotaryKnob::GetSecondaryState()
@@ -189,10 +189,10 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
         PostChangeOf(e.getNumberOfClicks() > 1 ? DoubleClick : Activated);
         return;
     }
-    const bool inPointer = pointerRect.contains(e.getEventRelativeTo(this).position);
+    const bool inPointer = face.pointerRect.contains(e.getEventRelativeTo(this).position);
     if (e.getNumberOfClicks() >= 2)
     {
-        if (assignKeys.Matches(e.mods))
+        if (stepping.assignKeys.Matches(e.mods))
             PostChangeOf(DoubleClick);
         else if (readoutAcceptsEntry)
             readout.OpenEditor(true);
@@ -221,12 +221,13 @@ void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)
     if (!isEnabled() || !editable || !dragging)
         return;
     auto mode = dragMode;
-    if (dragModeKeys.Matches(e.mods))
+    if (stepping.dragModeKeys.Matches(e.mods))
         mode = mode == LinearDrag ? CircularDrag : LinearDrag;
     const auto now = e.getEventRelativeTo(this).getPosition();
     std::optional<float> target;
     if (mode == LinearDrag)
-        target = controls::LinearDragTarget(referenceAngle, fineKeys.Matches(e.mods) ? 0.1f : 1.5f, lastMouse, now);
+        target =
+            controls::LinearDragTarget(referenceAngle, stepping.fineKeys.Matches(e.mods) ? 0.1f : 1.5f, lastMouse, now);
     else
         target = controls::CircularDragTarget(referenceAngle, now, getWidth(), getHeight());
     if (!target)
@@ -244,13 +245,10 @@ void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)
 void LUMRotaryKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     const auto time = e.eventTime.toMilliseconds();
-    if (time != lastWheelTime)
-    {
-        if (!isEnabled())
-            lastWheelTime = time;
-        else if (const auto code = WheelStepCode(wheel.deltaY, e.mods, time); code != EditCancelled)
-            PostChangeOf(code);
-    }
+    if (!isEnabled())
+        stepping.NoteWheelEvent(time);
+    else if (const auto code = stepping.WheelStepCode(wheel.deltaY, e.mods, time); code != EditCancelled)
+        PostChangeOf(code);
     controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
 }
 
@@ -300,40 +298,7 @@ std::unique_ptr<juce::AccessibilityHandler> LUMRotaryKnob::createAccessibilityHa
 
 void LUMRotaryKnob::paint(juce::Graphics& g)
 {
-    if (!backgroundColour.isTransparent())
-        g.fillAll(backgroundColour);
-    if (backgroundImage.isValid())
-        g.drawImage(backgroundImage, backgroundRect, juce::RectanglePlacement::stretchToFit);
-    const bool showPointer = isEnabled() || !hidePointerWhenDisabled;
-    const auto rotation = [this](juce::Rectangle<float> r) {
-        return juce::AffineTransform::rotation(angle, r.getCentreX(), r.getCentreY());
-    };
-    if (modifierAssignable)
-    {
-        const auto& ring = modifierEnabled ? ringModifierOn : ringModifierOff;
-        if (ring.isValid())
-            g.drawImage(ring, ringRect.toFloat(), juce::RectanglePlacement::stretchToFit);
-        if (showPointer && pointerImage.isValid())
-        {
-            juce::Graphics::ScopedSaveState state(g);
-            g.addTransform(rotation(pointerRect));
-            g.drawImage(pointerImage, pointerRect, juce::RectanglePlacement::stretchToFit);
-        }
-    }
-    else
-    {
-        const auto opacity = getAlpha();
-        if (bodyDrawable != nullptr)
-            bodyDrawable->drawWithin(g, bodyRect, juce::RectanglePlacement::stretchToFit, opacity);
-        if (showPointer && pointerDrawable != nullptr)
-        {
-            juce::Graphics::ScopedSaveState state(g);
-            g.addTransform(rotation(pointerRect));
-            pointerDrawable->drawWithin(g, pointerRect, juce::RectanglePlacement::stretchToFit, opacity);
-        }
-    }
-    if (overlayImage.isValid())
-        g.drawImage(overlayImage, overlayRect, juce::RectanglePlacement::stretchToFit);
+    face.Paint(g, { angle, isEnabled(), modifierAssignable != 0, modifierEnabled != 0, getAlpha() });
 }
 
 ParamWireValue LUMRotaryKnob::GetWireValue()

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
+#include "controls/knobs/KnobFace.h"
 #include "controls/knobs/KnobIndicatorProps.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
@@ -87,18 +88,8 @@ public:
     void focusGained(FocusChangeType cause) override;
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
-    juce::Image backgroundImage;
-    juce::Rectangle<float> backgroundRect;
-    juce::Image overlayImage;
-    juce::Rectangle<float> overlayRect;
-    juce::Colour backgroundColour;
-    std::unique_ptr<juce::Drawable> bodyDrawable;
-    juce::Rectangle<float> bodyRect;
-    std::unique_ptr<juce::Drawable> pointerDrawable;
-    juce::Rectangle<float> pointerRect;
-    juce::Rectangle<int> ringRect;
-    juce::Image ringModifierOn, ringModifierOff;
-    juce::Image pointerImage;
+    // The pictures the knob is painted from.
+    controls::KnobFace face;
     bool disableMarker = false;
     juce::juce_wchar disableMarkerChar = 0;
     juce::String disabledTooltip;
@@ -108,12 +99,9 @@ public:
     bool readoutAcceptsEntry = true; // Return and double-click open the readout's editor
     bool readoutFollowsEnablement = false;
     float readoutAlphaEnabled = 1.0f;
-    juce::Point<int> lastMouse;
-    float referenceAngle = 0.0f;
     bool dragging = false;
     float minAngle = -2.356194f, maxAngle = 2.356194f;
     int dragMode = LinearDrag;
-    bool hidePointerWhenDisabled = false;
 
 protected:
     // The pointer follows the device unless the player holds it (dragging, or holdPosition set).
@@ -123,6 +111,10 @@ protected:
 
 private:
     void ApplyDisableMarker(const juce::String& text);
+
+    // Where the last drag step left the mouse and the pointer.
+    juce::Point<int> lastMouse;
+    float referenceAngle = 0.0f;
 
     controls::OwnedReadout readout { *this, *this };
 };

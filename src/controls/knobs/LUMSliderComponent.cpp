@@ -83,7 +83,8 @@ uint16_t LUMSliderComponent::GetRawValue()
                      : (float) (handle->getX() - travelMin) / (float) travel;
         f = controls::SnapToSteps(juce::jlimit(0.0f, 1.0f, f), steps);
     }
-    return controls::SliderValueFromFraction(f, steps, controls::MakeIntegerRange(valueKind, displayMin, displayMax));
+    return controls::SliderValueFromFraction(f, steps,
+                                             controls::MakeIntegerRange(valueKind, range.minimum, range.maximum));
 }
 
 void LUMSliderComponent::SetValue(uint16_t, uint16_t position, const juce::String& text)
@@ -198,8 +199,8 @@ void LUMSliderComponent::mouseDown(const juce::MouseEvent& e)
 
 void LUMSliderComponent::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (isEnabled() && wheelEnabled)
-        PostChangeOf(StepCode((wheel.deltaY < 0.0f) != (wheelReversed != 0), e.mods));
+    if (isEnabled() && stepping.wheelEnabled)
+        PostChangeOf(stepping.StepCode((wheel.deltaY < 0.0f) != (stepping.wheelReversed != 0), e.mods));
     controls::ForwardWheelToEnabledAncestor(*this, e, wheel);
 }
 

@@ -70,9 +70,9 @@ void OwnedReadout::RangeChanged(const LUMEffectParam& owner)
     entry.rangeCheck = true;
     entry.allowDecimal = true;
     entry.allowSign = true;
-    entry.clamp = owner.rangeStale != 0; // the binding's range-valid flag
-    entry.minimum = owner.displayMin;
-    entry.maximum = owner.displayMax;
+    entry.clamp = owner.range.stale != 0; // the binding's range-valid flag
+    entry.minimum = owner.range.minimum;
+    entry.maximum = owner.range.maximum;
 }
 
 void OwnedReadout::EditableChanged(uint8_t editable)

@@ -24,7 +24,7 @@ bool HandleStepOrModifierKey(LUMEffectParam& param, const juce::KeyPress& key)
     const auto code = key.getKeyCode();
     if (code == juce::KeyPress::upKey || code == juce::KeyPress::downKey)
     {
-        param.PostChangeOf(param.StepCode(code == juce::KeyPress::upKey, key.getModifiers()));
+        param.PostChangeOf(param.stepping.StepCode(code == juce::KeyPress::upKey, key.getModifiers()));
         return true;
     }
     if (!IsModifierKey(key) || !param.modifierAssignable)

@@ -77,10 +77,10 @@ void LumScrollableListCtrl::RunGesture(const std::function<void()>& gesture)
 {
     for (int i = 0; i < (int) cellItems.size(); ++i)
         selection.UpdateCell(i, cellItems[(size_t) i].IsBlank(), cellItems[(size_t) i].number);
-    selection.options.multipleSelection = multipleSelection;
-    selection.options.notifyOnMouseDown = notifyOnMouseDown;
-    selection.options.hotAreaClickNotifies = hotAreaClickNotifies;
-    selection.options.renameOnClickAgain = renameOnClickAgain;
+    selection.options.multipleSelection = options.multipleSelection;
+    selection.options.notifyOnMouseDown = options.notifyOnMouseDown;
+    selection.options.hotAreaClickNotifies = options.hotAreaClickNotifies;
+    selection.options.renameOnClickAgain = options.renameOnClickAgain;
     selection.currentNumber = currentNumber;
     gesture();
     SyncSelection();
@@ -139,7 +139,7 @@ void LumScrollableListCtrl::FilesDroppedOnCell(ScrollableListCell* cell)
     const auto index = IndexOf(cell);
     if (!selection.IsValid(index))
         return;
-    dropTargetIndex = index;
+    drag.dropTargetIndex = index;
     Notify(ListFilesDroppedOnCell);
     HighlightDropRange(nullptr, 0, false);
 }
@@ -182,16 +182,6 @@ int LumScrollableListCtrl::MoveIndexAlong(bool forward)
     return target;
 }
 
-ScrollableListCell* LumScrollableListCtrl::MoveSelectionAcross(bool forward)
-{
-    return cells[MoveIndexAcross(forward)];
-}
-
-ScrollableListCell* LumScrollableListCtrl::MoveSelectionAlong(bool forward)
-{
-    return cells[MoveIndexAlong(forward)];
-}
-
 bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
 {
     if (!isEnabled())
@@ -211,22 +201,22 @@ bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
     }
     else if (code == juce::KeyPress::returnKey)
     {
-        if (returnKeyCode == 0 || selection.SelectedCount() != 1)
+        if (options.returnKeyCode == 0 || selection.SelectedCount() != 1)
             return false;
         if (isPosition(firstIndex))
-            Notify(returnKeyCode);
+            Notify(options.returnKeyCode);
         return true;
     }
     else if (code == juce::KeyPress::spaceKey)
     {
-        if (!spaceKeyNotifies || selection.SelectedCount() == 0)
+        if (!options.spaceKeyNotifies || selection.SelectedCount() == 0)
             return false;
         Notify(ListCellAction);
         return true;
     }
     else if (command && (code == 'a' || code == 'A'))
     {
-        if (!multipleSelection)
+        if (!options.multipleSelection)
             return false;
         SelectAllNonEmpty();
         return true;
@@ -235,8 +225,8 @@ bool LumScrollableListCtrl::keyPressed(const juce::KeyPress& key)
     {
         return false;
     }
-    if (notifyOnKeyboardMove && isPosition(moved) && (moved != firstIndex || !isPosition(firstIndex)))
-        Notify(keyboardMoveCode);
+    if (options.notifyOnKeyboardMove && isPosition(moved) && (moved != firstIndex || !isPosition(firstIndex)))
+        Notify(options.keyboardMoveCode);
     return true;
 }
 
@@ -247,14 +237,14 @@ void LumScrollableListCtrl::UpdateFocus()
     if (hasFocus == listHasFocus)
         return;
     listHasFocus = hasFocus;
-    if (unfocusedSelectionEnabled)
+    if (look.unfocusedSelectionEnabled)
         for (auto* cell : GetSelectedCells())
             cell->repaint();
 }
 
 juce::DragAndDropContainer* LumScrollableListCtrl::ChooseDragContainer()
 {
-    if (ownDragContainer)
+    if (drag.ownDragContainer)
         return this;
     if (auto* outer = juce::DragAndDropContainer::findParentDragContainerFor(getParentComponent()))
         return outer;
@@ -263,24 +253,24 @@ juce::DragAndDropContainer* LumScrollableListCtrl::ChooseDragContainer()
 
 bool LumScrollableListCtrl::StartCellDrag()
 {
-    if (!dragEnabled)
+    if (!drag.dragEnabled)
         return false;
     auto* container = ChooseDragContainer();
     if (container->isDragAndDropActive())
         return true;
-    draggedIndices.clear();
-    dropTargetIndex = -1;
-    dragSource = nullptr;
-    sourceIsThisList = true;
+    drag.draggedIndices.clear();
+    drag.dropTargetIndex = -1;
+    drag.dragSource = nullptr;
+    drag.sourceIsThisList = true;
     for (auto index : selection.SelectedIndices())
-        draggedIndices.add(index);
+        drag.draggedIndices.add(index);
     // The drag image comes from the first dragged cell in view.
     juce::Component* source = nullptr;
-    for (auto index : draggedIndices)
+    for (auto index : drag.draggedIndices)
         if ((source = cells[index]) != nullptr)
             break;
     if (source != nullptr)
-        container->startDragging(juce::var(dragDescription), source, juce::ScaledImage(), false);
+        container->startDragging(juce::var(drag.dragDescription), source, juce::ScaledImage(), false);
     return true;
 }
 
@@ -304,20 +294,20 @@ void LumScrollableListCtrl::HighlightDropRange(ScrollableListCell* cell, int cou
 void LumScrollableListCtrl::CellDropped(ScrollableListCell* target, juce::Component* source, int kind, int position)
 {
     const auto index = IndexOf(target);
-    if (!dragEnabled || target == nullptr || source == nullptr || !selection.IsValid(index))
+    if (!drag.dragEnabled || target == nullptr || source == nullptr || !selection.IsValid(index))
         return;
-    dropTargetIndex = index;
+    drag.dropTargetIndex = index;
     auto* sourceCell = dynamic_cast<ScrollableListCell*>(source);
     if (sourceCell != nullptr && sourceCell->FindList() == this)
     {
-        sourceIsThisList = true;
-        dropPosition = position;
+        drag.sourceIsThisList = true;
+        drag.dropPosition = position;
     }
     else
     {
-        sourceIsThisList = false;
-        draggedIndices.clear();
-        dragSource = source;
+        drag.sourceIsThisList = false;
+        drag.draggedIndices.clear();
+        drag.dragSource = source;
     }
     Notify(kind == DragCopy ? ListCopyDropped : (kind == DragSwap ? ListSwapDropped : ListMoveDropped));
     HighlightDropRange(nullptr, 0, false);
@@ -325,7 +315,7 @@ void LumScrollableListCtrl::CellDropped(ScrollableListCell* target, juce::Compon
 
 bool LumScrollableListCtrl::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    return isEnabled() && dragEnabled && !files.isEmpty();
+    return isEnabled() && drag.dragEnabled && !files.isEmpty();
 }
 
 void LumScrollableListCtrl::filesDropped(const juce::StringArray& files, int, int)
@@ -333,8 +323,8 @@ void LumScrollableListCtrl::filesDropped(const juce::StringArray& files, int, in
     StopAutoScroll();
     if (files.isEmpty())
         return;
-    droppedFiles = files;
-    dropTargetIndex = -1;
-    dragSource = nullptr;
+    drag.droppedFiles = files;
+    drag.dropTargetIndex = -1;
+    drag.dragSource = nullptr;
     Notify(ListFilesDroppedOnList);
 }

@@ -8,7 +8,6 @@ LumScrollableListCtrl::LumScrollableListCtrl(int x, int y, int width, int height
     m_unscaledBounds = { x, y, width, height };
     viewport.setBounds(0, 0, width, height);
     viewport.setViewedComponent(&area, false);
-    area.overChildrenPainter = [this](juce::Graphics& g) { PaintOverCells(g); };
     viewport.setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     viewport.setWantsKeyboardFocus(false);
     viewport.setMouseClickGrabsKeyboardFocus(false);
@@ -20,30 +19,28 @@ LumScrollableListCtrl::LumScrollableListCtrl(int x, int y, int width, int height
     addAndMakeVisible(viewport);
     setWantsKeyboardFocus(true);
     setMouseClickGrabsKeyboardFocus(true);
-    editorOutlineColour = getLookAndFeel().findColour(juce::Label::outlineColourId);
+    look.editorOutlineColour = getLookAndFeel().findColour(juce::Label::outlineColourId);
 }
 
 LumScrollableListCtrl::~LumScrollableListCtrl()
 {
     columnLayoutUpdater.cancelPendingUpdate();
     inPlaceRefresher.cancelPendingUpdate();
-    autoScrollTimer.stopTimer();
+    autoScroller.Stop();
     ReleaseCells();
     cells.clear(true);
     area.removeAllChildren();
-    spareCells.clear();
+    spareCells.Clear();
     viewport.setViewedComponent(nullptr, false);
 }
 
 void LumScrollableListCtrl::ReleaseCell(int index)
 {
-    auto* cell = cells[index];
-    if (cell == nullptr)
-        return;
-    cells.set(index, nullptr, false);
-    cell->setVisible(false);
-    cell->hovered = false;
-    spareCells.emplace_back(cell);
+    if (auto* cell = cells[index])
+    {
+        cells.set(index, nullptr, false);
+        spareCells.Give(cell);
+    }
 }
 
 void LumScrollableListCtrl::ReleaseCells()
@@ -54,40 +51,22 @@ void LumScrollableListCtrl::ReleaseCells()
 
 void LumScrollableListCtrl::ShowCell(int index)
 {
-    std::unique_ptr<ScrollableListCell> cell;
-    if (!spareCells.empty())
-    {
-        cell = std::move(spareCells.back());
-        spareCells.pop_back();
-    }
-    else
-    {
-        cell = std::make_unique<ScrollableListCell>();
-        cell->addChangeListener(this);
-        area.addChildComponent(*cell);
-    }
-    auto* shown = cell.release();
+    auto* shown = spareCells.Take();
     cells.set(index, shown, false);
     BindCell(*shown, index);
     shown->setVisible(true);
 }
 
-bool LumScrollableListCtrl::IsCellInUse(const ScrollableListCell& cell) const
-{
-    // A cell being renamed, dragged or pressed stays with its position until the gesture ends.
-    return cell.IsEditorOpen() || cell.dragActive || cell.isMouseButtonDown();
-}
-
 void LumScrollableListCtrl::UpdateVisibleCells()
 {
-    if (cells.isEmpty() || cells.size() != (int) cellItems.size() || rowsPerColumn < 1 || cellHeight < 1)
+    if (cells.isEmpty() || cells.size() != (int) cellItems.size() || sizes.rowsPerColumn < 1 || sizes.cellHeight < 1)
         return;
     const auto view = viewport.getViewArea();
     int firstColumn = 0, lastColumn = -1;
-    if (UsesIndependentColumns() && (int) columnBlocks.size() >= columns)
+    if (UsesIndependentColumns() && (int) columnBlocks.size() >= sizes.columns)
     {
-        firstColumn = columns;
-        for (int c = 0; c < columns; ++c)
+        firstColumn = sizes.columns;
+        for (int c = 0; c < sizes.columns; ++c)
         {
             const auto& block = columnBlocks[(size_t) c];
             if (block.x < view.getRight() && block.x + block.width > view.getX())
@@ -97,24 +76,24 @@ void LumScrollableListCtrl::UpdateVisibleCells()
             }
         }
     }
-    else if (cellWidth > 0)
+    else if (sizes.cellWidth > 0)
     {
-        firstColumn = juce::jmax(0, view.getX() / cellWidth);
-        lastColumn = juce::jmin(columns - 1, (view.getRight() - 1) / cellWidth);
+        firstColumn = juce::jmax(0, view.getX() / sizes.cellWidth);
+        lastColumn = juce::jmin(sizes.columns - 1, (view.getRight() - 1) / sizes.cellWidth);
     }
-    const auto firstRow = juce::jlimit(0, rowsPerColumn - 1, (view.getY() - 1) / cellHeight);
-    const auto lastRow = juce::jlimit(0, rowsPerColumn - 1, (view.getBottom() - 1) / cellHeight);
+    const auto firstRow = juce::jlimit(0, sizes.rowsPerColumn - 1, (view.getY() - 1) / sizes.cellHeight);
+    const auto lastRow = juce::jlimit(0, sizes.rowsPerColumn - 1, (view.getBottom() - 1) / sizes.cellHeight);
     const auto inView = [&](int index) {
-        const auto r = RowOf(index, rowsPerColumn), c = ColumnOf(index, rowsPerColumn);
+        const auto r = RowOf(index, sizes.rowsPerColumn), c = ColumnOf(index, sizes.rowsPerColumn);
         return c >= firstColumn && c <= lastColumn && r >= firstRow && r <= lastRow;
     };
     for (int i = 0; i < cells.size(); ++i)
-        if (auto* cell = cells[i]; cell != nullptr && !inView(i) && !IsCellInUse(*cell))
+        if (auto* cell = cells[i]; cell != nullptr && !inView(i) && !CellPool::IsInUse(*cell))
             ReleaseCell(i);
     for (int c = firstColumn; c <= lastColumn; ++c)
         for (int r = firstRow; r <= lastRow; ++r)
         {
-            const auto index = c * rowsPerColumn + r;
+            const auto index = c * sizes.rowsPerColumn + r;
             if (index < cells.size() && cells[index] == nullptr)
                 ShowCell(index);
         }
@@ -129,16 +108,7 @@ void LumScrollableListCtrl::FitViewport()
 
 CellFrame LumScrollableListCtrl::Frame() const
 {
-    return { configuredCellWidth, imageAreaWidth, effectiveBadgeWidth, rightPadding };
-}
-
-ListFonts LumScrollableListCtrl::MeasureFonts() const
-{
-    ListFonts fonts;
-    fonts.number = numberFont.withHeight(numberFontHeight);
-    fonts.name = nameFonts[0].withHeight(nameFontHeight);
-    fonts.column = useColumnFont ? columnFont.withHeight(columnFontHeight) : nameFonts[0].withHeight(nameFontHeight);
-    return fonts;
+    return { grid.configuredCellWidth, grid.imageAreaWidth, sizes.badgeWidth, grid.rightPadding };
 }
 
 ContentMeasures LumScrollableListCtrl::MeasureCells(int first, int count) const
@@ -148,62 +118,19 @@ ContentMeasures LumScrollableListCtrl::MeasureCells(int first, int count) const
         items.push_back(&cellItems[(size_t) i]);
     // The cache only remembers measured texts; the list's state stays as it is.
     auto& cache = const_cast<TextWidthCache&>(textWidths);
-    return MeasureItems(items, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &cache);
-}
-
-void LumScrollableListCtrl::ApplyNumberStyle(ScrollableListCell& cell) const
-{
-    cell.numberFont = numberFont;
-    cell.numberFontHeight = numberFontHeight;
-    cell.numberColour = numberColour;
-    cell.numberSelectedColour = ColourOr(numberColour2, numberColour);
-}
-
-void LumScrollableListCtrl::ApplyNameStyle(ScrollableListCell& cell) const
-{
-    cell.SetNameStyle(&nameFonts[0], &nameFonts[1], &nameFonts[2], &nameFonts[3], nameColour, nameColour2, nameColour,
-                      nameFontHeight);
-}
-
-void LumScrollableListCtrl::ApplyColumnStyle(ScrollableListCell& cell) const
-{
-    if (useColumnFont)
-    {
-        cell.columnFont = columnFont;
-        cell.columnFontHeight = columnFontHeight;
-        cell.columnColour = columnColour;
-        cell.columnSelectedColour = ColourOr(columnColour2, columnColour);
-        return;
-    }
-    // Without a column font of their own, columns use the regular name font.
-    cell.columnFont = nameFonts[0];
-    cell.columnFontHeight = nameFontHeight;
-    cell.columnColour = nameColour;
-    cell.columnSelectedColour = ColourOr(nameColour2, nameColour);
-}
-
-void LumScrollableListCtrl::ApplyStateColours(ScrollableListCell& cell) const
-{
-    cell.hoverColour = cellStateColours[0];
-    cell.selectedColour = cellStateColours[1];
-    cell.selectedHoverColour = cellStateColours[2];
+    return MeasureItems(items, look.MeasureFonts(), sizes.cellHeight, grid.minimumColumnWidths, grid.columnPadding,
+                        &cache);
 }
 
 void LumScrollableListCtrl::StyleCell(ScrollableListCell& cell)
 {
     cell.AdoptScaleOf(*this);
-    ApplyNumberStyle(cell);
-    ApplyNameStyle(cell);
-    ApplyColumnStyle(cell);
-    ApplyStateColours(cell);
-    cell.editor.setColour(juce::TextEditor::focusedOutlineColourId, editorOutlineColour);
-    for (const auto& pair : editorColours)
-        cell.editor.setColour(pair.first, pair.second);
-    cell.underlineCurrent = underlineCurrentItem;
-    cell.renameOnClickAgain = renameOnClickAgain;
-    cell.editor.maxLength = nameEditMaxLength;
-    cell.editor.allowedCharacters = nameEditAllowedCharacters;
-    cell.keepPaintingUnderEditor = keepPaintingUnderEditor;
+    look.ApplyNumberStyle(cell.style);
+    look.ApplyNameStyle(cell);
+    look.ApplyColumnStyle(cell.style);
+    look.ApplyStateColours(cell.style);
+    look.ApplyEditing(cell);
+    cell.renameOnClickAgain = options.renameOnClickAgain;
     cell.setEnabled(isEnabled());
 }
 
@@ -214,20 +141,20 @@ void LumScrollableListCtrl::PutItemIntoCell(ScrollableListCell& cell, const SLC_
     if (cell.item.image != nullptr)
     {
         if (cell.item.imageAreaWidth < 0)
-            cell.item.imageAreaWidth = imageAreaWidth;
+            cell.item.imageAreaWidth = grid.imageAreaWidth;
         if (cell.item.imageSize < 0)
             cell.item.imageSize = cell.item.image->getWidth();
     }
-    else if (listImage != nullptr)
+    else if (look.listImage != nullptr)
     {
-        cell.item.image = listImage->createCopy();
-        cell.item.imageAreaWidth = imageAreaWidth;
+        cell.item.image = look.listImage->createCopy();
+        cell.item.imageAreaWidth = grid.imageAreaWidth;
         cell.item.imageSize = cell.item.image->getWidth();
     }
     if (source.hasNameColour)
     {
-        cell.nameColour = source.nameColour;
-        cell.nameSelectedColour = ColourOr(cell.nameSelectedColour, source.nameColour);
+        cell.style.nameColour = source.nameColour;
+        cell.style.nameSelectedColour = ColourOr(cell.style.nameSelectedColour, source.nameColour);
         cell.UpdateEditorFont();
     }
     if (source.hasEditLimits)
@@ -259,19 +186,20 @@ const ContentMeasures& LumScrollableListCtrl::MeasuresOfColumn(int column) const
 
 juce::Rectangle<int> LumScrollableListCtrl::CellBounds(int index) const
 {
-    const auto r = RowOf(index, rowsPerColumn), c = ColumnOf(index, rowsPerColumn);
+    const auto r = RowOf(index, sizes.rowsPerColumn), c = ColumnOf(index, sizes.rowsPerColumn);
     if (UsesIndependentColumns() && c >= 0 && c < (int) columnBlocks.size())
     {
         const auto& block = columnBlocks[(size_t) c];
-        return { block.x, r * cellHeight + 1, block.width, cellHeight };
+        return { block.x, r * sizes.cellHeight + 1, block.width, sizes.cellHeight };
     }
-    return juce::Rectangle<int>(cellWidth, cellHeight) + CellOrigin(r, c, cellWidth, cellHeight);
+    return juce::Rectangle<int>(sizes.cellWidth, sizes.cellHeight)
+           + CellOrigin(r, c, sizes.cellWidth, sizes.cellHeight);
 }
 
 void LumScrollableListCtrl::PlaceCell(ScrollableListCell& cell, int index)
 {
-    cell.row = RowOf(index, rowsPerColumn);
-    cell.column = ColumnOf(index, rowsPerColumn);
+    cell.row = RowOf(index, sizes.rowsPerColumn);
+    cell.column = ColumnOf(index, sizes.rowsPerColumn);
     const auto bounds = CellBounds(index);
     cell.setBounds(bounds);
     const auto& m = MeasuresOfColumn(cell.column);
@@ -315,12 +243,12 @@ void LumScrollableListCtrl::StoreItemOf(const ScrollableListCell& cell)
 
 GridShape LumScrollableListCtrl::ApplyGrid(int count)
 {
-    const auto grid =
-        ComputeGrid(layoutMode, layoutCount, count, viewport.getHeight(), ScrollBarThickness(), cellHeight);
-    rowsPerColumn = grid.rowsPerColumn;
-    columns = grid.columns;
-    area.setBounds(0, 0, columns * cellWidth, rowsPerColumn * cellHeight);
-    return grid;
+    const auto shape = ComputeGrid(grid.layoutMode, grid.layoutCount, count, viewport.getHeight(), ScrollBarThickness(),
+                                   sizes.cellHeight);
+    sizes.rowsPerColumn = shape.rowsPerColumn;
+    sizes.columns = shape.columns;
+    area.setBounds(0, 0, sizes.columns * sizes.cellWidth, sizes.rowsPerColumn * sizes.cellHeight);
+    return shape;
 }
 
 void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
@@ -339,18 +267,17 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
         anyBadge = anyBadge || item->showBadge;
         anyColumns = anyColumns || !item->columns.empty();
     }
-    effectiveBadgeWidth = anyBadge ? badgeAreaWidth : 0;
-    const auto chosenColumnHeight = useColumnFont ? columnFontHeight : nameFontHeight;
-    cellHeight =
-        EffectiveCellHeight(configuredCellHeight, numberFontHeight, nameFontHeight, chosenColumnHeight, anyColumns);
-    uniformMeasures =
-        MeasureItems(itemList, MeasureFonts(), cellHeight, minimumColumnWidths, columnPadding, &textWidths);
-    cellWidth = Frame().WidthFor(uniformMeasures);
+    sizes.badgeWidth = anyBadge ? grid.badgeAreaWidth : 0;
+    sizes.cellHeight = EffectiveCellHeight(grid.configuredCellHeight, look.numberFontHeight, look.nameFontHeight,
+                                           look.ChosenColumnFontHeight(), anyColumns);
+    uniformMeasures = MeasureItems(itemList, look.MeasureFonts(), sizes.cellHeight, grid.minimumColumnWidths,
+                                   grid.columnPadding, &textWidths);
+    sizes.cellWidth = Frame().WidthFor(uniformMeasures);
     if (IsFitMode())
-        cellWidth = FitModeWidth(viewport.getWidth(), ScrollBarThickness(), cellWidth);
+        sizes.cellWidth = FitModeWidth(viewport.getWidth(), ScrollBarThickness(), sizes.cellWidth);
 
-    const auto grid = ApplyGrid(items.size());
-    const auto count = grid.CellCount();
+    const auto shape = ApplyGrid(items.size());
+    const auto count = shape.CellCount();
     cellItems.resize((size_t) count);
     std::vector<bool> blank((size_t) count, true);
     std::vector<int> numbers((size_t) count, 0);
@@ -366,7 +293,7 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
     for (int i = 0; i < count; ++i)
         cells.add(nullptr);
     columnBlocks.clear();
-    selection.Reset(blank, numbers, grid);
+    selection.Reset(blank, numbers, shape);
     if (UsesIndependentColumns())
         LayoutColumnsIndependently();
     viewport.setViewPosition(0, 0);
@@ -378,8 +305,8 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
 
 void LumScrollableListCtrl::UpdateCellBounds()
 {
-    const auto grid = ApplyGrid(cells.size());
-    selection.SetGrid(grid);
+    const auto shape = ApplyGrid(cells.size());
+    selection.SetGrid(shape);
     if (UsesIndependentColumns())
         LayoutColumnsIndependently();
     PlaceShownCells();
@@ -394,7 +321,7 @@ int LumScrollableListCtrl::UniformWidthFromCells() const
 
 void LumScrollableListCtrl::ApplyUniformWidth(int width)
 {
-    cellWidth = width;
+    sizes.cellWidth = width;
     uniformMeasures = MeasureCells(0, cells.size());
     UpdateCellBounds();
 }
@@ -404,21 +331,21 @@ void LumScrollableListCtrl::RebuildLayout()
     if (!IsFitMode() || cells.isEmpty())
         return;
     const auto width = UniformWidthFromCells();
-    if (width != cellWidth)
+    if (width != sizes.cellWidth)
         ApplyUniformWidth(width);
 }
 
 void LumScrollableListCtrl::LayoutColumnsIndependently()
 {
-    if (!UsesIndependentColumns() || cells.isEmpty() || rowsPerColumn < 1)
+    if (!UsesIndependentColumns() || cells.isEmpty() || sizes.rowsPerColumn < 1)
         return;
     columnBlocks.clear();
     int x = 0;
-    for (int first = 0; first < cells.size(); first += rowsPerColumn)
+    for (int first = 0; first < cells.size(); first += sizes.rowsPerColumn)
     {
         ColumnBlock block;
         block.x = x;
-        block.measures = MeasureCells(first, rowsPerColumn);
+        block.measures = MeasureCells(first, sizes.rowsPerColumn);
         block.width = Frame().WidthFor(block.measures);
         x += block.width;
         columnBlocks.push_back(std::move(block));
@@ -463,7 +390,7 @@ void LumScrollableListCtrl::ColumnLayoutUpdater::handleAsyncUpdate()
 
 void LumScrollableListCtrl::RefreshInPlace()
 {
-    if (!refreshInPlace)
+    if (!options.refreshInPlace)
         return;
     const auto viewPosition = viewport.getViewPosition();
     auto first = selection.FirstSelected();
@@ -483,77 +410,46 @@ void LumScrollableListCtrl::RefreshInPlace()
     }
 }
 
-void LumScrollableListCtrl::SetNumberFont(const juce::Font* font, juce::Colour colour, float height)
+void LumScrollableListCtrl::ForEachShownCell(const std::function<void(ScrollableListCell&)>& change)
 {
-    numberFont = font != nullptr ? *font : juce::Font();
-    numberFontHeight = height;
-    numberColour = numberColour2 = colour;
     for (auto* cell : cells)
         if (cell != nullptr)
-        {
-            ApplyNumberStyle(*cell);
-            cell->repaint();
-        }
+            change(*cell);
+}
+
+void LumScrollableListCtrl::SetNumberFont(const juce::Font* font, juce::Colour colour, float height)
+{
+    look.SetNumberFont(font, colour, height);
+    ForEachShownCell([this](ScrollableListCell& cell) {
+        look.ApplyNumberStyle(cell.style);
+        cell.repaint();
+    });
 }
 
 void LumScrollableListCtrl::SetNameFonts(const juce::Font* regular, const juce::Font* bold, const juce::Font* italic,
                                          const juce::Font* boldItalic, juce::Colour colour, juce::Colour colour2,
                                          float height)
 {
-    const juce::Font* given[4] = { regular, bold, italic, boldItalic };
-    for (int i = 0; i < 4; ++i)
-        nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
-    nameFontHeight = height;
-    nameColour = colour;
-    nameColour2 = ColourOr(colour2, colour);
-    for (auto* cell : cells)
-        if (cell != nullptr)
-            ApplyNameStyle(*cell);
+    look.SetNameFonts(regular, bold, italic, boldItalic, colour, colour2, height);
+    ForEachShownCell([this](ScrollableListCell& cell) { look.ApplyNameStyle(cell); });
 }
 
 void LumScrollableListCtrl::SetColumnFont(const juce::Font* font, juce::Colour colour, float height)
 {
-    useColumnFont = true;
-    columnFont = font != nullptr ? *font : juce::Font();
-    columnFontHeight = height;
-    columnColour = columnColour2 = colour;
-    for (auto* cell : cells)
-        if (cell != nullptr)
-        {
-            ApplyColumnStyle(*cell);
-            cell->repaint();
-        }
+    look.SetColumnFont(font, colour, height);
+    ForEachShownCell([this](ScrollableListCell& cell) {
+        look.ApplyColumnStyle(cell.style);
+        cell.repaint();
+    });
 }
 
 void LumScrollableListCtrl::SetCellColours(juce::Colour hover, juce::Colour selectedColour, juce::Colour selectedHover)
 {
-    cellStateColours[0] = hover;
-    cellStateColours[1] = selectedColour;
-    cellStateColours[2] = selectedHover;
-    for (auto* cell : cells)
-        if (cell != nullptr)
-        {
-            ApplyStateColours(*cell);
-            cell->repaint();
-        }
-}
-
-void LumScrollableListCtrl::SetCellImage(const juce::Image& image)
-{
-    auto drawable = std::make_unique<juce::DrawableImage>();
-    drawable->setImage(image);
-    listImage = std::move(drawable);
-}
-
-void LumScrollableListCtrl::SetEditorColour(int colourId, juce::Colour colour)
-{
-    for (auto& pair : editorColours)
-        if (pair.first == colourId)
-        {
-            pair.second = colour;
-            return;
-        }
-    editorColours.add({ colourId, colour });
+    look.SetCellColours(hover, selectedColour, selectedHover);
+    ForEachShownCell([this](ScrollableListCell& cell) {
+        look.ApplyStateColours(cell.style);
+        cell.repaint();
+    });
 }
 
 void LumScrollableListCtrl::UseFixedScrollBarThickness()

@@ -109,8 +109,8 @@ void ScrollableListCell::ShowDragCursor(int kind)
     if (list == nullptr)
         return;
     const auto slot = kind == DragSwap ? 1 : (kind == DragCopy ? 2 : 0);
-    if (list->dragCursors[slot] != nullptr)
-        setMouseCursor(*list->dragCursors[slot]);
+    if (list->drag.dragCursors[slot] != nullptr)
+        setMouseCursor(*list->drag.dragCursors[slot]);
 }
 
 void ScrollableListCell::mouseDrag(const juce::MouseEvent& e)
@@ -200,33 +200,33 @@ void ScrollableListCell::SetNameStyle(const juce::Font* regular, const juce::Fon
 {
     const juce::Font* given[4] = { regular, bold, italic, boldItalic };
     for (int i = 0; i < 4; ++i)
-        nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
-    nameFontHeight = height;
-    nameColour = first;
-    nameSelectedColour = ColourOr(second, first);
-    nameHoverColour = ColourOr(third, first);
+        style.nameFonts[i] = given[i] != nullptr ? *given[i] : juce::Font();
+    style.nameFontHeight = height;
+    style.nameColour = first;
+    style.nameSelectedColour = ColourOr(second, first);
+    style.nameHoverColour = ColourOr(third, first);
     UpdateEditorFont();
     repaint();
 }
 
 void ScrollableListCell::UpdateEditorFont()
 {
-    editor.setFont(nameFonts[0].withHeight(nameFontHeight));
-    editor.setColour(juce::Label::textColourId, nameColour);
+    editor.setFont(style.nameFonts[0].withHeight(style.nameFontHeight));
+    editor.setColour(juce::Label::textColourId, style.nameColour);
 }
 
 void ScrollableListCell::LayoutParts(const LumScrollableListCtrl& list, int numberWidth,
                                      const std::vector<int>& columnWidths, int width)
 {
     CellAreaInputs in;
-    in.height = list.cellHeight;
-    in.imageAreaWidth = list.imageAreaWidth;
-    in.badgeWidth = list.effectiveBadgeWidth;
-    in.columnPadding = list.columnPadding;
-    in.rightPadding = list.rightPadding;
+    in.height = list.sizes.cellHeight;
+    in.imageAreaWidth = list.grid.imageAreaWidth;
+    in.badgeWidth = list.sizes.badgeWidth;
+    in.columnPadding = list.grid.columnPadding;
+    in.rightPadding = list.grid.rightPadding;
     in.numberWidth = numberWidth;
     in.columnWidths = columnWidths;
-    in.width = width < 0 ? list.cellWidth : width;
+    in.width = width < 0 ? list.sizes.cellWidth : width;
     const auto areas = LayoutCellAreas(in);
     imageArea = areas.image;
     badgeArea = areas.badge;
@@ -241,8 +241,8 @@ void ScrollableListCell::SetTexts(const juce::String& number, const juce::String
 {
     item.numberText = number;
     item.name = name;
-    const auto numberWidth = CeilTextWidth(numberFont.withHeight(numberFontHeight), number);
-    const auto nameWidth = CeilTextWidth(nameFonts[0].withHeight(nameFontHeight), name + "W");
+    const auto numberWidth = CeilTextWidth(style.numberFont.withHeight(style.numberFontHeight), number);
+    const auto nameWidth = CeilTextWidth(style.nameFonts[0].withHeight(style.nameFontHeight), name + "W");
     auto* list = FindList();
     if (list != nullptr)
         list->StoreItemOf(*this);
@@ -260,7 +260,7 @@ void ScrollableListCell::SetColumnEntry(int index, const SLC_COLUMN& entry)
     if ((int) item.columns.size() < index + 1)
         item.columns.resize((size_t) index + 1);
     item.columns[(size_t) index] = entry;
-    const auto width = ColumnContentWidth(entry, columnFont.withHeight(columnFontHeight), getHeight());
+    const auto width = ColumnContentWidth(entry, style.columnFont.withHeight(style.columnFontHeight), getHeight());
     auto* list = FindList();
     if (list != nullptr)
         list->StoreItemOf(*this);
@@ -306,9 +306,9 @@ bool ScrollableListCell::isInterestedInDragSource(const SourceDetails& details)
     if (!item.dragEnabled || !isEnabled() || details.sourceComponent.get() == this || list == nullptr)
         return false;
     const auto description = details.description.toString();
-    if (description == list->dragDescription)
+    if (description == list->drag.dragDescription)
         return dynamic_cast<ScrollableListCell*>(details.sourceComponent.get()) != nullptr;
-    return list->acceptedDragDescriptions.contains(description);
+    return list->drag.acceptedDragDescriptions.contains(description);
 }
 
 void ScrollableListCell::itemDragEnter(const SourceDetails& details)

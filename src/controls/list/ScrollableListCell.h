@@ -2,6 +2,7 @@
 #include "controls/PostedChange.h"
 #include "controls/list/AutoVisibleLabel.h"
 #include "controls/list/CellLook.h"
+#include "controls/list/CellStyle.h"
 #include "controls/list/ListLayout.h"
 #include "controls/list/SLC_ITEM.h"
 #include "skin/LUMResizableComponent.h"
@@ -75,20 +76,9 @@ public:
     bool current = false;
     bool underlineCurrent = true;
     bool hovered = false;
-    juce::Colour hoverColour { 0xFFADD8E6 };
     bool selected = false;
-    juce::Colour selectedColour { 0xFF00008B };
-    juce::Colour selectedHoverColour { 0xFFEE82EE };
     bool dropHighlight = false;
-    juce::Font numberFont;
-    float numberFontHeight = 12.0f;
-    juce::Colour numberColour { 0xFF000000 }, numberSelectedColour { 0xFF000000 };
-    juce::Font nameFonts[4];
-    float nameFontHeight = 12.0f;
-    juce::Colour nameColour { 0xFF000000 }, nameSelectedColour { 0xFF000000 }, nameHoverColour;
-    juce::Font columnFont;
-    float columnFontHeight = 12.0f;
-    juce::Colour columnColour { 0xFF000000 }, columnSelectedColour { 0xFF000000 };
+    controls::CellStyle style;
     bool fileDropEnabled = true;
     bool dragOver = false;
     int dropPosition = 0;

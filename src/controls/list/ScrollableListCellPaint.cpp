@@ -29,17 +29,17 @@ controls::CellLook ScrollableListCell::ResolveLook(const LumScrollableListCtrl* 
     in.hovered = hovered;
     in.dragOver = dragOver;
     in.blank = IsBlank();
-    in.hoverOverlay = list != nullptr && list->hoverOverlay;
-    in.listUnfocused = list != nullptr && list->unfocusedSelectionEnabled && !list->listHasFocus;
-    in.unfocusedSelectionColour = list != nullptr ? list->unfocusedSelectionColour : juce::Colour();
-    in.hoverColour = hoverColour;
-    in.selectedColour = selectedColour;
-    in.selectedHoverColour = selectedHoverColour;
-    in.numberColour = numberColour;
-    in.numberSelectedColour = numberSelectedColour;
-    in.nameColour = nameColour;
-    in.nameSelectedColour = nameSelectedColour;
-    in.nameHoverColour = nameHoverColour;
+    in.hoverOverlay = list != nullptr && list->look.hoverOverlay;
+    in.listUnfocused = list != nullptr && list->look.unfocusedSelectionEnabled && !list->HasFocus();
+    in.unfocusedSelectionColour = list != nullptr ? list->look.unfocusedSelectionColour : juce::Colour();
+    in.hoverColour = style.hoverColour;
+    in.selectedColour = style.selectedColour;
+    in.selectedHoverColour = style.selectedHoverColour;
+    in.numberColour = style.numberColour;
+    in.numberSelectedColour = style.numberSelectedColour;
+    in.nameColour = style.nameColour;
+    in.nameSelectedColour = style.nameSelectedColour;
+    in.nameHoverColour = style.nameHoverColour;
     in.itemHasBackground = item.hasBackground;
     in.itemBackground = item.backgroundColour;
     in.itemHasNumberColour = item.hasNumberColour;
@@ -57,20 +57,21 @@ void ScrollableListCell::paint(juce::Graphics& g)
     const auto W = getWidth();
     const auto H = getHeight();
 
-    const auto inset = (list != nullptr && list->fillInset >= 1) ? list->fillInset : 1;
-    const auto corner = list != nullptr ? list->fillCornerRadius : 0.0f;
+    const auto inset = (list != nullptr && list->look.fillInset >= 1) ? list->look.fillInset : 1;
+    const auto corner = list != nullptr ? list->look.fillCornerRadius : 0.0f;
     const juce::Rectangle<int> fill(inset, 0, juce::jmax(W - 2 * inset, 0), H);
     FillShape(g, fill, s.background, corner);
     if (!s.overlay.isTransparent())
         FillShape(g, fill, s.overlay, corner);
 
-    if (list != nullptr && s.focusedSelectedLook && list->accentColour.getARGB() != 0 && list->accentWidth > 0)
+    if (list != nullptr && s.focusedSelectedLook && list->look.accentColour.getARGB() != 0
+        && list->look.accentWidth > 0)
     {
-        g.setColour(list->accentColour);
-        g.fillRect(inset, 0, list->accentWidth, H);
+        g.setColour(list->look.accentColour);
+        g.fillRect(inset, 0, list->look.accentWidth, H);
     }
 
-    g.setFont(numberFont.withHeight(numberFontHeight));
+    g.setFont(style.numberFont.withHeight(style.numberFontHeight));
     if (item.hasNumberBox)
         FillBox(g, numberArea, item.numberBoxColour, item.numberBoxCorner);
     g.setColour(s.number);
@@ -79,8 +80,8 @@ void ScrollableListCell::paint(juce::Graphics& g)
     if (item.showBadge)
         PaintBadge(g, list);
 
-    const bool bold = item.bold || (current && (list == nullptr || list->boldCurrentItem));
-    auto nameFont = nameFonts[(bold ? 1 : 0) + (item.italic ? 2 : 0)].withHeight(nameFontHeight);
+    const bool bold = item.bold || (current && (list == nullptr || list->look.boldCurrentItem));
+    auto nameFont = style.nameFonts[(bold ? 1 : 0) + (item.italic ? 2 : 0)].withHeight(style.nameFontHeight);
     if (current && underlineCurrent)
         nameFont.setUnderline(true);
     if (item.hasNameBox)
@@ -113,11 +114,12 @@ void ScrollableListCell::paint(juce::Graphics& g)
 
 void ScrollableListCell::PaintBadge(juce::Graphics& g, const LumScrollableListCtrl* list) const
 {
-    const auto numberAtHeight = numberFont.withHeight(numberFontHeight);
-    const auto font = (list != nullptr && list->badgeFontEnabled) ? list->badgeFont.withHeight(list->badgeFontHeight)
-                                                                  : numberFont.withHeight(0.75f * numberFontHeight);
+    const auto numberAtHeight = style.numberFont.withHeight(style.numberFontHeight);
+    const auto font = (list != nullptr && list->look.badgeFontEnabled)
+                          ? list->look.badgeFont.withHeight(list->look.badgeFontHeight)
+                          : style.numberFont.withHeight(0.75f * style.numberFontHeight);
     const auto baseline =
-        juce::roundToInt(numberAtHeight.getAscent() + ((float) getHeight() - numberFontHeight) * 0.5f);
+        juce::roundToInt(numberAtHeight.getAscent() + ((float) getHeight() - style.numberFontHeight) * 0.5f);
     const auto x = !badgeArea.isEmpty()
                        ? badgeArea.getX()
                        : imageArea.getX() - CeilTextWidth(font, item.badgeText) / 2 + imageArea.getWidth() / 2;
@@ -128,7 +130,7 @@ void ScrollableListCell::PaintBadge(juce::Graphics& g, const LumScrollableListCt
 
 void ScrollableListCell::PaintColumns(juce::Graphics& g, bool focusedSelectedLook) const
 {
-    const auto font = columnFont.withHeight(columnFontHeight);
+    const auto font = style.columnFont.withHeight(style.columnFontHeight);
     g.setFont(font);
     for (int j = 0; j < (int) item.columns.size() && j < columnAreas.size(); ++j)
     {
@@ -157,7 +159,8 @@ void ScrollableListCell::PaintColumns(juce::Graphics& g, bool focusedSelectedLoo
         }
         if (col.text.isEmpty())
             continue;
-        g.setColour(focusedSelectedLook ? columnSelectedColour : (col.hasColour ? col.colour : columnColour));
+        g.setColour(focusedSelectedLook ? style.columnSelectedColour
+                                        : (col.hasColour ? col.colour : style.columnColour));
         const auto start = juce::jmin(col.icons.empty() ? x0 : x, end);
         g.drawText(col.text, juce::Rectangle<int>(start, a.getY(), juce::jmax(end - start, 0), a.getHeight()),
                    juce::Justification::centredLeft, true);

@@ -82,7 +82,7 @@ void KestrelReadout::SetUnitText(const juce::String& unit)
 {
     for (uint32_t id = 0; id <= 14; ++id)
     {
-        if ((id == 0 || UnitText(id).isNotEmpty()) && UnitText(id) == unit)
+        if ((id == 0 || ParamUnitText(id).isNotEmpty()) && ParamUnitText(id) == unit)
         {
             unitText.clear();
             SetUnit(id);
@@ -169,7 +169,7 @@ void KestrelReadout::editorHidden(juce::Label* label, juce::TextEditor& editor)
         return;
     if (cancelled)
         PostChangeOf(EditCancelled);
-    else if (commitUnchanged && text == m_textAtOpening)
+    else if (text == m_textAtOpening)
         labelTextChanged(label);
     if (placeholderText.isNotEmpty())
         repaint();
@@ -243,9 +243,9 @@ void KestrelReadout::mouseDown(const juce::MouseEvent& e)
 void KestrelReadout::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     auto* editor = GetEditor();
-    if (wheelEditing && wheelEnabled && fieldEditable && e.eventComponent == this && editor != nullptr)
+    if (wheelEditing && stepping.wheelEnabled && fieldEditable && e.eventComponent == this && editor != nullptr)
     {
-        const bool up = (wheel.deltaY > 0.0f) == (wheelReversed == 0);
+        const bool up = (wheel.deltaY > 0.0f) == (stepping.wheelReversed == 0);
         juce::String stepped;
         if (controls::WheelSteppedText(editor->getText(), numericEntry, up, stepped))
             editor->setText(stepped, true);
@@ -299,9 +299,6 @@ void KestrelReadout::paint(juce::Graphics& g)
     }
     else
         PaintText(g, text, colour, alphaFactor);
-
-    if (overlayImage.isValid())
-        g.drawImage(overlayImage, overlayRect.toFloat());
 }
 
 void KestrelReadout::PaintText(juce::Graphics& g, const juce::String& text, juce::Colour colour, float alphaFactor)

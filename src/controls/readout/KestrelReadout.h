@@ -65,8 +65,6 @@ public:
     juce::Image backgroundImage;
     juce::Rectangle<int> backgroundRect;
     juce::Colour backgroundColour;
-    juce::Image overlayImage;
-    juce::Rectangle<int> overlayRect;
     float strokeWidth = 0.0f;
     juce::Colour strokeColour, hoverStrokeColour;
     bool useAlpha = false;
@@ -76,7 +74,6 @@ public:
     bool useCharMask = false;
     int charMaskIndex = 0;
     float charMaskAlpha = 1.0f;
-    bool commitUnchanged = true;
     bool fieldEditable = true;
     juce::Justification justification { 0 };
     juce::String placeholderText;
@@ -86,7 +83,6 @@ public:
     bool unitPresent = false;
     controls::NumericEntry numericEntry;
     bool wheelEditing = false;
-    bool hover = false;
     bool editOnly = false;
     float minHorizontalScale = 1.0f;
 
@@ -99,6 +95,7 @@ private:
 
     std::unique_ptr<InPlaceLabel> m_label;
     juce::String m_textAtOpening;
+    bool hover = false;
     bool cancelled = false;
     bool m_closing = false;
 };

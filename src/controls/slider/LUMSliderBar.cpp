@@ -163,7 +163,7 @@ bool LUMSliderBar::keyPressed(const juce::KeyPress& key)
     const bool down = code == juce::KeyPress::downKey || code == juce::KeyPress::leftKey;
     if (!up && !down)
         return false;
-    PostChangeOf(controls::SliderStepCode(up, stepMode, fineKeys.Matches(mods)));
+    PostChangeOf(controls::SliderStepCode(up, stepping.stepMode, stepping.fineKeys.Matches(mods)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LedBuilder.h"
 #include "controls/ParamChangeCode.h"
+#include "controls/ParamUnitText.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "device/NexoDeviceManager.h"
@@ -31,7 +32,7 @@ const app::Clock& LevelingClockOf(const LevelingLinks& links)
 juce::uint32 UnitOfText(const juce::String& text)
 {
     for (const juce::uint32 unit : { 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 10u, 14u })
-        if (text.contains(LUMEffectParam::UnitText(unit)))
+        if (text.contains(ParamUnitText(unit)))
             return unit;
     return 0;
 }

@@ -9,14 +9,14 @@ void SetUpBinding(LUMEffectParam& binding, const effects::EditorControl& entry, 
     binding.paramId = plan.paramId;
     binding.valueKind = (uint32_t) facts.valueKind;
 
-    if (facts.displayMin != binding.displayMin || facts.displayMax != binding.displayMax)
+    if (facts.displayMin != binding.range.minimum || facts.displayMax != binding.range.maximum)
     {
-        binding.displayMin = facts.displayMin;
-        binding.displayMax = facts.displayMax;
-        binding.rangeStale = 0;
+        binding.range.minimum = facts.displayMin;
+        binding.range.maximum = facts.displayMax;
+        binding.range.stale = 0;
         binding.OnRangeChanged();
     }
-    binding.rangeStale = 0;
+    binding.range.stale = 0;
     binding.dynamicParamInfo = entry.dynamicParamInfo ? 1 : 0;
     binding.SetParamName(entry.name);
 
@@ -29,10 +29,10 @@ void SetUpBinding(LUMEffectParam& binding, const effects::EditorControl& entry, 
     binding.modifierParamId = plan.modifierParamId;
     binding.rightClickOpensModifier = 0;
 
-    binding.hasControllingParam = entry.hasControllingParameter ? 1 : 0;
-    binding.controllingParamId = entry.controllingParameterId;
-    binding.controllingValues = entry.controllingValues;
-    binding.controllingStrValues = entry.controllingTextValues;
+    binding.controlling.active = entry.hasControllingParameter ? 1 : 0;
+    binding.controlling.paramId = entry.controllingParameterId;
+    binding.controlling.values = entry.controllingValues;
+    binding.controlling.textValues = entry.controllingTextValues;
 
     if (plan.withGlobalMix)
         if (auto* companion = binding.GetCompanionParam())
@@ -48,11 +48,6 @@ void SetUpBinding(LUMEffectParam& binding, const effects::EditorControl& entry, 
         binding.disabledText = kv->disabledText;
         if (kv->hasSecondaryParameter)
             binding.secondaryParamId = kv->secondaryParameterId;
-        if (kv->hasDynamicParamId)
-        {
-            binding.hasDynamicParam = 1;
-            binding.dynamicParamId = kv->dynamicParamId;
-        }
     }
 
     for (auto id : entry.lockParameterIds)
@@ -60,11 +55,11 @@ void SetUpBinding(LUMEffectParam& binding, const effects::EditorControl& entry, 
 
     if (plan.wheelChanged)
     {
-        binding.wheelEnabled = plan.wheelEnabled ? 1 : 0;
-        binding.wheelReversed = plan.wheelReversed ? 1 : 0;
+        binding.stepping.wheelEnabled = plan.wheelEnabled ? 1 : 0;
+        binding.stepping.wheelReversed = plan.wheelReversed ? 1 : 0;
         binding.OnWheelOptionsChanged();
     }
-    binding.stepMode = plan.stepMode;
+    binding.stepping.stepMode = plan.stepMode;
     if (auto* component = dynamic_cast<juce::Component*>(&binding))
         component->setName(entry.name);
 }

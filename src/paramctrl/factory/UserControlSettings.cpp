@@ -31,10 +31,10 @@ void ApplyUserControlSettings(LUMEffectParam& control, const app::GlobalConfigur
         meter->Configure(ContrastOpacity(settings));
     const auto wheelEnabled = static_cast<uint8_t>(settings->m_mouseScrolling != 3 ? 1 : 0);
     const auto wheelReversed = static_cast<uint8_t>(settings->m_mouseScrolling == 2 ? 1 : 0);
-    if (control.wheelEnabled != wheelEnabled || control.wheelReversed != wheelReversed)
+    if (control.stepping.wheelEnabled != wheelEnabled || control.stepping.wheelReversed != wheelReversed)
     {
-        control.wheelEnabled = wheelEnabled;
-        control.wheelReversed = wheelReversed;
+        control.stepping.wheelEnabled = wheelEnabled;
+        control.stepping.wheelReversed = wheelReversed;
         control.OnWheelOptionsChanged();
     }
 }

@@ -203,7 +203,8 @@ void CabNameLabel::SaveExportedCab()
 void CabNameLabel::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
     if (IsUsable())
-        if (const auto code = WheelStepCode(wheel.deltaY, e.mods, e.eventTime.toMilliseconds()); code != EditCancelled)
+        if (const auto code = stepping.WheelStepCode(wheel.deltaY, e.mods, e.eventTime.toMilliseconds());
+            code != EditCancelled)
             PostChangeOf(code);
     for (auto* parent = getParentComponent(); parent != nullptr; parent = parent->getParentComponent())
         if (parent->isEnabled())

@@ -47,11 +47,11 @@ void KvBrowserList::ReadWidgets(const skin::SkinManager* skin)
             emptyTextArea = props.bounds;
             if (list != nullptr)
             {
-                list->emptyText = emptyText;
-                list->emptyTextFont = emptyTextFont;
-                list->emptyTextColour = emptyTextColour;
-                list->emptyTextJustification = emptyTextJustification;
-                list->emptyTextArea = emptyTextArea;
+                list->look.emptyText = emptyText;
+                list->look.emptyTextFont = emptyTextFont;
+                list->look.emptyTextColour = emptyTextColour;
+                list->look.emptyTextJustification = emptyTextJustification;
+                list->look.emptyTextArea = emptyTextArea;
             }
         }
     }

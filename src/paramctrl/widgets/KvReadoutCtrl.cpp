@@ -36,9 +36,9 @@ void ReadoutContainer::SetParts(std::unique_ptr<KestrelReadout> field, std::uniq
 
 void ReadoutContainer::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (isEnabled() && wheelEnabled && TakesInput())
-        PostChangeOf(ReadoutWheelCode(wheel.deltaY, wheelReversed != 0, stepMode,
-                                      fineKeys.Matches(juce::ModifierKeys::getCurrentModifiers())));
+    if (isEnabled() && stepping.wheelEnabled && TakesInput())
+        PostChangeOf(ReadoutWheelCode(wheel.deltaY, stepping.wheelReversed != 0, stepping.stepMode,
+                                      stepping.fineKeys.Matches(juce::ModifierKeys::getCurrentModifiers())));
     juce::Component::mouseWheelMove(e, wheel);
 }
 

@@ -76,22 +76,23 @@ void KvRotaryKnob::SetArcOpacity(float opacity)
 
 void KvRotaryKnob::paint(juce::Graphics& g)
 {
-    if (backgroundImage.isValid())
-        g.drawImage(backgroundImage, backgroundRect, juce::RectanglePlacement::stretchToFit);
+    if (face.backgroundImage.isValid())
+        g.drawImage(face.backgroundImage, face.backgroundRect, juce::RectanglePlacement::stretchToFit);
     const auto opacity = getAlpha();
-    if (bodyDrawable != nullptr)
-        bodyDrawable->drawWithin(g, bodyRect, juce::RectanglePlacement::stretchToFit, opacity);
-    if (pointerDrawable != nullptr)
+    if (face.bodyDrawable != nullptr)
+        face.bodyDrawable->drawWithin(g, face.bodyRect, juce::RectanglePlacement::stretchToFit, opacity);
+    if (face.pointerDrawable != nullptr)
     {
-        const auto own = pointerDrawable->getDrawableBounds();
+        const auto own = face.pointerDrawable->getDrawableBounds();
         if (own.getWidth() > 0.0f && own.getHeight() > 0.0f)
         {
             const auto turn =
                 juce::AffineTransform::rotation(angle, own.getCentreX(), own.getCentreY())
-                    .scaled(pointerRect.getWidth() / own.getWidth(), pointerRect.getHeight() / own.getHeight())
-                    .translated(pointerRect.getX() - own.getX() * pointerRect.getWidth() / own.getWidth(),
-                                pointerRect.getY() - own.getY() * pointerRect.getHeight() / own.getHeight());
-            pointerDrawable->draw(g, opacity, turn);
+                    .scaled(face.pointerRect.getWidth() / own.getWidth(),
+                            face.pointerRect.getHeight() / own.getHeight())
+                    .translated(face.pointerRect.getX() - own.getX() * face.pointerRect.getWidth() / own.getWidth(),
+                                face.pointerRect.getY() - own.getY() * face.pointerRect.getHeight() / own.getHeight());
+            face.pointerDrawable->draw(g, opacity, turn);
         }
     }
     if (arcBounds.getWidth() > 0.0f && arcBounds.getHeight() > 0.0f)
@@ -115,11 +116,11 @@ std::unique_ptr<KvRotaryKnob> CreateRotaryKnobCtrl(const KnobKindProps& kind, co
     auto knob = std::make_unique<KvRotaryKnob>();
     knob->setBounds(kind.bounds);
     if (kind.knobBase != nullptr)
-        knob->bodyDrawable = kind.knobBase->createCopy();
-    knob->bodyRect = kind.knobBaseRect;
+        knob->face.bodyDrawable = kind.knobBase->createCopy();
+    knob->face.bodyRect = kind.knobBaseRect;
     if (kind.knobTop != nullptr)
-        knob->pointerDrawable = kind.knobTop->createCopy();
-    knob->pointerRect = kind.knobTopRect;
+        knob->face.pointerDrawable = kind.knobTop->createCopy();
+    knob->face.pointerRect = kind.knobTopRect;
     knob->AttachReadout(FieldStyle(kind.field));
     knob->modifierStyle = kind.modifier;
     knob->arcBounds = kind.arcBounds;
@@ -129,8 +130,8 @@ std::unique_ptr<KvRotaryKnob> CreateRotaryKnobCtrl(const KnobKindProps& kind, co
     knob->arcWidth = kind.arcWidth;
     knob->arcDirection = kind.arcDirection;
     knob->SetArcOrigin(ArcOriginForDirection(kind.arcDirection, knob->GetArcStart(), knob->GetArcEnd()));
-    knob->backgroundImage = kind.background;
-    knob->backgroundRect = kind.backgroundRect;
+    knob->face.backgroundImage = kind.background;
+    knob->face.backgroundRect = kind.backgroundRect;
     knob->SetCaptionLabel(NameLabel(kind.label, kind.bounds));
     knob->SetParamName(parameterName);
     knob->setWantsKeyboardFocus(true);
