@@ -36,8 +36,8 @@ void ManagerBankView::UpdateItemMarks(bool bankView)
     if (on)
     {
         m_session.list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
-        m_session.list->grid.layoutCount = picker::BankRowsPerColumn(m_session.list->GetViewport().getMaximumVisibleHeight(),
-                                                                m_session.list->sizes.cellHeight, bankSize);
+        m_session.list->grid.layoutCount = picker::BankRowsPerColumn(
+            m_session.list->GetViewport().getMaximumVisibleHeight(), m_session.list->sizes.cellHeight, bankSize);
         m_session.list->look.groupSize = outlines ? bankSize : 0;
         m_session.list->look.groupOutlineColour = m_skinValues.bankOutlineColor;
         m_session.list->look.groupOutlineCornerSize = m_skinValues.bankOutlineRadius;

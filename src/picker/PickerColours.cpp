@@ -48,9 +48,9 @@ bool PickerColours::ChooseFilter(app::UiPrompts& prompts, const PickerControls& 
     juce::PopupMenu menu;
     const int count = (int) m_menu.entries.size();
     for (int i = 0; i < count; ++i)
-        menu.addCustomItem(
-            i + 1, std::make_unique<ColoredMenuItem>(m_menu.entries[(size_t) i], m_menu.width, m_menu.height),
-            nullptr, m_menu.entries[(size_t) i].name);
+        menu.addCustomItem(i + 1,
+                           std::make_unique<ColoredMenuItem>(m_menu.entries[(size_t) i], m_menu.width, m_menu.height),
+                           nullptr, m_menu.entries[(size_t) i].name);
     const auto result = prompts.ShowMenu(menu, controls.GetColorFilterButton());
     if (result < 1 || result > count)
         return false;

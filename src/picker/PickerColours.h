@@ -32,8 +32,8 @@ public:
     bool ChooseFilter(app::UiPrompts& prompts, const PickerControls& controls);
     // The "Assign Color" menu over the selected cells: the chosen colour goes to each of them, to the item it shows
     // and to the settings, and the cells are deselected. True when the list no longer fits the filter.
-    bool AssignToSelection(app::UiPrompts& prompts, const PickerControls& controls,
-                           const juce::Array<SLC_ITEM*>& items, app::GlobalConfiguration* config);
+    bool AssignToSelection(app::UiPrompts& prompts, const PickerControls& controls, const juce::Array<SLC_ITEM*>& items,
+                           app::GlobalConfiguration* config);
 
 private:
     bool m_on = false;

@@ -114,9 +114,9 @@ void ModelDownloads::SaveModels(const juce::StringArray& names, const juce::Arra
         bool ok = true;
         for (int i = 0; i < names.size(); ++i)
         {
-            const auto target = single ? chosen
-                                       : chosen.getNonexistentChildFile(
-                                           ModelFileName(names[i]).dropLastCharacters(4), ".nam", false);
+            const auto target =
+                single ? chosen
+                       : chosen.getNonexistentChildFile(ModelFileName(names[i]).dropLastCharacters(4), ".nam", false);
             ok = WriteModelFile(target, i < data.size() ? data.getReference(i) : juce::MemoryBlock()) && ok;
         }
         if (!ok)
