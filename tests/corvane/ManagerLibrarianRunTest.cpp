@@ -309,14 +309,15 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, cabs, kStartLimitMs, kManageCabsEntry))
         << "Tools > Manage Cabs never opened the manager\n"
         << log();
-    // Down is pressed again only once the last press has shown, so the walk never passes the cab.
+    // Down is pressed again only once the last press has shown, so the walk never passes the cab: on a loaded
+    // machine a press can take many seconds to show, and one pressed again too soon walks past it.
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             if (status().contains(kUserCab))
                 return true;
             const auto before = status();
             editortest::PressKey(display, XK_Down);
-            editortest::PollFor([&] { return status() != before; }, 10000);
+            editortest::PollFor([&] { return status() != before; }, 60000);
             return status().contains(kUserCab);
         },
         180000, 0))

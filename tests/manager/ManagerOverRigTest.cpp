@@ -115,8 +115,16 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
                                                   }))
             << name;
         arrow->triggerClick();
+        // Another test's window on the shared display can take the focus away meanwhile: the window asks for
+        // it back, and gets back whichever of its components last had the keys, so the check still tells
+        // whether the step handed them to the list.
         EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetList()->hasKeyboardFocus(true); },
-                                                  [&] { BeatWithMessages(); }))
+                                                  [&] {
+                                                      if (auto* peer = manager->getPeer();
+                                                          peer != nullptr && !peer->isFocused())
+                                                          peer->grabFocus();
+                                                      BeatWithMessages();
+                                                  }))
             << name << " kept the keys";
     }
 
