@@ -48,7 +48,7 @@ public:
     bool ImportPackedUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& sysex, const juce::String& name,
                              juce::uint32 type);
     void SetScratchpadCabNames(const juce::Array<CabNameEntry>& entries);
-    // Packs an impulse-response image for a user-bank slot (CabImport.cpp).
+    // Packs an impulse-response image for a user-bank slot (KvDeviceManagerCabImport.cpp).
     bool PrepareCabUpload(juce::uint32 bank, int slot, const juce::MemoryBlock& image, bool updateName,
                           juce::MemoryBlock& sysex);
     bool ImportUserCab(juce::uint32 bank, int slot, const juce::MemoryBlock& image);
