@@ -131,6 +131,8 @@ void ManagerFileImport::PlaceRecords(const std::vector<const BROWSER_DATA*>& rec
     for (int k = 0; k < static_cast<int>(records.size()); ++k)
         if (PlaceFileInLocation(*records[(size_t) k], target + k))
             m_session.list->SetCellSelected(target + k, true, false, true);
+    if (m_session.list->isShowing())
+        m_session.list->grabKeyboardFocus();
 }
 
 bool ManagerFileImport::ReadDroppedPath(const juce::String& path, bool several,

@@ -45,7 +45,8 @@ private:
     // Shows the refusal and answers false when a SysEx file may not go onto the current tab.
     bool CheckFileForTab(const juce::String& path, const juce::MemoryBlock& data, bool several);
     bool ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBlock& out);
-    // The records go into the slots from the target cell on, each placed one selected.
+    // The records go into the slots from the target cell on, each placed one selected; the list takes the keys,
+    // so the status line and the next key follow what was dropped, not the browser row the drag started from.
     void PlaceRecords(const std::vector<const BROWSER_DATA*>& records, int target);
 
     ManagerSession& m_session;

@@ -153,7 +153,8 @@ public:
                     return true;
                 continue;
             }
-            if (juce::Time::getMillisecondCounterHiRes() >= deadline)
+            // A key pressed once the menu has closed would reach the window beneath, where the arrows act.
+            if (juce::Time::getMillisecondCounterHiRes() >= deadline || !IsListed(m_finder, m_pid, menu))
                 return false;
             const bool down = against == MenuHighlight::kNone ? fromTop : against < 0;
             const auto before = PicturePixels(m_display, menu);

@@ -263,8 +263,8 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
 }
 
 // The player drags a row of the browser pane with the mouse onto a cell of the device list: the row's preset
-// lands there, pending. The drag runs through the dialog, which holds both panes; the device list's own cells
-// dragged onto the browser place nothing there.
+// lands there, pending and selected, and the device list takes the keys. The drag runs through the dialog, which
+// holds both panes; the device list's own cells dragged onto the browser place nothing there.
 TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
 {
     using namespace managerimport;
@@ -318,6 +318,12 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     EXPECT_TRUE(drag(browser->list->cells[0], list->cells[7])) << "the device cell never heard of the drag";
     EXPECT_EQ(CellText(*manager, 7), "Clean");
     EXPECT_TRUE(manager->Cells().ShowsPending(7));
+    // The press gave the browser list the keys; after the drop the device list has them, and the status line
+    // names the filled cell.
+    BeatWithMessages();
+    EXPECT_TRUE(list->hasKeyboardFocus(true));
+    EXPECT_EQ(manager->GetStatusLine().numberText, manager->GetTabState(0).entries[7].numberText.trim());
+    EXPECT_EQ(manager->GetStatusLine().nameText, "Clean");
 
     list->SetCellSelected(3, true, true, false);
     drag(list->cells[3], browser->list->cells[0]);
