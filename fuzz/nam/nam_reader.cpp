@@ -1,6 +1,7 @@
 // Fuzzes the ".nam" reader: any text must give a read model or a refusal with a reset record, the same record as
 // the whole text through JUCE's JSON parser gives and as the raw bytes give (read where they lie when the text
-// door would not change them), and a number read ahead of the parser must be the parser's.
+// door would not change them), also when read for a listing (its hash aside where it is left), and a number read
+// ahead of the parser must be the parser's.
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
@@ -22,6 +23,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool bytesOk = LUM_NAM::ReadNamA2Model(juce::MemoryBlock(data, size), *fromBytes, &bytesCode);
     if (bytesOk != ok || bytesCode != code
         || std::memcmp(model.get(), fromBytes.get(), sizeof(LUM_NAM::NAM_MODEL)) != 0)
+        __builtin_trap();
+
+    // Read for a listing, only a hash the document does not give may stay zero.
+    auto forListing = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint32 listedCode = 6;
+    bool hashLeft = false;
+    const bool listedOk =
+        LUM_NAM::ReadNamA2ModelLeavingHash(juce::MemoryBlock(data, size), *forListing, &listedCode, hashLeft);
+    if (hashLeft)
+        std::memcpy(forListing->metadata.weightsHash, model->metadata.weightsHash,
+                    sizeof(forListing->metadata.weightsHash));
+    if (listedOk != ok || listedCode != code || (hashLeft && !ok)
+        || std::memcmp(model.get(), forListing.get(), sizeof(LUM_NAM::NAM_MODEL)) != 0)
         __builtin_trap();
 
     auto whole = std::make_unique<LUM_NAM::NAM_MODEL>();

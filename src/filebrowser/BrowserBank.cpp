@@ -1,5 +1,6 @@
 #include "filebrowser/BrowserBank.h"
 #include "nam/NamSysEx.h"
+#include <memory>
 
 namespace filebrowser
 {
@@ -12,11 +13,11 @@ juce::MemoryBlock NamEntryForSlot(const BROWSER_DATA& entry, int slot, int model
     if (entry.kind == BrowserKindNamSyx)
         LUM_NAM::RetargetNamModelSyx(static_cast<const juce::uint8*>(entry.data.getData()), entry.data.getSize(),
                                      LUM_NAM::kNamSlotBank, slot, modelByte, out);
-    else if (entry.kind == BrowserKindNam && entry.data.getSize() >= LUM_NAM::kNamModelSize)
+    else if (entry.kind == BrowserKindNam)
     {
-        LUM_NAM::NAM_MODEL model;
-        std::memcpy(&model, entry.data.getData(), LUM_NAM::kNamModelSize);
-        LUM_NAM::PackNamModelBlock(model, LUM_NAM::kNamSlotBank, slot, modelByte, out);
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        if (ReadRecordModel(entry, *model))
+            LUM_NAM::PackNamModelBlock(*model, LUM_NAM::kNamSlotBank, slot, modelByte, out);
     }
     return out;
 }

@@ -36,6 +36,33 @@ bool ReadNamFileRecord(const juce::File& file, BROWSER_DATA& record, juce::Strin
     return true;
 }
 
+void NameUnnamedModel(LUM_NAM::NAM_MODEL& model, const juce::String& path)
+{
+    if (LUM_NAM::NamTextToString(model.metadata.name).trim().isEmpty())
+    {
+        const auto fileName = path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false);
+        LUM_NAM::SetNamText(model.metadata.name, fileName.upToLastOccurrenceOf(".", false, false));
+    }
+}
+
+bool ReadRecordModel(const BROWSER_DATA& record, LUM_NAM::NAM_MODEL& model)
+{
+    if (record.kind != BrowserKindNam || record.data.getSize() < sizeof(LUM_NAM::NAM_MODEL))
+        return false;
+    if (!record.namHashLeft)
+    {
+        std::memcpy(&model, record.data.getData(), sizeof(LUM_NAM::NAM_MODEL));
+        return true;
+    }
+    const auto file = juce::File::createFileWithoutCheckingPath(record.path);
+    juce::uint32 code = 0;
+    if (!juce::File::isAbsolutePath(record.path) || file.getSize() > kMaxNamFileBytes
+        || !LUM_NAM::ReadNamA2File(file, model, &code))
+        return false;
+    NameUnnamedModel(model, record.path);
+    return true;
+}
+
 const juce::String& GetItemData(BROWSER_DATA& record, bool* hasModel)
 {
     if (!record.itemDataLoaded && (record.kind == BrowserKindNam || record.kind == BrowserKindNamSyx))

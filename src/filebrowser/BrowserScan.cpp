@@ -197,17 +197,12 @@ void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const Fou
     record->data.setSize(sizeof(LUM_NAM::NAM_MODEL));
     auto* model = new (record->data.getData()) LUM_NAM::NAM_MODEL;
     juce::uint32 code = 0;
-    if (!LUM_NAM::ReadNamA2Model(image, *model, &code))
+    if (!LUM_NAM::ReadNamA2ModelLeavingHash(image, *model, &code, record->namHashLeft))
         return;
     const auto fileName = FileNameOf(path);
-    const auto baseName = fileName.upToLastOccurrenceOf(".", false, false);
-    auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
-    if (name.isEmpty())
-    {
-        LUM_NAM::SetNamText(model->metadata.name, baseName);
-        name = baseName;
-    }
-    record->name = name;
+    const auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
+    record->name = name.isNotEmpty() ? name : fileName.upToLastOccurrenceOf(".", false, false);
+    NameUnnamedModel(*model, path);
     sink(std::move(record), fileName);
 }
 }

@@ -1,9 +1,11 @@
 #include "app/KvGlobalConfiguration.h"
 #include "commands/ManagerPanel.h"
 #include "device/KvDeviceManager.h"
+#include "filebrowser/BrowserData.h"
 #include "manager/ManagerBrowserPane.h"
 #include "managerjobs/ScratchpadCommands.h"
 #include "nam/NamModel.h"
+#include <memory>
 
 namespace manager
 {
@@ -104,11 +106,11 @@ void ManagerBrowserPane::ServeAuditionRequest()
         return;
     if (m_session.currentTab == 3)
     {
-        if (entry->kind == BrowserKindNam && entry->data.getSize() >= LUM_NAM::kNamModelSize)
+        if (entry->kind == BrowserKindNam)
         {
-            LUM_NAM::NAM_MODEL model;
-            std::memcpy(&model, entry->data.getData(), LUM_NAM::kNamModelSize);
-            device->Nam().UploadNamModel(model);
+            auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+            if (filebrowser::ReadRecordModel(*entry, *model))
+                device->Nam().UploadNamModel(*model);
         }
         else if (entry->kind == BrowserKindNamSyx)
             device->Nam().UploadNamModelFromData(entry->data);

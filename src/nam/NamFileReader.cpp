@@ -297,7 +297,10 @@ bool Refuse(NAM_MODEL& model, juce::uint32* code, juce::uint32 value)
     return false;
 }
 
-bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MODEL& model, juce::uint32* code)
+// hashLeft null: a document without "weights_hash" gets its content tag as its hash; otherwise the hash stays zero
+// and *hashLeft tells.
+bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MODEL& model, juce::uint32* code,
+                  bool* hashLeft = nullptr)
 {
     ResetNamModel(model);
     if (!document.isObject())
@@ -338,8 +341,9 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
     ReadNamFileMetadata(metadata, model);
     if (!ParseNamWeightsHash(document[Keys().weights_hash].toString(), model.metadata.weightsHash))
     {
-        const auto tag = ContentTag(document, lists);
-        if (tag.isNotEmpty())
+        if (hashLeft != nullptr)
+            *hashLeft = true;
+        else if (const auto tag = ContentTag(document, lists); tag.isNotEmpty())
             ParseNamWeightsHash(tag, model.metadata.weightsHash);
     }
     model.valid = 1;
@@ -349,33 +353,27 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
 }
 
 // The document behind a text whose weight lists were read ahead: the rest through the JSON door.
-bool ReadRest(const NamWeightLists& lists, NAM_MODEL& model, juce::uint32* code)
+bool ReadRest(const NamWeightLists& lists, NAM_MODEL& model, juce::uint32* code, bool* hashLeft)
 {
-    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code);
+    return ReadDocument(app::ParseJson(lists.rest.data(), lists.rest.size()), &lists, model, code, hashLeft);
 }
 
 bool IsTooLong(size_t size)
 {
     return size > app::kMaxJsonBytes;
 }
-}
 
-bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
+bool ReadText(const juce::String& text, NAM_MODEL& model, juce::uint32* code, bool* hashLeft)
 {
     // The stored bytes up to the terminating zero pass the JSON door: a juce::String may hold raw bytes.
     const char* raw = text.toRawUTF8();
     const auto size = std::strlen(raw);
     if (IsTooLong(size))
         return Refuse(model, code, NAM_READ_UNUSABLE);
-    return ReadRest(ReadAheadWeightLists(raw, size), model, code);
+    return ReadRest(ReadAheadWeightLists(raw, size), model, code, hashLeft);
 }
 
-bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
-{
-    return ReadDocument(document, nullptr, model, code);
-}
-
-bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
+bool ReadBytes(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code, bool* hashLeft)
 {
     // Bytes the text door passes unchanged are read where they lie; others are read as the door gives them. A
     // list read ahead is plain ASCII, which the door passes, so only the rest around the lists is looked at.
@@ -387,9 +385,31 @@ bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint
     {
         const auto lists = ReadAheadWeightLists(text, size);
         if (app::PassesTextDoorUnchanged(lists.rest.data(), lists.rest.size()))
-            return ReadRest(lists, model, code);
+            return ReadRest(lists, model, code, hashLeft);
     }
-    return ReadNamA2Model(app::TextFromUtf8(text, size), model, code);
+    return ReadText(app::TextFromUtf8(text, size), model, code, hashLeft);
+}
+}
+
+bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadText(text, model, code, nullptr);
+}
+
+bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadDocument(document, nullptr, model, code);
+}
+
+bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code)
+{
+    return ReadBytes(bytes, model, code, nullptr);
+}
+
+bool ReadNamA2ModelLeavingHash(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code, bool& hashLeft)
+{
+    hashLeft = false;
+    return ReadBytes(bytes, model, code, &hashLeft);
 }
 
 bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)

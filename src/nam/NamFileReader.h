@@ -16,6 +16,10 @@ enum NamReadCode : juce::uint32
 bool ReadNamA2Model(const juce::String& text, NAM_MODEL& model, juce::uint32* code);
 // The same for the file's bytes, which pass the text door; unreadable bytes read as no JSON.
 bool ReadNamA2Model(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code);
+// The same, but a document without "weights_hash" keeps a zero hash and hashLeft is set: its content tag, the
+// costliest step after the weights, is not worked out. For a listing of many files, of which the few put to use
+// are read again whole.
+bool ReadNamA2ModelLeavingHash(const juce::MemoryBlock& bytes, NAM_MODEL& model, juce::uint32* code, bool& hashLeft);
 // The same for a document already parsed by the program's JSON door.
 bool ReadNamA2Document(const juce::var& document, NAM_MODEL& model, juce::uint32* code);
 // The same for a file; a missing file or one larger than the JSON the program parses gives code 1.

@@ -1,9 +1,14 @@
 #include "ScanFixtures.h"
+#include "filebrowser/BrowserBank.h"
 #include "filebrowser/BrowserScan.h"
 #include "filebrowser/BrowserWorkerThread.h"
+#include "nam/NamFileReader.h"
 #include "nam/NamModel.h"
+#include "nam/NamSysEx.h"
+#include "../nam/NamFixtures.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace filebrowser;
@@ -142,6 +147,59 @@ TEST_F(BrowserScan, NamedFilesAreReadByExtensionAndRecordsKeepTheirBytes)
     EXPECT_EQ(
         LUM_NAM::NamTextToString(static_cast<const LUM_NAM::NAM_MODEL*>(records[0]->data.getData())->metadata.name),
         "unnamed");
+}
+
+// A ".nam" file without "weights_hash" is listed without its content hash worked out; the model that goes to the
+// device or into a bank is the file read again whole, as the reader gives it, its name from the file where it
+// has none. A file gone by then gives no model; one with its own hash needs no second read.
+TEST_F(BrowserScan, NamRecordsLeaveTheContentHashToTheirUse)
+{
+    BrowserScanOptions options;
+    options.scanType = ScanNamModels;
+    std::vector<std::unique_ptr<BROWSER_DATA>> records;
+    const auto hashed = folder.child("nam/hashed.nam");
+    auto document = namtest::StandardA2();
+    document.weightsHash = juce::String::repeatedString("ab", 32);
+    ASSERT_TRUE(hashed.replaceWithText(document.ToJson()));
+    ScanPaths(
+        { Path("nam/model.nam"), Path("nam/unnamed.nam"), hashed.getFullPathName() }, options, [] { return false; },
+        [&](std::unique_ptr<BROWSER_DATA> record, const juce::String&) { records.push_back(std::move(record)); });
+    ASSERT_EQ(records.size(), 3u);
+
+    for (size_t k = 0; k < 2; ++k)
+    {
+        const auto& record = *records[k];
+        SCOPED_TRACE(record.path);
+        EXPECT_TRUE(record.namHashLeft);
+        auto expected = std::make_unique<LUM_NAM::NAM_MODEL>();
+        juce::uint32 code = 0;
+        ASSERT_TRUE(LUM_NAM::ReadNamA2File(juce::File(record.path), *expected, &code));
+        NameUnnamedModel(*expected, record.path);
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        ASSERT_TRUE(ReadRecordModel(record, *model));
+        EXPECT_EQ(std::memcmp(model.get(), expected.get(), sizeof(LUM_NAM::NAM_MODEL)), 0);
+        EXPECT_NE(model->metadata.weightsHash[0] | model->metadata.weightsHash[31], 0);
+    }
+    EXPECT_EQ(records[1]->name, "unnamed");
+
+    // Saved as a bank, the listed model carries its content hash.
+    const auto image = BuildBankImage({ records[0].get() }, true, 16);
+    EXPECT_EQ(image.invalidNamEntries, 0);
+    auto banked = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint8 bank = 0;
+    juce::uint16 slot = 0;
+    ASSERT_TRUE(LUM_NAM::ParseNamModelSyx(image.bytes, *banked, bank, slot));
+    auto read = std::make_unique<LUM_NAM::NAM_MODEL>();
+    ASSERT_TRUE(ReadRecordModel(*records[0], *read));
+    EXPECT_EQ(std::memcmp(banked->metadata.weightsHash, read->metadata.weightsHash, LUM_NAM::kNamHashSize), 0);
+
+    EXPECT_FALSE(records[2]->namHashLeft);
+    ASSERT_TRUE(hashed.deleteFile());
+    auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+    ASSERT_TRUE(ReadRecordModel(*records[2], *model));
+    EXPECT_EQ(model->metadata.weightsHash[0], 0xAB);
+    ASSERT_TRUE(folder.child("nam/model.nam").deleteFile());
+    EXPECT_FALSE(ReadRecordModel(*records[0], *model));
 }
 
 TEST_F(BrowserScan, FilesOverTheSizeCapAreSkippedUnread)

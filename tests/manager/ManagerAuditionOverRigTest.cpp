@@ -1,9 +1,11 @@
 #include "ManagerOverRig.h"
 #include "../filebrowser/ScanFixtures.h"
 #include "emulator/DeviceState.h"
+#include "filebrowser/BrowserScan.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
 #include "managerjobs/ManagerMenuRules.h"
+#include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "support/TempFolder.h"
 
@@ -30,8 +32,8 @@ juce::String Scratchpad2Name(mwtest::EmulatedRig& rig)
     return name.trim();
 }
 
-// The name of the NAM model in the emulator's scratch pad; empty while none arrived.
-juce::String NamScratchpadName(mwtest::EmulatedRig& rig)
+// The NAM model in the emulator's scratch pad, reset while none arrived.
+std::unique_ptr<LUM_NAM::NAM_MODEL> NamScratchpadModel(mwtest::EmulatedRig& rig)
 {
     juce::MemoryBlock dump;
     rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
@@ -44,7 +46,14 @@ juce::String NamScratchpadName(mwtest::EmulatedRig& rig)
     juce::uint8 bank = 0;
     juce::uint16 slot = 0;
     if (dump.isEmpty() || !LUM_NAM::ParseNamModelSyx(dump, *model, bank, slot))
-        return {};
+        LUM_NAM::ResetNamModel(*model);
+    return model;
+}
+
+// The name of the NAM model in the emulator's scratch pad; empty while none arrived.
+juce::String NamScratchpadName(mwtest::EmulatedRig& rig)
+{
+    const auto model = NamScratchpadModel(rig);
     const auto& name = model->metadata.name;
     return juce::String::fromUTF8(name, (int) strnlen(name, sizeof(name)));
 }
@@ -87,16 +96,24 @@ TEST_F(ManagerOverRig, AuditionToScratchpadSendsTheSelectedCellsCab)
 }
 
 // A double click on a browser row auditions it with Auto-Audition off: a preset goes to the edit buffer, a NAM
-// model to the NAM scratch pad.
+// model to the NAM scratch pad, also one listed from a ".nam" file without its hash, which arrives with the hash
+// the whole file gives (the NAM SysEx case's model has the same weights, so the two differ by name).
 TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
 {
     Connect();
+    testsupport::TempFolder folder;
+    const auto namFile = folder.child("auditioned.nam");
+    ASSERT_TRUE(namFile.replaceWithText(scantest::NamText("Listed File")));
+    auto wholeFile = std::make_unique<LUM_NAM::NAM_MODEL>();
+    juce::uint32 code = 0;
+    ASSERT_TRUE(LUM_NAM::ReadNamA2File(namFile, *wholeFile, &code));
     struct Case
     {
         int tab;
         juce::uint32 kind;
         juce::MemoryBlock data;
         std::function<juce::String()> arrived;
+        const char* name = "Auditioned";
     };
     const Case cases[] = {
         { 0, BrowserKindPresetSyx, scantest::PresetDump(16, "Auditioned"),
@@ -106,6 +123,17 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
               return name;
           } },
         { 3, BrowserKindNamSyx, scantest::NamSyx("Auditioned", 4), [this] { return NamScratchpadName(*rig); } },
+        { 3,
+          BrowserKindNam,
+          {},
+          [&] {
+              const auto arrived = NamScratchpadModel(*rig);
+              return std::memcmp(arrived->metadata.weightsHash, wholeFile->metadata.weightsHash, LUM_NAM::kNamHashSize)
+                             == 0
+                         ? NamScratchpadName(*rig)
+                         : juce::String();
+          },
+          "Listed File" },
     };
     // The Auto-Audition button switches it on and shows it on; a double click needs it off.
     ShowFilled(0);
@@ -124,17 +152,34 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
         EXPECT_FALSE(autoAudition->getToggleState()) << "tab " << c.tab;
         auto* browser = manager->Pane().GetBrowser();
         ASSERT_NE(browser, nullptr);
-        auto record = std::make_unique<BROWSER_DATA>();
-        record->name = "Auditioned";
-        record->kind = c.kind;
-        record->data = c.data;
+        std::unique_ptr<BROWSER_DATA> record;
+        if (c.kind == BrowserKindNam)
+        {
+            filebrowser::BrowserScanOptions options;
+            options.scanType = filebrowser::ScanNamModels;
+            filebrowser::ScanPaths(
+                { namFile.getFullPathName() }, options, [] { return false; },
+                [&](std::unique_ptr<BROWSER_DATA> found, const juce::String&) { record = std::move(found); });
+            ASSERT_TRUE(record != nullptr && record->namHashLeft);
+        }
+        else
+        {
+            record = std::make_unique<BROWSER_DATA>();
+            record->name = "Auditioned";
+            record->kind = c.kind;
+            record->data = c.data;
+        }
+        // The scratch pad is emptied between the cases.
+        rig->backend->Device(1).Emulator().WithState(
+            [](emulator::DeviceState& s) { s.namDumps.erase(s.identity.NamSlotCount()); });
         browser->AddEntry(c.tab, std::move(record));
         browser->SortList(filebrowser::BrowserSortNone);
         ASSERT_FALSE(manager->GetSnapshot().autoAudition);
-        browser->list->SetCellSelected(0, true, true, false);
+        // The row just added, the last: the NAM cases share a tab.
+        browser->list->SetCellSelected(static_cast<int>(browser->ShownEntries().size()) - 1, true, true, false);
         browser->list->Notify(controls::ListCellActivated);
         EXPECT_TRUE(
-            mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == "Auditioned"; }, [this] { BeatWithMessages(); }))
+            mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == c.name; }, [this] { BeatWithMessages(); }))
             << "tab " << c.tab;
     }
 }

@@ -299,19 +299,28 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     const auto centre = [](juce::Component* cell) {
         return cell->localPointToGlobal(cell->getLocalBounds().getCentre());
     };
+    // The drag finds its target by what the display shows at the pointer: another test's window over the dialog
+    // hides the cell, and the drag ends on nothing. The dialog is raised and the drag made again until the cell
+    // hears of it.
     const auto drag = [&](juce::Component* from, ScrollableListCell* onto) {
         const auto a = centre(from), b = centre(onto);
         const juce::ModifierKeys button(juce::ModifierKeys::leftButtonModifier);
-        send(a, {});
-        send(a, button);
-        for (int step = 1; step <= 10; ++step)
+        bool reached = false;
+        for (int attempt = 0; attempt < 5 && !reached; ++attempt)
         {
-            send(a + (b - a) * step / 10, button);
+            peer->toFront(false);
+            BeatWithMessages();
+            send(a, {});
+            send(a, button);
+            for (int step = 1; step <= 10; ++step)
+            {
+                send(a + (b - a) * step / 10, button);
+                BeatWithMessages();
+            }
+            reached = onto->dragOver;
+            send(b, {});
             BeatWithMessages();
         }
-        const bool reached = onto->dragOver;
-        send(b, {});
-        BeatWithMessages();
         return reached;
     };
 

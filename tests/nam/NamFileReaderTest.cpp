@@ -69,6 +69,24 @@ TEST(NamFileReader, EdgeCaseTable)
         const auto model = Read(folder.child(row.fileName).loadFileAsString(), code, ok);
         EXPECT_EQ(code, row.code);
         EXPECT_EQ(ok, row.code == 0);
+        // Read for a listing, a document without "weights_hash" keeps a zero hash; all else reads alike.
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(folder.child(row.fileName).loadFileAsData(bytes));
+        auto listed = std::make_unique<NAM_MODEL>();
+        juce::uint32 listedCode = 99;
+        bool hashLeft = false;
+        EXPECT_EQ(ReadNamA2ModelLeavingHash(bytes, *listed, &listedCode, hashLeft), ok);
+        EXPECT_EQ(listedCode, row.code);
+        if (ok)
+        {
+            EXPECT_EQ(hashLeft, row.hash != namtest::HashKind::Given);
+            if (hashLeft)
+            {
+                EXPECT_EQ(Hex(listed->metadata.weightsHash, 32), juce::String::repeatedString("0", 64));
+                std::memcpy(listed->metadata.weightsHash, model->metadata.weightsHash, 32);
+            }
+            EXPECT_EQ(std::memcmp(listed.get(), model.get(), sizeof(NAM_MODEL)), 0);
+        }
         if (!ok)
         {
             EXPECT_TRUE(IsReset(*model));
