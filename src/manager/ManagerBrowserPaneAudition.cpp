@@ -111,6 +111,8 @@ void ManagerBrowserPane::ServeAuditionRequest()
             auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
             if (filebrowser::ReadRecordModel(*entry, *model))
                 device->Nam().UploadNamModel(*model);
+            else
+                m_import.WarnNotNamModel(entry->path);
         }
         else if (entry->kind == BrowserKindNamSyx)
             device->Nam().UploadNamModelFromData(entry->data);

@@ -99,6 +99,14 @@ void ManagerFileImport::HandleFilesDropped()
     PlaceRecords(placed, target);
 }
 
+void ManagerFileImport::WarnNotNamModel(const juce::String& path)
+{
+    if (m_session.links.prompts != nullptr)
+        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                                             Quoted(path, " does not contain a NAM A2 model."), &m_session.window,
+                                             app::UiPrompts::Primary::First);
+}
+
 void ManagerFileImport::WarnTooFewTargets()
 {
     m_session.Warn(m_session.Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is "
@@ -365,10 +373,7 @@ bool ManagerFileImport::ConvertFileToLocationData(const BROWSER_DATA& record, ju
                                              LUM_NAM::kNamSlotBank, deviceModel, out, &code))
                 return true;
             out.reset();
-            if (m_session.links.prompts != nullptr)
-                m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                                     Quoted(record.path, " does not contain a NAM A2 model."),
-                                                     &m_session.window, app::UiPrompts::Primary::First);
+            WarnNotNamModel(record.path);
             return false;
         }
         case BrowserKindNamSyx: out = record.data; return false;

@@ -38,6 +38,8 @@ public:
     // The slot content for a file record on the current tab; true when a conversion made it.
     bool ConvertFileToLocationData(const BROWSER_DATA& record, juce::MemoryBlock& out);
     void WarnTooFewTargets();
+    // A ".nam" file that no longer reads as a model when it is put to use (placed or auditioned).
+    void WarnNotNamModel(const juce::String& path);
 
 private:
     // One dropped path read into records; false, after its message, when it is refused.

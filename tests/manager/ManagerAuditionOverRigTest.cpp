@@ -182,6 +182,15 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
             mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == c.name; }, [this] { BeatWithMessages(); }))
             << "tab " << c.tab;
     }
+
+    // The listed file gone, the same row asked again says so and sends nothing.
+    ASSERT_TRUE(namFile.deleteFile());
+    rig->prompts.shown.clear();
+    auto* browser = manager->Pane().GetBrowser();
+    browser->list->Notify(controls::ListCellActivated);
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return !rig->prompts.shown.empty(); }, [this] { BeatWithMessages(); }));
+    EXPECT_EQ(rig->prompts.shown.back().message, "\"auditioned.nam\" does not contain a NAM A2 model.");
 }
 
 // Save All Blocks to Library reads every block of the chosen presets into the library, one folder per preset
