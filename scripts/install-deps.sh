@@ -6,7 +6,7 @@ packages=(
   juce-modules-source libasound2-dev libx11-dev libxrandr-dev libxinerama-dev
   libxcursor-dev libxext-dev libfreetype-dev libfontconfig1-dev libcurl4-openssl-dev
   libpng-dev libjpeg-dev libgif-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsecret-1-dev xvfb xauth fonts-liberation fonts-roboto fonts-dejavu-core
+  libsecret-1-dev xvfb xauth desktop-file-utils fonts-liberation fonts-roboto fonts-dejavu-core
   libfftw3-dev # benchmark comparison only; never linked into the program
 )
 missing=()
