@@ -3,7 +3,6 @@
 #include "blockeditor/KvEffectEditorContent.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/KvEffectManager.h"
@@ -30,13 +29,13 @@ class EditorOverEmulator
 public:
     bool Start(int extraEffectId, int extraCell)
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         if (extraEffectId > 0)
             backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
                 state.working.grid[static_cast<size_t>(extraCell)].effectId = static_cast<juce::uint16>(extraEffectId);
                 state.working.blocks[extraEffectId] = emulator::BlockState {};
             });
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
             return false;

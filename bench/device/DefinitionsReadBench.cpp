@@ -1,5 +1,4 @@
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/worker/KvDeviceManagerThread.h"
 #include "effects/KvEffectManager.h"
@@ -13,9 +12,9 @@ namespace
 void FullDefinitionsRead(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
-    comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
     auto backend = std::make_shared<emulator::VirtualKestrelBackend>(1, app::Clock::System());
     comm::MidiProcessing engine(backend, app::Clock::System());
+    engine.SetSysExModel(comm::MODEL_KESTREL);
     engine.Start(true, true);
     if (!engine.OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true))
     {

@@ -2,7 +2,6 @@
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/KvEffectManager.h"
@@ -31,8 +30,8 @@ class DialogsOverEmulator
 public:
     bool Start()
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
             return false;

@@ -1,4 +1,3 @@
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/KestrelEmulator.h"
@@ -15,10 +14,9 @@ namespace
 std::vector<juce::MidiMessage> FullResolutionFetch()
 {
     ir::SetCaptureCipherKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu });
-    comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
     emulator::KestrelEmulator device;
     const auto request = [&](ircapturejobs::CaptureSubCommand sub) {
-        const auto message = comm::RequestIrCapture(sub, 0).request;
+        const auto message = comm::RequestIrCapture(comm::MODEL_KESTREL, sub, 0).request;
         return device.Respond(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
     };
     request(ircapturejobs::kRunCapture);

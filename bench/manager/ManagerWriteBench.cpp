@@ -2,7 +2,6 @@
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "device/KvDeviceManager.h"
 #include "device/worker/WorkerRequests.h"
 #include "effects/KvEffectManager.h"
@@ -26,8 +25,8 @@ struct WriteRig
 {
     WriteRig()
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
         device::DeviceManagerLinks links;

@@ -1,7 +1,6 @@
 #include "QuietXErrors.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "panels/meters/MetersWindow.h"
@@ -19,7 +18,7 @@ struct MetersRig
     MetersRig()
     {
         panelsbench::InstallQuietXErrorHandler();
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         skin::LoadEditorSkin(skin);
         engine->Start(true, true);
         opened = engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);

@@ -1,6 +1,5 @@
 #include "QuietXErrors.h"
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "mainwindow/requests/TunerVisit.h"
@@ -19,11 +18,11 @@ void TunerReadingRate(benchmark::State& state)
     juce::ScopedJuceInitialiser_GUI juce;
     {
         panelsbench::InstallQuietXErrorHandler();
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         skin::KvSkinManager skin;
         skin::LoadEditorSkin(skin);
         auto backend = std::make_shared<emulator::VirtualKestrelBackend>(1);
         auto engine = std::make_unique<comm::MidiProcessing>(backend, app::Clock::System());
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true))
         {

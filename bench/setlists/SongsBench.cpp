@@ -1,7 +1,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "setlists/songs/SongFiles.h"
@@ -24,7 +23,7 @@ struct Rig
 {
     Rig()
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         opened = engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
     }

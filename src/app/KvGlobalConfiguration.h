@@ -1,11 +1,10 @@
 #pragma once
 #include "app/NexoGlobalConfiguration.h"
-#include "app/Singleton.h"
 
 namespace app
 {
 // The Kestrel's settings store: its port names, its colour file and the start-up reads switched on.
-class KvGlobalConfiguration : public NexoGlobalConfiguration, public Singleton<KvGlobalConfiguration>
+class KvGlobalConfiguration : public NexoGlobalConfiguration
 {
 public:
     // The current user's folders and the real dialogs (the application's instance).

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/IdTextTable.h"
-#include "app/Singleton.h"
 #include "app/XmlPropertiesFile.h"
 #include <memory>
 
@@ -8,7 +7,7 @@ namespace app
 {
 // Interface texts by number: the key and the built-in English text come from two id-text tables, the
 // translation from the language file (".laxml", a properties file) next to the executable. Message thread only.
-class LanguageManager : public Singleton<LanguageManager>
+class LanguageManager
 {
 public:
     // Language files in the running executable's folder.

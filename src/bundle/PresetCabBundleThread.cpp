@@ -144,8 +144,8 @@ bool PresetCabBundleThread::ReadPreset(const device::PresetStateBlock& state)
 {
     comm::CompletedDump dump;
     juce::MemoryBlock bytes;
-    if (!RequestDump(comm::RequestPresetDump(kCurrentPresetLocation, kCurrentPresetLocation, 0), kDumpTimeoutMs, dump,
-                     bytes))
+    if (!RequestDump(comm::RequestPresetDump(Facts().model, kCurrentPresetLocation, kCurrentPresetLocation, 0),
+                     kDumpTimeoutMs, dump, bytes))
         return false;
     comm::PresetDumpImage image;
     if (!comm::ParsePresetDump(dump, image))
@@ -266,16 +266,18 @@ void PresetCabBundleThread::ReadCabData(BUNDLE_CAB_DATA& entry)
     if (m_model.IsLumenBank(static_cast<juce::uint32>(entry.bank)))
     {
         comm::LumenIrDumpImage image;
-        if (RequestDump(
-                comm::RequestLumenIrDump(static_cast<uint32_t>(entry.bank), static_cast<uint32_t>(entry.number)),
-                kDumpTimeoutMs, dump, bytes)
+        if (RequestDump(comm::RequestLumenIrDump(Facts().model, static_cast<uint32_t>(entry.bank),
+                                                 static_cast<uint32_t>(entry.number)),
+                        kDumpTimeoutMs, dump, bytes)
             && comm::ParseLumenIrDump(dump, image))
             entry.data = bytes;
         return;
     }
     const int location = CabDumpLocation(entry.bank, entry.number);
     comm::CabDumpImage image;
-    if (location >= 0 && RequestDump(comm::RequestCabDump(static_cast<uint32_t>(location)), kDumpTimeoutMs, dump, bytes)
+    if (location >= 0
+        && RequestDump(comm::RequestCabDump(Facts().model, static_cast<uint32_t>(location)), kDumpTimeoutMs, dump,
+                       bytes)
         && comm::ParseCabDump(dump, image))
         entry.data = bytes;
 }
@@ -309,7 +311,8 @@ std::unique_ptr<BUNDLE_NAM_DATA> PresetCabBundleThread::ReadNamModel(int slot)
         return nullptr;
     comm::CompletedDump dump;
     juce::MemoryBlock bytes;
-    if (!RequestDump(comm::RequestNamModelDump(0, static_cast<uint32_t>(slot)), kDumpTimeoutMs, dump, bytes))
+    if (!RequestDump(comm::RequestNamModelDump(Facts().model, 0, static_cast<uint32_t>(slot)), kDumpTimeoutMs, dump,
+                     bytes))
         return nullptr;
     auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
     juce::uint8 bank = 0;

@@ -165,7 +165,7 @@ void CorvaneApplication::CreateMainWindow()
     links.settings = m_settings;
     links.language = m_language;
     links.device = m_singletons.m_device.get();
-    links.engine = m_singletons.m_engine;
+    links.engine = m_singletons.m_engine.get();
     links.deviceLock = &m_singletons.m_deviceLock;
     links.imageDepot = m_singletons.m_imageDepot.get();
     links.prompts = &m_prompts;
@@ -250,7 +250,7 @@ void CorvaneApplication::systemRequestedQuit()
     }
     if (m_settings != nullptr)
         m_settings->ZeroRefreshPeriods();
-    if (auto* engine = m_singletons.m_engine)
+    if (auto* engine = m_singletons.m_engine.get())
     {
         engine->SetCommPaused(true);
         engine->RequestPurge();
@@ -278,7 +278,7 @@ void CorvaneApplication::shutdown()
     m_picker.reset();
     if (auto* device = m_singletons.m_device.get())
         device->StopThreads();
-    if (auto* engine = m_singletons.m_engine)
+    if (auto* engine = m_singletons.m_engine.get())
         engine->Disconnect();
     if (m_settings != nullptr)
         m_settings->Save();

@@ -45,28 +45,30 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     // then the settings are loaded.
     m_skin = std::make_unique<skin::KvSkinManager>();
 
-    comm::MidiProcessing::ConfigureInstance(MakePortBackend(std::move(emulatedKestrels)), app::Clock::System());
-    m_engine = comm::MidiProcessing::getInstance();
+    m_engine =
+        std::make_unique<comm::MidiProcessing>(MakePortBackend(std::move(emulatedKestrels)), app::Clock::System());
 
     m_imageDepot = std::make_unique<skin::KvImageDepot>();
 
-    m_settings = app::KvGlobalConfiguration::getInstance();
+    m_ownSettings = std::make_unique<app::KvGlobalConfiguration>();
+    m_settings = m_ownSettings.get();
 
     m_effects = std::make_unique<effects::KvEffectManager>();
     m_layouts = std::make_unique<effects::KvEffectLayoutManager>();
     m_blockLibrary = std::make_unique<effects::KvBlockLibraryManager>();
 
-    m_language = app::LanguageManager::getInstance();
-    if (m_language != nullptr)
-        m_language->SetLanguage(1);
+    m_ownLanguage = std::make_unique<app::LanguageManager>();
+    m_language = m_ownLanguage.get();
+    m_language->SetLanguage(1);
 
-    m_snapshots = app::SnapshotList::getInstance();
+    m_ownSnapshots = std::make_unique<app::SnapshotList>();
+    m_snapshots = m_ownSnapshots.get();
 
     m_translator = std::make_unique<effects::presets::PresetTranslatorNexo>(
         m_settings != nullptr ? m_settings->m_libraryFolder : juce::String());
 
     device::DeviceManagerLinks links;
-    links.engine = m_engine;
+    links.engine = m_engine.get();
     links.prompts = &appui::SystemPrompts();
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
@@ -79,7 +81,7 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     commands::CommandTargetLinks targetLinks;
-    targetLinks.engine = m_engine;
+    targetLinks.engine = m_engine.get();
     targetLinks.device = m_device.get();
     targetLinks.settings = m_settings;
     targetLinks.snapshots = m_snapshots;
@@ -114,25 +116,24 @@ KvSingletonContainer::~KvSingletonContainer()
     m_layouts.reset();
     m_blockLibrary.reset();
 
-    app::LanguageManager::deleteInstance();
     m_language = nullptr;
+    m_ownLanguage.reset();
 
     m_commandTarget.reset();
     m_controlManager.reset();
 
-    app::SnapshotList::deleteInstance();
     m_snapshots = nullptr;
+    m_ownSnapshots.reset();
 
     m_skin.reset();
     m_imageDepot.reset();
 
-    app::KvGlobalConfiguration::deleteInstance();
     m_settings = nullptr;
+    m_ownSettings.reset();
 
     m_translator.reset();
 
-    comm::MidiProcessing::DeleteInstance();
-    m_engine = nullptr;
+    m_engine.reset();
 
     if (m_deviceLock != nullptr)
         m_deviceLock->exit();

@@ -53,7 +53,7 @@ public:
     ~KvSingletonContainer() override;
 
     std::unique_ptr<skin::KvSkinManager> m_skin;
-    comm::MidiProcessing* m_engine = nullptr;
+    std::unique_ptr<comm::MidiProcessing> m_engine;
     std::unique_ptr<skin::KvImageDepot> m_imageDepot;
     std::unique_ptr<effects::KvEffectManager> m_effects;
     std::unique_ptr<effects::KvEffectLayoutManager> m_layouts;
@@ -66,4 +66,10 @@ public:
     std::unique_ptr<device::KvDeviceManager> m_device;
     std::unique_ptr<commands::NexoCommandTarget> m_commandTarget;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;
+
+private:
+    // What the base's links point at.
+    std::unique_ptr<app::KvGlobalConfiguration> m_ownSettings;
+    std::unique_ptr<app::LanguageManager> m_ownLanguage;
+    std::unique_ptr<app::SnapshotList> m_ownSnapshots;
 };

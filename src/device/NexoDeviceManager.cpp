@@ -5,7 +5,6 @@
 #include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DeviceNaming.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"

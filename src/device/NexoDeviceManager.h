@@ -208,7 +208,7 @@ public:
     // Writes the destination into the preset dump header at the start of data.
     bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data)
     {
-        return m_transfers.SetPresetDestination(bank, number, data);
+        return m_transfers.SetPresetDestination(GetModelId(), bank, number, data);
     }
 
     // --- NAM models ---

@@ -4,7 +4,6 @@
 #include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DeviceNaming.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
@@ -243,7 +242,8 @@ void NexoDeviceManager::ChooseModelAndQueryVersion(PresetStateMachine& op)
     }
     const auto model = m_identity.model;
     m_codec.model = model;
-    comm::SetCurrentSysExModel(model);
+    if (m_links.engine != nullptr)
+        m_links.engine->SetSysExModel(model);
     juce::String name;
     if (comm::LookUpDeviceModelName(model, name))
         op.m_waitMessage = name;

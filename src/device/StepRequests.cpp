@@ -78,8 +78,8 @@ std::optional<StepRequest> PlainStepRequest(juce::uint32 step, const PresetState
         case STEP_PATCH_DUMP:
         case STEP_CAB_DUMP:
         {
-            auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(op.m_location, op.m_location2, 0)
-                                                : comm::RequestCabDump(op.m_argumentB);
+            auto dump = step == STEP_PATCH_DUMP ? comm::RequestPresetDump(codec.model, op.m_location, op.m_location2, 0)
+                                                : comm::RequestCabDump(codec.model, op.m_argumentB);
             message = dump.request;
             request.expectedReplies = dump.expectedReplies.value_or(1);
             break;

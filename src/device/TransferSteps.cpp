@@ -39,7 +39,7 @@ void TransferSteps::RunPresetPaste(PresetStateMachine& op, juce::uint8 model)
     const char* error = nullptr;
     if (!CheckSysExHeader(model, op.m_sendData))
         error = "Import Preset Error: Unable to convert preset data.";
-    else if (!SetPresetDestination(op.m_location, op.m_location2, op.m_sendData))
+    else if (!SetPresetDestination(model, op.m_location, op.m_location2, op.m_sendData))
         error = "Import Preset Error: Unable to set destination preset number.";
     if (error != nullptr)
     {
@@ -85,9 +85,10 @@ bool TransferSteps::CheckSysExHeader(juce::uint8 model, juce::MemoryBlock& data)
     return jobs::CheckSysExHeader(model, data, m_translator);
 }
 
-bool TransferSteps::SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data)
+bool TransferSteps::SetPresetDestination(juce::uint8 model, juce::uint16 bank, juce::uint16 number,
+                                         juce::MemoryBlock& data)
 {
     const juce::ScopedLock lock(m_sysExFileLock);
-    return jobs::SetPresetDestination(bank, number, data);
+    return jobs::SetPresetDestination(model, bank, number, data);
 }
 }

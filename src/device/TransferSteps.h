@@ -42,7 +42,7 @@ public:
     // True when data is a dump of the model or was converted to it (data then holds the result).
     bool CheckSysExHeader(juce::uint8 model, juce::MemoryBlock& data);
     // Writes the destination into the preset dump header at the start of data.
-    bool SetPresetDestination(juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data);
+    bool SetPresetDestination(juce::uint8 model, juce::uint16 bank, juce::uint16 number, juce::MemoryBlock& data);
 
 private:
     comm::SysExMultiMsgTimer* Sender() const;

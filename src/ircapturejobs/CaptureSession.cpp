@@ -80,7 +80,7 @@ void CaptureSession::SendFetch(bool lumen)
 
 void CaptureSession::SendSubCommand(CaptureSubCommand sub)
 {
-    SendDumpRequest(comm::RequestIrCapture(sub, 0));
+    SendDumpRequest(comm::RequestIrCapture(EngineModel(), sub, 0));
 }
 
 void CaptureSession::StartTestOrCapture(bool capture)

@@ -55,7 +55,7 @@ bool ManageJobLink::QueryBlockState(uint16_t effectId, device::BlockStateRecord&
 
 bool ManageJobLink::ReadBlockDump(uint16_t effectId, juce::MemoryBlock& bytes)
 {
-    const auto request = comm::RequestBlockDump(effectId);
+    const auto request = comm::RequestBlockDump(ModelByte(), effectId);
     bool parsed = false;
     m_requests.Transact(request.request, request.expectedReplies, device::WorkerRequests::kRequestTimeoutMs,
                         [&](const comm::SysExTransaction& transaction) {

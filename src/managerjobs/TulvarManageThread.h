@@ -115,6 +115,8 @@ private:
     void UpdateAmpChannels();
     bool UpdateAmp(juce::uint32 ampEffectId, const MANAGE_JOB& job, double progress);
     bool UpdateAmpChannel(juce::uint32 ampEffectId);
+    // The model byte the engine frames the connected device's requests with.
+    juce::uint8 EngineModel() const;
     // Sends a dump request and collects its replies into data when collect accepts them.
     bool FetchDump(const comm::DumpRequest& request, const std::function<bool(const comm::CompletedDump&)>& accept,
                    juce::MemoryBlock& data);

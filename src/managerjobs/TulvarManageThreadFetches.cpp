@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "comm/engine/MidiProcessing.h"
 #include "comm/engine/TransactionDump.h"
 #include "managerjobs/TulvarManageThread.h"
 #include "nam/NamSysEx.h"
@@ -40,6 +41,12 @@ bool TulvarManageThread::FetchDump(const comm::DumpRequest& request,
     return fetched;
 }
 
+juce::uint8 TulvarManageThread::EngineModel() const
+{
+    jassert(m_links.engine != nullptr);
+    return m_links.engine != nullptr ? m_links.engine->SysExModel() : comm::MidiProcessing::kInitialSysExModel;
+}
+
 // The window reads the fetched data only after the thread has ended, so the done marks need no lock here.
 void TulvarManageThread::FetchPresets()
 {
@@ -50,7 +57,7 @@ void TulvarManageThread::FetchPresets()
         auto& job = *m_jobs[i];
         Publish(static_cast<double>(i) / n,
                 "Exporting preset " + juce::String(static_cast<int>(job.location) + m_links.presetDisplayOffset));
-        const auto request = comm::RequestPresetDump(job.location >> 7, job.location & 0x7F, 0);
+        const auto request = comm::RequestPresetDump(EngineModel(), job.location >> 7, job.location & 0x7F, 0);
         if (FetchDump(
                 request,
                 [](const comm::CompletedDump& dump) {
@@ -75,7 +82,7 @@ void TulvarManageThread::FetchCabs()
         bool fetched = false;
         if (m_links.device != nullptr && m_links.device->IsLumenBank(bank))
             fetched = FetchDump(
-                comm::RequestLumenIrDump(bank, slot),
+                comm::RequestLumenIrDump(EngineModel(), bank, slot),
                 [](const comm::CompletedDump& dump) {
                     comm::LumenIrDumpImage image;
                     return comm::ParseLumenIrDump(dump, image);
@@ -83,7 +90,7 @@ void TulvarManageThread::FetchCabs()
                 job.data);
         else if (const int cabNumber = CabNumberOf(bank, slot); cabNumber >= 0)
             fetched = FetchDump(
-                comm::RequestCabDump(static_cast<juce::uint32>(cabNumber)),
+                comm::RequestCabDump(EngineModel(), static_cast<juce::uint32>(cabNumber)),
                 [](const comm::CompletedDump& dump) {
                     comm::CabDumpImage image;
                     return comm::ParseCabDump(dump, image);
@@ -104,7 +111,8 @@ void TulvarManageThread::FetchNamModels()
         auto& job = *m_jobs[i];
         Publish(static_cast<double>(i) / n, juce::String::formatted("Exporting NAM model %d of %d", i + 1, n));
         if (!FetchDump(
-                comm::RequestNamModelDump(job.location / kFetchSlotsPerBank, job.location % kFetchSlotsPerBank),
+                comm::RequestNamModelDump(EngineModel(), job.location / kFetchSlotsPerBank,
+                                          job.location % kFetchSlotsPerBank),
                 [](const comm::CompletedDump&) { return true; }, job.data))
             continue;
         auto model = std::make_unique<LUM_NAM::NAM_MODEL>();

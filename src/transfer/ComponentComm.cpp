@@ -1,6 +1,5 @@
 #include "transfer/ComponentComm.h"
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
@@ -40,12 +39,19 @@ void ComponentComm::SendRequest(const juce::MidiMessage& request)
     m_engine->SubmitTransaction(transaction);
 }
 
+juce::uint8 ComponentComm::QueryModel() const
+{
+    if (m_chosenModel.has_value())
+        return *m_chosenModel;
+    return m_engine != nullptr ? m_engine->SysExModel() : comm::MidiProcessing::kInitialSysExModel;
+}
+
 void ComponentComm::QueryVersion()
 {
     if (m_engine == nullptr)
         return;
     juce::MidiMessage message;
-    comm::BuildSysExMessage(message, comm::FN_FIRMWARE_VERSION, nullptr, 0, comm::GetCurrentSysExModel());
+    comm::BuildSysExMessage(message, comm::FN_FIRMWARE_VERSION, nullptr, 0, QueryModel());
     SendRequest(message);
 }
 
@@ -54,7 +60,7 @@ void ComponentComm::QueryDeviceInfo()
     if (m_engine == nullptr)
         return;
     juce::MidiMessage message;
-    comm::BuildSysExMessage(message, comm::FN_INFO, nullptr, 0, comm::GetCurrentSysExModel());
+    comm::BuildSysExMessage(message, comm::FN_INFO, nullptr, 0, QueryModel());
     SendRequest(message);
 }
 

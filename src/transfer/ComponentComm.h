@@ -2,6 +2,7 @@
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/DumpRecords.h"
 #include <deque>
+#include <optional>
 
 namespace comm
 {
@@ -27,9 +28,13 @@ public:
 
     // Queues the request; its outcome comes back only through the hooks.
     void SendRequest(const juce::MidiMessage& request);
-    // The firmware-version (0x08) and device-information (0x47) queries for the current model byte.
+    // The firmware-version (0x08) and device-information (0x47) queries, framed with the query model.
     void QueryVersion();
     void QueryDeviceInfo();
+    // The model byte the window's own queries are framed with: the model chosen in the window, and until one is
+    // chosen the engine's (the connected device's). Choosing one leaves the engine's model alone.
+    juce::uint8 QueryModel() const;
+    void ChooseQueryModel(juce::uint8 model) { m_chosenModel = model; }
 
     // Hands the finished requests at the front of the queue to the hooks, in sending order; a pending request
     // holds back those behind it. Failed and cancelled requests reach no hook.
@@ -48,5 +53,6 @@ private:
     void HandOut(comm::SysExTransaction& transaction);
 
     std::deque<comm::TransactionPtr> m_queue;
+    std::optional<juce::uint8> m_chosenModel;
 };
 }

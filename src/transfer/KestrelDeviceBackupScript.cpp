@@ -1,5 +1,4 @@
 #include "comm/engine/SysExTransaction.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFrame.h"
 #include "comm/wire/SysExFunction.h"
@@ -25,10 +24,10 @@ comm::TransactionPtr MakeRequest(const comm::DumpRequest& dump)
     return transaction;
 }
 
-comm::TransactionPtr SystemRequest()
+comm::TransactionPtr SystemRequest(juce::uint8 model)
 {
     comm::DumpRequest dump;
-    comm::BuildSysExMessage(dump.request, comm::FN_SYSTEM_REQUEST, nullptr, 0, comm::GetCurrentSysExModel());
+    comm::BuildSysExMessage(dump.request, comm::FN_SYSTEM_REQUEST, nullptr, 0, model);
     return MakeRequest(dump);
 }
 }
@@ -86,8 +85,8 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
         const int bank = step - kStepFirstBank;
         const auto letter = static_cast<char>('A' + bank);
         count = kBankPresets;
-        request =
-            MakeRequest(comm::RequestPresetDump(static_cast<juce::uint32>(bank), static_cast<juce::uint32>(i), 0));
+        request = MakeRequest(
+            comm::RequestPresetDump(kModel, static_cast<juce::uint32>(bank), static_cast<juce::uint32>(i), 0));
         out.fileName = prefix + m_backupBaseName + "-bank-" + juce::String::charToString(letter) + ".syx";
         out.progressText = juce::String::formatted("Bank %c, patch %d (%d of %d)", letter,
                                                    bank * kBankPresets + i + m_deviceValue, i + 1, kBankPresets);
@@ -95,20 +94,20 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
     else if (step == kStepSinglePreset)
     {
         const int n = m_backupSelection.presetNumber - m_deviceValue;
-        request = MakeRequest(comm::RequestPresetDump(static_cast<juce::uint32>(n / kBankPresets),
+        request = MakeRequest(comm::RequestPresetDump(kModel, static_cast<juce::uint32>(n / kBankPresets),
                                                       static_cast<juce::uint32>(n % kBankPresets), 1));
         out.prefix = prefix;
         out.progressText = "Preset";
     }
     else if (step == kStepEditBuffer)
     {
-        request = MakeRequest(comm::RequestPresetDump(0x7F, 0, 0));
+        request = MakeRequest(comm::RequestPresetDump(kModel, 0x7F, 0, 0));
         out.prefix = prefix;
         out.progressText = "Preset";
     }
     else if (step == kStepSystem)
     {
-        request = SystemRequest();
+        request = SystemRequest(kModel);
         out.fileName = named("-system+gb+fc");
         out.progressText = "System + Global Blocks + FC";
     }
@@ -116,14 +115,15 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
     {
         const int bankNumber = step - 11;
         count = kCabBankSlots;
-        request = MakeRequest(comm::RequestCabDump(static_cast<juce::uint32>(step * kCabBankSlots + i - 10240)));
+        request =
+            MakeRequest(comm::RequestCabDump(kModel, static_cast<juce::uint32>(step * kCabBankSlots + i - 10240)));
         out.fileName = prefix + m_backupBaseName + "-user-cab-bank-" + juce::String(bankNumber) + ".syx";
         out.progressText = juce::String::formatted("User Cab Bank %d: slot %d of %d", bankNumber, i + 1, kCabBankSlots);
     }
     else if (step == kStepLumenBank)
     {
         count = kLumenBankSize;
-        request = MakeRequest(comm::RequestLumenIrDump(kLumenScriptBank, static_cast<juce::uint32>(i)));
+        request = MakeRequest(comm::RequestLumenIrDump(kModel, kLumenScriptBank, static_cast<juce::uint32>(i)));
         out.fileName = named("-user-cab-bank-fr");
         out.progressText = juce::String::formatted("User Cab Bank FR: slot %d of %d", i + 1, kLumenBankSize);
     }
@@ -131,22 +131,23 @@ comm::TransactionPtr KestrelDevice::NextBackupRequest(BackupRequestInfo& out)
     {
         const int u = m_backupSelection.userCabNumber;
         const bool lumen = (u & ~0x3FF) == kLumenScriptBank * kCabBankSlots;
-        request =
-            lumen ? MakeRequest(comm::RequestLumenIrDump(kLumenScriptBank, static_cast<juce::uint32>((u & 0x3FF) - 1)))
-                  : MakeRequest(comm::RequestCabDump(static_cast<juce::uint32>(u - 1)));
+        request = lumen ? MakeRequest(
+                      comm::RequestLumenIrDump(kModel, kLumenScriptBank, static_cast<juce::uint32>((u & 0x3FF) - 1)))
+                        : MakeRequest(comm::RequestCabDump(kModel, static_cast<juce::uint32>(u - 1)));
         out.prefix = prefix;
         out.progressText = lumen ? "Lumen(tm) User Cab" : "User Cab";
     }
     else if (step == kStepNamBank)
     {
         count = juce::jmax(1, m_namBankSize);
-        request = MakeRequest(comm::RequestNamModelDump(0, static_cast<juce::uint32>(i)));
+        request = MakeRequest(comm::RequestNamModelDump(kModel, 0, static_cast<juce::uint32>(i)));
         out.fileName = named("-nam-bank");
         out.progressText = juce::String::formatted("NAM Bank: slot %d of %d", i + 1, m_namBankSize);
     }
     else if (step == kStepSingleNam)
     {
-        request = MakeRequest(comm::RequestNamModelDump(0, static_cast<juce::uint32>(m_backupSelection.namNumber - 1)));
+        request = MakeRequest(
+            comm::RequestNamModelDump(kModel, 0, static_cast<juce::uint32>(m_backupSelection.namNumber - 1)));
         out.prefix = prefix + "nam-";
         out.progressText = "NAM Model";
     }

@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "transfer/HelpLinks.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"

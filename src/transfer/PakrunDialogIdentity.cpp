@@ -1,6 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DeviceNaming.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/pkDevice.h"
@@ -55,7 +54,7 @@ void PakrunDialog::SelectModel(const DeviceModelEntry& entry, pkDevice* device)
     m_state.deviceEntry = entry;
     m_state.device = device;
     ResetDeviceState();
-    comm::SetCurrentSysExModel(entry.model);
+    ChooseQueryModel(entry.model);
     if (auto* dropdown = m_widgets.Get<juce::Button>("ddDevice"))
         dropdown->setButtonText(entry.name);
 }

@@ -163,21 +163,3 @@ TEST_F(EngineConcurrency, FinishedHookRunsOnceWithTheFinalState)
         EXPECT_EQ(calls.load(), 1) << answered;
     }
 }
-
-TEST(EngineSingleton, CreatedOnceAndNeverAgainAfterDeletion)
-{
-    auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();
-    backend->AddInput("Kestrel In");
-    static app::ManualClock clock;
-    ASSERT_TRUE(comm::MidiProcessing::ConfigureInstance(backend, clock));
-    auto* engine = comm::MidiProcessing::getInstance();
-    ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(engine->getThreadName(), "MidiProcessing");
-    EXPECT_EQ(comm::MidiProcessing::getInstance(), engine);
-    EXPECT_FALSE(comm::MidiProcessing::ConfigureInstance(backend, clock));
-    juce::Array<comm::MidiPortInfo> inputs;
-    engine->GetInputPorts(inputs);
-    EXPECT_EQ(inputs.size(), 1) << "the configured backend is used";
-    comm::MidiProcessing::DeleteInstance();
-    EXPECT_EQ(comm::MidiProcessing::getInstance(), nullptr);
-}

@@ -1,6 +1,5 @@
 #include "comm/engine/KvComponentComm.h"
 #include "comm/wire/CommandMessage.h"
-#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
 #include <map>
@@ -437,7 +436,7 @@ TEST_F(RequestMixIn, DestroyingWithRequestsInFlightReturnsAtOnce)
 
 TEST_F(RequestMixIn, BlockDataReachesItsHookWhenWhole)
 {
-    const commtest::CurrentModelForTest model(16);
+    engine->SetSysExModel(16);
     juce::MidiMessage header, data, footer;
     comm::BlockDumpHeader fields;
     fields.blockId = 58;

@@ -1,6 +1,5 @@
 #include "EngineTestSupport.h"
 #include <gtest/gtest-spi.h>
-#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 
 using comm::SysExTransaction;
@@ -303,12 +302,12 @@ TEST_F(Engine, StartWithoutOpenPortsFails)
 
 TEST(EngineDeviceRules, DumpHeaderSetsHowManyRepliesComplete)
 {
-    const commtest::CurrentModelForTest model(16);
     auto backend = std::make_shared<comm::ScriptedMidiPortBackend>();
     backend->AddInput("In");
     backend->AddOutput("Out");
     app::ManualClock clock;
     comm::MidiProcessing engine(backend, clock);
+    engine.SetSysExModel(16);
     ASSERT_TRUE(engine.OpenPorts("In", "Out", true));
 
     juce::MidiMessage header;

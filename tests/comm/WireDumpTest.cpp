@@ -1,5 +1,4 @@
 #include "WireDumpFixtures.h"
-#include "CurrentModelForTest.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
@@ -187,7 +186,7 @@ struct RequestCase
 {
     const char* name;
     uint8_t model;
-    DumpRequest (*build)();
+    DumpRequest (*build)(uint8_t model);
     std::vector<uint8_t> body;
     std::optional<int> expected;
 };
@@ -195,25 +194,24 @@ struct RequestCase
 TEST(WireDumpRequests, BodiesAndReplyCounts)
 {
     const std::vector<RequestCase> cases = {
-        { "preset 16", 16, [] { return RequestPresetDump(1, 0x85, 2); }, { 1, 5, 2 }, 18 },
-        { "preset 6", 6, [] { return RequestPresetDump(1, 2, 3); }, { 1, 2 }, 66 },
-        { "preset 9", 9, [] { return RequestPresetDump(1, 2, 3); }, { 1, 2 }, -1 },
-        { "cab 16", 16, [] { return RequestCabDump(300); }, { 300 & 0x7F, 2 }, 10 },
-        { "cab 7", 7, [] { return RequestCabDump(300); }, { 2, 300 & 0x7F }, 66 },
-        { "cab 3", 3, [] { return RequestCabDump(5); }, { 5 }, 66 },
-        { "cab 20", 20, [] { return RequestCabDump(5); }, { 5, 0 }, 66 },
-        { "lumen", 16, [] { return RequestLumenIrDump(6, 200); }, { 6, 200 & 0x7F, 1 }, 3 },
-        { "block", 16, [] { return RequestBlockDump(0x1234); }, { 0x34, 0x24 }, 3 },
-        { "capture mode 4", 16, [] { return RequestIrCapture(4, 1); }, { 4, 1 }, 3 },
-        { "capture mode 4 older", 7, [] { return RequestIrCapture(4, 1); }, { 4, 1 }, 67 },
-        { "capture mode 5 older", 7, [] { return RequestIrCapture(5, 1); }, { 5, 1 }, 259 },
-        { "capture mode 2", 16, [] { return RequestIrCapture(2, 0); }, { 2, 0 }, std::nullopt },
-        { "nam", 16, [] { return RequestNamModelDump(0, 130); }, { 0, 2, 1 }, 3 },
+        { "preset 16", 16, [](uint8_t m) { return RequestPresetDump(m, 1, 0x85, 2); }, { 1, 5, 2 }, 18 },
+        { "preset 6", 6, [](uint8_t m) { return RequestPresetDump(m, 1, 2, 3); }, { 1, 2 }, 66 },
+        { "preset 9", 9, [](uint8_t m) { return RequestPresetDump(m, 1, 2, 3); }, { 1, 2 }, -1 },
+        { "cab 16", 16, [](uint8_t m) { return RequestCabDump(m, 300); }, { 300 & 0x7F, 2 }, 10 },
+        { "cab 7", 7, [](uint8_t m) { return RequestCabDump(m, 300); }, { 2, 300 & 0x7F }, 66 },
+        { "cab 3", 3, [](uint8_t m) { return RequestCabDump(m, 5); }, { 5 }, 66 },
+        { "cab 20", 20, [](uint8_t m) { return RequestCabDump(m, 5); }, { 5, 0 }, 66 },
+        { "lumen", 16, [](uint8_t m) { return RequestLumenIrDump(m, 6, 200); }, { 6, 200 & 0x7F, 1 }, 3 },
+        { "block", 16, [](uint8_t m) { return RequestBlockDump(m, 0x1234); }, { 0x34, 0x24 }, 3 },
+        { "capture mode 4", 16, [](uint8_t m) { return RequestIrCapture(m, 4, 1); }, { 4, 1 }, 3 },
+        { "capture mode 4 older", 7, [](uint8_t m) { return RequestIrCapture(m, 4, 1); }, { 4, 1 }, 67 },
+        { "capture mode 5 older", 7, [](uint8_t m) { return RequestIrCapture(m, 5, 1); }, { 5, 1 }, 259 },
+        { "capture mode 2", 16, [](uint8_t m) { return RequestIrCapture(m, 2, 0); }, { 2, 0 }, std::nullopt },
+        { "nam", 16, [](uint8_t m) { return RequestNamModelDump(m, 0, 130); }, { 0, 2, 1 }, 3 },
     };
     for (const auto& c : cases)
     {
-        const commtest::CurrentModelForTest current(c.model);
-        const DumpRequest request = c.build();
+        const DumpRequest request = c.build(c.model);
         const auto bytes = Bytes(request.request);
         ASSERT_GE(bytes.size(), 8u) << c.name;
         EXPECT_EQ(bytes[4], c.model) << c.name;

@@ -55,10 +55,9 @@ TEST(ImportPreset, HeaderCheckAcceptsTheModelAndItsRelatives)
 
 TEST(ImportPreset, DestinationIsWrittenIntoThePresetHeaderOnly)
 {
-    comm::SetCurrentSysExModel(16);
     const auto file = PresetFile(16, { 7 });
     auto data = Block(file);
-    ASSERT_TRUE(SetPresetDestination(2, 9, data));
+    ASSERT_TRUE(SetPresetDestination(16, 2, 9, data));
     ASSERT_EQ(data.getSize(), file.size());
     const auto* bytes = static_cast<const uint8_t*>(data.getData());
     EXPECT_EQ(bytes[6], 2);
@@ -68,20 +67,19 @@ TEST(ImportPreset, DestinationIsWrittenIntoThePresetHeaderOnly)
 
     auto cab = Block(emulator::JoinFrames(emulator::BuildCabDump(16, 3, std::vector<uint32_t>(10, 1))));
     const auto cabBefore = cab;
-    EXPECT_FALSE(SetPresetDestination(0, 1, cab));
+    EXPECT_FALSE(SetPresetDestination(16, 0, 1, cab));
     EXPECT_EQ(cab, cabBefore);
 
     // A header cut short is not rebuilt over the data message behind it.
     emulator::Bytes shortHeader { 0xF0, 0x00, 0x6E, 0x2B, 0x10, 0x77, 0x00, 0xF7 };
     shortHeader.insert(shortHeader.end(), file.begin() + static_cast<long>(headerEnd), file.end());
     auto cut = Block(shortHeader);
-    EXPECT_FALSE(SetPresetDestination(2, 9, cut));
+    EXPECT_FALSE(SetPresetDestination(16, 2, 9, cut));
     EXPECT_EQ(cut, Block(shortHeader));
 }
 
 TEST(ImportPreset, PlanGivesEachPresetItsSlot)
 {
-    comm::SetCurrentSysExModel(16);
     auto truncated = PresetFile(16, { 1, 2 });
     truncated.resize(truncated.size() - 12);
     const struct
@@ -123,7 +121,6 @@ TEST(ImportPreset, PlanGivesEachPresetItsSlot)
 
 TEST(ImportPreset, OutcomeCountsWholePresetsOnly)
 {
-    comm::SetCurrentSysExModel(16);
     const auto plan = PlanPresetImport(Block(PresetFile(16, { 1, 2, 3 })), 40, 512, 16, nullptr);
     ASSERT_EQ(plan.items.size(), 3u);
     const auto per = plan.items[0].messageCount;
@@ -191,7 +188,7 @@ TEST_F(ImportThroughEngine, PresetLandsInTheChosenSlotAndDumpsBackIdentically)
 
     auto expected = PresetFile(16, { 0x1234 });
     auto block = Block(expected);
-    ASSERT_TRUE(SetPresetDestination(200 / 128, 200 % 128, block));
+    ASSERT_TRUE(SetPresetDestination(16, 200 / 128, 200 % 128, block));
     const auto* bytes = static_cast<const uint8_t*>(block.getData());
     EXPECT_EQ(DumpOf(200), emulator::Bytes(bytes, bytes + block.getSize()));
 }

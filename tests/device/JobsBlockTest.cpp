@@ -18,7 +18,6 @@ class BlockJobs : public ::testing::Test
 protected:
     BlockJobs()
     {
-        comm::SetCurrentSysExModel(16);
         device.WithState([](emulator::DeviceState& s) {
             s.working.grid[30].effectId = kSecondAmp;
             s.working.blocks[kSecondAmp] = emulator::BlockState {};
@@ -155,7 +154,7 @@ TEST_F(BlockJobs, DumpsAreSplitIntoRunsOf256Values)
         for (size_t i = 0; i < values.size(); ++i)
             values[i] = static_cast<uint32_t>(i * 37 % 65536);
         juce::MemoryBlock bytes;
-        ASSERT_TRUE(BuildBlockDumpBytes(77, values, bytes));
+        ASSERT_TRUE(BuildBlockDumpBytes(16, 77, values, bytes));
         std::vector<juce::MemoryBlock> messages;
         comm::SplitSysExStream(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize(), comm::kAnyFunction, 16,
                                messages);
@@ -172,16 +171,16 @@ TEST_F(BlockJobs, DumpsAreSplitIntoRunsOf256Values)
         EXPECT_EQ(back, values);
     }
     juce::MemoryBlock untouched;
-    EXPECT_FALSE(BuildBlockDumpBytes(1, std::vector<uint32_t>(kMaxBlockDumpValues + 1), untouched));
+    EXPECT_FALSE(BuildBlockDumpBytes(16, 1, std::vector<uint32_t>(kMaxBlockDumpValues + 1), untouched));
     EXPECT_TRUE(untouched.isEmpty());
 }
 
 TEST_F(BlockJobs, RetargetRewritesOnlyTheHeader)
 {
     juce::MemoryBlock original;
-    ASSERT_TRUE(BuildBlockDumpBytes(46, std::vector<uint32_t>(300, 9), original));
+    ASSERT_TRUE(BuildBlockDumpBytes(16, 46, std::vector<uint32_t>(300, 9), original));
     auto bytes = original;
-    ASSERT_TRUE(RetargetBlockDump(bytes, 70));
+    ASSERT_TRUE(RetargetBlockDump(16, bytes, 70));
     comm::BlockDumpImage image;
     ASSERT_TRUE(comm::ParseBlockFile(static_cast<const uint8_t*>(bytes.getData()), bytes.getSize(), image));
     EXPECT_EQ(image.blockId, 70);
@@ -195,14 +194,14 @@ TEST_F(BlockJobs, RetargetRewritesOnlyTheHeader)
 
     juce::MemoryBlock notADump("\xF0\x00\x6E\x2B\x10\x75\x00\xF7", 8);
     const auto before = notADump;
-    EXPECT_FALSE(RetargetBlockDump(notADump, 70));
+    EXPECT_FALSE(RetargetBlockDump(16, notADump, 70));
     EXPECT_EQ(notADump, before);
 
     // A header cut short is not rebuilt over the data message behind it.
     juce::MemoryBlock cutHeader("\xF0\x00\x6E\x2B\x10\x74\x00\xF7", 8);
     cutHeader.append(a + headerEnd + 1, original.getSize() - headerEnd - 1);
     const auto cutBefore = cutHeader;
-    EXPECT_FALSE(RetargetBlockDump(cutHeader, 70));
+    EXPECT_FALSE(RetargetBlockDump(16, cutHeader, 70));
     EXPECT_EQ(cutHeader, cutBefore);
 }
 
@@ -212,7 +211,7 @@ TEST_F(BlockJobs, PastedModifierTargetsTheDestination)
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = static_cast<uint32_t>(i + 100);
     juce::MemoryBlock dump;
-    ASSERT_TRUE(BuildBlockDumpBytes(5, values, dump));
+    ASSERT_TRUE(BuildBlockDumpBytes(16, 5, values, dump));
     effects::BlockRecord record;
     record.AddModifier(2, dump);
     EmulatorLink link(device);

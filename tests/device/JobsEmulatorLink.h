@@ -1,6 +1,5 @@
 #pragma once
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExStreamSplitter.h"
 #include "device/jobs/JobLink.h"
@@ -24,7 +23,7 @@ struct Sent
 class EmulatorLink : public device::jobs::JobLink
 {
 public:
-    explicit EmulatorLink(emulator::KestrelEmulator& device) : m_device(device) { comm::SetCurrentSysExModel(16); }
+    explicit EmulatorLink(emulator::KestrelEmulator& device) : m_device(device) {}
 
     // A command for which this returns true gets no reply.
     std::function<bool(const Sent&)> dropReply;
@@ -100,7 +99,7 @@ public:
     {
         if (ShouldExit())
             return false;
-        const auto request = comm::RequestBlockDump(effectId).request;
+        const auto request = comm::RequestBlockDump(ModelByte(), effectId).request;
         const auto replies = m_device.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
         if (replies.size() < 2 || replies.front()[5] != 0x74)
             return false;

@@ -58,7 +58,7 @@ protected:
     {
         CopyingTranslator converter;
         EXPECT_TRUE(device::jobs::CheckSysExHeader(16, data, &converter));
-        EXPECT_TRUE(device::jobs::SetPresetDestination(0, static_cast<uint16_t>(slot), data));
+        EXPECT_TRUE(device::jobs::SetPresetDestination(16, 0, static_cast<uint16_t>(slot), data));
         const auto* bytes = static_cast<const uint8_t*>(data.getData());
         return emulator::Bytes(bytes, bytes + data.getSize());
     }

@@ -2,7 +2,6 @@
 #include "EmulatorTestSupport.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandReplyDecoders.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/ReplyMatching.h"
 #include "emulator/VirtualKestrelBackend.h"
 
@@ -32,8 +31,8 @@ class EmulatorThroughEngine : public ::testing::Test
 protected:
     EmulatorThroughEngine()
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchWithWireRules);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
     }

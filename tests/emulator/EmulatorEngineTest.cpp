@@ -60,7 +60,7 @@ TEST_F(EmulatorThroughEngine, PresetUploadThenDumpIsByteIdentical)
         EXPECT_EQ(status.result, 0);
     }
 
-    const auto request = comm::RequestPresetDump(0, 9, 0);
+    const auto request = comm::RequestPresetDump(comm::MODEL_KESTREL, 0, 9, 0);
     auto dump = Exchange(ToBytes(request.request), request.expectedReplies.value_or(1));
     ASSERT_EQ(dump->GetState(), SysExTransaction::Complete);
     ASSERT_EQ(dump->GetReplyCount(), 5) << "header, three data messages, footer";
@@ -127,7 +127,7 @@ TEST_F(EmulatorThroughEngine, StatusRefusalAndShortDumpReachTheEngine)
     Device().Faults().Clear();
 
     Device().Faults().shortDumps = true;
-    const auto request = comm::RequestCabDump(2048);
+    const auto request = comm::RequestCabDump(comm::MODEL_KESTREL, 2048);
     auto transaction = std::make_shared<SysExTransaction>(3000);
     transaction->request = request.request;
     transaction->SetExpectedReplies(request.expectedReplies.value_or(1));

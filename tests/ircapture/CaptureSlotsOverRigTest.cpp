@@ -1,5 +1,4 @@
 #include "blockeditor/cabs/CabPickerBanks.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "device/CabBanks.h"
 #include "device/DeviceTestFixture.h"
 #include "emulator/DeviceState.h"
@@ -20,7 +19,6 @@ class CaptureSlotsOverRig : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
-        comm::SetCurrentSysExModel(16);
         UseModelWithSharedDefinitions();
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(manager->OnDeviceIdentified());

@@ -1,4 +1,3 @@
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/SysExFrame.h"
 #include "ircapture/IrCaptureDialog.h"
@@ -15,7 +14,6 @@ class CaptureWizard : public ::testing::Test
 protected:
     CaptureWizard()
     {
-        comm::SetCurrentSysExModel(16);
         ircapture::IrCaptureLinks links;
         links.skin = &testsupport::EditorSkin();
         links.prompts = &prompts;
@@ -29,7 +27,7 @@ protected:
     void ReportStatus(int status)
     {
         comm::SysExTransaction transaction(3000);
-        transaction.request = comm::RequestIrCapture(ircapturejobs::kCaptureStatus, 0).request;
+        transaction.request = comm::RequestIrCapture(comm::MODEL_KESTREL, ircapturejobs::kCaptureStatus, 0).request;
         const uint8_t body[] = { 0x40, static_cast<uint8_t>(status) };
         juce::MidiMessage reply;
         comm::BuildSysExMessage(reply, 0x64, body, 2, 16);

@@ -12,7 +12,7 @@ namespace
 void DeliverStatus(ircapturejobs::CaptureSession& session, int status)
 {
     comm::SysExTransaction transaction(3000);
-    transaction.request = comm::RequestIrCapture(ircapturejobs::kCaptureStatus, 0).request;
+    transaction.request = comm::RequestIrCapture(comm::MODEL_KESTREL, ircapturejobs::kCaptureStatus, 0).request;
     transaction.AddReply(capturetest::ToMessage(emulator::BuildFrame(16, 0x64, { 0x40, static_cast<uint8_t>(status) })),
                          0);
     session.OnOtherReply(&transaction);
@@ -248,7 +248,7 @@ TEST(CaptureReplyChecks, AWrongReplyCountOrAMissingKeyKeepsNoSamples)
 
     const auto deliver = [&](ircapturejobs::CaptureSession& session, int expected) {
         comm::SysExTransaction transaction(3000);
-        transaction.request = comm::RequestIrCapture(ircapturejobs::kFetchCaptureData, 0).request;
+        transaction.request = comm::RequestIrCapture(comm::MODEL_KESTREL, ircapturejobs::kFetchCaptureData, 0).request;
         transaction.SetExpectedReplies(expected);
         for (const auto& frame : frames)
             transaction.AddReply(capturetest::ToMessage(frame), 0);

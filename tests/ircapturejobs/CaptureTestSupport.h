@@ -1,7 +1,6 @@
 #pragma once
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/ReplyMatching.h"
@@ -36,8 +35,7 @@ inline std::vector<juce::MidiMessage> ToMessages(const emulator::Frames& frames)
 // The capture request with a sub-command, as the editor sends it.
 inline emulator::Bytes CaptureRequest(int sub)
 {
-    comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
-    const auto message = comm::RequestIrCapture(static_cast<uint32_t>(sub), 0).request;
+    const auto message = comm::RequestIrCapture(comm::MODEL_KESTREL, static_cast<uint32_t>(sub), 0).request;
     return emulator::Bytes(message.getRawData(), message.getRawData() + message.getRawDataSize());
 }
 
@@ -93,8 +91,8 @@ protected:
     CaptureOverEngine()
     {
         ir::SetCaptureCipherKey(TestKey());
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         engine = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));
         EXPECT_TRUE(WaitUntilConnected());

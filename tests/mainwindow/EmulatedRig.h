@@ -3,7 +3,6 @@
 #include "app/UiPrompts.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFunction.h"
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
@@ -21,7 +20,6 @@ struct EmulatedRig
     explicit EmulatedRig(int deviceCount = 1)
         : backend(std::make_shared<emulator::VirtualKestrelBackend>(deviceCount, clock))
     {
-        comm::SetCurrentSysExModel(comm::MODEL_KESTREL);
         // The device lock is named for this process, as the editor does for its emulated Kestrels: test
         // processes running side by side would otherwise find each other's lock taken.
         for (const auto& name : backend->PortNames())
@@ -31,6 +29,7 @@ struct EmulatedRig
         settings->m_midiIn = "Kestrel Virtual 1";
         settings->m_midiOut = "Kestrel Virtual 1";
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->SetSysExModel(comm::MODEL_KESTREL);
 
         device::DeviceManagerLinks links;
         links.engine = engine.get();

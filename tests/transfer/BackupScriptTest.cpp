@@ -1,5 +1,4 @@
 #include "SendBlocks.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "support/TempFolder.h"
 #include "transfer/BackgroundDataSync.h"
 #include "transfer/BackupFileStream.h"
@@ -17,7 +16,6 @@ namespace
 // A Kestrel device object told it is connected: Mark I or Mark II at the firmware given.
 void Connect(KestrelDevice& device, bool markII, int major)
 {
-    comm::SetCurrentSysExModel(16);
     comm::FirmwareVersionInfo version;
     version.model = 16;
     version.major = static_cast<juce::uint32>(major);

@@ -1,6 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExFrame.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
@@ -242,4 +241,18 @@ TEST_F(PakrunRig, SendCutOffByTheOutputIsTold)
     ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty(); })) << "sender state " << sender.GetState();
     EXPECT_TRUE(notices[0] == kOutputClosedNotice || notices[0] == kNoResponseNotice) << notices[0];
     EXPECT_FALSE(dialog->IsBusy());
+}
+
+// The window frames its own queries with the model chosen in it; the editor's engine goes on framing and
+// matching for the device the editor identified.
+TEST_F(PakrunRig, AModelChosenInTheWindowLeavesTheEnginesModelAlone)
+{
+    engine->SetSysExModel(comm::MODEL_KESTREL);
+    OpenWindow();
+    EXPECT_EQ(dialog->QueryModel(), comm::MODEL_KESTREL);
+    auto other = device.GetModels()[0];
+    other.model = 17;
+    dialog->SelectModel(other, &device);
+    EXPECT_EQ(dialog->QueryModel(), 17);
+    EXPECT_EQ(engine->SysExModel(), comm::MODEL_KESTREL);
 }

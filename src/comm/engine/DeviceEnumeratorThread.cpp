@@ -2,7 +2,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExFrame.h"
 
@@ -23,7 +22,7 @@ bool IsAcceptedProbeReply(const juce::MidiMessage& reply)
 }
 
 DeviceEnumeratorThread::DeviceEnumeratorThread(MidiProcessing* engine)
-    : juce::Thread("DeviceEnumeratorThread"), m_givenEngine(engine)
+    : juce::Thread("DeviceEnumeratorThread"), m_engine(engine)
 {
 }
 
@@ -65,7 +64,6 @@ void DeviceEnumeratorThread::IdentifyDevice(juce::uint8, juce::String& name)
 
 void DeviceEnumeratorThread::run()
 {
-    m_engine = m_givenEngine != nullptr ? m_givenEngine : MidiProcessing::getInstance();
     if (m_engine == nullptr)
         return;
     if (m_mode == Scan)
@@ -144,7 +142,7 @@ void DeviceEnumeratorThread::RunScan()
             if (!Probe(model))
                 continue;
 
-            SetCurrentSysExModel(model);
+            m_engine->SetSysExModel(model);
             juce::MidiMessage query, reply;
             BuildSysExMessage(query, FN_FIRMWARE_VERSION, nullptr, 0, model);
             DiscoveredDevice device;

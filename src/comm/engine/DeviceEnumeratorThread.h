@@ -27,8 +27,8 @@ public:
     static constexpr int pingCount = 3;
     static constexpr int pingPauseMs = 500;
 
-    // With no engine given, the process-wide one is used when the thread runs.
-    explicit DeviceEnumeratorThread(MidiProcessing* engine = nullptr);
+    // Probes through engine; without one the thread finds nothing.
+    explicit DeviceEnumeratorThread(MidiProcessing* engine);
     ~DeviceEnumeratorThread() override;
 
     // Only while not running: stores mode and filters, forgets earlier finds and starts.
@@ -56,7 +56,6 @@ private:
     bool Probe(juce::uint8& model);
     void SetProgress(double progress);
 
-    MidiProcessing* m_givenEngine = nullptr;
     std::vector<DiscoveredDevice> m_found;
     mutable juce::CriticalSection m_progressLock;
     double m_progress = 0.0;

@@ -160,11 +160,16 @@ void KvComponentComm::SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::ui
     SendRecord(CommandIds::GeneralCommand.For(m_codec.model), arg1, arg2, &arg3);
 }
 
+juce::uint8 KvComponentComm::EngineModel() const
+{
+    return m_context.engine != nullptr ? m_context.engine->SysExModel() : MidiProcessing::kInitialSysExModel;
+}
+
 void KvComponentComm::RequestBlockData(int blockId)
 {
     if (m_context.engine == nullptr)
         return;
-    auto dump = RequestBlockDump((uint16_t) blockId);
+    auto dump = RequestBlockDump(EngineModel(), (uint16_t) blockId);
     auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
     transaction->request = dump.request;
     if (dump.expectedReplies.has_value())

@@ -111,6 +111,9 @@ public:
 
     const std::vector<TransactionPtr>& GetPending() const { return m_pending; }
     SysExCodec& GetCodec() { return m_codec; }
+    // The model byte the engine frames the connected device's requests with (the first model before any
+    // device was identified, and without an engine).
+    juce::uint8 EngineModel() const;
     juce::uint32 GetLastReplyArg2() const { return m_lastReplyArg2; }
 
     static constexpr juce::uint32 requestTimeoutMs = 3000;

@@ -1,38 +1,17 @@
 #include "comm/engine/MidiProcessing.h"
 #include <utility>
 #include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/ports/JuceMidiPortBackend.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/ReplyMatching.h"
 
 namespace comm
 {
-namespace
-{
-struct SingletonHolder
-{
-    juce::CriticalSection lock;
-    MidiProcessing* instance = nullptr;
-    bool created = false;
-    bool creating = false;
-    std::shared_ptr<MidiPortBackend> backend;
-    app::Clock* clock = nullptr;
-};
-
-SingletonHolder& Holder()
-{
-    static SingletonHolder holder;
-    return holder;
-}
-}
-
-bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight)
+bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight, juce::uint8 model)
 {
     if (inFlight == nullptr)
-        return MatchReply(message, nullptr, GetCurrentSysExModel()).isReply;
+        return MatchReply(message, nullptr, model).isReply;
 
     const InFlightTransaction view { inFlight->request, inFlight->GetReplyCount(), inFlight->GetExpectedReplies() };
-    const auto decision = MatchReply(message, &view, GetCurrentSysExModel());
+    const auto decision = MatchReply(message, &view, model);
     if (decision.changesExpected)
         inFlight->SetExpectedReplies(decision.expectedReplies);
     return decision.isReply;
@@ -42,6 +21,10 @@ MidiProcessing::MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Cl
     : juce::Thread("MidiProcessing"), m_backend(std::move(backend)), m_clock(clock), m_matcher(std::move(matcher)),
       m_ports(*m_backend), m_multiMsg(std::make_unique<SysExMultiMsgTimer>(*this))
 {
+    if (m_matcher == nullptr)
+        m_matcher = [this](const juce::MidiMessage& message, SysExTransaction* inFlight) {
+            return MatchDeviceReply(message, inFlight, SysExModel());
+        };
     m_ports.SetWakeCallback([this] { notify(); });
     CheckDevices();
     m_lastRefreshMs = m_clock.NowMs();
@@ -50,15 +33,6 @@ MidiProcessing::MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Cl
 
 MidiProcessing::~MidiProcessing()
 {
-    {
-        auto& holder = Holder();
-        const juce::ScopedLock sl(holder.lock);
-        if (holder.instance == this)
-        {
-            holder.instance = nullptr;
-            holder.created = true;
-        }
-    }
     stopTimer();
     m_ports.SetWakeCallback(nullptr);
     Stop();
@@ -67,46 +41,6 @@ MidiProcessing::~MidiProcessing()
     m_multiMsg.reset();
     m_ports.CloseInput();
     m_ports.CloseOutput();
-}
-
-MidiProcessing* MidiProcessing::getInstance()
-{
-    auto& holder = Holder();
-    const juce::ScopedLock sl(holder.lock);
-    if (holder.instance != nullptr || holder.created || holder.creating)
-        return holder.instance;
-
-    holder.creating = true;
-    auto backend = holder.backend != nullptr ? holder.backend : std::make_shared<JuceMidiPortBackend>();
-    auto& clock = holder.clock != nullptr ? *holder.clock : app::Clock::System();
-    holder.instance = new MidiProcessing(std::move(backend), clock);
-    holder.creating = false;
-    holder.created = true;
-    return holder.instance;
-}
-
-bool MidiProcessing::ConfigureInstance(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock)
-{
-    auto& holder = Holder();
-    const juce::ScopedLock sl(holder.lock);
-    if (holder.created || holder.creating)
-        return false;
-    holder.backend = std::move(backend);
-    holder.clock = &clock;
-    return true;
-}
-
-void MidiProcessing::DeleteInstance()
-{
-    MidiProcessing* instance = nullptr;
-    {
-        auto& holder = Holder();
-        const juce::ScopedLock sl(holder.lock);
-        instance = holder.instance;
-        holder.instance = nullptr;
-        holder.created = true;
-    }
-    delete instance;
 }
 
 bool MidiProcessing::Start(bool useInput, bool useOutput)
@@ -295,7 +229,7 @@ void MidiProcessing::GatherAndMatchInput()
 
         // Only this thread changes the in-flight pointer, so it can be read without the lock here.
         auto* inFlight = m_inFlight.get();
-        const bool isReply = m_matcher != nullptr && m_matcher(message, inFlight);
+        const bool isReply = m_matcher(message, inFlight);
         if (isReply && inFlight != nullptr)
             inFlight->AddReply(message, m_clock.NowMs());
     }

@@ -18,24 +18,17 @@ class SysExMultiMsgTimer;
 // may change that transaction's expected reply count. Called on the engine thread.
 using ReplyMatcher = std::function<bool(const juce::MidiMessage& message, SysExTransaction* inFlight)>;
 
-// The device's reply rules, with the process-wide current model byte.
-bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight);
+// The device's reply rules for a device that frames its replies with model.
+bool MatchDeviceReply(const juce::MidiMessage& message, SysExTransaction* inFlight, juce::uint8 model);
 
 // The communication engine: owns the MIDI ports and a queue of transactions, keeps one of them in
 // flight on its thread "MidiProcessing", and is the only writer to the output and reader of input.
 class MidiProcessing : public juce::Thread, private juce::Timer
 {
 public:
-    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock,
-                   ReplyMatcher matcher = MatchDeviceReply);
+    // Without a matcher, replies are matched by the device's rules against the engine's model byte.
+    MidiProcessing(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock, ReplyMatcher matcher = {});
     ~MidiProcessing() override;
-
-    // The process-wide engine, created on first use; null while it is being created and after
-    // DeleteInstance. It uses the platform's ports and the system clock unless configured first.
-    static MidiProcessing* getInstance();
-    // Chooses the backend and clock of the process-wide engine; false once it has been created.
-    static bool ConfigureInstance(std::shared_ptr<MidiPortBackend> backend, app::Clock& clock);
-    static void DeleteInstance();
 
     bool Start(bool useInput, bool useOutput);
     void Stop();
@@ -58,6 +51,12 @@ public:
     bool IsIdle() const;
     // True while a request waits in the queue or is being handed to the output port.
     bool HasUnsentRequests() const;
+
+    // The connected device's model byte: requests to it are framed with it and its replies matched against it.
+    // It is kInitialSysExModel until a device has been probed or identified. Any thread.
+    juce::uint8 SysExModel() const { return m_sysExModel.load(); }
+    void SetSysExModel(juce::uint8 model) { m_sysExModel.store(model); }
+    static constexpr juce::uint8 kInitialSysExModel = 3;
 
     void SetCommPaused(bool pause);
     bool IsCommPaused() const { return m_paused.load(); }
@@ -125,6 +124,7 @@ private:
 
     std::atomic<juce::uint64> m_passCount { 0 };
     juce::WaitableEvent m_passEnded;
+    std::atomic<juce::uint8> m_sysExModel { kInitialSysExModel };
     std::atomic<bool> m_usePorts { true };
     std::atomic<bool> m_inputOpen { false };
     std::atomic<bool> m_outputOpen { false };

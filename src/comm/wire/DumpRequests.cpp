@@ -1,5 +1,4 @@
 #include "comm/wire/DumpRequests.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/SysExBodyWriter.h"
 #include "comm/wire/SysExFunction.h"
 
@@ -35,9 +34,8 @@ int PresetDumpReplyCount(uint8_t model)
     }
 }
 
-DumpRequest RequestPresetDump(uint32_t arg0, uint32_t arg1, uint32_t arg2)
+DumpRequest RequestPresetDump(uint8_t model, uint32_t arg0, uint32_t arg1, uint32_t arg2)
 {
-    const uint8_t model = GetCurrentSysExModel();
     SysExBodyWriter body;
     body.Septets(arg0, 1).Septets(arg1, 1);
     if (IsCurrentModel(model))
@@ -45,9 +43,8 @@ DumpRequest RequestPresetDump(uint32_t arg0, uint32_t arg1, uint32_t arg2)
     return Make(body, FN_PRESET_REQUEST, model, PresetDumpReplyCount(model));
 }
 
-DumpRequest RequestCabDump(uint32_t cabNumber)
+DumpRequest RequestCabDump(uint8_t model, uint32_t cabNumber)
 {
-    const uint8_t model = GetCurrentSysExModel();
     SysExBodyWriter body;
     if (IsCurrentModel(model))
         body.Septets(cabNumber, 2);
@@ -59,23 +56,22 @@ DumpRequest RequestCabDump(uint32_t cabNumber)
     return Make(body, FN_CAB_REQUEST, model, commandSetModel ? 10 : 66);
 }
 
-DumpRequest RequestLumenIrDump(uint32_t bank, uint32_t slot)
+DumpRequest RequestLumenIrDump(uint8_t model, uint32_t bank, uint32_t slot)
 {
     SysExBodyWriter body;
     body.Septets(bank, 1).Septets(slot, 2);
-    return Make(body, FN_LUMEN_IR_REQUEST, GetCurrentSysExModel(), 3);
+    return Make(body, FN_LUMEN_IR_REQUEST, model, 3);
 }
 
-DumpRequest RequestBlockDump(uint16_t blockId)
+DumpRequest RequestBlockDump(uint8_t model, uint16_t blockId)
 {
     SysExBodyWriter body;
     body.Septets(blockId, 2);
-    return Make(body, FN_BLOCK_REQUEST, GetCurrentSysExModel(), 3);
+    return Make(body, FN_BLOCK_REQUEST, model, 3);
 }
 
-DumpRequest RequestIrCapture(uint32_t mode, uint32_t second)
+DumpRequest RequestIrCapture(uint8_t model, uint32_t mode, uint32_t second)
 {
-    const uint8_t model = GetCurrentSysExModel();
     SysExBodyWriter body;
     body.Septets(mode, 1).Septets(second, 1);
     std::optional<int> expected;
@@ -84,10 +80,10 @@ DumpRequest RequestIrCapture(uint32_t mode, uint32_t second)
     return Make(body, FN_IR_CAPTURE_REQUEST, model, expected);
 }
 
-DumpRequest RequestNamModelDump(uint32_t selector, uint32_t slot)
+DumpRequest RequestNamModelDump(uint8_t model, uint32_t selector, uint32_t slot)
 {
     SysExBodyWriter body;
     body.Septets(selector, 1).Septets(slot, 2);
-    return Make(body, FN_NAM_REQUEST, GetCurrentSysExModel(), 3);
+    return Make(body, FN_NAM_REQUEST, model, 3);
 }
 }

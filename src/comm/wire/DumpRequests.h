@@ -18,11 +18,12 @@ struct DumpRequest
 // models without an entry.
 int PresetDumpReplyCount(uint8_t model);
 
-// Request builders; they frame with GetCurrentSysExModel() and mask each argument to 7 bits per group.
-DumpRequest RequestPresetDump(uint32_t arg0, uint32_t arg1, uint32_t arg2);
-DumpRequest RequestCabDump(uint32_t cabNumber);
-DumpRequest RequestLumenIrDump(uint32_t bank, uint32_t slot);
-DumpRequest RequestBlockDump(uint16_t blockId);
-DumpRequest RequestIrCapture(uint32_t mode, uint32_t second);
-DumpRequest RequestNamModelDump(uint32_t selector, uint32_t slot);
+// Request builders; they frame with the given model byte (the engine's, for the connected device) and mask each
+// argument to 7 bits per group.
+DumpRequest RequestPresetDump(uint8_t model, uint32_t arg0, uint32_t arg1, uint32_t arg2);
+DumpRequest RequestCabDump(uint8_t model, uint32_t cabNumber);
+DumpRequest RequestLumenIrDump(uint8_t model, uint32_t bank, uint32_t slot);
+DumpRequest RequestBlockDump(uint8_t model, uint16_t blockId);
+DumpRequest RequestIrCapture(uint8_t model, uint32_t mode, uint32_t second);
+DumpRequest RequestNamModelDump(uint8_t model, uint32_t selector, uint32_t slot);
 }

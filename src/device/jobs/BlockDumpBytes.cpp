@@ -1,5 +1,4 @@
 #include "device/jobs/BlockDumpBytes.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
@@ -8,15 +7,15 @@
 
 namespace device::jobs
 {
-bool BuildBlockDumpBytes(uint16_t effectId, const std::vector<uint32_t>& values, juce::MemoryBlock& out)
+bool BuildBlockDumpBytes(uint8_t model, uint16_t effectId, const std::vector<uint32_t>& values, juce::MemoryBlock& out)
 {
     if (values.size() > kMaxBlockDumpValues)
         return false;
-    out = comm::BuildBlockDump(comm::GetCurrentSysExModel(), effectId, values);
+    out = comm::BuildBlockDump(model, effectId, values);
     return true;
 }
 
-bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
+bool RetargetBlockDump(uint8_t model, juce::MemoryBlock& bytes, uint16_t effectId)
 {
     const auto* data = static_cast<const uint8_t*>(bytes.getData());
     const auto length = LeadingMessageLength(bytes);
@@ -27,7 +26,7 @@ bool RetargetBlockDump(juce::MemoryBlock& bytes, uint16_t effectId)
         return false;
     header.blockId = effectId;
     juce::MidiMessage rebuilt;
-    comm::BuildBlockDumpHeader(rebuilt, comm::GetCurrentSysExModel(), header);
+    comm::BuildBlockDumpHeader(rebuilt, model, header);
     return ReplaceLeadingMessage(bytes, rebuilt);
 }
 

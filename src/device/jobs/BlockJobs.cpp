@@ -97,7 +97,8 @@ void PasteBlocks(JobLink& link, const BlockList& blocks, uint16_t destination, j
         if (!record->blockDumps.empty())
             bytes = record->blockDumps.front();
         juce::MemoryBlock retargeted(bytes);
-        const bool sent = RetargetBlockDump(retargeted, destination) && link.SendMultiMessageAndWait(retargeted);
+        const bool sent =
+            RetargetBlockDump(link.ModelByte(), retargeted, destination) && link.SendMultiMessageAndWait(retargeted);
         link.SetProgressText("Assigning modifiers...");
         if (sent)
             PasteModifiers(link, *record, destination);
@@ -124,7 +125,7 @@ void PasteModifiers(JobLink& link, const effects::BlockRecord& record, uint16_t 
         for (auto& value : values)
             value &= 0xFFFF;
         juce::MemoryBlock dump;
-        if (BuildBlockDumpBytes(static_cast<uint16_t>(modifierId), values, dump))
+        if (BuildBlockDumpBytes(link.ModelByte(), static_cast<uint16_t>(modifierId), values, dump))
             link.SendMultiMessageAndWait(dump);
     }
 }
@@ -148,7 +149,7 @@ bool PasteChannel(JobLink& link, const effects::BlockRecord& record, uint16_t ef
     merge.paramCount = static_cast<int>(state.ParameterCount());
     merge.destinationChannel = channel;
     juce::MemoryBlock dump;
-    if (!MergeChannelValues(merge, destination) || !BuildBlockDumpBytes(effectId, destination, dump)
+    if (!MergeChannelValues(merge, destination) || !BuildBlockDumpBytes(link.ModelByte(), effectId, destination, dump)
         || !link.SendMultiMessageAndWait(dump))
         return false;
     if (!link.ShouldExit())

@@ -1,5 +1,4 @@
 #include "device/jobs/PresetImport.h"
-#include "comm/wire/CurrentSysExModel.h"
 #include "comm/wire/DumpBuilders.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/SysExFrame.h"
@@ -98,7 +97,7 @@ bool CheckSysExHeader(uint8_t connectedModel, juce::MemoryBlock& data, effects::
     return true;
 }
 
-bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& data)
+bool SetPresetDestination(uint8_t model, uint16_t bank, uint16_t number, juce::MemoryBlock& data)
 {
     const auto length = LeadingMessageLength(data);
     if (data.getSize() < 6 || Bytes(data)[5] != comm::FN_PRESET_HEADER || length == 0)
@@ -107,8 +106,7 @@ bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& dat
     if (!comm::ParsePresetDumpHeader(juce::MidiMessage(data.getData(), static_cast<int>(length)), header))
         return false;
     juce::MidiMessage rebuilt;
-    comm::BuildPresetDumpHeader(rebuilt, comm::GetCurrentSysExModel(), bank, number,
-                                static_cast<uint16_t>(header.wordCount));
+    comm::BuildPresetDumpHeader(rebuilt, model, bank, number, static_cast<uint16_t>(header.wordCount));
     return ReplaceLeadingMessage(data, rebuilt);
 }
 
@@ -133,7 +131,7 @@ ImportPlan PlanPresetImport(const juce::MemoryBlock& file, int firstSlot, int sl
         const auto number = static_cast<uint16_t>(item.slot < 0 ? kCurrentPresetLocation : item.slot % kPresetsPerBank);
         if (!CheckSysExHeader(connectedModel, item.bytes, translator))
             plan.error = kConvertError;
-        else if (!EndsWithFooter(item.bytes) || !SetPresetDestination(bank, number, item.bytes))
+        else if (!EndsWithFooter(item.bytes) || !SetPresetDestination(connectedModel, bank, number, item.bytes))
             plan.error = kDestinationError;
         if (plan.error.isNotEmpty())
         {

@@ -19,7 +19,7 @@ constexpr uint16_t kCurrentPresetLocation = 127;
 bool CheckSysExHeader(uint8_t connectedModel, juce::MemoryBlock& data, effects::presets::PresetTranslator* translator);
 // Writes bank and number into the preset dump header at the start of data; false (data unchanged) when
 // data does not start with a whole preset dump header.
-bool SetPresetDestination(uint16_t bank, uint16_t number, juce::MemoryBlock& data);
+bool SetPresetDestination(uint8_t model, uint16_t bank, uint16_t number, juce::MemoryBlock& data);
 
 // One preset of a file, ready to send: its bytes with the destination written in, and its slot
 // (-1: the current preset).

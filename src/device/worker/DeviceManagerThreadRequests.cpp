@@ -147,7 +147,7 @@ bool DeviceManagerThread::ReadBlockDump(juce::uint16 effectId, comm::BlockDumpIm
     {
         header = {};
         header.blockId = effectId;
-        const auto dumpRequest = comm::RequestBlockDump(effectId);
+        const auto dumpRequest = comm::RequestBlockDump(Facts().model, effectId);
         bool parsed = false;
         m_requests.Transact(dumpRequest.request, dumpRequest.expectedReplies, kRequestTimeoutMs,
                             [&](const SysExTransaction& transaction) {
