@@ -135,7 +135,8 @@ void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::C
 
 void OpenLink(app::Launcher* launcher, const juce::String& url)
 {
-    if (launcher != nullptr && app::IsLaunchableUrl(url))
-        launcher->OpenUrl(url);
+    const auto trimmed = url.trim();
+    if (launcher != nullptr && app::IsLaunchableUrl(trimmed))
+        launcher->OpenUrl(trimmed);
 }
 }
