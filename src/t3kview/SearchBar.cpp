@@ -84,6 +84,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         tab->setColour(juce::TextButton::textColourOffId, t3b::colours::tabText);
         tab->setColour(juce::TextButton::textColourOnId, t3b::colours::tabTextActive);
         tab->onClick = [this, number] {
+            SetTab(number);
             if (onTab)
                 onTab(number);
         };

@@ -37,7 +37,7 @@ public:
 
     // Return in the field or the button.
     std::function<void()> onSearch;
-    // A tab button: 0 search, 1 discover, 2 creators, 3 your tones.
+    // A tab button, after the bar has selected it: 0 search, 1 discover, 2 creators, 3 your tones.
     std::function<void(int tab)> onTab;
     // A creators sort chip other than the chosen one (shown on the creators tab only).
     std::function<void()> onCreatorSort;

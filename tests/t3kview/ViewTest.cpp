@@ -553,6 +553,9 @@ TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
 {
     makeView();
     view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetSearchBar().GetTab(), 1) << "the clicked tab lights up";
+    EXPECT_TRUE(view->GetSearchBar().GetTabButton(1).getToggleState());
+    EXPECT_FALSE(view->GetSearchBar().GetTabButton(0).getToggleState());
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
     pumpUntil([] { return false; }, 100);
