@@ -547,6 +547,25 @@ TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
     EXPECT_EQ(discover.Latest().FooterText(), "Loading latest tones failed (HTTP 503)");
     discover.Latest().GetRetryButton().onClick();
     ASSERT_TRUE(pumpUntil([&] { return discover.Latest().RowCount() == 2; }));
+    EXPECT_EQ(discover.GetGearLabel(), "") << "every gear: no caption";
+
+    // A chosen gear names itself after the heading and in the empty text.
+    const auto caption = [&] {
+        discover.setSize(1264, discover.getHeight());
+        const auto image = discover.createComponentSnapshot({ 150, 0, 300, t3kview::DiscoverPage::kHeadingHeight });
+        int lit = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                lit += image.getPixelAt(x, y).getBrightness() > 0.3f ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(caption(), 0);
+    server.script("GET", "/api/v1/tones/trending", { 200, irOnly, {}, 0 });
+    view->GetSearchBar().GetGearChips().chips[3]->onClick();
+    EXPECT_EQ(discover.GetGearLabel(), "Pedal");
+    ASSERT_TRUE(pumpUntil([&] { return !discover.Trending().loading; }));
+    EXPECT_EQ(discover.Trending().FooterText(), "No trending Pedal tones.");
+    EXPECT_GT(caption(), 20) << "\"in Pedal\" after the heading";
 }
 
 TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
