@@ -793,6 +793,10 @@ TEST_F(View, CreatorsPageShowsItsStatesAndACreatorOpensTheirSearch)
     EXPECT_EQ(view->GetSearchBar().GetTab(), 0);
     EXPECT_EQ(view->GetSearchBar().GetQuery(), "");
     EXPECT_EQ(view->GetSearchBar().GetFilters().Field(t3b::CREATORS).getText(), "bo");
+    EXPECT_TRUE(view->GetSearchBar().IsMoreOpen()) << "the filter that holds the creator shows";
+    EXPECT_TRUE(view->GetSearchBar().GetFilters().isVisible());
+    EXPECT_EQ(view->GetSearchBar().getHeight(), 342);
+    EXPECT_EQ(view->GetScrollArea().getY(), 342);
     ASSERT_TRUE(pumpUntil([&] { return searches().size() == 1; }));
     EXPECT_TRUE(searches()[0].contains("&creators=bo&")) << searches()[0];
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 0);
