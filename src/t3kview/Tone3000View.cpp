@@ -154,8 +154,9 @@ void Tone3000View::ShowPage(int page)
 
 void Tone3000View::CloseView()
 {
-    m_downloads.CancelDownload();
+    m_preview.HidePreview();
     m_guidance.FinishGuidance(false);
+    m_downloads.CancelDownload();
     setVisible(false);
     if (onHide)
         onHide();
@@ -300,10 +301,10 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
     if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
         return false;
-    if (m_downloads.IsDownloading())
-        m_downloads.CancelDownload();
-    else if (m_guidance.GetGuidancePanel() != nullptr)
+    if (m_guidance.GetGuidancePanel() != nullptr)
         m_guidance.FinishGuidance(false);
+    else if (m_downloads.IsDownloading())
+        m_downloads.CancelDownload();
     else if (m_page == kAssetPage)
         GoBack();
     else
