@@ -103,6 +103,13 @@ juce::Path GlyphOf(Icon icon)
             p.startNewSubPath(6.0f, 6.0f);
             p.lineTo(18.0f, 18.0f);
             break;
+        case Icon::ArrowLeft:
+            p.startNewSubPath(19.0f, 12.0f);
+            p.lineTo(5.0f, 12.0f);
+            p.startNewSubPath(11.0f, 6.0f);
+            p.lineTo(5.0f, 12.0f);
+            p.lineTo(11.0f, 18.0f);
+            break;
         case Icon::None: break;
     }
     return p;

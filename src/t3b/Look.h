@@ -33,7 +33,8 @@ enum class Icon
     Chip,
     Headphones,
     ChevronRight,
-    Close
+    Close,
+    ArrowLeft
 };
 // Draws a glyph in area, stroked or filled.
 void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::Colour colour, bool filled = false);

@@ -568,6 +568,35 @@ TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
     EXPECT_GT(caption(), 20) << "\"in Pedal\" after the heading";
 }
 
+// The sort box sorts searched tones: it shows on the status row beside the search results once a search ran, and
+// on no other page, nor signed out.
+TEST_F(View, TheSortBoxShowsOnlyBesideSearchedResults)
+{
+    makeView();
+    auto& bar = view->GetSearchBar();
+    const auto sortShown = [&] { return bar.GetSortBox().isVisible(); };
+    EXPECT_FALSE(sortShown()) << "signed out";
+    view.reset();
+
+    seedTokens();
+    makeView();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_FALSE(view->GetSearchBar().GetSortBox().isVisible()) << "nothing searched yet";
+    view->NewSearch();
+    auto& signedIn = view->GetSearchBar();
+    EXPECT_TRUE(signedIn.GetSortBox().isVisible());
+    EXPECT_EQ(signedIn.GetRowMode(), t3kview::SearchBar::kSummaryRow);
+    for (const int tab : { 1, 2, 3 })
+    {
+        signedIn.GetTabButton(tab).onClick();
+        EXPECT_FALSE(signedIn.GetSortBox().isVisible()) << "tab " << tab;
+        EXPECT_EQ(signedIn.GetRowMode(), t3kview::SearchBar::kEmptyRow) << "tab " << tab;
+    }
+    signedIn.GetTabButton(0).onClick();
+    EXPECT_TRUE(signedIn.GetSortBox().isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
+}
+
 TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
 {
     makeView();
