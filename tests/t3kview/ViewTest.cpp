@@ -475,6 +475,62 @@ TEST_F(View, CancelledOrFailedSignInShowItsPage)
     EXPECT_FALSE(view->IsConnected());
 }
 
+// A port where nothing answers any more.
+int ClosedPort()
+{
+    StandInServer gone;
+    return gone.port();
+}
+
+// With the service out of reach the sign-in page cannot load in the browser: the waiting page says what it waits
+// for, then that the service cannot be reached and what to check; Cancel still leads back.
+TEST_F(View, SignInWithTheServiceOutOfReachSaysWhatToCheck)
+{
+    browser.follow = false;
+    Tone3000View::Links links;
+    links.service.baseUrl = "http://127.0.0.1:" + juce::String(ClosedPort());
+    links.service.clientId = StandInServer::clientId;
+    links.store = &store;
+    links.launcher = &browser;
+    view = std::make_unique<Tone3000View>("Corvane", links);
+    view->StartSignIn();
+    auto& panel = view->GetMessagePanel();
+    EXPECT_EQ(panel.GetText(), "Finish signing in in your browser. You'll be brought back here automatically.");
+    EXPECT_TRUE(panel.GetNote().startsWith("Waiting for TONE3000's sign-in page")) << panel.GetNote();
+    ASSERT_TRUE(pumpUntil([&] { return panel.GetNote().startsWith("Could not reach 127.0.0.1"); })) << panel.GetNote();
+    EXPECT_TRUE(panel.GetNote().contains("Check your internet connection")) << panel.GetNote();
+    EXPECT_EQ(panel.GetButton().getButtonText(), "Cancel");
+    panel.GetButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return panel.GetText() == kSignInText; }));
+    EXPECT_EQ(panel.GetNote(), "");
+}
+
+// Signed in with the service out of reach, a list says so and its Retry asks again once the service answers.
+TEST_F(View, AListOutOfReachSaysSoAndRetriesOnceTheServiceAnswers)
+{
+    const int port = ClosedPort();
+    Tone3000View::Links links;
+    links.service.baseUrl = "http://127.0.0.1:" + juce::String(port);
+    links.service.clientId = StandInServer::clientId;
+    links.store = &store;
+    links.launcher = &browser;
+    seedTokens();
+    view = std::make_unique<Tone3000View>("Corvane", links);
+    ASSERT_TRUE(view->IsConnected());
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && !results().loading; }));
+    EXPECT_EQ(results().FooterText(), "Could not reach 127.0.0.1");
+    EXPECT_TRUE(results().GetRetryButton().isVisible());
+
+    StandInServer back(60000, port);
+    ASSERT_EQ(back.port(), port);
+    back.grant("access-0", "refresh-0");
+    results().GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+    EXPECT_FALSE(results().GetRetryButton().isVisible());
+    view.reset();
+}
+
 TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
 {
     seedTokens();

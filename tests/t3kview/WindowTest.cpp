@@ -68,7 +68,6 @@ TEST_F(Window, WithoutTheSkinsButtonTheWindowHasNone)
     EXPECT_EQ(Tone3000Window("Corvane", Links(), nullptr).GetNormalSizeButton(), nullptr) << "no builder";
     auto links = Links();
     links.skin = nullptr;
-    EXPECT_EQ(Tone3000Window("Corvane", links, nullptr, PlainTitleButton).GetNormalSizeButton(), nullptr)
-        << "no skin";
+    EXPECT_EQ(Tone3000Window("Corvane", links, nullptr, PlainTitleButton).GetNormalSizeButton(), nullptr) << "no skin";
 }
 }
