@@ -26,6 +26,8 @@ public:
     void SetCounterText(const juce::String& text) { m_counter.setText(text, juce::dontSendNotification); }
     juce::String GetCounterText() const { return m_counter.getText(); }
     juce::String GetNameText() const { return m_name.getText(); }
+    // The three lines under the name (by kind: band, song, instrument; or type, Velvet, live tone match).
+    juce::String GetLineText(int line) const { return m_lines[line].getText(); }
     bool IsAutoAudition() const { return m_auto.getToggleState(); }
     void SetAutoAudition(bool on) { m_auto.setToggleState(on, juce::dontSendNotification); }
 
