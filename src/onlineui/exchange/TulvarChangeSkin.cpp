@@ -100,7 +100,10 @@ void TulvarChange::PlaceSkinWidget(const juce::XmlElement& widget)
     if (auto* placed = PlacedBySkin(name))
         placed->setBounds(in.BoundsOrPosition());
     else if (name == "tableListBoxPresets" || name == "tableListBoxCabs")
+    {
         m_tablesArea = in.BoundsOrPosition();
+        TableOf(name == "tableListBoxCabs" ? ItemKind::cab : ItemKind::preset).ApplySkin(m_links.skin, widget);
+    }
     else if (name == "detailsComponent")
         m_detailsArea = in.BoundsOrPosition();
     else if (name == "searchHeader")

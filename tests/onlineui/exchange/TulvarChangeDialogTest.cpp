@@ -416,6 +416,54 @@ TEST_F(TulvarChangeDialog, TheSkinPlacesTheWidgets)
     EXPECT_EQ(dialog->GetDetails().getBottom(), details.getBottom());
 }
 
+// With our skin each table takes its columns from the skin (heading, width, whether shown, the field and its
+// type), its header height and its row colours; a sort by a column sends that column's field.
+TEST_F(TulvarChangeDialog, TheSkinGivesTheTablesTheirColumnsAndLook)
+{
+    UseOurSkin();
+    const auto* section = ourSkin->FindSection("TulvarChangeDlg");
+    ASSERT_NE(section, nullptr);
+    for (const auto kind : { ItemKind::preset, ItemKind::cab })
+    {
+        SCOPED_TRACE(kind == ItemKind::preset ? "presets" : "cabs");
+        auto& table = dialog->TableOf(kind);
+        const auto* widget =
+            section->getChildByAttribute("name", kind == ItemKind::preset ? "tableListBoxPresets" : "tableListBoxCabs");
+        ASSERT_NE(widget, nullptr);
+        const auto* header = widget->getChildByAttribute("name", "tableHeader");
+        const auto* model = widget->getChildByAttribute("name", "tableModel");
+        ASSERT_TRUE(header != nullptr && model != nullptr) << "our skin describes the table";
+        EXPECT_EQ(table.getHeaderHeight(), header->getIntAttribute("headerHeight"));
+        int id = 1;
+        for (const auto* column : header->getChildWithTagNameIterator("Column"))
+        {
+            EXPECT_EQ(table.getHeader().getColumnName(id), column->getStringAttribute("text")) << id;
+            EXPECT_EQ(table.getHeader().getColumnWidth(id), column->getIntAttribute("width")) << id;
+            EXPECT_EQ(table.getHeader().isColumnVisible(id), (column->getIntAttribute("columnProperties") & 1) != 0)
+                << id;
+            const auto& shown = table.GetColumns()[static_cast<size_t>(id - 1)];
+            EXPECT_EQ(shown.identifier, column->getStringAttribute("identifier")) << id;
+            EXPECT_EQ(shown.type, column->getStringAttribute("identifierType")) << id;
+            ++id;
+        }
+        EXPECT_EQ(table.getHeader().getNumColumns(false), id - 1);
+        EXPECT_EQ(table.GetRowColour(0, false), juce::Colour::fromString(model->getStringAttribute("rowColorOdd")));
+        EXPECT_EQ(table.GetRowColour(1, false), juce::Colour::fromString(model->getStringAttribute("rowColorEven")));
+        EXPECT_EQ(table.GetRowColour(1, true), juce::Colour::fromString(model->getStringAttribute("rowColorSelected")));
+    }
+
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    auto& presets = dialog->TableOf(ItemKind::preset);
+    const auto snapshot = presets.createComponentSnapshot(presets.getLocalBounds());
+    EXPECT_EQ(snapshot.getPixelAt(presets.getWidth() - 30, presets.getHeaderHeight() + 3 * presets.getRowHeight() + 2),
+              presets.GetRowColour(3, false))
+        << "an empty row of the page in the skin's colour";
+    presets.getHeader().setSortColumnId(4, true);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 3; }));
+    EXPECT_EQ(Searches().back()["sortBy"], presets.GetColumns()[3].identifier);
+}
+
 // With our skin the search and filter fields show a label until they are clicked: the placeholder while empty,
 // the text typed once the editor gives up the keys; the "x" empties a field, and the filter's searches again.
 // The tab counts show each tab's number of results.
