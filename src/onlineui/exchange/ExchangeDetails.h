@@ -1,6 +1,8 @@
 #pragma once
 #include "online/exchange/TulvarChangeItem.h"
+#include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <map>
 
 namespace onlineui::exchange
 {
@@ -20,6 +22,12 @@ public:
     };
 
     ExchangeDetails();
+
+    // Places the widgets, their texts and fonts, and the painted bands from the skin's section
+    // "TulvarChangeDetailsComponent"; without it the built-in layout stays.
+    void ApplySkin(const skin::SkinManager* skin);
+    // The widget the skin names ("btnAudition", "labelName", ...), or null.
+    juce::Component* SkinWidget(const juce::String& name);
 
     void ShowItem(const online::exchange::TulvarChangeItem& item, online::exchange::ItemKind kind);
     void ClearItem();
@@ -50,5 +58,13 @@ private:
     juce::ComboBox m_target;
     juce::Label m_name, m_author, m_lines[3];
     juce::TextEditor m_description;
+
+    // From the skin: each widget's place, the painted bands, and the room kept under the description.
+    std::map<juce::Component*, juce::Rectangle<int>> m_skinBounds;
+    juce::Rectangle<int> m_topBand, m_bottomBand, m_divider;
+    juce::Colour m_topColour { 0xFF808080 }, m_bottomColour { 0xFF808080 }, m_dividerColour { 0xFF808080 };
+    float m_bottomCorner = 0.0f;
+    float m_bottomOutline = 0.0f;
+    int m_bottomMargin = 0;
 };
 }

@@ -63,6 +63,7 @@ LUMLabelComponent* TulvarChange::SkinLabel(const juce::String& name) const
 
 void TulvarChange::ApplySkin()
 {
+    m_details.ApplySkin(m_links.skin);
     const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection("TulvarChangeDlg") : nullptr;
     if (section == nullptr)
         return;

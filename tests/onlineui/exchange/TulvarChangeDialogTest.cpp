@@ -464,6 +464,59 @@ TEST_F(TulvarChangeDialog, TheSkinGivesTheTablesTheirColumnsAndLook)
     EXPECT_EQ(Searches().back()["sortBy"], presets.GetColumns()[3].identifier);
 }
 
+// With our skin the details pane places its widgets, texts and fonts as its section says and paints the
+// section's bands; when the splitter moves, the description keeps its top and the room under it.
+TEST_F(TulvarChangeDialog, TheSkinPlacesTheDetailsPane)
+{
+    UseOurSkin();
+    const auto* section = ourSkin->FindSection("TulvarChangeDetailsComponent");
+    ASSERT_NE(section, nullptr) << "our skin describes the pane";
+    auto& details = dialog->GetDetails();
+    int placed = 0;
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        if (name.startsWith("details"))
+            continue;
+        auto* component = details.SkinWidget(name);
+        ASSERT_NE(component, nullptr) << name;
+        const auto bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
+        if (name != "descriptionText")
+            EXPECT_EQ(component->getBounds(), bounds) << name;
+        else
+            EXPECT_EQ(component->getPosition(), bounds.getPosition());
+        if (auto* button = dynamic_cast<juce::Button*>(component); button != nullptr && widget->hasAttribute("text"))
+        {
+            EXPECT_EQ(button->getButtonText(), widget->getStringAttribute("text")) << name;
+        }
+        if (auto* label = dynamic_cast<juce::Label*>(component); label != nullptr && widget->hasAttribute("fontColor"))
+        {
+            EXPECT_EQ(label->findColour(juce::Label::textColourId),
+                      juce::Colour::fromString(widget->getStringAttribute("fontColor")))
+                << name;
+            EXPECT_FLOAT_EQ(label->getFont().getHeight(), (float) widget->getDoubleAttribute("fontSize")) << name;
+        }
+        ++placed;
+    }
+    EXPECT_EQ(placed, 15);
+    const auto* top = section->getChildByAttribute("name", "detailsTopRect");
+    ASSERT_NE(top, nullptr);
+    const auto band = juce::Rectangle<int>::fromString(top->getStringAttribute("bounds"));
+    const auto picture = details.createComponentSnapshot(details.getLocalBounds());
+    EXPECT_EQ(picture.getPixelAt(band.getCentreX(), band.getY() + 2),
+              juce::Colour::fromString(top->getStringAttribute("color")));
+
+    auto& description = *details.SkinWidget("descriptionText");
+    const int margin = details.getHeight() - description.getBottom();
+    const int topOfText = description.getY();
+    auto* splitter = dialog->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    splitter->SetPosition(true, 0.0);
+    ASSERT_TRUE(Settle([&] { return details.getHeight() > 200; }));
+    EXPECT_EQ(description.getY(), topOfText);
+    EXPECT_EQ(details.getHeight() - description.getBottom(), margin);
+}
+
 // With our skin the search and filter fields show a label until they are clicked: the placeholder while empty,
 // the text typed once the editor gives up the keys; the "x" empties a field, and the filter's searches again.
 // The tab counts show each tab's number of results.
