@@ -3,6 +3,7 @@
 #include "app/SecretStore.h"
 #include "app/SettingsLocations.h"
 #include "app/TraceLine.h"
+#include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/NamScratchPadSelection.h"
@@ -54,7 +55,8 @@ void OnlineWindows::ShowTone3000()
         }
         links.store = m_tone3000Secrets.get();
         links.skin = m_links.skin;
-        m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings);
+        m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings,
+                                                            controls::TitlebarImageButtonBuilder());
         Tone3000Listener::Links host;
         host.device = device::NamOf(m_links.device);
         host.prompts = m_links.prompts;

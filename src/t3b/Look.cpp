@@ -103,6 +103,13 @@ juce::Path GlyphOf(Icon icon)
             p.startNewSubPath(6.0f, 6.0f);
             p.lineTo(18.0f, 18.0f);
             break;
+        case Icon::ArrowLeft:
+            p.startNewSubPath(19.0f, 12.0f);
+            p.lineTo(5.0f, 12.0f);
+            p.startNewSubPath(11.0f, 6.0f);
+            p.lineTo(5.0f, 12.0f);
+            p.lineTo(11.0f, 18.0f);
+            break;
         case Icon::None: break;
     }
     return p;
@@ -135,7 +142,8 @@ void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::C
 
 void OpenLink(app::Launcher* launcher, const juce::String& url)
 {
-    if (launcher != nullptr && app::IsLaunchableUrl(url))
-        launcher->OpenUrl(url);
+    const auto trimmed = url.trim();
+    if (launcher != nullptr && app::IsLaunchableUrl(trimmed))
+        launcher->OpenUrl(trimmed);
 }
 }

@@ -33,11 +33,13 @@ enum class Icon
     Chip,
     Headphones,
     ChevronRight,
-    Close
+    Close,
+    ArrowLeft
 };
 // Draws a glyph in area, stroked or filled.
 void DrawIcon(juce::Graphics& g, Icon icon, juce::Rectangle<float> area, juce::Colour colour, bool filled = false);
 
-// Opens a web address in the system browser; anything else, or no launcher, opens nothing.
+// Opens a web address in the system browser, without the blanks around it; anything else, or no launcher,
+// opens nothing.
 void OpenLink(app::Launcher* launcher, const juce::String& url);
 }

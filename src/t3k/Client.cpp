@@ -287,6 +287,30 @@ void Client::redeemCode(const juce::String& code, const juce::String& verifier, 
     }));
 }
 
+void Client::checkReachable(std::function<void(Result<Nothing>)> callback)
+{
+    if (m_baseUrl.isEmpty())
+    {
+        Result<Nothing> result;
+        result.message = "The TONE3000 address must be an https address.";
+        post(std::move(callback), std::move(result));
+        return;
+    }
+    net::HttpRequest request;
+    request.url = juce::URL::createWithoutParsing(m_baseUrl + "/");
+    request.timeoutMs = kTimeoutMs;
+    request.maxRedirects = 0;
+    m_http.send(request, m_scope.wrap([callback = std::move(callback)](net::HttpResponse response) {
+        Result<Nothing> result;
+        result.status = response.status;
+        if (response.status == 0)
+            result.message = response.error;
+        else
+            result.value = Nothing {};
+        callback(std::move(result));
+    }));
+}
+
 void Client::addRequestJob(std::function<void()> job)
 {
     m_requestPool.addJob(std::move(job));

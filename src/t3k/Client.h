@@ -80,6 +80,9 @@ public:
 
     // Endpoints.
     // Each runs on the request pool and calls back once on the message thread.
+    // Asks the service's site for its front page, signed in or not: any answer means it can be reached; a
+    // failure carries the reason ("Could not reach www.tone3000.com").
+    void checkReachable(std::function<void(Result<Nothing>)> callback);
     void getCurrentUser(std::function<void(Result<User>)> callback);
     void listUsers(const ListQuery& query, std::function<void(Result<Page<PublicUser>>)> callback);
     void listModels(int toneId, std::function<void(Result<juce::Array<Model>>)> callback);

@@ -13,6 +13,9 @@ public:
     std::function<void(int feed)> onRetry;
 
     ToneList& Trending() { return m_trending; }
+    // The gear that filters the trending feed, named after its heading ("in Pedal"); empty for every gear.
+    void SetGearLabel(const juce::String& label);
+    const juce::String& GetGearLabel() const { return m_gearLabel; }
     ToneList& Latest() { return m_latest; }
     // Places both sections and sets the page's height.
     void Layout();
@@ -24,5 +27,6 @@ public:
 private:
     ToneList m_trending;
     ToneList m_latest;
+    juce::String m_gearLabel;
 };
 }

@@ -12,7 +12,10 @@ public:
     // Shows text and, when buttonText is not empty, a button running action.
     void SetContent(const juce::String& text, const juce::String& buttonText, std::function<void()> action);
 
+    // A smaller note under the button: what the page waits for, or what went wrong meanwhile. SetContent clears it.
+    void SetNote(const juce::String& note);
     const juce::String& GetText() const { return m_text; }
+    const juce::String& GetNote() const { return m_note; }
     t3b::PillButton& GetButton() { return m_button; }
 
     void paint(juce::Graphics& g) override;
@@ -20,6 +23,7 @@ public:
 
 private:
     juce::String m_text;
+    juce::String m_note;
     t3b::PillButton m_button { {}, 1, t3b::Icon::None };
     std::function<void()> m_action;
 };

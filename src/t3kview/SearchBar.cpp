@@ -39,6 +39,39 @@ void MenuButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
     }
 }
 
+BackLink::BackLink() : juce::Button("BACK")
+{
+    setTitle("Back to search results");
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+    setWantsKeyboardFocus(true);
+}
+
+int BackLink::IdealWidth()
+{
+    return t3b::TextWidth(t3b::UiFont(t3b::Bold, 16.0f), "BACK") + 23;
+}
+
+void BackLink::paintButton(juce::Graphics& g, bool highlighted, bool down)
+{
+    const auto colour = highlighted || down ? t3b::colours::accentHover : t3b::colours::accent;
+    const auto font = t3b::UiFont(t3b::Bold, 16.0f);
+    const int textWidth = t3b::TextWidth(font, "BACK");
+    const int w = getWidth();
+    const int h = getHeight();
+    t3b::DrawIcon(g, t3b::Icon::ArrowLeft, juce::Rectangle<int>(w - textWidth - 23, (h - 16) / 2, 16, 16).toFloat(),
+                  colour);
+    g.setColour(colour);
+    g.setFont(font);
+    g.drawText("BACK", w - textWidth - 1, 0, textWidth + 1, h, juce::Justification::centredLeft, true);
+    if (highlighted || down)
+        g.fillRect(w - textWidth - 1, h / 2 + (int) font.getAscent() / 2 + 2, textWidth, 1);
+    if (hasKeyboardFocus(false))
+    {
+        g.setColour(t3b::colours::focusRing);
+        g.drawRect(getLocalBounds(), 1);
+    }
+}
+
 namespace
 {
 t3b::TextField::Style SearchFieldStyle()
@@ -84,6 +117,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         tab->setColour(juce::TextButton::textColourOffId, t3b::colours::tabText);
         tab->setColour(juce::TextButton::textColourOnId, t3b::colours::tabTextActive);
         tab->onClick = [this, number] {
+            SetTab(number);
             if (onTab)
                 onTab(number);
         };
@@ -143,7 +177,12 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         if (onAccount)
             onAccount();
     };
-    addAndMakeVisible(m_sortBox);
+    m_backLink.onClick = [this] {
+        if (onBack)
+            onBack();
+    };
+    addChildComponent(m_sortBox);
+    addChildComponent(m_backLink);
     addAndMakeVisible(m_accountButton);
     SetSortIndex(0);
     SetTab(0);
@@ -216,10 +255,66 @@ int SearchBar::SortBoxWidth()
     return widest;
 }
 
-void SearchBar::ShowSummary(bool shown)
+void SearchBar::SetRowMode(int mode)
 {
-    m_summaryShown = shown;
+    m_rowMode = mode;
+    LayoutStatusRow();
     repaint();
+}
+
+int SearchBar::CrumbSeparatorWidth()
+{
+    return t3b::TextWidth(t3b::UiFont(t3b::Plain, 16.0f), ">") + 14;
+}
+
+void SearchBar::SetBreadcrumb(const juce::StringArray& items, int backRight)
+{
+    for (auto& crumb : m_crumbs)
+        removeChildComponent(crumb.get());
+    m_crumbs.clear();
+    for (const auto& text : items)
+    {
+        auto crumb =
+            std::make_unique<t3b::TextButton>(text, t3b::colours::textSecondary, t3b::colours::textPrimary, 16.0f);
+        crumb->onClick = [this] {
+            if (onBack)
+                onBack();
+        };
+        addChildComponent(*crumb);
+        m_crumbs.push_back(std::move(crumb));
+    }
+    m_backRight = backRight;
+    LayoutStatusRow();
+    repaint(0, GetStatusRowTop(), 1280, 22);
+}
+
+void SearchBar::SetBackRight(int backRight)
+{
+    if (backRight == m_backRight)
+        return;
+    m_backRight = backRight;
+    LayoutStatusRow();
+    repaint(0, GetStatusRowTop(), 1280, 22);
+}
+
+void SearchBar::LayoutStatusRow()
+{
+    const int top = GetStatusRowTop();
+    const int separator = CrumbSeparatorWidth();
+    int x = 21;
+    for (auto& crumb : m_crumbs)
+    {
+        const int w = crumb->GetIdealWidth() - 2;
+        crumb->setBounds(x, top, w + 2, 22);
+        crumb->setVisible(m_rowMode == kBreadcrumbRow);
+        x += w + 2 + separator;
+    }
+    const int backWidth = BackLink::IdealWidth();
+    m_backLink.setBounds(m_backRight - backWidth, top, backWidth, 22);
+    m_backLink.setVisible(m_rowMode == kBreadcrumbRow);
+    const int sortWidth = SortBoxWidth();
+    m_sortBox.setBounds(1259 - sortWidth, top - 6, sortWidth, 34);
+    m_sortBox.setVisible(m_rowMode == kSummaryRow);
 }
 
 void SearchBar::SetQuery(const juce::String& text)
@@ -260,7 +355,7 @@ void SearchBar::SetLogo(AppLogo logo)
 void SearchBar::mouseMove(const juce::MouseEvent& e)
 {
     const bool overMark = kWordMark.contains(e.position);
-    const bool overCutSummary = m_summaryShown && m_shownSummary != m_summary.Line() && e.x >= 0 && e.x < 1280
+    const bool overCutSummary = m_rowMode == kSummaryRow && m_shownSummary != m_summary.Line() && e.x >= 0 && e.x < 1280
                                 && e.y >= GetStatusRowTop() && e.y < GetStatusRowTop() + 22;
     setTooltip(overMark ? m_siteUrl : overCutSummary ? m_summary.query : juce::String());
     setMouseCursor(overMark ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
@@ -328,7 +423,20 @@ void SearchBar::paint(juce::Graphics& g)
     else
         g.drawText("GEAR", 39, 167, 120, 69, juce::Justification::centredLeft, true);
 
-    if (m_summaryShown)
+    if (m_rowMode == kBreadcrumbRow && !m_crumbs.empty())
+    {
+        const int separator = CrumbSeparatorWidth();
+        g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
+        g.setColour(juce::Colour(0xFF666666));
+        int x = 21;
+        for (size_t i = 0; i + 1 < m_crumbs.size(); ++i)
+        {
+            x += m_crumbs[i]->getWidth();
+            g.drawText(">", x, GetStatusRowTop(), separator, 22, juce::Justification::centred, false);
+            x += separator;
+        }
+    }
+    if (m_rowMode == kSummaryRow)
     {
         const int sortWidth = SortBoxWidth();
         g.setFont(t3b::UiFont(t3b::Plain, 16.0f));
@@ -365,7 +473,6 @@ void SearchBar::resized()
                                  40);
     m_filters.setBounds(39, 247, 1202, 38);
 
-    const int sortWidth = SortBoxWidth();
-    m_sortBox.setBounds(1259 - sortWidth, GetStatusRowTop() - 6, sortWidth, 34);
+    LayoutStatusRow();
 }
 }

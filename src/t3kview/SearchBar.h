@@ -26,6 +26,18 @@ public:
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };
 
+// The "BACK" link at the right end of the status row while a tone page shows: a left arrow and the word, in the
+// accent colour, underlined under the mouse.
+class BackLink : public juce::Button
+{
+public:
+    BackLink();
+
+    // The width the arrow and the word need.
+    static int IdealWidth();
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+};
+
 // The bar across the top of the browser: the logo, the service's word mark and the account button; the tabs; the
 // search field with its button and the capture-type chips; the gear chips with the More toggle that opens a row
 // of filter fields (the creators sort chips instead on the creators tab); the status row with the summary of
@@ -37,7 +49,7 @@ public:
 
     // Return in the field or the button.
     std::function<void()> onSearch;
-    // A tab button: 0 search, 1 discover, 2 creators, 3 your tones.
+    // A tab button, after the bar has selected it: 0 search, 1 discover, 2 creators, 3 your tones.
     std::function<void(int tab)> onTab;
     // A creators sort chip other than the chosen one (shown on the creators tab only).
     std::function<void()> onCreatorSort;
@@ -50,6 +62,8 @@ public:
     // The sort box and the account button.
     std::function<void()> onSort;
     std::function<void()> onAccount;
+    // BACK, or any item of the breadcrumb.
+    std::function<void()> onBack;
 
     // Selects a tab's button; any other number changes nothing. The field keeps one text per kind of search:
     // tones (tabs 0 and 1), creators (tab 2) and your tones (tab 3); the creators have no filter fields.
@@ -82,8 +96,26 @@ public:
     int GetStatusRowTop() const { return GetHeightNeeded() - 34; }
     // The sort box's width: room for the longest sort text.
     static int SortBoxWidth();
-    // The summary shows only beside the search results.
-    void ShowSummary(bool shown);
+    // What the status row shows: nothing, the results summary with the sort box, or the breadcrumb with BACK.
+    enum RowMode : int
+    {
+        kEmptyRow = 0,
+        kSummaryRow = 1,
+        kBreadcrumbRow = 2
+    };
+    void SetRowMode(int mode);
+    int GetRowMode() const { return m_rowMode; }
+    // The breadcrumb's items, each a link back; BACK ends at backRight.
+    void SetBreadcrumb(const juce::StringArray& items, int backRight);
+    void SetBackRight(int backRight);
+    int GetBackRight() const { return m_backRight; }
+    int GetCrumbCount() const { return (int) m_crumbs.size(); }
+    t3b::TextButton& GetCrumb(int index) { return *m_crumbs[(size_t) index]; }
+    BackLink& GetBackLink() { return m_backLink; }
+    // The room between two breadcrumb items, where a ">" is drawn.
+    static int CrumbSeparatorWidth();
+    // Places the breadcrumb, BACK and the sort box on the status row and shows those of the row's mode.
+    void LayoutStatusRow();
 
     juce::String GetQuery() const { return m_field.GetEditor().getText().trim(); }
     void SetQuery(const juce::String& text);
@@ -134,7 +166,10 @@ private:
     bool m_moreOpen = false;
     t3b::ChipGroup m_creatorSortChips;
     std::array<juce::String, 3> m_savedQueries;
-    bool m_summaryShown = true;
+    int m_rowMode = kEmptyRow;
+    std::vector<std::unique_ptr<t3b::TextButton>> m_crumbs;
+    BackLink m_backLink;
+    int m_backRight = 0;
     FilterFields m_filters;
     MenuButton m_sortBox { "Sort By" };
     AccountButton m_accountButton;

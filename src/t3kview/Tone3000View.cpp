@@ -36,6 +36,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_searchBar->SetLogo(t3kview::LoadAppLogo(links.skin));
     m_searchBar->onSort = [this] { m_menus.ShowSortMenu(); };
     m_searchBar->onAccount = [this] { m_menus.ShowAccountMenu(); };
+    m_searchBar->onBack = [this] { GoBack(); };
     m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
                                                               t3kview::FilterFields::Reply reply) {
         t3kview::RequestSuggestions(m_client, field, term, std::move(reply));
@@ -83,13 +84,6 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent(*m_messagePanel);
 
-    m_backButton = std::make_unique<juce::TextButton>("BACK");
-    m_backButton->onClick = [this] { GoBack(); };
-    addChildComponent(*m_backButton);
-    m_breadcrumb = std::make_unique<juce::TextButton>();
-    m_breadcrumb->onClick = [this] { GoBack(); };
-    addChildComponent(*m_breadcrumb);
-
     m_client.addChangeListener(this);
     setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
     UpdateConnection();
@@ -127,9 +121,10 @@ void Tone3000View::ShowPage(int page)
             m_savedScroll4 = offset;
     }
     m_page = page;
-    m_backButton->setVisible(page == kAssetPage);
-    m_breadcrumb->setVisible(page == kAssetPage);
-    m_searchBar->ShowSummary(page == kResultsPage);
+    // The status row: the summary and sort box beside searched results, the breadcrumb beside a tone.
+    m_searchBar->SetRowMode(page == kAssetPage                    ? t3kview::SearchBar::kBreadcrumbRow
+                            : page == kResultsPage && m_searchRun ? t3kview::SearchBar::kSummaryRow
+                                                                  : t3kview::SearchBar::kEmptyRow);
     juce::Component* shown = page == kResultsPage     ? static_cast<juce::Component*>(m_results.get())
                              : page == kDiscoverPage  ? static_cast<juce::Component*>(m_discover.get())
                              : page == kCreatorsPage  ? static_cast<juce::Component*>(m_creators.get())
@@ -154,8 +149,9 @@ void Tone3000View::ShowPage(int page)
 
 void Tone3000View::CloseView()
 {
-    m_downloads.CancelDownload();
+    m_preview.HidePreview();
     m_guidance.FinishGuidance(false);
+    m_downloads.CancelDownload();
     setVisible(false);
     if (onHide)
         onHide();
@@ -170,10 +166,6 @@ void Tone3000View::resized()
     const juce::Rectangle<int> pageArea(0, barHeight, 1278, 900 - barHeight);
     m_scrollArea->setBounds(pageArea);
     m_messagePanel->setBounds(pageArea);
-    // On the status row of the bar, where the search summary shows beside the results.
-    const int rowTop = m_searchBar->GetStatusRowTop();
-    m_backButton->setBounds(40, rowTop - 5, 100, 32);
-    m_breadcrumb->setBounds(148, rowTop - 5, 560, 32);
     m_results->setBounds(m_results->getX(), m_results->getY(), 1264, juce::jmax(1, m_results->getHeight()));
     m_results->Layout();
     m_discover->setBounds(m_discover->getX(), m_discover->getY(), 1264, juce::jmax(1, m_discover->getHeight()));
@@ -300,10 +292,10 @@ bool Tone3000View::keyPressed(const juce::KeyPress& key)
                            | juce::ModifierKeys::altModifier | juce::ModifierKeys::commandModifier;
     if (key.getKeyCode() != juce::KeyPress::escapeKey || key.getModifiers().testFlags(modifiers))
         return false;
-    if (m_downloads.IsDownloading())
-        m_downloads.CancelDownload();
-    else if (m_guidance.GetGuidancePanel() != nullptr)
+    if (m_guidance.GetGuidancePanel() != nullptr)
         m_guidance.FinishGuidance(false);
+    else if (m_downloads.IsDownloading())
+        m_downloads.CancelDownload();
     else if (m_page == kAssetPage)
         GoBack();
     else

@@ -127,9 +127,6 @@ public:
     static int ReturnPageFor(int page) { return page == kYourTonesPage || page == kDiscoverPage ? page : kResultsPage; }
     int GetReturnPage() const { return m_returnPage; }
     t3b::AssetPage* GetAssetPage() { return m_assetPage.get(); }
-    juce::TextButton& GetBackButton() { return *m_backButton; }
-    // "Home / Browse / format / gear" of the open tone; a click goes back like BACK.
-    juce::TextButton& GetBreadcrumb() { return *m_breadcrumb; }
 
     MessagePanel& GetMessagePanel() { return *m_messagePanel; }
     t3kview::SearchBar& GetSearchBar() { return *m_searchBar; }
@@ -181,6 +178,8 @@ private:
     void SearchFromTag(const juce::String& tag);
     void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
     void PinModelsToolbar();
+    // BACK ends where the tone page's models panel ends.
+    void AlignBackWithModels();
     // Keeps each tone list's column header below the top of the scroll area while its list scrolls.
     void PinListHeaders();
     void WireToneList(t3kview::ToneList& list);
@@ -220,8 +219,6 @@ private:
     // Closed tone pages, hidden, until the message loop has left their handlers.
     std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
     int m_returnPage = kResultsPage;
-    std::unique_ptr<juce::TextButton> m_backButton;
-    std::unique_ptr<juce::TextButton> m_breadcrumb;
     t3kview::ModelDownloads m_downloads;
     t3kview::AuditionGuidance m_guidance;
     t3kview::BarMenus m_menus;

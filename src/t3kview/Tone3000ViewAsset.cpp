@@ -1,4 +1,5 @@
 #include "t3b/AssetPageModels.h"
+#include "t3b/GearTable.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/Tone3000View.h"
@@ -26,11 +27,10 @@ void Tone3000View::OpenAsset(const t3k::Tone& tone)
     m_assetPage->setSize(areaWidth - 14, 100);
     m_assetPage->SetTone(tone);
 
-    const auto& gears = t3k::gearLabels();
-    const auto gear = gears.find(tone.gear);
-    m_breadcrumb->setButtonText(juce::StringArray("Home", "Browse", t3k::formatLabel(tone.format),
-                                                  gear != gears.end() ? gear->second : tone.gear)
-                                    .joinIntoString("  /  "));
+    const auto& models = m_assetPage->GetModelsPanel();
+    m_searchBar->SetBreadcrumb(
+        juce::StringArray("Home", "Browse", t3k::formatLabel(tone.format), t3b::GearDisplayName(tone.gear)),
+        models.getRight());
     ShowPage(kAssetPage);
     m_scrollArea->setViewPosition(0, 0);
     m_client.getToneWithModels(tone.id, m_assetScope.wrap([this](t3k::Result<t3k::ToneWithModels> result) {
@@ -54,7 +54,14 @@ void Tone3000View::OnToneWithModels(t3k::Result<t3k::ToneWithModels> result)
         panel.SetModels(result.value->models);
         m_assetPage->Layout();
     }
+    AlignBackWithModels();
     HandleScroll();
+}
+
+void Tone3000View::AlignBackWithModels()
+{
+    if (m_assetPage != nullptr)
+        m_searchBar->SetBackRight(m_assetPage->GetModelsPanel().getRight());
 }
 
 void Tone3000View::CloseAsset()

@@ -86,7 +86,17 @@ void Tone3000View::StartSignIn()
                                    if (m_authFlow != nullptr)
                                        m_authFlow->cancel();
                                });
+    m_messagePanel->SetNote("Waiting for TONE3000's sign-in page in your web browser to send you back. If no page "
+                            "opened, check that a web browser is set as your default, then press Cancel.");
     ShowPage(kMessagePage);
+    // The page cannot load when the service cannot be reached: say so rather than wait for nothing.
+    m_client.checkReachable(m_connectionScope.wrap([this](t3k::Result<t3k::Nothing> reached) {
+        if (reached.value || m_authFlow == nullptr || m_page != kMessagePage)
+            return;
+        m_messagePanel->SetNote(reached.message
+                                + ", so the sign-in page cannot load. Check your internet "
+                                  "connection, then press Cancel and sign in again.");
+    }));
     t3k::FlowRequest request;
     request.kind = 0;
     request.architecture = 2;

@@ -34,6 +34,9 @@ void Tone3000View::OpenCreator(const t3k::PublicUser& creator)
     for (int field = 0; field < 3; ++field)
         filters.Field(field).setText({}, false);
     filters.Field(t3b::CREATORS).setText(creator.username, false);
+    // The list is filtered by the creators field: the row that holds it shows.
+    if (!m_searchBar->IsMoreOpen())
+        m_searchBar->ToggleMore();
     m_savedScroll0 = 0;
     // The tab starts the first search itself; later ones start here.
     const bool searchedBefore = m_searchRun;

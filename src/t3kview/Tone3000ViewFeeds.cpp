@@ -37,13 +37,17 @@ void Tone3000View::LoadTrending()
     if (!m_connected)
         return;
     m_trendingScope = t3k::AsyncScope();
+    const auto gearLabel = m_searchBar->GetGearLabel();
+    m_discover->SetGearLabel(gearLabel);
     auto& list = m_discover->Trending();
     list.Clear();
     list.SetLoading(true);
     m_discover->Layout();
+    const auto emptyText =
+        gearLabel.isEmpty() ? juce::String("No trending tones.") : "No trending " + gearLabel + " tones.";
     m_client.trendingTones(m_searchBar->GetGearKey(),
-                           m_trendingScope.wrap([this](t3k::Result<juce::Array<t3k::Tone>> result) {
-                               ShowFeed(m_discover->Trending(), result, "Loading trending tones", "No trending tones.");
+                           m_trendingScope.wrap([this, emptyText](t3k::Result<juce::Array<t3k::Tone>> result) {
+                               ShowFeed(m_discover->Trending(), result, "Loading trending tones", emptyText);
                                m_discover->Layout();
                                HandleScroll();
                            }));

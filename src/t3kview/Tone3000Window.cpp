@@ -4,7 +4,8 @@
 #include "t3kview/GuidancePanel.h"
 
 Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::Links& links,
-                               app::GlobalConfiguration* settings)
+                               app::GlobalConfiguration* settings,
+                               const skin::LumLookAndFeel::ImageButtonBuilder& buildTitleButton)
     : juce::DocumentWindow("TONE3000", t3b::colours::background, juce::DocumentWindow::allButtons, true),
       m_view(appName, links), m_settings(settings)
 {
@@ -18,6 +19,7 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
             m_settings->m_tone3000AuditionGuidance = t3kview::GuidanceModeText(mode);
         };
     }
+    CreateNetbookButton(links.skin, buildTitleButton);
 
     m_view.setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
     m_content = std::make_unique<ScaledContent>(m_view, t3kview::kDesignWidth, t3kview::kDesignHeight);
@@ -39,10 +41,48 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
 
 Tone3000Window::~Tone3000Window()
 {
+    m_netbookButton.reset();
     m_grip.reset();
     m_borderResizer.reset();
     setConstrainer(nullptr);
     clearContentComponent();
+}
+
+void Tone3000Window::CreateNetbookButton(const skin::SkinManager* skin,
+                                         const skin::LumLookAndFeel::ImageButtonBuilder& build)
+{
+    if (skin == nullptr || !build)
+        return;
+    const auto* section = skin->FindSection("TitlebarSkin");
+    const juce::XmlElement* widget = nullptr;
+    if (section != nullptr)
+        for (auto* child : section->getChildIterator())
+            if (child->getStringAttribute("name") == "netbookButton")
+            {
+                widget = child;
+                break;
+            }
+    if (widget == nullptr)
+        return;
+    m_netbookButton = build(*skin, *widget, "netbookButton");
+    if (m_netbookButton == nullptr)
+        return;
+    m_netbookButton->setWantsKeyboardFocus(false);
+    m_netbookButton->onClick = [this] { RestoreNormalSize(); };
+    m_netbookOffset = m_netbookButton->getX();
+    Component::addAndMakeVisible(*m_netbookButton);
+}
+
+void Tone3000Window::RestoreNormalSize()
+{
+    const auto border = getContentComponentBorder();
+    auto target = getBounds().withSize(t3kview::kDesignWidth + border.getLeftAndRight(),
+                                       t3kview::kDesignHeight + border.getTopAndBottom());
+    juce::Rectangle<int> limits;
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(getScreenBounds()))
+        limits = display->userArea;
+    m_constrainer->checkBounds(target, getBounds(), limits, false, false, false, false);
+    setBounds(target);
 }
 
 void Tone3000Window::ShowNear(juce::Component& host)
@@ -68,6 +108,12 @@ void Tone3000Window::ShowNear(juce::Component& host)
 void Tone3000Window::resized()
 {
     juce::DocumentWindow::resized();
+    if (m_netbookButton != nullptr)
+    {
+        const auto frame = getBorderThickness();
+        m_netbookButton->setTopLeftPosition(getWidth() - frame.getLeftAndRight() + m_netbookOffset,
+                                            m_netbookButton->getY());
+    }
     if (m_borderResizer != nullptr)
     {
         m_borderResizer->setBounds(getLocalBounds());

@@ -1,4 +1,5 @@
 #pragma once
+#include "skin/lookandfeel/LumLookAndFeel.h"
 #include "t3kview/Tone3000View.h"
 #include "t3kview/WindowRules.h"
 
@@ -16,11 +17,17 @@ public:
     class ScaleConstrainer;
     class GripResizer;
 
-    // settings may be null: then nothing is restored or stored.
-    Tone3000Window(const juce::String& appName, const Tone3000View::Links& links, app::GlobalConfiguration* settings);
+    // settings may be null: then nothing is restored or stored. buildTitleButton makes the skin's title-bar image
+    // buttons; without it, or without the skin's "netbookButton", the window has no normal-size button.
+    Tone3000Window(const juce::String& appName, const Tone3000View::Links& links, app::GlobalConfiguration* settings,
+                   const skin::LumLookAndFeel::ImageButtonBuilder& buildTitleButton = {});
     ~Tone3000Window() override;
 
     Tone3000View& GetView() { return m_view; }
+    // The title bar's normal-size button, null when the skin has none.
+    juce::Button* GetNormalSizeButton() { return m_netbookButton.get(); }
+    // Gives the view its design size again, the window staying where it is as far as the screen allows.
+    void RestoreNormalSize();
     bool IsPlaced() const { return m_placed; }
 
     // Places the window on its first showing, shows it with the view focused and starts the first search.
@@ -31,12 +38,17 @@ public:
     void maximiseButtonPressed() override;
 
 private:
+    void CreateNetbookButton(const skin::SkinManager* skin, const skin::LumLookAndFeel::ImageButtonBuilder& build);
+
     Tone3000View m_view;
     app::GlobalConfiguration* m_settings;
     std::unique_ptr<ScaledContent> m_content;
     std::unique_ptr<ScaleConstrainer> m_constrainer;
     std::unique_ptr<juce::ResizableBorderComponent> m_borderResizer;
     std::unique_ptr<GripResizer> m_grip;
+    std::unique_ptr<juce::Button> m_netbookButton;
+    // The button's x from the skin, counted from the right end of the content's width.
+    int m_netbookOffset = 0;
     bool m_placed = false;
 };
 

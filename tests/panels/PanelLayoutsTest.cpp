@@ -8,6 +8,8 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "paramctrl/KvControlManager.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/readout/KestrelReadout.h"
 #include "panels/tuner/TunerContent.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -137,4 +139,49 @@ TEST_F(PanelLayouts, TunerSettingsButtonBuildsAndRemovesTheControls)
     tuner.Close();
     EXPECT_FALSE(tuner.IsSettingsShown());
     EXPECT_EQ(tuner.GetSettingsPage().getNumChildComponents(), 0);
+}
+
+// While a settings value is being typed, neither Close, Escape nor a click outside the panel closes the tuner:
+// the typed value stays for Return; once it is entered, they close as ever.
+TEST_F(PanelLayouts, ATypedTunerSettingKeepsTheTunerOpen)
+{
+    paramctrl::ControlManagerServices services;
+    services.skin = &testsupport::EditorSkin();
+    services.layouts = &layouts;
+    paramctrl::KvControlManager controls(services);
+    controls.LoadGenericControls(services.skin);
+    appui::PanelServices panelServices;
+    panelServices.skin = &testsupport::EditorSkin();
+    panels::tuner::TunerContent tuner(panelServices, &layouts, &controls);
+    juce::Component parent;
+    parent.setSize(panels::tuner::TunerContent::kWidth, panels::tuner::TunerContent::kHeight);
+    parent.addChildComponent(tuner);
+    tuner.Open();
+    tuner.ShowSettings(true);
+    KestrelReadout* readout = nullptr;
+    for (const auto& control : tuner.GetSettingsPage().GetControls())
+        if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control.get()); knob != nullptr && readout == nullptr)
+            readout = knob->GetReadout();
+    ASSERT_NE(readout, nullptr) << "a knob with a value field";
+    readout->ShowEditor();
+    ASSERT_TRUE(tuner.GetSettingsPage().IsValueEditorOpen());
+
+    const auto outside = juce::Point<float>(10.0f, 10.0f);
+    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), outside, {}, 1.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, &tuner, &tuner, juce::Time::getCurrentTime(), outside,
+                                 juce::Time::getCurrentTime(), 1, false);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Close", [&] { tuner.buttonClicked(tuner.GetCloseButton()); } },
+        { "Escape", [&] { EXPECT_FALSE(tuner.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey))); } },
+        { "a click outside", [&] { tuner.mouseDown(click); } },
+    };
+    for (const auto& [way, act] : ways)
+    {
+        act();
+        EXPECT_TRUE(tuner.isVisible()) << way;
+        EXPECT_TRUE(tuner.GetSettingsPage().IsValueEditorOpen()) << way << ": the typed value stays";
+    }
+    readout->HideEditor();
+    tuner.mouseDown(click);
+    EXPECT_FALSE(tuner.isVisible()) << "nothing typed: the click closes";
 }

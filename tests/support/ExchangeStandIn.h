@@ -17,6 +17,18 @@ struct ExchangeCatalogue
         juce::String author;
         juce::String filename;
         int downloads = 0;
+        // The rest of an item as the site describes it: common, then presets', then cabs' fields.
+        juce::String date = "2024-05-17";
+        juce::String description = "Shared on the stand-in.";
+        bool tonematch = false;
+        juce::String fw = "18.00";
+        juce::String genre = "Rock";
+        juce::String artist = "The Stand-Ins";
+        juce::String song = "Loopback";
+        juce::String instrument = "Guitar";
+        juce::String cabtype = "4x12";
+        bool velvet = false;
+        bool live = false;
     };
 
     std::vector<Entry> entries;
@@ -85,6 +97,23 @@ private:
             object->setProperty("author", entry.author);
             object->setProperty("downloads", entry.downloads);
             object->setProperty("filename", entry.filename);
+            object->setProperty("date", entry.date);
+            object->setProperty("description", entry.description);
+            object->setProperty("tonematch", entry.tonematch);
+            if (entry.kind == "preset")
+            {
+                object->setProperty("fw", entry.fw);
+                object->setProperty("genre", entry.genre);
+                object->setProperty("artist", entry.artist);
+                object->setProperty("song", entry.song);
+                object->setProperty("instrument", entry.instrument);
+            }
+            else
+            {
+                object->setProperty("cabtype", entry.cabtype);
+                object->setProperty("velvet", entry.velvet);
+                object->setProperty("live", entry.live);
+            }
             results.add(juce::var(object));
         }
         auto* reply = new juce::DynamicObject();

@@ -54,10 +54,10 @@ juce::StringPairArray parseForm(const juce::String& text)
     return pairs;
 }
 
-Server::Server(Fallback fallback, juce::uint32 lifetimeMs)
+Server::Server(Fallback fallback, juce::uint32 lifetimeMs, int port)
     : juce::Thread("Stand-in server"), m_fallback(std::move(fallback)), m_lifetimeMs(lifetimeMs)
 {
-    if (m_listener.createListener(0, "127.0.0.1"))
+    if (m_listener.createListener(port, "127.0.0.1"))
     {
         m_port = m_listener.getBoundPort();
         startThread();

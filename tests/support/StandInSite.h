@@ -47,7 +47,8 @@ class Server : private juce::Thread
 public:
     using Fallback = std::function<Reply(const Recorded&)>;
 
-    explicit Server(Fallback fallback = {}, juce::uint32 lifetimeMs = 60000);
+    // port 0 takes a free one; another listens on that port (a site that answers again where one stopped).
+    explicit Server(Fallback fallback = {}, juce::uint32 lifetimeMs = 60000, int port = 0);
     ~Server() override;
 
     juce::String baseUrl() const { return "http://127.0.0.1:" + juce::String(m_port); }

@@ -242,3 +242,19 @@ TEST(BrowserLook, AMenuShownInsideItsParentIsDrawnByTheLook)
     parent.setLookAndFeel(nullptr);
 }
 }
+
+namespace t3b
+{
+// A link as the service writes it may carry blanks around it: it opens without them, its letter case kept;
+// anything that is not a web address opens nothing.
+TEST(BrowserLook, LinksOpenTrimmedAndOnlyWebAddresses)
+{
+    app::RecordingLauncher launcher;
+    OpenLink(&launcher, "  HTTPS://Tone.Example/Ana \n");
+    OpenLink(&launcher, "\thttp://tone.example/x ");
+    for (const char* other : { "", "   ", "ftp://tone.example/x", "mailto:ana@tone.example", "tone.example/x" })
+        OpenLink(&launcher, other);
+    OpenLink(nullptr, "https://tone.example/none");
+    EXPECT_EQ(launcher.opened, juce::StringArray("HTTPS://Tone.Example/Ana", "http://tone.example/x"));
+}
+}

@@ -84,7 +84,10 @@ TEST_F(ToneChain, AClickedRowOpensItsPageFilledByTheServiceAndBackReturnsToTheLi
     EXPECT_EQ(view->GetPage(), Tone3000View::kAssetPage);
     EXPECT_EQ(view->GetScrollArea().getViewedComponent(), view->GetAssetPage());
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 0);
-    EXPECT_TRUE(view->GetBackButton().isVisible());
+    auto& bar = view->GetSearchBar();
+    EXPECT_EQ(bar.GetRowMode(), t3kview::SearchBar::kBreadcrumbRow);
+    EXPECT_TRUE(bar.GetBackLink().isVisible());
+    EXPECT_FALSE(bar.GetSortBox().isVisible()) << "no sort beside a tone";
     EXPECT_EQ(page().GetTone().title, "Tone 1");
     EXPECT_EQ(page().getWidth(), view->GetScrollArea().getWidth() - 14);
     EXPECT_EQ(panel().GetMessage(), "Loading models...");
@@ -96,6 +99,8 @@ TEST_F(ToneChain, AClickedRowOpensItsPageFilledByTheServiceAndBackReturnsToTheLi
     EXPECT_TRUE(panel().GetBox().isVisible());
     EXPECT_EQ(panel().RowAt(0).model.name, "Crunch");
     EXPECT_EQ(page().GetTone().published_at, "2025-03-02T10:15:00.000Z") << "the full record replaces the listed one";
+    EXPECT_EQ(bar.GetBackLink().getRight(), panel().getRight()) << "BACK ends where the models panel ends";
+    EXPECT_EQ(bar.GetBackLink().getY(), bar.GetStatusRowTop());
 
     // Scrolled past the models box's top, its toolbar stays at the top of the visible area.
     auto& toolbar = panel().GetToolbar();
@@ -106,11 +111,13 @@ TEST_F(ToneChain, AClickedRowOpensItsPageFilledByTheServiceAndBackReturnsToTheLi
     EXPECT_EQ(toolbar.stuck, toolbar.getY() >= 1);
 
     juce::Component::SafePointer<t3b::AssetPage> closed(view->GetAssetPage());
-    view->GetBackButton().onClick();
+    bar.GetBackLink().onClick();
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     EXPECT_EQ(view->GetAssetPage(), nullptr);
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 40) << "the list comes back at its offset";
-    EXPECT_FALSE(view->GetBackButton().isVisible());
+    EXPECT_FALSE(bar.GetBackLink().isVisible());
+    EXPECT_EQ(bar.GetRowMode(), t3kview::SearchBar::kSummaryRow);
+    EXPECT_TRUE(bar.GetSortBox().isVisible());
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return closed == nullptr; })) << "the closed page goes later";
 }
 
@@ -167,16 +174,33 @@ TEST_F(ToneChain, BackReturnsToTheListTheToneCameFrom)
     view->GetDiscover().Latest().RowAt(1)->onOpen();
     EXPECT_EQ(view->GetReturnPage(), Tone3000View::kDiscoverPage);
     EXPECT_EQ(page().GetTone().id, 2);
-    EXPECT_EQ(view->GetBreadcrumb().getButtonText(), "Home  /  Browse  /  NAM  /  Amp Head");
+    // The breadcrumb: one link per item on the status row, with room for a ">" between two.
+    auto& bar = view->GetSearchBar();
+    ASSERT_EQ(bar.GetCrumbCount(), 4);
+    const char* const items[] = { "Home", "Browse", "NAM", "Amp Only" };
+    int x = 21;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto& crumb = bar.GetCrumb(i);
+        EXPECT_EQ(crumb.getButtonText(), items[i]);
+        EXPECT_TRUE(crumb.isVisible());
+        EXPECT_EQ(crumb.getBounds(), juce::Rectangle<int>(x, bar.GetStatusRowTop(), crumb.GetIdealWidth(), 22));
+        x = crumb.getRight() + t3kview::SearchBar::CrumbSeparatorWidth();
+    }
     view->setVisible(true);
     EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
     EXPECT_EQ(view->GetAssetPage(), nullptr);
     EXPECT_TRUE(view->isVisible()) << "Escape on a tone page goes back without closing the view";
 
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(bar.GetCrumb(i).isVisible());
+
     view->GetDiscover().Latest().RowAt(0)->onOpen();
-    view->GetBreadcrumb().onClick();
+    bar.GetCrumb(1).onClick();
     EXPECT_EQ(view->GetPage(), Tone3000View::kDiscoverPage);
+    EXPECT_EQ(bar.GetRowMode(), t3kview::SearchBar::kEmptyRow);
+    EXPECT_FALSE(bar.GetSortBox().isVisible()) << "the feeds have no sort";
 }
 
 TEST_F(ToneChain, ATagSearchesFromTheTop)

@@ -234,6 +234,27 @@ TEST_F(Downloads, CancelByButtonOrEscapeDropsTheRunAtOnce)
     EXPECT_TRUE(view->isVisible()) << "Escape cancelled the download rather than closing the view";
 }
 
+// The guidance card is the topmost thing: Escape closes it first and leaves a running download alone; the next
+// Escape cancels the download.
+TEST_F(Downloads, EscapeClosesTheGuidanceCardBeforeItCancelsADownload)
+{
+    view->setVisible(true);
+    view->GetGuidance().guidanceMode = 0;
+    view->GetGuidance().ShowAuditionGuidance(model("Crunch", 2));
+    ASSERT_NE(view->GetGuidance().GetGuidancePanel(), nullptr);
+    const standin::Reply slow { 200, "SLOW", {}, 300 };
+    view->GetDownloads().InstallModels({ model("Slow", 5, &slow) });
+    ASSERT_TRUE(view->GetDownloads().IsDownloading());
+
+    EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_EQ(view->GetGuidance().GetGuidancePanel(), nullptr);
+    EXPECT_TRUE(view->GetDownloads().IsDownloading()) << "the card went first";
+    EXPECT_TRUE(view->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(view->GetDownloads().IsDownloading());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(host.auditions.empty()) << "closing the card auditions nothing";
+}
+
 TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
 {
     host.takesModels = false;

@@ -341,7 +341,7 @@ TEST(Pictures, TheStatusRowCutsALongQueryInsideItsQuotes)
     app::ManualClock clock;
     app::ScriptedUiPrompts prompts;
     SearchBar bar(clock, prompts);
-    bar.ShowSummary(true);
+    bar.SetRowMode(SearchBar::kSummaryRow);
     const int avail = 1190 - 2 * SearchBar::SortBoxWidth();
     const auto font = t3b::UiFont(t3b::Plain, 16.0f);
     const juce::String open(juce::CharPointer_UTF8("\xe2\x80\x9c")), close(juce::CharPointer_UTF8("\xe2\x80\x9d")),

@@ -475,6 +475,62 @@ TEST_F(View, CancelledOrFailedSignInShowItsPage)
     EXPECT_FALSE(view->IsConnected());
 }
 
+// A port where nothing answers any more.
+int ClosedPort()
+{
+    StandInServer gone;
+    return gone.port();
+}
+
+// With the service out of reach the sign-in page cannot load in the browser: the waiting page says what it waits
+// for, then that the service cannot be reached and what to check; Cancel still leads back.
+TEST_F(View, SignInWithTheServiceOutOfReachSaysWhatToCheck)
+{
+    browser.follow = false;
+    Tone3000View::Links links;
+    links.service.baseUrl = "http://127.0.0.1:" + juce::String(ClosedPort());
+    links.service.clientId = StandInServer::clientId;
+    links.store = &store;
+    links.launcher = &browser;
+    view = std::make_unique<Tone3000View>("Corvane", links);
+    view->StartSignIn();
+    auto& panel = view->GetMessagePanel();
+    EXPECT_EQ(panel.GetText(), "Finish signing in in your browser. You'll be brought back here automatically.");
+    EXPECT_TRUE(panel.GetNote().startsWith("Waiting for TONE3000's sign-in page")) << panel.GetNote();
+    ASSERT_TRUE(pumpUntil([&] { return panel.GetNote().startsWith("Could not reach 127.0.0.1"); })) << panel.GetNote();
+    EXPECT_TRUE(panel.GetNote().contains("Check your internet connection")) << panel.GetNote();
+    EXPECT_EQ(panel.GetButton().getButtonText(), "Cancel");
+    panel.GetButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return panel.GetText() == kSignInText; }));
+    EXPECT_EQ(panel.GetNote(), "");
+}
+
+// Signed in with the service out of reach, a list says so and its Retry asks again once the service answers.
+TEST_F(View, AListOutOfReachSaysSoAndRetriesOnceTheServiceAnswers)
+{
+    const int port = ClosedPort();
+    Tone3000View::Links links;
+    links.service.baseUrl = "http://127.0.0.1:" + juce::String(port);
+    links.service.clientId = StandInServer::clientId;
+    links.store = &store;
+    links.launcher = &browser;
+    seedTokens();
+    view = std::make_unique<Tone3000View>("Corvane", links);
+    ASSERT_TRUE(view->IsConnected());
+    view->NewSearch();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && !results().loading; }));
+    EXPECT_EQ(results().FooterText(), "Could not reach 127.0.0.1");
+    EXPECT_TRUE(results().GetRetryButton().isVisible());
+
+    StandInServer back(60000, port);
+    ASSERT_EQ(back.port(), port);
+    back.grant("access-0", "refresh-0");
+    results().GetRetryButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
+    EXPECT_FALSE(results().GetRetryButton().isVisible());
+    view.reset();
+}
+
 TEST_F(View, ARefusedRefreshEndsTheSessionAndEmptiesTheList)
 {
     seedTokens();
@@ -547,12 +603,63 @@ TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
     EXPECT_EQ(discover.Latest().FooterText(), "Loading latest tones failed (HTTP 503)");
     discover.Latest().GetRetryButton().onClick();
     ASSERT_TRUE(pumpUntil([&] { return discover.Latest().RowCount() == 2; }));
+    EXPECT_EQ(discover.GetGearLabel(), "") << "every gear: no caption";
+
+    // A chosen gear names itself after the heading and in the empty text.
+    const auto caption = [&] {
+        discover.setSize(1264, discover.getHeight());
+        const auto image = discover.createComponentSnapshot({ 150, 0, 300, t3kview::DiscoverPage::kHeadingHeight });
+        int lit = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                lit += image.getPixelAt(x, y).getBrightness() > 0.3f ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(caption(), 0);
+    server.script("GET", "/api/v1/tones/trending", { 200, irOnly, {}, 0 });
+    view->GetSearchBar().GetGearChips().chips[3]->onClick();
+    EXPECT_EQ(discover.GetGearLabel(), "Pedal");
+    ASSERT_TRUE(pumpUntil([&] { return !discover.Trending().loading; }));
+    EXPECT_EQ(discover.Trending().FooterText(), "No trending Pedal tones.");
+    EXPECT_GT(caption(), 20) << "\"in Pedal\" after the heading";
+}
+
+// The sort box sorts searched tones: it shows on the status row beside the search results once a search ran, and
+// on no other page, nor signed out.
+TEST_F(View, TheSortBoxShowsOnlyBesideSearchedResults)
+{
+    makeView();
+    auto& bar = view->GetSearchBar();
+    const auto sortShown = [&] { return bar.GetSortBox().isVisible(); };
+    EXPECT_FALSE(sortShown()) << "signed out";
+    view.reset();
+
+    seedTokens();
+    makeView();
+    EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
+    EXPECT_FALSE(view->GetSearchBar().GetSortBox().isVisible()) << "nothing searched yet";
+    view->NewSearch();
+    auto& signedIn = view->GetSearchBar();
+    EXPECT_TRUE(signedIn.GetSortBox().isVisible());
+    EXPECT_EQ(signedIn.GetRowMode(), t3kview::SearchBar::kSummaryRow);
+    for (const int tab : { 1, 2, 3 })
+    {
+        signedIn.GetTabButton(tab).onClick();
+        EXPECT_FALSE(signedIn.GetSortBox().isVisible()) << "tab " << tab;
+        EXPECT_EQ(signedIn.GetRowMode(), t3kview::SearchBar::kEmptyRow) << "tab " << tab;
+    }
+    signedIn.GetTabButton(0).onClick();
+    EXPECT_TRUE(signedIn.GetSortBox().isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return settled(); }));
 }
 
 TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
 {
     makeView();
     view->GetSearchBar().GetTabButton(1).onClick();
+    EXPECT_EQ(view->GetSearchBar().GetTab(), 1) << "the clicked tab lights up";
+    EXPECT_TRUE(view->GetSearchBar().GetTabButton(1).getToggleState());
+    EXPECT_FALSE(view->GetSearchBar().GetTabButton(0).getToggleState());
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
     pumpUntil([] { return false; }, 100);
@@ -771,6 +878,10 @@ TEST_F(View, CreatorsPageShowsItsStatesAndACreatorOpensTheirSearch)
     EXPECT_EQ(view->GetSearchBar().GetTab(), 0);
     EXPECT_EQ(view->GetSearchBar().GetQuery(), "");
     EXPECT_EQ(view->GetSearchBar().GetFilters().Field(t3b::CREATORS).getText(), "bo");
+    EXPECT_TRUE(view->GetSearchBar().IsMoreOpen()) << "the filter that holds the creator shows";
+    EXPECT_TRUE(view->GetSearchBar().GetFilters().isVisible());
+    EXPECT_EQ(view->GetSearchBar().getHeight(), 342);
+    EXPECT_EQ(view->GetScrollArea().getY(), 342);
     ASSERT_TRUE(pumpUntil([&] { return searches().size() == 1; }));
     EXPECT_TRUE(searches()[0].contains("&creators=bo&")) << searches()[0];
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 0);

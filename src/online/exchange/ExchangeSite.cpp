@@ -41,7 +41,10 @@ std::optional<ExchangeSite> ExchangeSiteFrom(const juce::String& setting, juce::
     }
     const auto root = SiteRoot(setting, error);
     if (!root.has_value())
+    {
+        error = "The exchange site must be an https address.";
         return std::nullopt;
+    }
     return ExchangeSite { *root };
 }
 

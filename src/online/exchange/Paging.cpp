@@ -12,7 +12,8 @@ int PageCount(int total, int pageSize)
 {
     if (pageSize <= kAllResults || total <= 0)
         return 1;
-    return (total + pageSize - 1) / pageSize;
+    // Rounded up without adding first, so the largest total does not overflow.
+    return total / pageSize + (total % pageSize != 0 ? 1 : 0);
 }
 
 PagePosition ReAnchor(int page, int row, int oldPageSize, int newPageSize)

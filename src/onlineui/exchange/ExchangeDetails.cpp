@@ -1,4 +1,5 @@
 #include "onlineui/exchange/ExchangeDetails.h"
+#include "controls/WidgetSkinReader.h"
 #include "online/exchange/DetailTexts.h"
 
 namespace onlineui::exchange
@@ -66,8 +67,95 @@ void ExchangeDetails::SetAuditionTargetVisible(bool visible)
     m_target.setVisible(visible);
 }
 
+juce::Component* ExchangeDetails::SkinWidget(const juce::String& name)
+{
+    const std::pair<const char*, juce::Component*> widgets[] = {
+        { "btnPreviousPreset", &m_previous },
+        { "btnNextPreset", &m_next },
+        { "ddAuditionTo", &m_target },
+        { "btnAudition", &m_audition },
+        { "btnSaveToDisk", &m_saveToDisk },
+        { "btnSaveToDevice", &m_saveToDevice },
+        { "labelSelectedItemIndex", &m_counter },
+        { "labelAuditionTo", &m_auditionTo },
+        { "autoAuditionCheckbox", &m_auto },
+        { "labelName", &m_name },
+        { "labelAuthor", &m_author },
+        { "labelArtist", &m_lines[0] },
+        { "labelSong", &m_lines[1] },
+        { "labelInstrument", &m_lines[2] },
+        { "descriptionText", &m_description },
+    };
+    for (const auto& [skinName, widget] : widgets)
+        if (name == skinName)
+            return widget;
+    return nullptr;
+}
+
+void ExchangeDetails::ApplySkin(const skin::SkinManager* skin)
+{
+    const auto* section = skin != nullptr ? skin->FindSection("TulvarChangeDetailsComponent") : nullptr;
+    if (section == nullptr)
+        return;
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const controls::WidgetSkinReader in(skin, widget);
+        const auto name = in.Text("name");
+        if (name == "detailsTopRect")
+        {
+            in.Rect("bounds", m_topBand);
+            in.Colour("color", m_topColour);
+        }
+        else if (name == "detailsDividerRect")
+        {
+            in.Rect("bounds", m_divider);
+            in.Colour("color", m_dividerColour);
+        }
+        else if (name == "detailsBottomRect")
+        {
+            in.Rect("bounds", m_bottomBand);
+            in.Colour("color", m_bottomColour);
+            m_bottomCorner = static_cast<float>(in.Decimal("cornerSize"));
+            m_bottomOutline = static_cast<float>(in.Decimal("outlineThickness"));
+        }
+        else if (auto* placed = SkinWidget(name))
+        {
+            m_skinBounds[placed] = in.BoundsOrPosition();
+            if (auto* button = dynamic_cast<juce::Button*>(placed); button != nullptr && in.Has("text"))
+                button->setButtonText(in.Text("text"));
+            if (auto* label = dynamic_cast<juce::Label*>(placed))
+            {
+                auto font = label->getFont();
+                if (in.Font("font", font) || in.Has("fontSize"))
+                    label->setFont(in.Has("fontSize") ? font.withHeight(static_cast<float>(in.Decimal("fontSize")))
+                                                      : font);
+                juce::Colour colour = label->findColour(juce::Label::textColourId);
+                if (in.Colour("fontColor", colour))
+                    label->setColour(juce::Label::textColourId, colour);
+                if (in.Has("textJustify"))
+                    label->setJustificationType(juce::Justification(in.Justification("textJustify")));
+                if (in.Has("text"))
+                    label->setText(in.Text("text"), juce::dontSendNotification);
+            }
+        }
+    }
+    if (const auto description = m_skinBounds.find(&m_description); description != m_skinBounds.end())
+        m_bottomMargin = juce::jmax(0, m_bottomBand.getBottom() - description->second.getBottom());
+    resized();
+    repaint();
+}
+
 void ExchangeDetails::resized()
 {
+    if (!m_skinBounds.empty())
+    {
+        // The description keeps its top and the room under it as the pane's height changes.
+        for (const auto& [widget, bounds] : m_skinBounds)
+            widget->setBounds(widget == &m_description
+                                  ? bounds.withBottom(juce::jmax(bounds.getY(), getHeight() - m_bottomMargin))
+                                  : bounds);
+        return;
+    }
     auto row = getLocalBounds().reduced(8).removeFromTop(28);
     for (auto* button : { &m_previous, &m_next })
         button->setBounds(row.removeFromLeft(70).reduced(2, 0));
@@ -88,6 +176,20 @@ void ExchangeDetails::resized()
 
 void ExchangeDetails::paint(juce::Graphics& g)
 {
+    if (!m_skinBounds.empty())
+    {
+        g.setColour(m_topColour);
+        g.fillRect(m_topBand);
+        // The bottom band reaches the pane's bottom, however high the splitter leaves it.
+        const auto bottom = m_bottomBand.withHeight(juce::jmax(0, getHeight() - m_bottomBand.getY())).toFloat();
+        g.setColour(m_bottomColour);
+        g.fillRoundedRectangle(bottom, m_bottomCorner);
+        if (m_bottomOutline > 0.0f)
+            g.drawRoundedRectangle(bottom.reduced(m_bottomOutline / 2.0f), m_bottomCorner, m_bottomOutline);
+        g.setColour(m_dividerColour);
+        g.fillRect(m_divider);
+        return;
+    }
     g.fillAll(juce::Colour(0xFF2A2D31));
     g.setColour(juce::Colours::grey);
     g.fillRect(getLocalBounds().removeFromTop(1));

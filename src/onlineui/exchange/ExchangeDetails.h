@@ -1,6 +1,8 @@
 #pragma once
 #include "online/exchange/TulvarChangeItem.h"
+#include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <map>
 
 namespace onlineui::exchange
 {
@@ -21,11 +23,19 @@ public:
 
     ExchangeDetails();
 
+    // Places the widgets, their texts and fonts, and the painted bands from the skin's section
+    // "TulvarChangeDetailsComponent"; without it the built-in layout stays.
+    void ApplySkin(const skin::SkinManager* skin);
+    // The widget the skin names ("btnAudition", "labelName", ...), or null.
+    juce::Component* SkinWidget(const juce::String& name);
+
     void ShowItem(const online::exchange::TulvarChangeItem& item, online::exchange::ItemKind kind);
     void ClearItem();
     void SetCounterText(const juce::String& text) { m_counter.setText(text, juce::dontSendNotification); }
     juce::String GetCounterText() const { return m_counter.getText(); }
     juce::String GetNameText() const { return m_name.getText(); }
+    // The three lines under the name (by kind: band, song, instrument; or type, Velvet, live tone match).
+    juce::String GetLineText(int line) const { return m_lines[line].getText(); }
     bool IsAutoAudition() const { return m_auto.getToggleState(); }
     void SetAutoAudition(bool on) { m_auto.setToggleState(on, juce::dontSendNotification); }
 
@@ -48,5 +58,13 @@ private:
     juce::ComboBox m_target;
     juce::Label m_name, m_author, m_lines[3];
     juce::TextEditor m_description;
+
+    // From the skin: each widget's place, the painted bands, and the room kept under the description.
+    std::map<juce::Component*, juce::Rectangle<int>> m_skinBounds;
+    juce::Rectangle<int> m_topBand, m_bottomBand, m_divider;
+    juce::Colour m_topColour { 0xFF808080 }, m_bottomColour { 0xFF808080 }, m_dividerColour { 0xFF808080 };
+    float m_bottomCorner = 0.0f;
+    float m_bottomOutline = 0.0f;
+    int m_bottomMargin = 0;
 };
 }

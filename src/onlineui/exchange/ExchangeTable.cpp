@@ -1,23 +1,64 @@
 #include "onlineui/exchange/ExchangeTable.h"
+#include "controls/WidgetSkinReader.h"
 #include "online/exchange/Paging.h"
 
 namespace onlineui::exchange
 {
-namespace
-{
-constexpr juce::uint32 kRowEven = 0xFFE9EAEA;
-constexpr juce::uint32 kRowOdd = 0xFFDBDEE3;
-constexpr juce::uint32 kRowSelected = 0xFFA2C2F4;
-constexpr juce::uint32 kCellText = 0xFF181818;
-}
-
-ExchangeTable::ExchangeTable(online::exchange::ItemKind kind) : m_kind(kind)
+ExchangeTable::ExchangeTable(online::exchange::ItemKind kind)
 {
     int id = 1;
     for (const auto& column : online::exchange::ColumnsOf(kind))
+    {
         getHeader().addColumn(column.text, id++, column.width, 30, -1, column.flags);
+        m_columns.push_back({ column.identifier, column.type });
+    }
     setHeaderHeight(21);
     setModel(this);
+}
+
+void ExchangeTable::ApplySkin(const skin::SkinManager* skin, const juce::XmlElement& widget)
+{
+    for (auto* part : widget.getChildWithTagNameIterator("Widget"))
+    {
+        const controls::WidgetSkinReader in(skin, part);
+        const auto name = in.Text("name");
+        if (name == "tableHeader")
+        {
+            std::vector<Column> columns;
+            auto& columnHeader = getHeader();
+            for (auto* column : part->getChildWithTagNameIterator("Column"))
+            {
+                if (columns.empty())
+                    columnHeader.removeAllColumns();
+                const controls::WidgetSkinReader col(skin, column);
+                columnHeader.addColumn(col.Text("text"), static_cast<int>(columns.size()) + 1, col.Int("width"),
+                                       col.Int("minWidth"), col.Int("maxWidth"), col.Int("columnProperties"));
+                columns.push_back({ col.Text("identifier"), col.Text("identifierType") });
+            }
+            if (!columns.empty())
+                m_columns = std::move(columns);
+            if (in.Has("headerHeight"))
+                setHeaderHeight(in.Int("headerHeight"));
+        }
+        else if (name == "tableModel")
+        {
+            in.Colour("rowColorEven", m_rowEven);
+            in.Colour("rowColorOdd", m_rowOdd);
+            in.Colour("rowColorSelected", m_rowSelected);
+            in.Colour("fontColor", m_cellText);
+            in.Font("font", m_cellFont);
+            if (in.Has("fontSize"))
+                m_cellFont = m_cellFont.withHeight(static_cast<float>(in.Decimal("fontSize")));
+        }
+    }
+    updateContent();
+    repaint();
+}
+
+juce::Colour ExchangeTable::GetRowColour(int row, bool rowSelected) const
+{
+    return juce::Colour(online::exchange::RowColour(row, rowSelected, m_rowEven.getARGB(), m_rowOdd.getARGB(),
+                                                    m_rowSelected.getARGB()));
 }
 
 ExchangeTable::~ExchangeTable()
@@ -46,17 +87,16 @@ int ExchangeTable::getNumRows()
 
 void ExchangeTable::paintRowBackground(juce::Graphics& g, int row, int, int, bool rowSelected)
 {
-    g.fillAll(juce::Colour(online::exchange::RowColour(row, rowSelected, kRowEven, kRowOdd, kRowSelected)));
+    g.fillAll(GetRowColour(row, rowSelected));
 }
 
 void ExchangeTable::paintCell(juce::Graphics& g, int row, int columnId, int width, int height, bool)
 {
-    const auto& columns = online::exchange::ColumnsOf(m_kind);
-    if (row >= ResultCount() || columnId < 1 || columnId > static_cast<int>(columns.size()))
+    if (row >= ResultCount() || columnId < 1 || columnId > static_cast<int>(m_columns.size()))
         return;
-    const auto& column = columns[static_cast<size_t>(columnId - 1)];
-    g.setColour(juce::Colour(kCellText));
-    g.setFont(15.0f);
+    const auto& column = m_columns[static_cast<size_t>(columnId - 1)];
+    g.setColour(m_cellText);
+    g.setFont(m_cellFont);
     g.drawText(online::exchange::CellText((*m_items)[static_cast<size_t>(row)], column.identifier, column.type),
                juce::Rectangle<float>(2.0f, 0.0f, static_cast<float>(width - 4), static_cast<float>(height)),
                juce::Justification::centredLeft, true);
@@ -82,10 +122,9 @@ void ExchangeTable::selectedRowsChanged(int)
 
 void ExchangeTable::sortOrderChanged(int columnId, bool forwards)
 {
-    const auto& columns = online::exchange::ColumnsOf(m_kind);
-    if (columnId >= 1 && columnId <= static_cast<int>(columns.size()))
+    if (columnId >= 1 && columnId <= static_cast<int>(m_columns.size()))
     {
-        m_sortKey = columns[static_cast<size_t>(columnId - 1)].identifier;
+        m_sortKey = m_columns[static_cast<size_t>(columnId - 1)].identifier;
         m_sortForwards = forwards;
     }
     PostEvent(SortChanged);

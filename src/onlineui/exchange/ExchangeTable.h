@@ -1,5 +1,6 @@
 #pragma once
 #include "online/exchange/ResultColumns.h"
+#include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace onlineui::exchange
@@ -19,6 +20,19 @@ public:
 
     explicit ExchangeTable(online::exchange::ItemKind kind);
     ~ExchangeTable() override;
+
+    // The field a column shows and how ("string", "int" or "bool").
+    struct Column
+    {
+        juce::String identifier;
+        juce::String type;
+    };
+    // Takes the columns, the header's height, the row colours and the cell font from the skin's table element
+    // (its "tableHeader" with "Column" children, and its "tableModel"); without columns there the built-in ones
+    // stay.
+    void ApplySkin(const skin::SkinManager* skin, const juce::XmlElement& widget);
+    const std::vector<Column>& GetColumns() const { return m_columns; }
+    juce::Colour GetRowColour(int row, bool rowSelected) const;
 
     // The results shown; the list must outlive the next call.
     void SetResults(const online::exchange::ItemList* items);
@@ -41,7 +55,12 @@ private:
     void sortOrderChanged(int columnId, bool forwards) override;
     void handleAsyncUpdate() override;
 
-    online::exchange::ItemKind m_kind;
+    std::vector<Column> m_columns;
+    juce::Colour m_rowEven { 0xFFE9EAEA };
+    juce::Colour m_rowOdd { 0xFFDBDEE3 };
+    juce::Colour m_rowSelected { 0xFFA2C2F4 };
+    juce::Colour m_cellText { 0xFF181818 };
+    juce::Font m_cellFont { 15.0f };
     const online::exchange::ItemList* m_items = nullptr;
     int m_lastEvent = 0;
     juce::String m_sortKey;

@@ -63,6 +63,7 @@ LUMLabelComponent* TulvarChange::SkinLabel(const juce::String& name) const
 
 void TulvarChange::ApplySkin()
 {
+    m_details.ApplySkin(m_links.skin);
     const auto* section = m_links.skin != nullptr ? m_links.skin->FindSection("TulvarChangeDlg") : nullptr;
     if (section == nullptr)
         return;
@@ -100,7 +101,10 @@ void TulvarChange::PlaceSkinWidget(const juce::XmlElement& widget)
     if (auto* placed = PlacedBySkin(name))
         placed->setBounds(in.BoundsOrPosition());
     else if (name == "tableListBoxPresets" || name == "tableListBoxCabs")
+    {
         m_tablesArea = in.BoundsOrPosition();
+        TableOf(name == "tableListBoxCabs" ? ItemKind::cab : ItemKind::preset).ApplySkin(m_links.skin, widget);
+    }
     else if (name == "detailsComponent")
         m_detailsArea = in.BoundsOrPosition();
     else if (name == "searchHeader")

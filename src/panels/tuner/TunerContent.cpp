@@ -98,6 +98,9 @@ void TunerContent::ShowSettings(bool show)
 
 void TunerContent::RequestClose()
 {
+    // A value being typed on the settings page is kept: the tuner stays until it is entered or cancelled.
+    if (m_settingsPage.IsValueEditorOpen())
+        return;
     Close();
 }
 
@@ -206,7 +209,7 @@ bool TunerContent::keyPressed(const juce::KeyPress& key)
 {
     if (key.getKeyCode() != juce::KeyPress::escapeKey)
         return false;
-    // Escape ends the typing of a value, not the tuner.
+    // Escape ends the typing of a value, not the tuner: the value's editor takes it.
     if (m_settingsPage.IsValueEditorOpen())
         return false;
     RequestClose();

@@ -44,7 +44,8 @@ public:
     void Open();
     // Hides the overlay and ends the device's tuner; nothing while hidden.
     void Close();
-    // The player's ways out (Close button, Escape, a click outside the panel).
+    // The player's ways out (Close button, Escape, a click outside the panel); none closes while a settings value
+    // is being typed.
     void RequestClose();
     // Waits, up to boundMs, until the last tuner switch has left the engine: on quit the switch must reach
     // the device before the queue is purged. Blocks the message thread, so only for the quit path.

@@ -2,8 +2,10 @@
 #include "online/exchange/DeviceLocations.h"
 #include "online/exchange/Paging.h"
 #include "online/exchange/ResultColumns.h"
+#include "online/exchange/SearchReply.h"
 #include "online/exchange/SearchRequest.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace online::exchange;
 
@@ -34,6 +36,34 @@ TEST(ExchangePaging, RowsPagesAndTheReAnchoredSelection)
         const auto moved = ReAnchor(a.page, a.row, a.oldSize, a.newSize);
         EXPECT_EQ(moved.page, a.newPage) << a.page << "/" << a.row;
         EXPECT_EQ(moved.row, a.newRow) << a.page << "/" << a.row;
+    }
+}
+
+// A site that claims 2^40 pages of results: the total is held at the largest count, and the pages, the counter
+// and the re-anchored selection of its last page are worked out without overflowing.
+TEST(ExchangePaging, AHugeTotalIsClampedAndItsLastPageStillAddsUp)
+{
+    const juce::String text = "{\"totalResults\":" + juce::String((juce::int64) 15 << 40) + ",\"results\":[]}";
+    const auto reply =
+        ParseSearchReply(juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8()), ItemKind::preset);
+    ASSERT_EQ(reply.total, std::numeric_limits<int>::max());
+    const struct
+    {
+        int pageSize;
+        int pages;
+    } counts[] = { { 15, 143165577 }, { 30, 71582789 }, { 200, 10737419 }, { kAllResults, 1 } };
+    for (const auto& c : counts)
+    {
+        const int pages = PageCount(reply.total, c.pageSize);
+        EXPECT_EQ(pages, c.pages) << c.pageSize;
+        if (c.pageSize == kAllResults)
+            continue;
+        const int lastRow = reply.total - (pages - 1) * c.pageSize - 1;
+        EXPECT_EQ(CounterText(reply.total, pages, c.pageSize, lastRow, lastRow + 1),
+                  juce::String(reply.total) + " of " + juce::String(reply.total));
+        const auto moved = ReAnchor(pages, lastRow, c.pageSize, 15);
+        EXPECT_EQ(moved.page, 143165577) << c.pageSize;
+        EXPECT_EQ(StepForward(lastRow, lastRow, pages, pages).action, Step::Action::none);
     }
 }
 

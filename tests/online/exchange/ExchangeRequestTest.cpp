@@ -142,6 +142,7 @@ TEST(ExchangeSite, AddressesStayUnderTheRootAndFilesMustBeSysEx)
     EXPECT_FALSE(ExchangeSiteFrom("", error).has_value());
     EXPECT_EQ(error, kNoExchangeSiteMessage);
     EXPECT_FALSE(ExchangeSiteFrom("http://example.com/", error).has_value()) << "plain http off this computer";
+    EXPECT_EQ(error, "The exchange site must be an https address.") << "it names the exchange site";
     const auto site = ExchangeSiteFrom("https://exchange.example/", error);
     ASSERT_TRUE(site.has_value());
     EXPECT_EQ(site->SearchUrl().toString(false), "https://exchange.example/corvane/search2.php");

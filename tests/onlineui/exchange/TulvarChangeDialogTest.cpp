@@ -416,6 +416,107 @@ TEST_F(TulvarChangeDialog, TheSkinPlacesTheWidgets)
     EXPECT_EQ(dialog->GetDetails().getBottom(), details.getBottom());
 }
 
+// With our skin each table takes its columns from the skin (heading, width, whether shown, the field and its
+// type), its header height and its row colours; a sort by a column sends that column's field.
+TEST_F(TulvarChangeDialog, TheSkinGivesTheTablesTheirColumnsAndLook)
+{
+    UseOurSkin();
+    const auto* section = ourSkin->FindSection("TulvarChangeDlg");
+    ASSERT_NE(section, nullptr);
+    for (const auto kind : { ItemKind::preset, ItemKind::cab })
+    {
+        SCOPED_TRACE(kind == ItemKind::preset ? "presets" : "cabs");
+        auto& table = dialog->TableOf(kind);
+        const auto* widget =
+            section->getChildByAttribute("name", kind == ItemKind::preset ? "tableListBoxPresets" : "tableListBoxCabs");
+        ASSERT_NE(widget, nullptr);
+        const auto* header = widget->getChildByAttribute("name", "tableHeader");
+        const auto* model = widget->getChildByAttribute("name", "tableModel");
+        ASSERT_TRUE(header != nullptr && model != nullptr) << "our skin describes the table";
+        EXPECT_EQ(table.getHeaderHeight(), header->getIntAttribute("headerHeight"));
+        int id = 1;
+        for (const auto* column : header->getChildWithTagNameIterator("Column"))
+        {
+            EXPECT_EQ(table.getHeader().getColumnName(id), column->getStringAttribute("text")) << id;
+            EXPECT_EQ(table.getHeader().getColumnWidth(id), column->getIntAttribute("width")) << id;
+            EXPECT_EQ(table.getHeader().isColumnVisible(id), (column->getIntAttribute("columnProperties") & 1) != 0)
+                << id;
+            const auto& shown = table.GetColumns()[static_cast<size_t>(id - 1)];
+            EXPECT_EQ(shown.identifier, column->getStringAttribute("identifier")) << id;
+            EXPECT_EQ(shown.type, column->getStringAttribute("identifierType")) << id;
+            ++id;
+        }
+        EXPECT_EQ(table.getHeader().getNumColumns(false), id - 1);
+        EXPECT_EQ(table.GetRowColour(0, false), juce::Colour::fromString(model->getStringAttribute("rowColorOdd")));
+        EXPECT_EQ(table.GetRowColour(1, false), juce::Colour::fromString(model->getStringAttribute("rowColorEven")));
+        EXPECT_EQ(table.GetRowColour(1, true), juce::Colour::fromString(model->getStringAttribute("rowColorSelected")));
+    }
+
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    auto& presets = dialog->TableOf(ItemKind::preset);
+    const auto snapshot = presets.createComponentSnapshot(presets.getLocalBounds());
+    EXPECT_EQ(snapshot.getPixelAt(presets.getWidth() - 30, presets.getHeaderHeight() + 3 * presets.getRowHeight() + 2),
+              presets.GetRowColour(3, false))
+        << "an empty row of the page in the skin's colour";
+    presets.getHeader().setSortColumnId(4, true);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 3; }));
+    EXPECT_EQ(Searches().back()["sortBy"], presets.GetColumns()[3].identifier);
+}
+
+// With our skin the details pane places its widgets, texts and fonts as its section says and paints the
+// section's bands; when the splitter moves, the description keeps its top and the room under it.
+TEST_F(TulvarChangeDialog, TheSkinPlacesTheDetailsPane)
+{
+    UseOurSkin();
+    const auto* section = ourSkin->FindSection("TulvarChangeDetailsComponent");
+    ASSERT_NE(section, nullptr) << "our skin describes the pane";
+    auto& details = dialog->GetDetails();
+    int placed = 0;
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        if (name.startsWith("details"))
+            continue;
+        auto* component = details.SkinWidget(name);
+        ASSERT_NE(component, nullptr) << name;
+        const auto bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
+        if (name != "descriptionText")
+            EXPECT_EQ(component->getBounds(), bounds) << name;
+        else
+            EXPECT_EQ(component->getPosition(), bounds.getPosition());
+        if (auto* button = dynamic_cast<juce::Button*>(component); button != nullptr && widget->hasAttribute("text"))
+        {
+            EXPECT_EQ(button->getButtonText(), widget->getStringAttribute("text")) << name;
+        }
+        if (auto* label = dynamic_cast<juce::Label*>(component); label != nullptr && widget->hasAttribute("fontColor"))
+        {
+            EXPECT_EQ(label->findColour(juce::Label::textColourId),
+                      juce::Colour::fromString(widget->getStringAttribute("fontColor")))
+                << name;
+            EXPECT_FLOAT_EQ(label->getFont().getHeight(), (float) widget->getDoubleAttribute("fontSize")) << name;
+        }
+        ++placed;
+    }
+    EXPECT_EQ(placed, 15);
+    const auto* top = section->getChildByAttribute("name", "detailsTopRect");
+    ASSERT_NE(top, nullptr);
+    const auto band = juce::Rectangle<int>::fromString(top->getStringAttribute("bounds"));
+    const auto picture = details.createComponentSnapshot(details.getLocalBounds());
+    EXPECT_EQ(picture.getPixelAt(band.getCentreX(), band.getY() + 2),
+              juce::Colour::fromString(top->getStringAttribute("color")));
+
+    auto& description = *details.SkinWidget("descriptionText");
+    const int margin = details.getHeight() - description.getBottom();
+    const int topOfText = description.getY();
+    auto* splitter = dialog->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    splitter->SetPosition(true, 0.0);
+    ASSERT_TRUE(Settle([&] { return details.getHeight() > 200; }));
+    EXPECT_EQ(description.getY(), topOfText);
+    EXPECT_EQ(details.getHeight() - description.getBottom(), margin);
+}
+
 // With our skin the search and filter fields show a label until they are clicked: the placeholder while empty,
 // the text typed once the editor gives up the keys; the "x" empties a field, and the filter's searches again.
 // The tab counts show each tab's number of results.

@@ -37,13 +37,13 @@ juce::String pageJson(const juce::String& items)
 }
 }
 
-StandInServer::StandInServer(juce::uint32 lifetimeMs)
+StandInServer::StandInServer(juce::uint32 lifetimeMs, int port)
     : m_server(
         [this](const Recorded& request) {
             std::lock_guard<std::mutex> lock(m_lock);
             return answer(request);
         },
-        lifetimeMs)
+        lifetimeMs, port)
 {
 }
 

@@ -15,7 +15,8 @@ using Reply = standin::Reply;
 class StandInServer
 {
 public:
-    explicit StandInServer(juce::uint32 lifetimeMs = 60000);
+    // port 0 takes a free one.
+    explicit StandInServer(juce::uint32 lifetimeMs = 60000, int port = 0);
 
     juce::String baseUrl() const { return m_server.baseUrl(); }
     int port() const { return m_server.port(); }

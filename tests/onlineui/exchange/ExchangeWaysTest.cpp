@@ -1,0 +1,260 @@
+#include "../QuietDisplay.h"
+#include "app/UiPrompts.h"
+#include "online/exchange/ResultColumns.h"
+#include "onlineui/exchange/TulvarChange.h"
+#include "support/ExchangeStandIn.h"
+#include <gtest/gtest.h>
+
+namespace exchangewaystest
+{
+using online::exchange::ItemKind;
+
+// The dialog with a device side that records what it is sent.
+class RecordingExchange : public onlineui::exchange::TulvarChange
+{
+public:
+    using TulvarChange::TulvarChange;
+
+    struct Sent
+    {
+        ItemKind kind;
+        juce::MemoryBlock data;
+        bool audition;
+        int target;
+    };
+    std::vector<Sent> sent;
+
+    bool SendPresetToDevice(const juce::MemoryBlock& data, bool audition) override
+    {
+        sent.push_back({ ItemKind::preset, data, audition, 0 });
+        return false; // nothing to wait for
+    }
+    bool SendCabToDevice(const juce::MemoryBlock& data, bool audition, int target) override
+    {
+        sent.push_back({ ItemKind::cab, data, audition, target });
+        return false;
+    }
+};
+
+// The player's ways through the dialog on the stand-in site, which serves whole items.
+class ExchangeWays : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!onlineuitest::PrepareDisplay())
+            GTEST_SKIP() << "no X display";
+        for (int i = 1; i <= 31; ++i)
+        {
+            standin::ExchangeCatalogue::Entry entry { "preset", i, "Preset " + juce::String(i), "Ann",
+                                                      "p" + juce::String(i) + ".syx" };
+            entry.downloads = i % 7;
+            catalogue.entries.push_back(entry);
+            catalogue.files["presets/p" + juce::String(i) + ".syx"] = std::string("\xF0\x01", 2) + char(i) + "\xF7";
+        }
+        standin::ExchangeCatalogue::Entry cab { "cab", 40, "Green 4x12", "Bo", "green.syx" };
+        cab.velvet = true;
+        cab.live = true;
+        cab.tonematch = true;
+        cab.cabtype = "2x12";
+        catalogue.entries.push_back(cab);
+        catalogue.files["cabs/green.syx"] = std::string("\xF0\x02\x28\xF7", 4);
+        settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
+        onlineui::exchange::ExchangeLinks links;
+        links.prompts = &prompts;
+        links.settingsFile = &settingsFile;
+        links.timeoutMs = 2000;
+        dialog = std::make_unique<RecordingExchange>(links);
+        dialog->OnCommand(16, 4);
+        ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
+    }
+
+    bool Settle(const std::function<bool()>& done = {})
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+            if ((!done || done()) && !dialog->IsBusy())
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<juce::StringPairArray> Searches()
+    {
+        std::vector<juce::StringPairArray> forms;
+        for (const auto& request : site.requests())
+            if (request.path == "/corvane/search2.php")
+                forms.push_back(standin::parseForm(request.body));
+        return forms;
+    }
+
+    int Count(const juce::String& path) { return site.count("GET", path) + site.count("POST", path); }
+
+    template <typename Widget>
+    Widget* ChildOf(juce::Component& parent, const juce::String& text = {})
+    {
+        for (auto* child : parent.getChildren())
+            if (auto* widget = dynamic_cast<Widget*>(child))
+                if (text.isEmpty() || child->getName() == text
+                    || (dynamic_cast<juce::Button*>(child) != nullptr
+                        && dynamic_cast<juce::Button*>(child)->getButtonText() == text))
+                    return widget;
+        return nullptr;
+    }
+
+    standin::ExchangeCatalogue catalogue;
+    standin::Server site { [this](const standin::Recorded& r) { return catalogue.Serve(r); } };
+    juce::PropertySet settingsFile;
+    app::ScriptedUiPrompts prompts;
+    std::unique_ptr<RecordingExchange> dialog;
+};
+
+// Every field the site describes reaches the item, the table's cells and the details pane.
+TEST_F(ExchangeWays, WholeItemsReachTheTableAndTheDetails)
+{
+    const auto& preset = dialog->ItemsOf(ItemKind::preset).at(0);
+    EXPECT_EQ(preset.id, 1);
+    EXPECT_EQ(preset.date, "2024-05-17");
+    EXPECT_EQ(preset.fw, "18.00");
+    EXPECT_EQ(preset.genre, "Rock");
+    EXPECT_EQ(preset.artist, "The Stand-Ins");
+    EXPECT_EQ(preset.song, "Loopback");
+    EXPECT_EQ(preset.instrument, "Guitar");
+    EXPECT_EQ(preset.description, "Shared on the stand-in.");
+    EXPECT_EQ(preset.filename, "p1.syx");
+    EXPECT_EQ(preset.downloads, 1);
+
+    dialog->SelectTab(ItemKind::cab);
+    const auto& cab = dialog->ItemsOf(ItemKind::cab).at(0);
+    EXPECT_EQ(cab.cabtype, "2x12");
+    EXPECT_TRUE(cab.velvet);
+    EXPECT_TRUE(cab.live);
+    EXPECT_TRUE(cab.tonematch);
+    EXPECT_EQ(online::exchange::CellText(cab, "velvet", "bool"), "Y");
+    EXPECT_EQ(dialog->GetDetails().GetNameText(), "Green 4x12");
+    EXPECT_EQ(dialog->GetDetails().GetLineText(1), "Velvet: Y");
+    EXPECT_EQ(dialog->GetDetails().GetLineText(2), "Tonematch of a live amp/cab: Y");
+}
+
+// AUDITION on the cabs tab sends the downloaded cab to the scratchpad chosen under "Audition To:", counts the
+// download and refreshes the page without auditioning again.
+TEST_F(ExchangeWays, ACabAuditionGoesToTheChosenScratchpad)
+{
+    dialog->SelectTab(ItemKind::cab);
+    auto* target = ChildOf<juce::ComboBox>(dialog->GetDetails());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(target->isVisible()) << "the cabs tab shows the audition target";
+    ASSERT_EQ(target->getNumItems(), 4);
+    target->setSelectedId(3);
+    auto* audition = ChildOf<juce::Button>(dialog->GetDetails(), "AUDITION");
+    ASSERT_NE(audition, nullptr);
+    audition->onClick();
+    ASSERT_TRUE(Settle([this] { return !dialog->sent.empty() && Searches().size() == 3; }));
+    ASSERT_EQ(dialog->sent.size(), 1u);
+    EXPECT_EQ(dialog->sent[0].kind, ItemKind::cab);
+    EXPECT_TRUE(dialog->sent[0].audition);
+    EXPECT_EQ(dialog->sent[0].target, 2) << "Scratchpad 3, counted from 0";
+    EXPECT_EQ(dialog->sent[0].data.getSize(), 4u);
+    EXPECT_EQ(Count("/corvane/dl-count.php"), 1);
+    EXPECT_EQ(Searches().back()["searchType"], "cab");
+    EXPECT_EQ(dialog->ItemsOf(ItemKind::cab).at(0).downloads, 1) << "the refreshed count";
+    Settle();
+    EXPECT_EQ(dialog->sent.size(), 1u);
+    dialog->SelectTab(ItemKind::preset);
+    EXPECT_FALSE(target->isVisible()) << "presets have no audition target";
+}
+
+// With "Auto" ticked each newly selected row is auditioned once; the refresh after its download does not
+// audition it again. Without "Auto" a selection auditions nothing.
+TEST_F(ExchangeWays, AutoAuditionsEachSelectionOnce)
+{
+    auto& table = dialog->TableOf(ItemKind::preset);
+    table.selectRow(2);
+    Settle();
+    EXPECT_TRUE(dialog->sent.empty()) << "no Auto";
+
+    auto* autoBox = ChildOf<juce::ToggleButton>(dialog->GetDetails(), "Auto");
+    ASSERT_NE(autoBox, nullptr);
+    autoBox->setToggleState(true, juce::sendNotificationSync);
+    ASSERT_TRUE(dialog->GetDetails().IsAutoAudition());
+    for (const int row : { 4, 5 })
+    {
+        const auto searched = Searches().size();
+        table.selectRow(row);
+        ASSERT_TRUE(Settle([&] { return Searches().size() == searched + 1; })) << row;
+        Settle();
+    }
+    ASSERT_EQ(dialog->sent.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(dialog->sent[i].kind, ItemKind::preset);
+        EXPECT_TRUE(dialog->sent[i].audition);
+        EXPECT_EQ(static_cast<int>(static_cast<const juce::uint8*>(dialog->sent[i].data.getData())[2]), 5 + (int) i);
+    }
+    EXPECT_EQ(table.getSelectedRow(), 5) << "the refresh keeps the selection";
+}
+
+// A click on a column heading searches the shown tab again, sorted by that column, from its first page.
+TEST_F(ExchangeWays, SortingByAColumnSearchesAgainFromTheFirstPage)
+{
+    dialog->GoToPage(2);
+    ASSERT_TRUE(Settle([this] { return dialog->PageOf(ItemKind::preset) == 2; }));
+    const auto& columns = online::exchange::ColumnsOf(ItemKind::preset);
+    int downloadsColumn = 0;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (juce::String(columns[i].identifier) == "downloads")
+            downloadsColumn = static_cast<int>(i) + 1;
+    ASSERT_GT(downloadsColumn, 0);
+    const auto searched = Searches().size();
+    dialog->TableOf(ItemKind::preset).getHeader().setSortColumnId(downloadsColumn, false);
+    ASSERT_TRUE(Settle([&] { return Searches().size() == searched + 1; }));
+    const auto form = Searches().back();
+    EXPECT_EQ(form["sortBy"], "downloads");
+    EXPECT_EQ(form["isSortedForwards"], "0");
+    EXPECT_EQ(form["pageNumber"], "1");
+    EXPECT_EQ(form["searchType"], "preset");
+    const auto& items = dialog->ItemsOf(ItemKind::preset);
+    ASSERT_EQ(items.size(), 15u);
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_GE(items[i - 1].downloads, items[i].downloads) << i;
+    EXPECT_EQ(dialog->TableOf(ItemKind::preset).getSelectedRow(), 0);
+
+    dialog->SelectTab(ItemKind::cab);
+    dialog->SearchBothTabs();
+    ASSERT_TRUE(Settle([&] { return Searches().size() == searched + 3; }));
+    EXPECT_EQ(Searches().back()["sortBy"], "downloads") << "the sort goes with every later search";
+}
+
+// A new page size keeps the selected item selected, on its new page and row.
+TEST_F(ExchangeWays, ANewPageSizeKeepsTheSelectedItem)
+{
+    dialog->GoToPage(2);
+    ASSERT_TRUE(Settle([this] { return dialog->PageOf(ItemKind::preset) == 2; }));
+    auto& table = dialog->TableOf(ItemKind::preset);
+    table.selectRow(4);
+    Settle();
+    EXPECT_EQ(dialog->GetDetails().GetNameText(), "Preset 20");
+    const struct
+    {
+        int pageSize;
+        int page;
+        int row;
+        size_t onPage;
+        const char* sent;
+    } steps[] = { { 30, 1, 19, 30, "30" }, { online::exchange::kAllResults, 1, 19, 31, "0" }, { 15, 2, 4, 15, "15" } };
+    for (const auto& s : steps)
+    {
+        const auto searched = Searches().size();
+        dialog->SetResultsPerPage(s.pageSize);
+        ASSERT_TRUE(Settle([&] { return Searches().size() == searched + 1; })) << s.pageSize;
+        Settle();
+        EXPECT_EQ(Searches().back()["itemsPerPage"], s.sent);
+        EXPECT_EQ(dialog->PageOf(ItemKind::preset), s.page) << s.pageSize;
+        EXPECT_EQ(dialog->ItemsOf(ItemKind::preset).size(), s.onPage) << s.pageSize;
+        EXPECT_EQ(table.getSelectedRow(), s.row) << s.pageSize;
+        EXPECT_EQ(dialog->GetDetails().GetNameText(), "Preset 20") << s.pageSize;
+    }
+    EXPECT_TRUE(dialog->sent.empty());
+}
+}
