@@ -1,0 +1,41 @@
+#pragma once
+#include "GalleryIndex.h"
+#include "gallery/GalleryRig.h"
+#include <set>
+
+namespace gallery
+{
+// Takes the pictures of a gallery: the main window, each menu of its menu bar, each window a menu item opens and
+// each page of every block type, into the index.
+class GalleryRun
+{
+public:
+    GalleryRun(WindowRig& rig, GalleryIndex& index) : m_rig(rig), m_index(index) {}
+
+    void MainWindow();
+    void Menus();
+    void CommandWindows();
+    void BlockPages(const std::vector<int>& blockTypes);
+
+private:
+    struct MenuWay
+    {
+        int commandId;
+        juce::String way;
+    };
+
+    std::vector<MenuWay> CommandWays();
+    void CollectWays(const juce::PopupMenu& menu, const juce::String& path, std::vector<MenuWay>& ways);
+    juce::String KeyOf(int commandId) const;
+    std::set<juce::Component*> ShownTopLevels() const;
+    // Pictures of the windows shown now that were not shown before; the number taken.
+    int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
+                        const juce::StringArray& notes);
+    void CloseNewWindows(const std::set<juce::Component*>& before);
+    juce::StringArray PromptsSince(size_t first) const;
+    void Settle();
+
+    WindowRig& m_rig;
+    GalleryIndex& m_index;
+};
+}
