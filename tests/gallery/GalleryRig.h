@@ -1,5 +1,8 @@
 #pragma once
+#include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 #include "blockeditor/EditorServices.h"
+#include "bundle/BundleRecords.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "commands/KvMenuBarModel.h"
 #include "commands/NexoCommandTarget.h"
@@ -32,6 +35,8 @@ public:
     WindowRig()
     {
         rig.ShareDefinitionsCache();
+        language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+        language.SetLanguage(1);
         effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), rig.prompts);
         paramctrl::ControlManagerServices controlServices;
         controlServices.skin = &testsupport::EditorSkin();
@@ -53,6 +58,7 @@ public:
         targetLinks.settings = rig.settings.get();
         targetLinks.prompts = &rig.prompts;
         targetLinks.effects = &rig.effects;
+        targetLinks.language = &language;
         target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
         target->SetCommandManager(&commandManager);
         rig.device->addChangeListener(target.get());
@@ -65,6 +71,8 @@ public:
         links.effects = &rig.effects;
         links.layouts = &layouts;
         links.controls = controls.get();
+        links.language = &language;
+        links.bundleRecord = &bundleRecord;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         content = window->GetContent();
         picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow",
@@ -220,6 +228,8 @@ public:
     }
 
     mwtest::EmulatedRig rig;
+    app::LanguageManager language { rig.temp.child("languages") };
+    bundle::BUNDLE_DATA bundleRecord;
     effects::KvEffectLayoutManager layouts;
     skin::KvImageDepot imageDepot;
     std::unique_ptr<paramctrl::KvControlManager> controls;

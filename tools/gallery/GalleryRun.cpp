@@ -1,48 +1,10 @@
 #include "GalleryRun.h"
-#include "commands/CommandTexts.h"
 #include <iostream>
 
 namespace gallery
 {
 namespace
 {
-// Commands a picture needs not carry out: they change the preset, its blocks or the window instead of opening one.
-bool ChangesInsteadOfShowing(int id)
-{
-    static const std::set<int> changing = {
-        1105, 1100, 2544, 1118, 1000, 1102, // revert, clear, unlink, save, snapshot, save blocks to library
-        1404, 1405, 1401, 1402, // pause, refresh after new firmware, full screen, normal size
-    };
-    // The Block menu edits the selected block.
-    const bool blockEdit = (id >= 1200 && id <= 1215) || (id >= 2408 && id <= 2413) || (id >= 2490 && id <= 2495)
-                           || id == 2542 || id == 2543;
-    return blockEdit || changing.count(id) != 0;
-}
-
-// While a command runs a modal loop of its own, takes the pictures and ends the loop.
-class ModalCatcher : private juce::Timer
-{
-public:
-    explicit ModalCatcher(std::function<void()> shoot) : m_shoot(std::move(shoot)) { startTimer(1500); }
-    ~ModalCatcher() override { stopTimer(); }
-    bool Caught() const { return m_caught; }
-
-private:
-    void timerCallback() override
-    {
-        auto* modal = juce::Component::getCurrentlyModalComponent();
-        if (modal == nullptr)
-            return;
-        stopTimer();
-        m_caught = true;
-        m_shoot();
-        modal->exitModalState(0);
-    }
-
-    std::function<void()> m_shoot;
-    bool m_caught = false;
-};
-
 juce::Image ShotOf(juce::Component& component)
 {
     if (component.getWidth() <= 0 || component.getHeight() <= 0)
@@ -64,16 +26,6 @@ void GalleryRun::MainWindow()
 {
     Settle();
     m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window));
-}
-
-std::set<juce::Component*> GalleryRun::ShownTopLevels() const
-{
-    std::set<juce::Component*> shown;
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* component = desktop.getComponent(i); component != nullptr && component->isVisible())
-            shown.insert(component);
-    return shown;
 }
 
 int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section,
@@ -114,12 +66,6 @@ juce::StringArray GalleryRun::PromptsSince(size_t first) const
     return notes;
 }
 
-juce::String GalleryRun::KeyOf(int commandId) const
-{
-    const auto keys = m_rig.commandManager.getKeyMappings()->getKeyPressesAssignedToCommand(commandId);
-    return keys.isEmpty() ? juce::String() : keys.getReference(0).getTextDescription();
-}
-
 void GalleryRun::Menus()
 {
     const auto names = m_rig.menuBar->getMenuBarNames();
@@ -145,39 +91,9 @@ void GalleryRun::Menus()
     }
 }
 
-void GalleryRun::CollectWays(const juce::PopupMenu& menu, const juce::String& path, std::vector<MenuWay>& ways)
-{
-    static const auto commandIds = commands::AllCommandIds();
-    for (juce::PopupMenu::MenuItemIterator items(menu); items.next();)
-    {
-        const auto& item = items.getItem();
-        if (item.isSeparator || item.isSectionHeader)
-            continue;
-        const auto way = path + " > " + item.text;
-        if (item.subMenu != nullptr)
-        {
-            CollectWays(*item.subMenu, way, ways);
-            continue;
-        }
-        if (!commandIds.contains(item.itemID) || ChangesInsteadOfShowing(item.itemID))
-            continue;
-        const auto key = KeyOf(item.itemID);
-        ways.push_back({ item.itemID, key.isEmpty() ? way : way + " (" + key + ")" });
-    }
-}
-
-std::vector<GalleryRun::MenuWay> GalleryRun::CommandWays()
-{
-    std::vector<MenuWay> ways;
-    const auto names = m_rig.menuBar->getMenuBarNames();
-    for (int index = 0; index < names.size(); ++index)
-        CollectWays(m_rig.menuBar->getMenuForIndex(index, names[index]), names[index], ways);
-    return ways;
-}
-
 void GalleryRun::CommandWindows()
 {
-    for (const auto& [id, way] : CommandWays())
+    for (const auto& [id, way] : CommandWays(m_rig))
     {
         std::cout << "  " << way << std::endl;
         const auto before = ShownTopLevels();

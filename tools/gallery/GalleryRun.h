@@ -1,6 +1,6 @@
 #pragma once
 #include "GalleryIndex.h"
-#include "gallery/GalleryRig.h"
+#include "gallery/MenuWays.h"
 #include <set>
 
 namespace gallery
@@ -18,16 +18,6 @@ public:
     void BlockPages(const std::vector<int>& blockTypes);
 
 private:
-    struct MenuWay
-    {
-        int commandId;
-        juce::String way;
-    };
-
-    std::vector<MenuWay> CommandWays();
-    void CollectWays(const juce::PopupMenu& menu, const juce::String& path, std::vector<MenuWay>& ways);
-    juce::String KeyOf(int commandId) const;
-    std::set<juce::Component*> ShownTopLevels() const;
     // Pictures of the windows shown now that were not shown before; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
                         const juce::StringArray& notes);
