@@ -39,10 +39,11 @@ juce::String PlantFaults(juce::String layoutText)
     const int kneeAt = layoutText.indexOf(studio, knee);
     if (studio < 0 || ratioAt < 0 || kneeAt < 0)
         return {};
-    layoutText = layoutText.replaceSection(kneeAt, knee.length(),
-                                           "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_DRIVE\"/>");
+    layoutText = layoutText.replaceSection(
+        kneeAt, knee.length(), "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_DRIVE\"/>");
     return layoutText.replaceSection(
-        ratioAt, ratio.length(), "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" offsetX=\"-60\"/>");
+        ratioAt, ratio.length(),
+        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" offsetX=\"-60\"/>");
 }
 
 class BlockPages : public blockeditortest::EditorRig
@@ -84,7 +85,8 @@ protected:
             faults.push_back({ "tab", "the tab \"" + walked.page->name + "\" shows the page \""
                                           + (editor->GetPage() != nullptr ? editor->GetPage()->name : juce::String())
                                           + "\" once the device's values are read" });
-        const auto layoutFaults = testsupport::LayoutFaults(*editor, testsupport::LaysOutADialog(walked.layout->blockType));
+        const auto layoutFaults =
+            testsupport::LayoutFaults(*editor, testsupport::LaysOutADialog(walked.layout->blockType));
         faults.insert(faults.end(), layoutFaults.begin(), layoutFaults.end());
         const auto foreign = testsupport::ForeignControls(*editor, *walked.variant, *walked.page);
         faults.insert(faults.end(), foreign.begin(), foreign.end());
@@ -103,9 +105,8 @@ protected:
     {
         std::map<juce::String, std::vector<testsupport::ScreenFault>> faults;
         // The drop-downs of cabs name what the device holds: its cab names are read first.
-        EXPECT_TRUE(RefreshUntil([this] {
-            return manager->AreCabNamesAvailable() && manager->Operations().ActiveCount() == 0;
-        }));
+        EXPECT_TRUE(RefreshUntil(
+            [this] { return manager->AreCabNamesAvailable() && manager->Operations().ActiveCount() == 0; }));
         testsupport::PageWalk walk(WalkLinks());
         opened = walk.Walk(
             blockTypes,
@@ -184,9 +185,8 @@ TEST_F(BlockPages, EveryPageShowsItsOwnWholeControls)
     {
         const auto found = faults.find(known.page);
         const bool stillShows = found != faults.end()
-                                && std::any_of(found->second.begin(), found->second.end(), [&](const auto& fault) {
-                                       return fault.Text().startsWith(known.fault);
-                                   });
+                                && std::any_of(found->second.begin(), found->second.end(),
+                                               [&](const auto& fault) { return fault.Text().startsWith(known.fault); });
         EXPECT_TRUE(stillShows) << "mended, take its row out of kKnownFaults: " << known.page << ": " << known.fault
                                 << " (" << known.description << ")";
     }

@@ -130,9 +130,8 @@ TEST_F(Windows, EveryWindowOfAMenuHasItsTitleCloseControlAndWholeLabels)
     {
         const auto found = faults.find(known.way);
         const bool stillShows = found != faults.end()
-                                && std::any_of(found->second.begin(), found->second.end(), [&](const auto& fault) {
-                                       return fault.Text().startsWith(known.fault);
-                                   });
+                                && std::any_of(found->second.begin(), found->second.end(),
+                                               [&](const auto& fault) { return fault.Text().startsWith(known.fault); });
         EXPECT_TRUE(stillShows) << "mended, take its row out of kKnownFaults: " << known.way << ": " << known.fault
                                 << " (" << known.description << ")";
     }

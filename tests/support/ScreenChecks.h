@@ -68,7 +68,8 @@ inline std::vector<ScreenFault> BlankDropDowns(const blockeditor::EffectEditorCo
         juce::String text;
         dropDown->GetChoiceText(text);
         if (text.trim().isEmpty())
-            faults.push_back({ "blank drop-down", Described(*dropDown) + " of parameter " + juce::String(control->paramId) });
+            faults.push_back(
+                { "blank drop-down", Described(*dropDown) + " of parameter " + juce::String(control->paramId) });
     }
     return faults;
 }
@@ -148,9 +149,8 @@ inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& fa
             float textWidth = 0.0f;
             int boxWidth = 0;
             if (IsClipped(*label, textWidth, boxWidth))
-                faults.push_back({ "clipped label", "\"" + label->getText().trim() + "\" "
-                                                        + juce::String(textWidth, 1) + " px wide in "
-                                                        + juce::String(boxWidth) + " px" });
+                faults.push_back({ "clipped label", "\"" + label->getText().trim() + "\" " + juce::String(textWidth, 1)
+                                                        + " px wide in " + juce::String(boxWidth) + " px" });
         }
         AddClippedLabels(*child, faults);
     }

@@ -1,4 +1,7 @@
 #include "GalleryRun.h"
+#include "mainwindow/AboutBox.h"
+#include "panels/preferences/PreferencesDialog.h"
+#include "transfer/PakrunDialog.h"
 #include <iostream>
 
 namespace gallery
@@ -25,6 +28,9 @@ void GalleryRun::Settle()
 void GalleryRun::MainWindow()
 {
     Settle();
+    // The note that the definitions are being read goes once they are.
+    if (auto* bubble = m_rig.content->GetBubbleMessage())
+        m_rig.BeatUntil([bubble] { return !bubble->isVisible(); }, 30000);
     m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window));
 }
 
@@ -100,15 +106,24 @@ void GalleryRun::CommandWindows()
         const auto promptsBefore = m_rig.rig.prompts.shown.size();
         int taken = 0;
         {
-            ModalCatcher catcher([&] { taken += ShootNewWindows(before, "Windows and dialogs", way, {}); });
-            m_rig.Perform(id);
-            if (!catcher.Caught())
-                Settle();
+            ModalCatcher catcher([&] {
+                taken += ShootNewWindows(before, "Windows and dialogs", way, {});
+                ShootOtherPages(before, way);
+            });
+            // The About box is opened by the running application, which this program is not: it is opened here as
+            // its command opens it.
+            if (id == kAboutCommand)
+                mainwindow::ShowAboutBox(&m_rig.look, m_rig.window.get());
+            else
+                m_rig.Perform(id);
+            Settle();
         }
         const auto notes = PromptsSince(promptsBefore);
         taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
         if (taken == 0)
             m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
+        if (id == kPreferencesCommand)
+            PreferencesPages(way);
         CloseNewWindows(before);
     }
 }
@@ -132,5 +147,39 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             m_index.AddMissing("Block pages (channel A)", name, problem);
         });
     std::cout << "block pages opened: " << opened << std::endl;
+}
+
+void GalleryRun::PreferencesPages(const juce::String& way)
+{
+    auto* preferences = m_rig.content->GetPreferences();
+    if (preferences == nullptr || !preferences->isVisible())
+        return;
+    for (int index = 1; index < preferences->GetCategoryCount(); ++index)
+    {
+        preferences->SelectCategory(index);
+        for (int beat = 0; beat < 3; ++beat)
+            m_rig.Beat();
+        const auto* label = preferences->GetCategoryLabel(index);
+        const auto page = label != nullptr ? label->getText() : juce::String(index);
+        m_index.Add("Windows and dialogs", way + " > " + page + " [main window]", ShotOf(*m_rig.window));
+    }
+}
+
+// The other pages of a window that runs its own modal loop: the transfer tool's "Receive".
+void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way)
+{
+    for (auto* window : NewlyShown(before, ShownTopLevels()))
+    {
+        std::vector<juce::Component*> shown;
+        testsupport::AddShownDescendants(*window, 3, shown);
+        for (auto* component : shown)
+            if (auto* transferTool = dynamic_cast<transfer::PakrunDialog*>(component))
+            {
+                transferTool->SetSendMode(false);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
+                m_index.Add("Windows and dialogs", way + " > Receive [" + window->getName() + "]", ShotOf(*window));
+                transferTool->SetSendMode(true);
+            }
+    }
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "GalleryIndex.h"
 #include "gallery/MenuWays.h"
+#include "support/ScreenChecks.h"
 #include <set>
 
 namespace gallery
@@ -18,6 +19,11 @@ public:
     void BlockPages(const std::vector<int>& blockTypes);
 
 private:
+    static constexpr int kAboutCommand = 2301;
+    static constexpr int kPreferencesCommand = 1400;
+
+    void PreferencesPages(const juce::String& way);
+    void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
     // Pictures of the windows shown now that were not shown before; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
                         const juce::StringArray& notes);
