@@ -137,7 +137,7 @@ inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
     return textWidth > static_cast<float>(boxWidth) + 0.5f;
 }
 
-// Every shown label under the component whose text is wider than its box.
+// Every label on the screen under the component whose text is wider than its box.
 inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& faults)
 {
     for (auto* child : root.getChildren())

@@ -35,14 +35,22 @@ void GalleryRun::MainWindow()
 }
 
 int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section,
-                                const juce::String& way, const juce::StringArray& notes)
+                                const juce::String& way, const juce::StringArray& notes, bool isWindow)
 {
     int taken = 0;
     for (auto* component : ShownTopLevels())
         if (before.count(component) == 0)
         {
             auto name = component->getName().isNotEmpty() ? component->getName() : juce::String("window");
-            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), notes))
+            // What the gallery's checks find on a window goes with its picture.
+            std::vector<testsupport::ScreenFault> faults;
+            if (isWindow)
+                faults = testsupport::FrameFaults(*component, true);
+            testsupport::AddClippedLabels(*component, faults);
+            auto allNotes = notes;
+            for (const auto& fault : faults)
+                allNotes.add(fault.Text());
+            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), allNotes))
                 ++taken;
         }
     return taken;
@@ -88,7 +96,7 @@ void GalleryRun::Menus()
         while (ShownTopLevels().size() <= before.size() && juce::Time::getMillisecondCounter() < end)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
-        if (ShootNewWindows(before, "Menus", "Menu bar > " + names[index], {}) == 0)
+        if (ShootNewWindows(before, "Menus", "Menu bar > " + names[index], {}, false) == 0)
             m_index.AddMissing("Menus", "Menu bar > " + names[index], "the menu did not show");
         juce::PopupMenu::dismissAllActiveMenus();
         const auto closed = juce::Time::getMillisecondCounter() + 5000;
@@ -139,7 +147,17 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             const auto way = "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab "
                              + page.page->name;
             std::cout << "  " << way << std::endl;
-            m_index.Add("Block pages (channel A)", way, ShotOf(*m_rig.content->GetBlockEditor()));
+            auto& editor = *m_rig.content->GetBlockEditor();
+            // What the gallery's checks find on the page goes with its picture.
+            auto faults = testsupport::LayoutFaults(editor, testsupport::LaysOutADialog(page.layout->blockType));
+            for (const auto& found : { testsupport::ForeignControls(editor, *page.variant, *page.page),
+                                       testsupport::BlankDropDowns(editor) })
+                faults.insert(faults.end(), found.begin(), found.end());
+            testsupport::AddClippedLabels(editor, faults);
+            juce::StringArray notes;
+            for (const auto& fault : faults)
+                notes.add(fault.Text());
+            m_index.Add("Block pages (channel A)", way, ShotOf(editor), notes);
         },
         [this](const testsupport::WalkedPage& page, const juce::String& problem) {
             const auto name = page.layout != nullptr ? page.Name() : juce::String();

@@ -26,7 +26,7 @@ private:
     void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
     // Pictures of the windows shown now that were not shown before; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
-                        const juce::StringArray& notes);
+                        const juce::StringArray& notes, bool isWindow = true);
     void CloseNewWindows(const std::set<juce::Component*>& before);
     juce::StringArray PromptsSince(size_t first) const;
     void Settle();
