@@ -20,7 +20,7 @@ if [ "$major" != "$expected_major" ]; then
 fi
 
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
-  'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' \
+  'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp' 'tools/*.h' \
   | grep -v -x -e 'src/effects/ParamNameTables.cpp' -e 'src/effects/EffectTypeTables.cpp')
 
 if [ "${1:-}" = "--fix" ]; then

@@ -13,10 +13,7 @@
 #include "paramctrl/widgets/KvPaintedButton.h"
 #include "paramctrl/widgets/KvReadoutCtrl.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
-#include "emulator/EffectCatalogue.h"
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -87,91 +84,6 @@ protected:
         EXPECT_EQ(tab->getText(), c.pageName);
         tab->PostChangeOf(Activated, 0, true);
         return effectId;
-    }
-
-    // Selects the first block of the type, putting it in an empty cell of the preset's grid when the preset has none.
-    juce::uint16 PlaceAndSelect(int blockType)
-    {
-        const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(blockType));
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (emulator::FindLiveBlock(state, effectId) != nullptr)
-                return;
-            for (auto& cell : state.working.grid)
-                if (cell.effectId == 0)
-                {
-                    cell.effectId = effectId;
-                    state.working.blocks[effectId] = emulator::BlockState {};
-                    return;
-                }
-        });
-        editor->SelectBlock(effectId, true);
-        return effectId;
-    }
-
-    // The number of values of a block's parameter in the emulated Kestrel's catalogue; 0 when it has none.
-    static int ValueCount(int blockType, int paramId)
-    {
-        const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockType(blockType);
-        const auto* param = block != nullptr ? block->Find(paramId) : nullptr;
-        return param != nullptr ? static_cast<int>(param->values.size()) : 0;
-    }
-
-    // A value of the block's type selector for which the editor chooses the variant; -1 when none does (another
-    // firmware's variant, one read by a dialog, or a general variant whose every type has its own).
-    int TypeChoosing(const effects::EffectLayout& layout, const effects::EffectVariant& variant)
-    {
-        const auto firmware = blockeditor::FirmwareOf(Services());
-        std::vector<const effects::EffectVariant*> counted;
-        for (const auto& candidate : layout.variants)
-            if (candidate->AppliesTo(firmware))
-                counted.push_back(candidate.get());
-        if (std::find(counted.begin(), counted.end(), &variant) == counted.end())
-            return -1;
-        if (!variant.values.isEmpty())
-            return variant.values[0];
-        const auto general = std::find_if(counted.begin(), counted.end(),
-                                          [](const auto* candidate) { return candidate->values.isEmpty(); });
-        if (*general != &variant)
-            return -1;
-        const int selector = editor->GetTypeSelectorParamId();
-        const int types = std::max(1, ValueCount(layout.blockType, selector));
-        for (int type = 0; type < types; ++type)
-            if (std::none_of(counted.begin(), counted.end(),
-                             [&](const auto* candidate) { return candidate->values.contains(type); }))
-                return type;
-        return -1;
-    }
-
-    // Sets a list parameter of the edited block to the value at index on the emulated Kestrel.
-    void SetEmulatorIndex(juce::uint16 effectId, int paramId, int index)
-    {
-        const int count = ValueCount(editor->GetBlockType(), paramId);
-        SetEmulatorValue(effectId, paramId, editor->GetChannel(),
-                         count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.0f);
-    }
-
-    // Opens the page of the edited block's variant under the type and a value of the page's controlling parameter;
-    // false when the connected firmware shows another page on its tab.
-    bool OpenPage(juce::uint16 effectId, int type, const effects::EffectVariant& variant,
-                  const effects::EffectPage& page)
-    {
-        if (!page.AppliesTo(blockeditor::FirmwareOf(Services())))
-            return false;
-        if (editor->GetTypeSelectorParamId() != 0xFFFF)
-            SetEmulatorIndex(effectId, editor->GetTypeSelectorParamId(), type);
-        if (page.controllingParameterId != effects::kNoParameter && !page.values.isEmpty())
-            SetEmulatorIndex(effectId, page.controllingParameterId, page.values[0]);
-        auto* tab = editor->GetPageTab(page.pageNumber);
-        EXPECT_TRUE(RefreshUntil([&] { return editor->GetVariant() == &variant && tab->isVisible(); }))
-            << "the variant of the type";
-        // A type or controlling value polled after the click rebuilds the tabs: the tab is clicked until it holds.
-        EXPECT_TRUE(RefreshUntil([&] {
-            if (editor->GetPage() != &page)
-                tab->PostChangeOf(Activated, 0, true);
-            return editor->GetPage() == &page;
-        })) << "the page of the tab: "
-            << (editor->GetPage() != nullptr ? editor->GetPage()->name : "none");
-        return editor->GetPage() == &page;
     }
 
     static std::set<int> CurveLengths(LUMEffectParam* control)
@@ -383,61 +295,6 @@ TEST_F(PageKinds, SceneMidiRowsEditTheCommandsOfTheCurrentScene)
     })) << EmulatorValue(effectId, 128 + kCommand, 0) * 127.0f;
     EXPECT_TRUE(RefreshUntil([&] { return number->GetText() == "77"; })) << number->GetText();
     EXPECT_TRUE(prompts.shown.empty());
-}
-
-// A page's controls stand side by side inside the page: no shown control covers part of another, so each reads
-// whole (a drop-down wider than a column pushes the next control along its row), and none stands below the
-// parameter field or over the block's icon. Every block type's pages are opened, each variant
-// by a type that chooses it and each page by a value of the parameter that chooses it.
-TEST_F(PageKinds, ShownControlsOfAPageDoNotCoverEachOther)
-{
-    const int blockTypes[] = {
-        1,  2,  3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28,
-        29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 46, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
-    };
-    // The skin's parameter field (111, 85 to 1271, 405) with the strip above it where the page layouts put the
-    // bypass, kill-dry and ignore-scene buttons.
-    const juce::Rectangle<int> kPageArea { 111, 60, 1160, 345 };
-    int opened = 0;
-    for (const int blockType : blockTypes)
-    {
-        // The modifier's and the IR capture's pages lay out their dialogs, the tuner's its panel.
-        const bool laysOutADialog = blockType == 3 || blockType == 4 || blockType == 5;
-        const auto* layout = layouts.FindEffectLayout(blockType);
-        ASSERT_NE(layout, nullptr) << blockType;
-        const auto effectId = PlaceAndSelect(blockType);
-        for (const auto& variant : layout->variants)
-        {
-            const int type = TypeChoosing(*layout, *variant);
-            if (type < 0)
-                continue; // a variant no type of the block chooses: a dialog's, or one every type claims from
-            for (const auto& page : variant->pages)
-            {
-                SCOPED_TRACE(layout->name + " / " + variant->name + " / " + page->name);
-                if (!OpenPage(effectId, type, *variant, *page))
-                    continue; // another firmware's page
-                ++opened;
-                std::vector<juce::Component*> shown;
-                for (auto* control : editor->GetParamControls())
-                    if (auto* component = dynamic_cast<juce::Component*>(control);
-                        component != nullptr && component->isVisible())
-                        shown.push_back(component);
-                for (auto* component : shown)
-                {
-                    EXPECT_TRUE(laysOutADialog || kPageArea.contains(component->getBounds()))
-                        << component->getName() << " " << component->getBounds().toString()
-                        << " stands outside the page";
-                }
-                for (size_t i = 0; i < shown.size(); ++i)
-                    for (size_t j = i + 1; j < shown.size(); ++j)
-                        EXPECT_FALSE(shown[i]->getBounds().intersects(shown[j]->getBounds()))
-                            << shown[i]->getName() << " " << shown[i]->getBounds().toString() << " covers "
-                            << shown[j]->getName() << " " << shown[j]->getBounds().toString();
-            }
-        }
-    }
-    std::cout << "pages opened: " << opened << "\n";
-    EXPECT_GT(opened, 400);
 }
 
 // The Output block's "Scenes" page shows the eight scene levels as sliders, the current scene's lit and the others

@@ -1,0 +1,482 @@
+#include "blockeditor/EditorRig.h"
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
+#include "support/PageWalk.h"
+#include "support/ScreenChecks.h"
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+
+namespace galleryblockpages
+{
+// Faults the block pages still show, each being mended on its own. The walk asserts that every row still fails,
+// so the mend that takes a fault away must take its row out too; a fault not listed here fails the walk.
+// A row for a fault on whichever page shows it.
+constexpr const char* kAnyPage = "*";
+
+struct KnownFault
+{
+    const char* page; // "<block> / <variant> / <page>", or kAnyPage
+    const char* fault; // the start of the fault's text
+    const char* description;
+};
+
+const KnownFault kKnownFaults[] = {
+    { "Cab / Cabinet / Main", "blank drop-down: \"Type 1\"", "the cab Type 1-3 drop-downs show no cab name" },
+    { "Cab / Cabinet / Main", "blank drop-down: \"Type 2\"", "the cab Type 1-3 drop-downs show no cab name" },
+    { "Cab / Cabinet / Main", "blank drop-down: \"Type 3\"", "the cab Type 1-3 drop-downs show no cab name" },
+    { "Cab / Cabinet / Settings", "blank drop-down: \"Type 4\"",
+      "the cab Type 4 drop-down of the Settings page shows no cab name either" },
+    { "Cab / Cabinet / Filters", "tab: the tab \"Filters\" shows the page \"Main\"",
+      "the Filters tab shows the Main page" },
+    { "Cab / Cabinet / Filters", "foreign control: tab \"Filters\" shows", "the Filters tab shows the Main page" },
+    { "Cab / Cabinet / Filters", "blank drop-down: \"Type ", "the Filters tab shows the Main page's blank cab types" },
+    // Captions wider than their boxes, on every page that shows them.
+    { kAnyPage, "clipped label: \"1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"10 Band Constant Q\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"10 Band Variable Q\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"3 Band Console\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"4x12 Brit 800 G12T 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"5 Band Mark\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"5\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"6\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"7\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"8 Band Passive\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"8\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 1 Release\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 1 Retrigger\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 1 Threshold\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 2 Release\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 2 Retrigger\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"ADSR 2 Threshold\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"AUTO ENGAGE\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Accidentals 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Analog Mono\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Analysis Channel\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Analysis Source\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Arpeggiator Run\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Bias Tremolo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Brit Plexi 50\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Bypass Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Cabinet Bypass\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Channel\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Classic Gate\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Classic Vibe\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Command\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Layout FC 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Layout FC 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Layout FC 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Layout FC 4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Window FC 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Window FC 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Window FC 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Current Window FC 4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"DAMPING\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Delay Range\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Delay Time\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Digital Mono\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Digital Stereo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Dimension 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Downtune 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Downward Expander\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Dynamic Distortion 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Dynamic Distortion 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Dynamics Processor\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"EQ 1 Frequency 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"EQ 1 Frequency 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"EQ 1 Frequency 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"EQ 1 Frequency 4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"EQ 1 Frequency 5\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Early Diffusion Time\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Emphasis Frequency\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Envelope Attack\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Envelope Gain Monitor\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Envelope Release\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Envelope Sensitivity\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Envelope Threshold\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Exponential\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Feedback Return 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Feedback Return 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Feedback Return\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Formant Correct\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Frequency Range\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Frequency Shift\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gain Monitor 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gain Monitor 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gain Monitor 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gain Monitor\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gate/Expander 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gate/Expander 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gate/Expander 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Gate/Expander 4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Harmonic Tremolo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"High-Pass Frequency\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Hold Functions Start\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Input Diffusion Time\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"LFO Enable\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"LFO Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"LFO Quantize\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"LFO Type\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Low-Pass Frequency\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"MAPPING\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Master Diffusion Depth\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Master Diffusion Rate\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Master Feedback\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Master Frequency\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Megatap Delay 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Megatap Delay 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Modern Gate\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Multiband Comp. 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Multiband Comp. 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Negative Feedback Comp\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Noise Reducer\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Number of Repeats\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Number of Steps\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Number\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Octave Divider\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Optical Comp\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Order\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"PARAMETER RANGE\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Peak/RMS 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Pedal Comp 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Phase Reverse\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Pivot Cab Smooth 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Plex Detune\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Power Amp Bypass\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Predelay Feedback\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Predelay Tempo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Program Change Offset\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Proximity Frequency\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Rat Distortion\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Reference Tempo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Rhythm Tap\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Ring Modulator 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"SOURCES\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 1 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 2 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 3 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 4 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 5 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 6 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 7 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 1 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 2 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 3 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 4 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 5 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene 8 Switch 6 Mode\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Scene Ignore\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Run\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Stages\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 10\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 11\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 12\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 13\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 14\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 15\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 16\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 17\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 18\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 19\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 20\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 21\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 22\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 23\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 24\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 25\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 26\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 27\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 28\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 29\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 3\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 30\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 31\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 32\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 4\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 5\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 6\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 7\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 8\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Step 9\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Sequencer Tempo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Shimmer Intensity\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Small Room\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Stereo Spread\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Studio Comp\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Subdivision 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tap Functions Start\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Test\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Through Zero\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tremolo/Panner 1\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tremolo/Panner 2\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Triangle Chorus\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tube Comp\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tube Screamer\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tuner Mute\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Tuning Reference\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Type\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Use Tuning Offsets\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"VU Left\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"VU Meter\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"VU Right\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Value\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Virtual Capo\"", "the caption is cut in its box" },
+    { kAnyPage, "clipped label: \"Waveshaper LPF\"", "the caption is cut in its box" },
+};
+
+// The pages a layout file with planted faults breaks: the Studio Comp's Main page gets its Ratio knob moved onto
+// the Threshold knob, and its Settings page a Knee drop-down bound to a parameter without a value list.
+juce::String PlantFaults(juce::String layoutText)
+{
+    const juce::String ratio = "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\"/>";
+    const juce::String knee = "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_KNEE\"/>";
+    const int studio = layoutText.indexOf("<EffectVariant name=\"Studio Comp\"");
+    const int ratioAt = layoutText.indexOf(studio, ratio);
+    const int kneeAt = layoutText.indexOf(studio, knee);
+    if (studio < 0 || ratioAt < 0 || kneeAt < 0)
+        return {};
+    layoutText = layoutText.replaceSection(
+        kneeAt, knee.length(), "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_DRIVE\"/>");
+    return layoutText.replaceSection(
+        ratioAt, ratio.length(),
+        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" offsetX=\"-60\"/>");
+}
+
+class BlockPages : public blockeditortest::EditorRig
+{
+protected:
+    static constexpr int kVisitsOfASecond = 30;
+
+    // Visits the editor until done() holds or the real time limit has passed.
+    bool RefreshWithin(const std::function<bool()>& done, int limitMs)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(limitMs);
+        RefreshUntil([&] { return done() || juce::Time::getMillisecondCounter() > end; });
+        return done();
+    }
+
+    testsupport::PageWalkLinks WalkLinks()
+    {
+        testsupport::PageWalkLinks links;
+        links.editor = editor.get();
+        links.layouts = editorLayouts;
+        links.firmware = blockeditor::FirmwareOf(Services());
+        links.withState = [this](const std::function<void(emulator::DeviceState&)>& change) {
+            Device().Emulator().WithState(change);
+        };
+        links.select = [this](juce::uint16 effectId) { editor->SelectBlock(effectId, true); };
+        links.refreshUntil = [this](const std::function<bool()>& done) { return RefreshWithin(done, 15000); };
+        return links;
+    }
+
+    // What the player sees wrong on the opened page: controls covering each other or leaving the page, controls of
+    // another page, drop-downs without text once the device's values are read, labels wider than their box.
+    std::vector<testsupport::ScreenFault> PageFaults(const testsupport::WalkedPage& walked)
+    {
+        // The page holds while the device's values of a second's polls arrive.
+        int visits = 0;
+        RefreshUntil([&] { return ++visits == kVisitsOfASecond; });
+        std::vector<testsupport::ScreenFault> faults;
+        if (editor->GetPage() != walked.page)
+            faults.push_back({ "tab", "the tab \"" + walked.page->name + "\" shows the page \""
+                                          + (editor->GetPage() != nullptr ? editor->GetPage()->name : juce::String())
+                                          + "\" once the device's values are read" });
+        const auto layoutFaults =
+            testsupport::LayoutFaults(*editor, testsupport::LaysOutADialog(walked.layout->blockType));
+        faults.insert(faults.end(), layoutFaults.begin(), layoutFaults.end());
+        const auto foreign = testsupport::ForeignControls(*editor, *walked.variant, *walked.page);
+        faults.insert(faults.end(), foreign.begin(), foreign.end());
+        // The page's values arrive with the polls that follow its opening.
+        visits = 0;
+        RefreshUntil([&] { return testsupport::BlankDropDowns(*editor).empty() || ++visits == kVisitsOfASecond * 2; });
+        const auto blank = testsupport::BlankDropDowns(*editor);
+        faults.insert(faults.end(), blank.begin(), blank.end());
+        testsupport::AddClippedLabels(*editor, faults);
+        return faults;
+    }
+
+    // The faults of every page of the block types, by page; a page the walk could not open counts as a "tab" fault.
+    std::map<juce::String, std::vector<testsupport::ScreenFault>> WalkFaults(const std::vector<int>& blockTypes,
+                                                                             int& opened)
+    {
+        std::map<juce::String, std::vector<testsupport::ScreenFault>> faults;
+        // The drop-downs of cabs name what the device holds: its cab names are read first.
+        EXPECT_TRUE(RefreshUntil(
+            [this] { return manager->AreCabNamesAvailable() && manager->Operations().ActiveCount() == 0; }));
+        testsupport::PageWalk walk(WalkLinks());
+        opened = walk.Walk(
+            blockTypes,
+            [&](const testsupport::WalkedPage& walked) {
+                auto found = PageFaults(walked);
+                if (!found.empty())
+                    faults[walked.Name()] = std::move(found);
+            },
+            [&](const testsupport::WalkedPage& walked, const juce::String& problem) {
+                faults[walked.layout != nullptr ? walked.Name() : juce::String()].push_back({ "tab", problem });
+            });
+        return faults;
+    }
+
+    // The planted layouts and the editor's controls over them.
+    void UsePlantedLayouts(const effects::LayoutArchive& archive)
+    {
+        effects::LoadEffectLayouts(plantedLayouts, archive, prompts);
+        paramctrl::ControlManagerServices services;
+        services.skin = &testsupport::EditorSkin();
+        services.effects = &effects;
+        services.layouts = &plantedLayouts;
+        services.device = manager.get();
+        plantedControls = std::make_unique<paramctrl::KvControlManager>(services);
+        plantedControls->LoadGenericControls(&testsupport::EditorSkin());
+        auto editorServices = Services();
+        editorServices.layouts = &plantedLayouts;
+        editorServices.controls = plantedControls.get();
+        MakeEditor(editorServices);
+        ShowEditor();
+        editorLayouts = &plantedLayouts;
+    }
+
+    void SetUp() override
+    {
+        EditorRig::SetUp();
+        ShowEditor();
+    }
+
+    // The editor is put on the screen, as in the main window, so that its labels are measured as they show.
+    void ShowEditor()
+    {
+        if (!testsupport::HasDisplay())
+            return;
+        testsupport::InstallQuietXErrorHandler();
+        editor->setVisible(true);
+        editor->addToDesktop(0);
+    }
+
+    void TearDown() override
+    {
+        EditorRig::TearDown();
+        plantedControls.reset();
+    }
+
+    effects::KvEffectLayoutManager plantedLayouts;
+    std::unique_ptr<paramctrl::KvControlManager> plantedControls;
+    const effects::EffectLayoutManager* editorLayouts = &layouts;
+};
+
+bool OnPage(const juce::String& page, const KnownFault& known)
+{
+    return page == known.page || juce::String(known.page) == kAnyPage;
+}
+
+bool IsKnown(const juce::String& page, const testsupport::ScreenFault& fault)
+{
+    for (const auto& known : kKnownFaults)
+        if (OnPage(page, known) && fault.Text().startsWith(known.fault))
+            return true;
+    return false;
+}
+
+int BlockTypeNamed(const effects::EffectLayoutManager& layouts, const juce::String& name)
+{
+    for (const int type : testsupport::BlockTypesWithPages())
+        if (const auto* layout = layouts.FindEffectLayout(type); layout != nullptr && layout->name == name)
+            return type;
+    return -1;
+}
+}
+
+using galleryblockpages::BlockPages;
+
+// Every page of every block type, each layout variant on channel A: its tab shows its own controls, no shown
+// control covers another or leaves the page, every drop-down shows its value's text and every label's text fits
+// its box. The faults still being mended are listed in kKnownFaults, each of which must still show.
+TEST_F(BlockPages, EveryPageShowsItsOwnWholeControls)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display: the labels are measured as they show";
+    int opened = 0;
+    const auto faults = WalkFaults(testsupport::BlockTypesWithPages(), opened);
+    std::cout << "pages opened: " << opened << "\n";
+    EXPECT_GT(opened, 400);
+    for (const auto& [page, found] : faults)
+        for (const auto& fault : found)
+            EXPECT_TRUE(galleryblockpages::IsKnown(page, fault)) << page << ": " << fault.Text();
+    for (const auto& known : galleryblockpages::kKnownFaults)
+    {
+        bool stillShows = false;
+        for (const auto& [page, found] : faults)
+            stillShows = stillShows
+                         || (galleryblockpages::OnPage(page, known)
+                             && std::any_of(found.begin(), found.end(),
+                                            [&](const auto& fault) { return fault.Text().startsWith(known.fault); }));
+        EXPECT_TRUE(stillShows) << "mended, take its row out of kKnownFaults: " << known.page << ": " << known.fault
+                                << " (" << known.description << ")";
+    }
+}
+
+// The checks find faults planted in a copy of the layout file: a knob moved onto its neighbour and a drop-down
+// bound to a parameter without values.
+TEST_F(BlockPages, PlantedFaultsAreFound)
+{
+    auto archive = effects::CompiledInLayouts();
+    const auto planted = galleryblockpages::PlantFaults(archive["__block_layout.xml"]);
+    ASSERT_TRUE(planted.isNotEmpty()) << "the Studio Comp's controls are where the planting expects them";
+    archive["__block_layout.xml"] = planted;
+    UsePlantedLayouts(archive);
+    const int compressor = galleryblockpages::BlockTypeNamed(plantedLayouts, "Compressor");
+    ASSERT_GT(compressor, 0);
+    int opened = 0;
+    const auto faults = WalkFaults({ compressor }, opened);
+    EXPECT_GT(opened, 0);
+    const auto has = [&](const juce::String& page, const juce::String& kind, const juce::String& part) {
+        const auto found = faults.find(page);
+        return found != faults.end() && std::any_of(found->second.begin(), found->second.end(), [&](const auto& f) {
+                   return f.kind == kind && f.detail.contains(part);
+               });
+    };
+    for (const auto& [page, found] : faults)
+        for (const auto& fault : found)
+            std::cout << page << ": " << fault.Text() << "\n";
+    EXPECT_TRUE(has("Compressor / Studio Comp / Main", "overlap", "Ratio"));
+    EXPECT_TRUE(has("Compressor / Studio Comp / Settings", "blank drop-down", ""));
+}

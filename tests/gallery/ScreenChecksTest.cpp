@@ -1,0 +1,63 @@
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
+#include "support/ScreenChecks.h"
+#include <gtest/gtest.h>
+
+namespace galleryscreenchecks
+{
+bool HasFault(const std::vector<testsupport::ScreenFault>& faults, const juce::String& kind)
+{
+    return std::any_of(faults.begin(), faults.end(), [&](const auto& fault) { return fault.kind == kind; });
+}
+
+// A dialog drawn over the content: its title and close control on one strip.
+struct Dialog : juce::Component
+{
+    Dialog()
+    {
+        setName("Dialog");
+        setBounds(0, 0, 400, 300);
+        title.setBounds(10, 10, 200, 24);
+        close.setBounds(366, 10, 24, 24);
+        close.setTooltip("Close");
+        addAndMakeVisible(title);
+        addAndMakeVisible(close);
+    }
+
+    juce::Label title { "title", "Manage Presets" };
+    juce::TextButton close { juce::String::fromUTF8("\xc3\x97") };
+};
+}
+
+// The window checks find what is planted: a dialog without its title or close control, a label narrower than its
+// text, and a window on the desktop without the skin's title bar.
+TEST(ScreenChecks, FindWhatIsPlantedInWindows)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    galleryscreenchecks::Dialog dialog;
+    EXPECT_TRUE(testsupport::FrameFaults(dialog, false).empty());
+    dialog.title.setVisible(false);
+    EXPECT_TRUE(galleryscreenchecks::HasFault(testsupport::FrameFaults(dialog, false), "no title"));
+    dialog.close.setVisible(false);
+    EXPECT_TRUE(galleryscreenchecks::HasFault(testsupport::FrameFaults(dialog, false), "no close control"));
+
+    dialog.title.setVisible(true);
+    dialog.addToDesktop(0);
+    dialog.setVisible(true);
+    std::vector<testsupport::ScreenFault> faults;
+    testsupport::AddClippedLabels(dialog, faults);
+    EXPECT_TRUE(faults.empty());
+    dialog.title.setBounds(10, 10, 40, 24);
+    testsupport::AddClippedLabels(dialog, faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].Text().startsWith("clipped label: \"Manage Presets\"")) << faults[0].Text();
+    dialog.removeFromDesktop();
+
+    juce::DocumentWindow window("Plain", juce::Colours::black, juce::DocumentWindow::allButtons);
+    window.setUsingNativeTitleBar(true);
+    EXPECT_TRUE(galleryscreenchecks::HasFault(testsupport::FrameFaults(window, true), "no title bar"));
+    window.setUsingNativeTitleBar(false);
+    EXPECT_TRUE(testsupport::FrameFaults(window, true).empty());
+}

@@ -1,0 +1,231 @@
+#pragma once
+#include "blockeditor/EffectEditorContent.h"
+#include "controls/LUMLabelComponent.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace testsupport
+{
+// A fault a player sees on a screen: its kind ("overlap", "outside", "blank drop-down", "foreign control",
+// "clipped label") and what shows it.
+struct ScreenFault
+{
+    juce::String kind;
+    juce::String detail;
+
+    juce::String Text() const { return kind + ": " + detail; }
+};
+
+// The skin's parameter field (111, 85 to 1271, 405) with the strip above it where the page layouts put the
+// bypass, kill-dry and ignore-scene buttons.
+inline juce::Rectangle<int> PageArea()
+{
+    return { 111, 60, 1160, 345 };
+}
+
+inline juce::String Described(const juce::Component& component)
+{
+    return "\"" + component.getName() + "\" " + component.getBounds().toString();
+}
+
+// The shown controls of the editor's page.
+inline std::vector<juce::Component*> ShownControls(const blockeditor::EffectEditorContent& editor)
+{
+    std::vector<juce::Component*> shown;
+    for (auto* control : editor.GetParamControls())
+        if (auto* component = dynamic_cast<juce::Component*>(control); component != nullptr && component->isVisible())
+            shown.push_back(component);
+    return shown;
+}
+
+// No shown control covers part of another, and each stands inside the page (pages that lay out a dialog or a
+// panel excepted).
+inline std::vector<ScreenFault> LayoutFaults(const blockeditor::EffectEditorContent& editor, bool laysOutADialog)
+{
+    std::vector<ScreenFault> faults;
+    const auto shown = ShownControls(editor);
+    for (auto* component : shown)
+        if (!laysOutADialog && !PageArea().contains(component->getBounds()))
+            faults.push_back({ "outside", Described(*component) + " leaves the page " + PageArea().toString() });
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->getBounds().intersects(shown[j]->getBounds()))
+                faults.push_back({ "overlap", Described(*shown[i]) + " covers " + Described(*shown[j]) });
+    return faults;
+}
+
+// The shown drop-downs bound to a parameter that show no text.
+inline std::vector<ScreenFault> BlankDropDowns(const blockeditor::EffectEditorContent& editor)
+{
+    std::vector<ScreenFault> faults;
+    for (auto* control : editor.GetParamControls())
+    {
+        auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+        if (dropDown == nullptr || !dropDown->isVisible() || control->paramId == effects::kNoParameter)
+            continue;
+        juce::String text;
+        dropDown->GetChoiceText(text);
+        if (text.trim().isEmpty())
+            faults.push_back(
+                { "blank drop-down", Described(*dropDown) + " of parameter " + juce::String(control->paramId) });
+    }
+    return faults;
+}
+
+inline void AddParameterIds(const effects::EditorControlList& controls, std::set<int>& ids)
+{
+    for (const auto& control : controls)
+        ids.insert(control->parameterId);
+}
+
+inline std::set<int> ParameterIdsOf(const effects::EffectPage& page)
+{
+    std::set<int> ids;
+    AddParameterIds(page.controls, ids);
+    AddParameterIds(page.parameterControls, ids);
+    AddParameterIds(page.mixerControls, ids);
+    for (const auto& table : page.tables)
+        AddParameterIds(table->controls, ids);
+    return ids;
+}
+
+// The shown controls that another page of the variant lists and the page the editor names does not: the tab
+// shows another page's controls.
+inline std::vector<ScreenFault> ForeignControls(const blockeditor::EffectEditorContent& editor,
+                                                const effects::EffectVariant& variant, const effects::EffectPage& page)
+{
+    auto listed = ParameterIdsOf(page);
+    AddParameterIds(variant.controls, listed);
+    std::set<int> others;
+    for (const auto& other : variant.pages)
+        if (other.get() != &page)
+            for (const int id : ParameterIdsOf(*other))
+                others.insert(id);
+    std::vector<ScreenFault> faults;
+    for (auto* control : editor.GetParamControls())
+    {
+        auto* component = dynamic_cast<juce::Component*>(control);
+        if (component != nullptr && component->isVisible() && control->paramId != effects::kNoParameter
+            && listed.count(control->paramId) == 0 && others.count(control->paramId) != 0)
+            faults.push_back({ "foreign control", "tab \"" + page.name + "\" shows " + Described(*component)
+                                                      + " of parameter " + juce::String(control->paramId) });
+    }
+    return faults;
+}
+
+// A label's text wider than the box it is drawn in: one line that does not fit, or a word of a wrapped text that
+// does not fit its line.
+inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
+{
+    const auto text = label.getText().trim();
+    if (text.isEmpty() || !label.isShowing() || label.getWidth() <= 0)
+        return false;
+    const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
+    const auto font = label.getFont();
+    boxWidth = area.getWidth();
+    const int lines = juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / font.getHeight()));
+    if (lines == 1)
+        textWidth = font.getStringWidthFloat(text);
+    else
+    {
+        textWidth = 0.0f;
+        for (const auto& word : juce::StringArray::fromTokens(text, " ", ""))
+            textWidth = juce::jmax(textWidth, font.getStringWidthFloat(word));
+    }
+    return textWidth > static_cast<float>(boxWidth) + 0.5f;
+}
+
+// Every label on the screen under the component whose text is wider than its box.
+inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& faults)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (!child->isVisible())
+            continue;
+        if (auto* label = dynamic_cast<juce::Label*>(child))
+        {
+            float textWidth = 0.0f;
+            int boxWidth = 0;
+            if (IsClipped(*label, textWidth, boxWidth))
+                faults.push_back({ "clipped label", "\"" + label->getText().trim() + "\" " + juce::String(textWidth, 1)
+                                                        + " px wide in " + juce::String(boxWidth) + " px" });
+        }
+        AddClippedLabels(*child, faults);
+    }
+}
+
+// The visible descendants of a component (itself excluded), to the given depth.
+inline void AddShownDescendants(juce::Component& root, int depth, std::vector<juce::Component*>& found)
+{
+    if (depth == 0)
+        return;
+    for (auto* child : root.getChildren())
+        if (child->isVisible())
+        {
+            found.push_back(child);
+            AddShownDescendants(*child, depth - 1, found);
+        }
+}
+
+// A control that closes the window: a button named, labelled or tipped "Close" or "×", or an "EXIT" caption.
+inline bool IsCloseControl(juce::Component& component)
+{
+    const auto closing = [](const juce::String& text) {
+        return text.containsIgnoreCase("close") || text.trim() == juce::String::fromUTF8("\xc3\x97")
+               || text.trim().equalsIgnoreCase("exit");
+    };
+    if (auto* button = dynamic_cast<juce::Button*>(&component))
+        return closing(button->getName()) || closing(button->getButtonText()) || closing(button->getTooltip());
+    if (auto* label = dynamic_cast<const juce::Label*>(&component))
+        return label->getText().trim().equalsIgnoreCase("exit");
+    return false;
+}
+
+// A window or a dialog over the content lacks its title or its close control. A window on the desktop shows both
+// in the skin's title bar; a dialog drawn over the content has a close control and a title on the same strip.
+inline std::vector<ScreenFault> FrameFaults(juce::Component& window, bool onDesktop)
+{
+    std::vector<ScreenFault> faults;
+    const auto name = "\"" + window.getName() + "\"";
+    if (onDesktop)
+    {
+        auto* document = dynamic_cast<juce::DocumentWindow*>(&window);
+        if (document == nullptr)
+            faults.push_back({ "no title bar", name + " is no document window" });
+        else if (document->isUsingNativeTitleBar() || document->getTitleBarHeight() <= 0)
+            faults.push_back({ "no title bar", name + " has no skinned title bar" });
+        else
+        {
+            if (document->getName().trim().isEmpty())
+                faults.push_back({ "no title", "the title bar shows no title" });
+            if (document->getCloseButton() == nullptr || !document->getCloseButton()->isVisible())
+                faults.push_back({ "no close control", name + " has no close button" });
+        }
+        return faults;
+    }
+    std::vector<juce::Component*> shown;
+    AddShownDescendants(window, 3, shown);
+    juce::Component* close = nullptr;
+    for (auto* component : shown)
+        if (IsCloseControl(*component))
+            close = component;
+    if (close == nullptr)
+    {
+        faults.push_back({ "no close control", name + " offers no close control" });
+        return faults;
+    }
+    const auto strip = window.getLocalArea(close->getParentComponent(), close->getBounds());
+    const bool titled = std::any_of(shown.begin(), shown.end(), [&](juce::Component* component) {
+        auto* label = dynamic_cast<juce::Label*>(component);
+        if (label == nullptr || component == close || label->getText().trim().isEmpty())
+            return false;
+        const auto area = window.getLocalArea(component->getParentComponent(), component->getBounds());
+        return area.getY() < strip.getBottom() && area.getBottom() > strip.getY();
+    });
+    if (!titled)
+        faults.push_back({ "no title", name + " shows no title beside its close control" });
+    return faults;
+}
+}

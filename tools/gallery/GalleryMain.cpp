@@ -1,0 +1,64 @@
+// Renders every screen of the editor against the emulated Kestrel into PNG files with an index page:
+//   corvane_gallery <output folder> [block type...]
+// With block types given, only those blocks' pages are rendered.
+#include "GalleryRun.h"
+#include "support/QuietXErrors.h"
+#include <iostream>
+
+namespace
+{
+int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes)
+{
+    if (!folder.createDirectory())
+    {
+        std::cerr << "Cannot create the output folder " << folder.getFullPathName() << "\n";
+        return 1;
+    }
+    const auto started = juce::Time::getMillisecondCounter();
+    gallery::GalleryIndex index(folder);
+    {
+        gallery::WindowRig rig;
+        if (!rig.Connect())
+        {
+            std::cerr << "The emulated Kestrel was not read.\n";
+            return 1;
+        }
+        gallery::GalleryRun run(rig, index);
+        if (blockTypes.empty())
+        {
+            std::cout << "main window" << std::endl;
+            run.MainWindow();
+            std::cout << "menus" << std::endl;
+            run.Menus();
+            std::cout << "windows and dialogs" << std::endl;
+            run.CommandWindows();
+        }
+        std::cout << "block pages" << std::endl;
+        run.BlockPages(blockTypes.empty() ? testsupport::BlockTypesWithPages() : blockTypes);
+    }
+    if (!index.WriteIndex("Corvane gallery"))
+    {
+        std::cerr << "Cannot write " << folder.getChildFile("index.html").getFullPathName() << "\n";
+        return 1;
+    }
+    const auto seconds = (juce::Time::getMillisecondCounter() - started) / 1000;
+    std::cout << index.PictureCount() << " pictures in " << seconds
+              << " s: " << folder.getChildFile("index.html").getFullPathName() << std::endl;
+    return 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << "usage: corvane_gallery <output folder> [block type...]\n";
+        return 2;
+    }
+    std::vector<int> blockTypes;
+    for (int i = 2; i < argc; ++i)
+        blockTypes.push_back(juce::String(argv[i]).getIntValue());
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+    testsupport::InstallQuietXErrorHandler();
+    return RunGallery(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]), blockTypes);
+}

@@ -1,0 +1,203 @@
+#include "GalleryRun.h"
+#include "mainwindow/AboutBox.h"
+#include "panels/preferences/PreferencesDialog.h"
+#include "transfer/PakrunDialog.h"
+#include <iostream>
+
+namespace gallery
+{
+namespace
+{
+juce::Image ShotOf(juce::Component& component)
+{
+    if (component.getWidth() <= 0 || component.getHeight() <= 0)
+        return {};
+    return component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
+}
+}
+
+void GalleryRun::Settle()
+{
+    for (int beat = 0; beat < 6; ++beat)
+        m_rig.Beat();
+    m_rig.BeatUntil([this] { return m_rig.rig.device->Operations().ActiveCount() == 0; }, 20000);
+    for (int beat = 0; beat < 3; ++beat)
+        m_rig.Beat();
+}
+
+void GalleryRun::MainWindow()
+{
+    Settle();
+    // The note that the definitions are being read goes once they are.
+    if (auto* bubble = m_rig.content->GetBubbleMessage())
+        m_rig.BeatUntil([bubble] { return !bubble->isVisible(); }, 30000);
+    m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window));
+}
+
+int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section,
+                                const juce::String& way, const juce::StringArray& notes, bool isWindow)
+{
+    int taken = 0;
+    for (auto* component : ShownTopLevels())
+        if (before.count(component) == 0)
+        {
+            auto name = component->getName().isNotEmpty() ? component->getName() : juce::String("window");
+            // What the gallery's checks find on a window goes with its picture.
+            std::vector<testsupport::ScreenFault> faults;
+            if (isWindow)
+                faults = testsupport::FrameFaults(*component, true);
+            testsupport::AddClippedLabels(*component, faults);
+            auto allNotes = notes;
+            for (const auto& fault : faults)
+                allNotes.add(fault.Text());
+            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), allNotes))
+                ++taken;
+        }
+    return taken;
+}
+
+void GalleryRun::CloseNewWindows(const std::set<juce::Component*>& before)
+{
+    for (auto* component : ShownTopLevels())
+        if (before.count(component) == 0)
+        {
+            if (auto* window = dynamic_cast<juce::DocumentWindow*>(component))
+                window->closeButtonPressed();
+            else
+                component->setVisible(false);
+        }
+    m_rig.content->CloseAllDialogs(true, true);
+    for (int beat = 0; beat < 3; ++beat)
+        m_rig.Beat();
+}
+
+juce::StringArray GalleryRun::PromptsSince(size_t first) const
+{
+    juce::StringArray notes;
+    const auto& shown = m_rig.rig.prompts.shown;
+    for (size_t i = first; i < shown.size(); ++i)
+        notes.add("asked: \"" + shown[i].title + "\"" + (shown[i].message.isNotEmpty() ? ": " + shown[i].message : ""));
+    return notes;
+}
+
+void GalleryRun::Menus()
+{
+    const auto names = m_rig.menuBar->getMenuBarNames();
+    auto* bar = m_rig.window->getMenuBarComponent();
+    for (int index = 0; index < names.size(); ++index)
+    {
+        const auto before = ShownTopLevels();
+        auto menu = m_rig.menuBar->getMenuForIndex(index, names[index]);
+        auto options = juce::PopupMenu::Options();
+        if (bar != nullptr)
+            options = options.withTargetComponent(bar);
+        menu.showMenuAsync(options);
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while (ShownTopLevels().size() <= before.size() && juce::Time::getMillisecondCounter() < end)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        if (ShootNewWindows(before, "Menus", "Menu bar > " + names[index], {}, false) == 0)
+            m_index.AddMissing("Menus", "Menu bar > " + names[index], "the menu did not show");
+        juce::PopupMenu::dismissAllActiveMenus();
+        const auto closed = juce::Time::getMillisecondCounter() + 5000;
+        while (ShownTopLevels().size() > before.size() && juce::Time::getMillisecondCounter() < closed)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+}
+
+void GalleryRun::CommandWindows()
+{
+    for (const auto& [id, way] : CommandWays(m_rig))
+    {
+        std::cout << "  " << way << std::endl;
+        const auto before = ShownTopLevels();
+        const auto promptsBefore = m_rig.rig.prompts.shown.size();
+        int taken = 0;
+        {
+            ModalCatcher catcher([&] {
+                taken += ShootNewWindows(before, "Windows and dialogs", way, {});
+                ShootOtherPages(before, way);
+            });
+            // The About box is opened by the running application, which this program is not: it is opened here as
+            // its command opens it.
+            if (id == kAboutCommand)
+                mainwindow::ShowAboutBox(&m_rig.look, m_rig.window.get());
+            else
+                m_rig.Perform(id);
+            Settle();
+        }
+        const auto notes = PromptsSince(promptsBefore);
+        taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
+        if (taken == 0)
+            m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
+        if (id == kPreferencesCommand)
+            PreferencesPages(way);
+        CloseNewWindows(before);
+    }
+}
+
+void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
+{
+    testsupport::PageWalk walk(m_rig.WalkLinks());
+    const int opened = walk.Walk(
+        blockTypes,
+        [this](const testsupport::WalkedPage& page) {
+            for (int beat = 0; beat < 3; ++beat)
+                m_rig.Beat();
+            const auto way = "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab "
+                             + page.page->name;
+            std::cout << "  " << way << std::endl;
+            auto& editor = *m_rig.content->GetBlockEditor();
+            // What the gallery's checks find on the page goes with its picture.
+            auto faults = testsupport::LayoutFaults(editor, testsupport::LaysOutADialog(page.layout->blockType));
+            for (const auto& found : { testsupport::ForeignControls(editor, *page.variant, *page.page),
+                                       testsupport::BlankDropDowns(editor) })
+                faults.insert(faults.end(), found.begin(), found.end());
+            testsupport::AddClippedLabels(editor, faults);
+            juce::StringArray notes;
+            for (const auto& fault : faults)
+                notes.add(fault.Text());
+            m_index.Add("Block pages (channel A)", way, ShotOf(editor), notes);
+        },
+        [this](const testsupport::WalkedPage& page, const juce::String& problem) {
+            const auto name = page.layout != nullptr ? page.Name() : juce::String();
+            std::cout << "  " << name << ": " << problem << std::endl;
+            m_index.AddMissing("Block pages (channel A)", name, problem);
+        });
+    std::cout << "block pages opened: " << opened << std::endl;
+}
+
+void GalleryRun::PreferencesPages(const juce::String& way)
+{
+    auto* preferences = m_rig.content->GetPreferences();
+    if (preferences == nullptr || !preferences->isVisible())
+        return;
+    for (int index = 1; index < preferences->GetCategoryCount(); ++index)
+    {
+        preferences->SelectCategory(index);
+        for (int beat = 0; beat < 3; ++beat)
+            m_rig.Beat();
+        const auto* label = preferences->GetCategoryLabel(index);
+        const auto page = label != nullptr ? label->getText() : juce::String(index);
+        m_index.Add("Windows and dialogs", way + " > " + page + " [main window]", ShotOf(*m_rig.window));
+    }
+}
+
+// The other pages of a window that runs its own modal loop: the transfer tool's "Receive".
+void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way)
+{
+    for (auto* window : NewlyShown(before, ShownTopLevels()))
+    {
+        std::vector<juce::Component*> shown;
+        testsupport::AddShownDescendants(*window, 3, shown);
+        for (auto* component : shown)
+            if (auto* transferTool = dynamic_cast<transfer::PakrunDialog*>(component))
+            {
+                transferTool->SetSendMode(false);
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
+                m_index.Add("Windows and dialogs", way + " > Receive [" + window->getName() + "]", ShotOf(*window));
+                transferTool->SetSendMode(true);
+            }
+    }
+}
+}
