@@ -37,12 +37,9 @@ void ManagerSession::SelectOnly(int index)
     list->EnsureIndexVisible(index);
 }
 
-juce::String ManagerSession::Translated(juce::uint32 id, const juce::String& builtIn) const
+juce::String ManagerSession::Translated(juce::uint32 id) const
 {
-    auto text = builtIn;
-    if (links.language != nullptr)
-        links.language->Translate(id, text);
-    return text;
+    return app::LanguageText(links.language, id);
 }
 
 void ManagerSession::ShowMessage(const juce::String& text) const

@@ -30,7 +30,7 @@ struct ManagerSession
     // Selects that cell alone and scrolls it into view.
     void SelectOnly(int index);
 
-    juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
+    juce::String Translated(juce::uint32 id) const;
     void ShowMessage(const juce::String& text) const;
     void Warn(const juce::String& text) const;
     bool Ask(const juce::String& text) const;

@@ -78,7 +78,7 @@ void ManagerTabFiller::FillTab(int tab)
 
 void ManagerTabFiller::FillPresetTab(ManageDialogState& state)
 {
-    m_session.title = m_session.Translated(98, "Manage Presets");
+    m_session.title = m_session.Translated(98);
     if (m_session.links.device == nullptr)
         return;
     juce::StringArray names;
@@ -97,7 +97,7 @@ void ManagerTabFiller::FillPresetTab(ManageDialogState& state)
 
 void ManagerTabFiller::FillCabTab(ManageDialogState& state, bool lumen)
 {
-    m_session.title = m_session.Translated(99, "Manage Cabs");
+    m_session.title = m_session.Translated(99);
     auto* device = dynamic_cast<device::KvDeviceManager*>(m_session.links.device);
     if (device == nullptr)
         return;

@@ -403,9 +403,7 @@ bool TulvarManageDialog::Close()
     if (connected && m_jobs.IsBusy() && !m_jobs.AskToStopWorker())
         return false;
     if (connected && !m_jobs.IsBusy() && links.language != nullptr && m_session.Current().locations.HasPending()
-        && links.prompts != nullptr
-        && !m_session.Ask(
-            m_session.Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?")))
+        && links.prompts != nullptr && !m_session.Ask(m_session.Translated(56)))
         return false;
     m_searchBar.ClearSearch();
     setWantsKeyboardFocus(false);
