@@ -47,6 +47,8 @@ juce::MemoryBlock EmptyNamModel(juce::uint8 model)
 {
     auto empty = std::make_unique<LUM_NAM::NAM_MODEL>();
     LUM_NAM::ResetNamModel(*empty);
+    // The device lists a slot as empty by this name; a nameless model would be listed as a model without a name.
+    LUM_NAM::SetNamText(empty->metadata.name, "<EMPTY>");
     juce::MemoryBlock bytes;
     LUM_NAM::PackNamModelBlock(*empty, LUM_NAM::kNamSlotBank, 0, model, bytes);
     return bytes;
