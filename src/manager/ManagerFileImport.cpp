@@ -101,10 +101,7 @@ void ManagerFileImport::HandleFilesDropped()
 
 void ManagerFileImport::WarnNotNamModel(const juce::String& path)
 {
-    if (m_session.links.prompts != nullptr)
-        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                             Quoted(path, " does not contain a NAM A2 model."), &m_session.window,
-                                             app::UiPrompts::Primary::First);
+    m_session.Present(app::UiPrompts::Icon::Warning, "Corvane", Quoted(path, " does not contain a NAM A2 model."));
 }
 
 void ManagerFileImport::WarnTooFewTargets()
