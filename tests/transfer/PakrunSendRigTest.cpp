@@ -366,3 +366,46 @@ TEST_F(SendRig, DeviceAndPortMenus)
     EXPECT_FALSE(engine->IsInputOpen());
     app::UiPrompts::InstallSystem(previous);
 }
+
+// A model that offers the MIDI buffer delay shows its slider in send mode; at its largest value the emulated
+// Kestrel receives the file's messages that far apart on the sender's clock. The Kestrel's own entry does not
+// offer it: its sends are paced by acknowledgements.
+TEST_F(SendRig, BufferDelayPacesTheSend)
+{
+    auto* delay = dynamic_cast<juce::Slider*>(dialog->FindWidget("sliderBufDelay"));
+    auto* shown = dynamic_cast<juce::Label*>(dialog->FindWidget("labelBufDelayValue"));
+    ASSERT_TRUE(delay != nullptr && shown != nullptr);
+    TickUntil([] { return false; });
+    EXPECT_FALSE(delay->isVisible()) << "offered for the Kestrel's own entry";
+
+    auto entry = device.GetModels()[0];
+    entry.usesBufferDelay = 1;
+    entry.bufferDelayMs = 20;
+    dialog->SelectModel(entry, &device);
+    EXPECT_EQ(shown->getText(), "20 ms");
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified() && delay->isVisible() && delay->isEnabled(); }));
+    delay->setValue(delay->getMaximum(), juce::sendNotificationSync);
+    EXPECT_EQ(shown->getText(), "1000 ms");
+
+    const auto file = folder.child("paced.syx");
+    const auto block = sendblocks::Presets(1);
+    ASSERT_TRUE(file.replaceWithData(block.getData(), block.getSize()));
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+    ASSERT_FALSE(dialog->GetSendData().isEmpty());
+    // The file's messages as the emulated Kestrel receives them, by the time on the sender's clock.
+    auto& sender = engine->GetMultiMsgSender();
+    auto& tally = Device().Tally();
+    tally.Reset();
+    notices.clear();
+    std::vector<juce::int64> arrivals;
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] {
+        while (arrivals.size() < sender.GetSentCount())
+            arrivals.push_back(clock.NowMs());
+        return !notices.isEmpty() && !dialog->IsBusy();
+    }));
+    EXPECT_GE(tally.Total(), static_cast<int>(arrivals.size()));
+    ASSERT_GE(arrivals.size(), 3u);
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_GE(arrivals[i] - arrivals[i - 1], 1000) << "message " << i;
+}
