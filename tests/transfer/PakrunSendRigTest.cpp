@@ -3,9 +3,11 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
+#include "support/QuietXErrors.h"
 #include "support/TempFolder.h"
 #include "app/UiPrompts.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunDialogWindow.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
@@ -408,4 +410,41 @@ TEST_F(SendRig, BufferDelayPacesTheSend)
     ASSERT_GE(arrivals.size(), 3u);
     for (size_t i = 1; i < arrivals.size(); ++i)
         EXPECT_GE(arrivals[i] - arrivals[i - 1], 1000) << "message " << i;
+}
+
+// Escape (or the close button) in the middle of a send asks first: kept going, the window stays and the send runs on; stopped, the send
+// is cancelled and the window closes. With nothing running it closes without a question.
+TEST_F(SendRig, EscapeDuringASendAsksFirst)
+{
+    testsupport::InstallQuietXErrorHandler();
+    transfer::PakrunDialogWindow window(*dialog, nullptr);
+    window.setVisible(true);
+    backend->Device(1).Faults().replyDelayMs = 600000;
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(4);
+    file.replaceWithData(block.getData(), block.getSize());
+    bankItem = 1;
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+    sheets.clear();
+    answer = 0;
+    EXPECT_TRUE(window.escapeKeyPressed());
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains("half-written")) << sheets[0];
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialog->IsBusy());
+
+    answer = 1;
+    window.escapeKeyPressed();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(TickUntil([&] { return !dialog->IsBusy(); }));
+    EXPECT_TRUE(notices.joinIntoString(" ").contains("TRANSFER CANCELLED")) << notices.joinIntoString(" | ");
+
+    window.setVisible(true);
+    sheets.clear();
+    window.closeButtonPressed();
+    EXPECT_TRUE(sheets.isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    window.clearContentComponent();
 }
