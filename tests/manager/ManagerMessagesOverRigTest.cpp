@@ -114,3 +114,31 @@ TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
                               "exporting presets or cabs.");
     EXPECT_EQ(Last().icon, app::UiPrompts::Icon::Warning);
 }
+
+// The refresh button asks the owner to read the shown tab's list again, with the controls held until the tab is
+// shown over the new list.
+TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
+{
+    Connect(&program.language);
+    auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    for (const auto& [tab, kind] : { std::pair<int, int> { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 4 } })
+    {
+        ShowFilled(tab);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                return !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES);
+            },
+            [this] { BeatWithMessages(); }));
+        manager->ShowTab(&listener, tab);
+        ASSERT_TRUE(refresh->isVisible() && refresh->isEnabled()) << tab;
+        listener.asked.clear();
+        refresh->triggerClick();
+        ASSERT_TRUE(
+            mwtest::EmulatedRig::RunUntil([this] { return !listener.asked.empty(); }, [this] { BeatWithMessages(); }))
+            << tab;
+        EXPECT_EQ(listener.asked, std::vector<int>({ kind })) << tab;
+        EXPECT_FALSE(manager->GetList()->isEnabled()) << tab;
+    }
+}
