@@ -32,7 +32,8 @@ TEST(TimedFlag, ClearsItselfOnlyAfterItsTimeout)
 
 TEST(TransferTexts, FormatVersionAndErrorStatus)
 {
-    EXPECT_EQ(FormatVersion(33, 2, 0), "33.2.0");
+    EXPECT_EQ(FormatVersion(33, 2, 0), "33.2");
+    EXPECT_EQ(FormatVersion(1, 5, 12), "1.5.12");
     EXPECT_EQ(FormatVersion(1, 15, 3), "1.15.3");
     struct Case
     {
