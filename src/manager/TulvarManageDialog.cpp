@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "app/LanguageManager.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
@@ -412,6 +413,9 @@ void TulvarManageDialog::RefreshLists()
 bool TulvarManageDialog::Close()
 {
     const auto& links = m_session.links;
+    // A folder scan still running for the browser pane ends with the window.
+    if (links.scanDialog != nullptr && links.scanDialog->isVisible())
+        links.scanDialog->CancelScan();
     const bool connected = links.engine == nullptr || links.engine->IsConnected();
     if (connected && m_jobs.IsBusy() && !m_jobs.AskToStopWorker())
         return false;

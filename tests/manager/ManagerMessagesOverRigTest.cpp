@@ -1,4 +1,7 @@
 #include "ManagerOverRig.h"
+#include "../filebrowser/ScanFixtures.h"
+#include "filebrowser/BrowserChooserDlg.h"
+#include "support/TempFolder.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageTables.h"
 #include "managerjobs/ManagerMenuRules.h"
@@ -141,4 +144,22 @@ TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
         EXPECT_EQ(listener.asked, std::vector<int>({ kind })) << tab;
         EXPECT_FALSE(manager->GetList()->isEnabled()) << tab;
     }
+}
+
+// CLOSE ends a folder scan still running for the browser pane, as cancelled.
+TEST_F(ManagerMessagesOverRig, CloseCancelsARunningScan)
+{
+    testsupport::TempFolder fixtures;
+    scantest::WriteFixtureFolder(fixtures.get());
+    Connect(&program.language);
+    ShowFilled(0);
+    auto* dialog = window->GetContent()->GetBrowserScan();
+    ASSERT_NE(dialog, nullptr);
+    dialog->StartScan(16, 0, { fixtures.child("presets").getFullPathName() }, true, false);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetScanState(), filebrowser::BrowserChooserDlg::ScanCancelled);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !dialog->IsScanning(); }, [this] { BeatWithMessages(); }));
+    EXPECT_TRUE(dialog->TakeResults().empty());
 }
