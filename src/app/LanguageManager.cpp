@@ -59,4 +59,12 @@ void LanguageManager::Translate(juce::uint32 id, juce::String& text) const
         return;
     text = m_file->getValue(key, fallBack);
 }
+
+juce::String LanguageText(const LanguageManager* language, juce::uint32 id)
+{
+    auto text = GetIdText(LanguageDefaultTextTable, id);
+    if (language != nullptr)
+        language->Translate(id, text);
+    return text;
+}
 }

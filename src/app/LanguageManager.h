@@ -32,4 +32,8 @@ private:
     const IdTextEntry* m_keys = nullptr;
     const IdTextEntry* m_defaultTexts = nullptr;
 };
+
+// The text a panel shows for id: the loaded language file's text, else the program's built-in text of the id.
+// The built-in texts live only in the language tables, so a panel given no language manager shows them too.
+juce::String LanguageText(const LanguageManager* language, juce::uint32 id);
 }

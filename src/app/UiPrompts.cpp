@@ -64,6 +64,13 @@ void UiPrompts::ChooseFileAsync(ChooserMode, const juce::String&, const juce::Fi
     juce::MessageManager::callAsync([done = std::move(done)] { done(juce::File()); });
 }
 
+bool UiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                                      const juce::String&, bool& ticked, juce::Component* owner, Primary primary)
+{
+    ticked = false;
+    return AskOkCancel(icon, title, message, {}, {}, owner, primary);
+}
+
 void UiPrompts::InstallSystem(UiPrompts& prompts)
 {
     Installed().store(&prompts);
@@ -72,13 +79,13 @@ void UiPrompts::InstallSystem(UiPrompts& prompts)
 void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*,
                                     Primary primary)
 {
-    shown.push_back({ icon, title, message, primary });
+    shown.push_back({ icon, title, message, primary, {} });
 }
 
 bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
                                     const juce::String&, const juce::String&, juce::Component*, Primary primary)
 {
-    shown.push_back({ icon, title, message, primary });
+    shown.push_back({ icon, title, message, primary, {} });
     bool answer = false;
     TakeFront(okCancelAnswers, answer);
     return answer;
@@ -87,16 +94,28 @@ bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const 
 UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                                                     juce::Component*, Primary primary)
 {
-    shown.push_back({ icon, title, message, primary });
+    shown.push_back({ icon, title, message, primary, {} });
     auto answer = Answer::Cancel;
     TakeFront(yesNoCancelAnswers, answer);
+    return answer;
+}
+
+bool ScriptedUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                                              const juce::String& toggleText, bool& ticked, juce::Component*,
+                                              Primary primary)
+{
+    shown.push_back({ icon, title, message, primary, toggleText });
+    bool answer = false;
+    TakeFront(okCancelAnswers, answer);
+    ticked = false;
+    TakeFront(toggleAnswers, ticked);
     return answer;
 }
 
 bool ScriptedUiPrompts::ChooseFile(ChooserMode, const juce::String& title, const juce::File&, const juce::String&,
                                    juce::File& chosen)
 {
-    shown.push_back({ Icon::Question, title, {} });
+    shown.push_back({ Icon::Question, title, {}, Primary::NoButton, {} });
     if (whileChooserOpen)
         whileChooserOpen();
     return TakeFront(fileAnswers, chosen);
@@ -124,7 +143,7 @@ void ScriptedUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPla
 void ScriptedUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File&,
                                         const juce::String&, std::function<void(const juce::File&)> done)
 {
-    shown.push_back({ Icon::Question, title, {} });
+    shown.push_back({ Icon::Question, title, {}, Primary::NoButton, {} });
     chooserModes.push_back(mode);
     juce::File chosen;
     TakeFront(fileAnswers, chosen);

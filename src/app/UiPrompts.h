@@ -64,6 +64,11 @@ public:
                              juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
     virtual Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                                   juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
+    // An OK/Cancel question with a tick box (toggleText) under the text; ticked tells whether the player left it
+    // ticked. Unless overridden it is asked as AskOkCancel and the box stays unticked.
+    virtual bool AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                                       const juce::String& toggleText, bool& ticked, juce::Component* owner = nullptr,
+                                       Primary primary = Primary::NoButton);
 
     // False when the user cancelled; otherwise chosen holds the file or folder.
     virtual bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
@@ -105,11 +110,15 @@ public:
         juce::String title;
         juce::String message;
         Primary primary = Primary::NoButton;
+        // The tick box's text of a question that has one.
+        juce::String toggle;
     };
 
     std::vector<Shown> shown;
     std::deque<bool> okCancelAnswers;
     std::deque<Answer> yesNoCancelAnswers;
+    // Whether the player ticks the box of a question with a tick box (taken with its okCancelAnswers answer).
+    std::deque<bool> toggleAnswers;
     std::deque<juce::File> fileAnswers;
     std::deque<int> menuAnswers;
     // Sees every menu shown, before it is answered.
@@ -125,6 +134,9 @@ public:
                      const juce::String& cancelText, juce::Component* owner, Primary primary) override;
     Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                           Primary primary) override;
+    bool AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                               const juce::String& toggleText, bool& ticked, juce::Component* owner,
+                               Primary primary) override;
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;

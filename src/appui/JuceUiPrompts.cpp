@@ -81,6 +81,24 @@ app::UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::Stri
     }
 }
 
+bool JuceUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                                          const juce::String& toggleText, bool& ticked, juce::Component* owner,
+                                          Primary primary)
+{
+    const FocusReturn focus(owner);
+    const auto alert = CreatePromptAlert({ icon, title, message, { TRANS("OK"), TRANS("Cancel") } }, owner, primary);
+    juce::ToggleButton toggle(toggleText);
+    toggle.setComponentID("promptToggle");
+    toggle.setSize(100, 24);
+    toggle.changeWidthToFitText();
+    alert->addCustomComponent(&toggle);
+    const bool ok = alert->runModalLoop() == 1;
+    ticked = toggle.getToggleState();
+    alert->removeCustomComponent(0);
+    focus.Restore();
+    return ok;
+}
+
 bool JuceUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
                                const juce::String& patterns, juce::File& chosen)
 {

@@ -15,6 +15,9 @@ public:
                      const juce::String& cancelText, juce::Component* owner, Primary primary) override;
     Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                           Primary primary) override;
+    bool AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
+                               const juce::String& toggleText, bool& ticked, juce::Component* owner,
+                               Primary primary) override;
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;

@@ -152,26 +152,14 @@ void BrowserChooserDlg::ChooserTexts(int scanType, juce::String& title, juce::St
     description.clear();
     if (m_links.language == nullptr)
         return;
-    struct Texts
-    {
-        juce::uint32 titleId;
-        const char* title;
-        juce::uint32 descriptionId;
-        const char* description;
-    };
-    static const Texts texts[] = {
-        { 106, "BROWSE FOR PRESETS", 107, "Choose a folder. Corvane will automatically scan it for Presets." },
-        { 108, "BROWSE FOR CABS", 109, "Choose a folder. Corvane will automatically scan it for User Cabs." },
-        { 108, "BROWSE FOR CABS", 109, "Choose a folder. Corvane will automatically scan it for User Cabs." },
-        { 110, "BROWSE FOR NAM Models", 111, "Choose a folder. Corvane will automatically scan it for NAM models." },
+    // Scan types: presets, user cabs, Lumen impulse responses, NAM models.
+    static const std::pair<juce::uint32, juce::uint32> texts[] = {
+        { 106, 107 }, { 108, 109 }, { 108, 109 }, { 110, 111 }
     };
     if (scanType < 0 || scanType > 3)
         return;
-    const auto& t = texts[scanType];
-    title = t.title;
-    description = t.description;
-    m_links.language->Translate(t.titleId, title);
-    m_links.language->Translate(t.descriptionId, description);
+    title = app::LanguageText(m_links.language, texts[scanType].first);
+    description = app::LanguageText(m_links.language, texts[scanType].second);
 }
 
 void BrowserChooserDlg::StartScan(juce::uint8 deviceModel, int scanType, const juce::StringArray& paths, bool recursive,
@@ -189,17 +177,15 @@ void BrowserChooserDlg::StartScan(juce::uint8 deviceModel, int scanType, const j
         m_title->setText(title, juce::dontSendNotification);
     if (m_description != nullptr)
         m_description->setText(description, juce::dontSendNotification);
-    const std::pair<LUMCheckBox*, std::pair<juce::uint32, const char*>> boxes[] = {
-        { m_checkRecursive.get(), { 112, "Include sub-folders when scanning" } },
-        { m_checkBankFiles.get(), { 113, "Include bank files when scanning" } },
+    const std::pair<LUMCheckBox*, juce::uint32> boxes[] = {
+        { m_checkRecursive.get(), 112 },
+        { m_checkBankFiles.get(), 113 },
     };
-    for (const auto& [box, text] : boxes)
+    for (const auto& [box, textId] : boxes)
     {
         if (box == nullptr)
             continue;
-        juce::String label = text.second;
-        if (m_links.language != nullptr)
-            m_links.language->Translate(text.first, label);
+        const auto label = app::LanguageText(m_links.language, textId);
         if (box->getButtonText() != label)
         {
             box->setButtonText(label);

@@ -149,8 +149,7 @@ void ManagerBrowserPane::OpenBrowserFile()
     if (m_session.links.prompts == nullptr || m_browser == nullptr)
         return;
     juce::File chosen;
-    if (m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile,
-                                            m_session.Translated(22, "Import Preset"),
+    if (m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::OpenFile, m_session.Translated(22),
                                             ChooserStart(&app::KvGlobalConfiguration::m_mruDirImport), "*.syx", chosen))
         StartBrowserScan({ chosen.getFullPathName() });
 }

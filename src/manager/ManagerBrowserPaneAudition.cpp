@@ -101,6 +101,7 @@ void ManagerBrowserPane::ServeAuditionRequest()
     if (m_session.currentTab == 3 && device->Nam().IsDownloadRunning())
         return;
     m_auditionPending = false;
+    const juce::ScopedValueSetter<bool> fromHeartbeat(m_session.deferMessages, true);
     const auto* entry = m_browser->FindEntry(m_auditionEntryId);
     if (entry == nullptr)
         return;

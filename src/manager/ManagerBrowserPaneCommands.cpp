@@ -127,17 +127,14 @@ void ManagerBrowserPane::SaveBrowserAsBank()
     const auto& entries = m_browser->Entries(m_browser->currentList);
     if ((int) entries.size() > filebrowser::kMaxBankEntries && !shift)
     {
-        m_session.links.prompts->ShowMessage(
-            app::UiPrompts::Icon::Warning, "Corvane",
-            m_session.Translated(115, "Banks can contain up to 128 entries. Please delete from the "
-                                      "browser all entries except those to be included in your bank."),
-            &m_session.window, app::UiPrompts::Primary::First);
+        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", m_session.Translated(115),
+                                             &m_session.window, app::UiPrompts::Primary::First);
         return;
     }
     juce::File chosen;
-    if (!m_session.links.prompts->ChooseFile(
-            app::UiPrompts::ChooserMode::SaveFile, m_session.Translated(114, "Save As Bank"),
-            ChooserStart(&app::KvGlobalConfiguration::m_mruDirectory), "*.syx", chosen))
+    if (!m_session.links.prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, m_session.Translated(114),
+                                             ChooserStart(&app::KvGlobalConfiguration::m_mruDirectory), "*.syx",
+                                             chosen))
         return;
     const auto path = filebrowser::BankFilePath(chosen.getFullPathName());
 

@@ -169,17 +169,10 @@ void ManagerEditing::PasteFromClipboard()
                                              state.locations.GetCount());
     switch (plan.message)
     {
-        case 63:
-            return m_session.Warn(m_session.Translated(
-                63, "Unable to complete the paste operation.\nThe number of items in the clipboard "
-                    "is greater than the available target items."));
-        case 64:
-            return m_session.Warn(m_session.Translated(
-                64, "Please select only one item as the start of the Paste operation and try again."));
+        case 63: return m_session.Warn(m_session.Translated(63));
+        case 64: return m_session.Warn(m_session.Translated(64));
         case 65:
-            if (!m_session.Ask(
-                    m_session.Translated(65, "Are you sure you want to paste the single clipboard item to each of the "
-                                             "selected items?")))
+            if (!m_session.Ask(m_session.Translated(65)))
                 return;
             break;
         default: break;
@@ -213,7 +206,7 @@ void ManagerEditing::RevertSelected(bool all, bool ask)
     {
         if (!state.locations.HasPending())
             return;
-        if (ask && !m_session.Ask(m_session.Translated(69, "Are you sure you want to undo all unsaved changes?")))
+        if (ask && !m_session.Ask(m_session.Translated(69)))
             return;
         for (int i = 0; i < state.locations.GetCount(); ++i)
             rows.add(i);
@@ -375,18 +368,12 @@ void ManagerEditing::FetchAndComplete()
         if (refusal == 57)
             return m_import.WarnTooFewTargets();
         if (refusal == 58)
-            return m_session.Warn(
-                m_session.Translated(58, "Unable to complete the drop operation.\nThe target overlaps with one or "
-                                         "more dragged items."));
+            return m_session.Warn(m_session.Translated(58));
         if (refusal == 59)
-            return m_session.Warn(
-                m_session.Translated(59, "Unable to complete the drop operation.\nThe target contains one or more "
-                                         "items that can not be queried."));
+            return m_session.Warn(m_session.Translated(59));
     }
     if (n >= kLargeOperation && m_session.links.settings != nullptr && m_session.links.settings->m_promptManagerWaitTime
-        && m_session.links.language != nullptr
-        && !m_session.Ask(
-            m_session.Translated(68, "Large Manage operations increase waiting times.\n\nDo you wish to continue?")))
+        && m_session.links.language != nullptr && !m_session.Ask(m_session.Translated(68)))
         return;
 
     const bool cabTab = m_session.IsCabTab();
@@ -489,9 +476,7 @@ void ManagerEditing::ExportSelected()
     if (state.locations.HasPending())
     {
         if (m_session.links.language != nullptr)
-            m_session.Warn(m_session.Translated(
-                74, "There are unsaved modifications pending.\nAll modifications must be saved before "
-                    "exporting presets or cabs."));
+            m_session.Warn(m_session.Translated(74));
         return;
     }
     state.operation.Arm(OP_EXPORT);
@@ -510,9 +495,7 @@ bool ManagerEditing::RenameSelected()
         return false;
     if (m_cells.IsLocationBlocked(selected[0]))
     {
-        m_session.Warn(m_session.Translated(
-            66, "Unable to rename User Cab.\nThe cabinet data is either EMPTY or has been marked for "
-                "deletion."));
+        m_session.Warn(m_session.Translated(66));
         return false;
     }
     const auto cells = m_session.list->GetSelectedCells();

@@ -26,7 +26,7 @@ void ManagerExport::WriteFiles()
     juce::String folder =
         m_session.links.settings != nullptr ? m_session.links.settings->m_mruDirectory : juce::String();
     app::EnsureExistingFolder(folder);
-    const auto title = m_session.Translated(37, "Export Preset");
+    const auto title = m_session.Translated(37);
     const auto cellBase = [this](int index) {
         const auto* item = m_session.list != nullptr ? m_session.list->ItemAt(index) : nullptr;
         return item != nullptr ? item->numberText.trim() + "_" + item->name.trim() : juce::String();

@@ -101,16 +101,12 @@ void ManagerFileImport::HandleFilesDropped()
 
 void ManagerFileImport::WarnNotNamModel(const juce::String& path)
 {
-    if (m_session.links.prompts != nullptr)
-        m_session.links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                             Quoted(path, " does not contain a NAM A2 model."), &m_session.window,
-                                             app::UiPrompts::Primary::First);
+    m_session.Present(app::UiPrompts::Icon::Warning, "Corvane", Quoted(path, " does not contain a NAM A2 model."));
 }
 
 void ManagerFileImport::WarnTooFewTargets()
 {
-    m_session.Warn(m_session.Translated(57, "Unable to complete the drop operation.\nThe number of dragged items is "
-                                            "greater than the available target items."));
+    m_session.Warn(m_session.Translated(57));
 }
 
 void ManagerFileImport::HandleBrowserDrop(const paramctrl::KvBrowserList* browser)
@@ -151,8 +147,7 @@ bool ManagerFileImport::ReadDroppedPath(const juce::String& path, bool several,
         m_session.Warn(text);
         return false;
     };
-    const auto unsupported =
-        m_session.Translated(67, "Unable to import file.\nThe selected file format is not supported.");
+    const auto unsupported = m_session.Translated(67);
     if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !file.existsAsFile())
         return refuse(unsupported);
     const auto extension = file.getFileExtension().toLowerCase();
@@ -226,74 +221,15 @@ bool ManagerFileImport::CheckFileForTab(const juce::String& path, const juce::Me
             return false;
         case FixedRefusal::None: break;
     }
-    switch (check.messageId)
+    if (check.messageId == 31)
     {
-        case 26:
-            m_session.Warn(m_session.Translated(
-                26, "Unable to import.\nThe selected file is a System Bank.\nPlease use Pakrun to update "
-                    "the System Bank."));
-            break;
-        case 27:
-            m_session.Warn(m_session.Translated(
-                27, "Unable to import.\nThe selected file is a User Cab.\nPlease use Manage Cabs, found "
-                    "in the Tools menu of the main Corvane window."));
-            break;
-        case 28:
-            m_session.Warn(m_session.Translated(
-                28, "Unable to import.\nThe selected file is a Preset.\nPlease use Manage Presets, found "
-                    "in the Tools menu of the main Corvane window."));
-            break;
-        case 29:
-            m_session.Warn(m_session.Translated(
-                29, "Unable to import.\nThe selected file contains one or more NAM models.\nPlease use "
-                    "Manage NAM, found in the Tools menu of the main Corvane window."));
-            break;
-        case 31:
-        {
-            juce::String modelName;
-            if (!comm::LookUpDeviceModelName(check.fileModel, modelName))
-                modelName = "Device Id " + juce::String(check.fileModel);
-            m_session.Warn(
-                m_session
-                    .Translated(31, "Unable to import.\nThe selected file contains data for the <LUMMODEL> and is not "
-                                    "compatible with this firmware.")
-                    .replace("<LUMMODEL>", modelName));
-            break;
-        }
-        case 33:
-            m_session.Warn(m_session.Translated(
-                33, "Please use the Browser pane to import bank files or non-sysex related files."));
-            break;
-        case 34:
-            m_session.Warn(
-                m_session.Translated(34, "Unable to import.\nOne or more selected files are not User Cabs."));
-            break;
-        case 35:
-            m_session.Warn(m_session.Translated(35, "Unable to import.\nOne or more selected files are not Presets."));
-            break;
-        case 36:
-            m_session.Warn(
-                m_session.Translated(36, "Unable to import.\nOne or more selected files are not NAM models."));
-            break;
-        case 75:
-            m_session.Warn(m_session.Translated(
-                75, "You are importing one or more Preset Bundles.\n\nManage Presets ignores bundled "
-                    "Cabs.\n\nTo import the Bundle's Preset data, please use the Manage Presets "
-                    "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
-                    "Corvane Window."));
-            break;
-        case 76:
-            m_session.Warn(m_session.Translated(
-                76, "You are importing one or more Preset Bundles.\n\nManage Cabs ignores bundled "
-                    "Presets.\n\nTo import the Bundle's Cab data, please use the Manage Cabs "
-                    "Browser.\n\nTo import complete bundles, please use the IMPORT button in the main "
-                    "Corvane Window."));
-            break;
-        default:
-            m_session.Warn(
-                m_session.Translated(67, "Unable to import file.\nThe selected file format is not supported."));
-            break;
+        juce::String modelName;
+        if (!comm::LookUpDeviceModelName(check.fileModel, modelName))
+            modelName = "Device Id " + juce::String(check.fileModel);
+        m_session.Warn(m_session.Translated(31).replace("<LUMMODEL>", modelName));
     }
+    else
+        m_session.Warn(m_session.Translated(static_cast<juce::uint32>(check.messageId > 0 ? check.messageId : 67)));
     return false;
 }
 
@@ -436,9 +372,9 @@ void ManagerFileImport::ImportFiles()
     const auto selected = m_session.SelectedLocations();
     if (!selected.isEmpty() && m_session.links.prompts != nullptr && !m_jobs.IsBusy())
     {
-        const auto title = m_session.currentTab == 0 ? m_session.Translated(22, "Import Preset")
-                           : m_session.IsCabTab()    ? m_session.Translated(24, "Import User Cab")
-                                                     : m_session.Translated(25, "Import NAM Model");
+        const auto title = m_session.currentTab == 0 ? m_session.Translated(22)
+                           : m_session.IsCabTab()    ? m_session.Translated(24)
+                                                     : m_session.Translated(25);
         juce::File start = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
         if (m_session.links.settings != nullptr && juce::File::isAbsolutePath(m_session.links.settings->m_mruDirImport)
             && juce::File(m_session.links.settings->m_mruDirImport).isDirectory())

@@ -40,21 +40,23 @@ void ManagerJobRunner::CommitChanges()
     state.locations.GetPendingIndices(pending);
     if (pending.isEmpty())
     {
-        m_session.ShowMessage(m_session.Translated(62, "Nothing to save."));
+        m_session.ShowMessage(m_session.Translated(62));
         return;
     }
     if (m_worker != nullptr)
         return;
     auto* settings = m_session.links.settings;
     auto* prompts = m_session.links.prompts;
-    if ((settings == nullptr || settings->m_promptManagerSave) && prompts != nullptr
-        && !prompts->AskOkCancel(
-            app::UiPrompts::Icon::Warning, m_session.title,
-            m_session.Translated(61, "Are you sure you want to save the changes?\n\nWARNING!\nTo avoid data loss, do "
-                                     "not operate the Kestrel front panel or a connected foot controller/MIDI device "
-                                     "during Manage save operations."),
-            "OK", "Cancel", &m_session.window, app::UiPrompts::Primary::First))
-        return;
+    if ((settings == nullptr || settings->m_promptManagerSave) && prompts != nullptr)
+    {
+        bool dontShowAgain = false;
+        if (!prompts->AskOkCancelWithToggle(app::UiPrompts::Icon::Warning, m_session.title, m_session.Translated(60),
+                                            m_session.Translated(61), dontShowAgain, &m_session.window,
+                                            app::UiPrompts::Primary::First))
+            return;
+        if (dontShowAgain && settings != nullptr)
+            settings->m_promptManagerSave = false;
+    }
     AddSaveJobs(Begin());
     const int tab = m_session.currentTab;
     Run(tab == 0   ? managerjobs::MANAGE_WRITE_PRESETS
@@ -223,16 +225,9 @@ bool ManagerJobRunner::AskToStopWorker()
     const auto operation = m_worker->GetOperation();
     const bool ampReset =
         operation == managerjobs::MANAGE_UPDATE_AMP_CHANNELS || operation == managerjobs::MANAGE_SOFT_RESET_AMPS;
-    const auto question =
-        ampReset ? m_session.Translated(
-            72, "Amp Reset operation in progress.\nDo you want to stop operations and close now?")
-        : operation >= managerjobs::MANAGE_EXPORT_PRESETS
-            ? m_session.Translated(71, "Manage is querying the data necessary to complete the operation.\nNo changes "
-                                       "are being made to the Kestrel at this time.\n\nDo you want to stop "
-                                       "operations and close now?")
-            : m_session.Translated(70, "Manage save operation in progress.\nCanceling now will not undo any "
-                                       "operations that have already been completed.\n\nDo you want to stop "
-                                       "operations and close now?");
+    const auto question = ampReset                                          ? m_session.Translated(72)
+                          : operation >= managerjobs::MANAGE_EXPORT_PRESETS ? m_session.Translated(71)
+                                                                            : m_session.Translated(70);
     if (m_session.links.prompts != nullptr && !m_session.Ask(question))
     {
         SendSaveSetting(true);

@@ -37,24 +37,36 @@ void ManagerSession::SelectOnly(int index)
     list->EnsureIndexVisible(index);
 }
 
-juce::String ManagerSession::Translated(juce::uint32 id, const juce::String& builtIn) const
+juce::String ManagerSession::Translated(juce::uint32 id) const
 {
-    auto text = builtIn;
-    if (links.language != nullptr)
-        links.language->Translate(id, text);
-    return text;
+    return app::LanguageText(links.language, id);
 }
 
 void ManagerSession::ShowMessage(const juce::String& text) const
 {
-    if (links.prompts != nullptr)
-        links.prompts->ShowMessage(app::UiPrompts::Icon::Info, title, text, &window, app::UiPrompts::Primary::First);
+    Present(app::UiPrompts::Icon::Info, title, text);
 }
 
 void ManagerSession::Warn(const juce::String& text) const
 {
-    if (links.prompts != nullptr)
-        links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, title, text, &window, app::UiPrompts::Primary::First);
+    Present(app::UiPrompts::Icon::Warning, title, text);
+}
+
+void ManagerSession::Present(app::UiPrompts::Icon icon, const juce::String& boxTitle, const juce::String& text) const
+{
+    auto* prompts = links.prompts;
+    if (prompts == nullptr)
+        return;
+    if (!deferMessages)
+    {
+        prompts->ShowMessage(icon, boxTitle, text, &window, app::UiPrompts::Primary::First);
+        return;
+    }
+    juce::Component::SafePointer<juce::Component> owner(&window);
+    juce::MessageManager::callAsync([prompts, owner, icon, boxTitle, text] {
+        if (owner != nullptr)
+            prompts->ShowMessage(icon, boxTitle, text, owner.getComponent(), app::UiPrompts::Primary::First);
+    });
 }
 
 bool ManagerSession::Ask(const juce::String& text) const

@@ -1,6 +1,7 @@
 #pragma once
 #include "manager/ManageDialogState.h"
 #include "manager/ManagerLinks.h"
+#include "app/UiPrompts.h"
 #include <array>
 
 class LumScrollableListCtrl;
@@ -30,9 +31,11 @@ struct ManagerSession
     // Selects that cell alone and scrolls it into view.
     void SelectOnly(int index);
 
-    juce::String Translated(juce::uint32 id, const juce::String& builtIn) const;
+    juce::String Translated(juce::uint32 id) const;
     void ShowMessage(const juce::String& text) const;
     void Warn(const juce::String& text) const;
+    // A message box with its own title; the two above use the window's.
+    void Present(app::UiPrompts::Icon icon, const juce::String& boxTitle, const juce::String& text) const;
     bool Ask(const juce::String& text) const;
 
     ManagerLinks links;
@@ -46,5 +49,8 @@ struct ManagerSession
     LumScrollableListCtrl* list = nullptr;
     // The look of the window's menus; null when the skin has none.
     juce::LookAndFeel* menuLook = nullptr;
+    // Set while the main window's heartbeat runs the manager's work: a box opened then would hold every timer of
+    // the program until it closed, so messages wait for the next turn of the message loop.
+    bool deferMessages = false;
 };
 }

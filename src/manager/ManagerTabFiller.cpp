@@ -47,6 +47,8 @@ juce::MemoryBlock EmptyNamModel(juce::uint8 model)
 {
     auto empty = std::make_unique<LUM_NAM::NAM_MODEL>();
     LUM_NAM::ResetNamModel(*empty);
+    // The device lists a slot as empty by this name; a nameless model would be listed as a model without a name.
+    LUM_NAM::SetNamText(empty->metadata.name, "<EMPTY>");
     juce::MemoryBlock bytes;
     LUM_NAM::PackNamModelBlock(*empty, LUM_NAM::kNamSlotBank, 0, model, bytes);
     return bytes;
@@ -78,7 +80,7 @@ void ManagerTabFiller::FillTab(int tab)
 
 void ManagerTabFiller::FillPresetTab(ManageDialogState& state)
 {
-    m_session.title = m_session.Translated(98, "Manage Presets");
+    m_session.title = m_session.Translated(98);
     if (m_session.links.device == nullptr)
         return;
     juce::StringArray names;
@@ -97,7 +99,7 @@ void ManagerTabFiller::FillPresetTab(ManageDialogState& state)
 
 void ManagerTabFiller::FillCabTab(ManageDialogState& state, bool lumen)
 {
-    m_session.title = m_session.Translated(99, "Manage Cabs");
+    m_session.title = m_session.Translated(99);
     auto* device = dynamic_cast<device::KvDeviceManager*>(m_session.links.device);
     if (device == nullptr)
         return;

@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "app/LanguageManager.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
@@ -186,14 +187,15 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_scratchpadButton = paintedButton();
     else if (name == "btnBrowserMenu" && hasBrowser)
         m_browserMenu = paintedButton();
-    else if (name == "btnCloseSmallX")
+    else if (name == "btnCloseSmallX" || name == "btnRefresh")
     {
-        m_closeX = controls::BuildRectTextButtonFromWidget(skinManager, &widget);
-        if (m_closeX != nullptr)
+        auto& button = name == "btnRefresh" ? m_refresh : m_closeX;
+        button = controls::BuildRectTextButtonFromWidget(skinManager, &widget);
+        if (button != nullptr)
         {
-            place(*m_closeX);
-            m_closeX->addListener(this);
-            m_closeX->setWantsKeyboardFocus(false);
+            place(*button);
+            button->addListener(this);
+            button->setWantsKeyboardFocus(false);
         }
     }
     else if (name == "dropdownJumpTo" && m_session.links.prompts != nullptr)
@@ -304,8 +306,8 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(), m_closeX.get(),           m_save.get(),   m_autoAudition.get(),
-                                    m_help.get(), m_scratchpadButton.get(), m_fcBanks.get() };
+    juce::Component* controls[] = { m_list.get(),         m_closeX.get(), m_refresh.get(),          m_save.get(),
+                                    m_autoAudition.get(), m_help.get(),   m_scratchpadButton.get(), m_fcBanks.get() };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -394,18 +396,31 @@ void TulvarManageDialog::buttonClicked(juce::Button* button)
 {
     if (button == m_closeX.get())
         Close();
+    else if (button == m_refresh.get())
+        RefreshLists();
+}
+
+// The device model reads the shown tab's list again; the controls come back when the tab is shown over it.
+void TulvarManageDialog::RefreshLists()
+{
+    if (m_session.listener == nullptr)
+        return;
+    SetControlsEnabled(false);
+    static constexpr int kRefreshKinds[kTabCount] = { 0, 1, 2, 4 };
+    m_session.listener->RequestManagerRefresh(kRefreshKinds[m_session.currentTab]);
 }
 
 bool TulvarManageDialog::Close()
 {
     const auto& links = m_session.links;
+    // A folder scan still running for the browser pane ends with the window.
+    if (links.scanDialog != nullptr && links.scanDialog->isVisible())
+        links.scanDialog->CancelScan();
     const bool connected = links.engine == nullptr || links.engine->IsConnected();
     if (connected && m_jobs.IsBusy() && !m_jobs.AskToStopWorker())
         return false;
     if (connected && !m_jobs.IsBusy() && links.language != nullptr && m_session.Current().locations.HasPending()
-        && links.prompts != nullptr
-        && !m_session.Ask(
-            m_session.Translated(56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?")))
+        && links.prompts != nullptr && !m_session.Ask(m_session.Translated(56)))
         return false;
     m_searchBar.ClearSearch();
     setWantsKeyboardFocus(false);

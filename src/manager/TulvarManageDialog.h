@@ -69,6 +69,8 @@ public:
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
     bool Close();
+    // The refresh button: the shown tab's list is read from the device again.
+    void RefreshLists();
     // The heartbeat's work while the window shows: the status line under the lists describes the single selected
     // row (number, name and resolution), else how many rows are selected, of the device list or of the browser
     // pane, whichever last had the keys while the pane shows; the NAM panel follows the selection; an audition
@@ -155,6 +157,7 @@ private:
     std::array<std::unique_ptr<LUMPaintedButton>, kTabCount> m_tabs;
     std::unique_ptr<LUMPaintedDropDown> m_jumpTo;
     std::unique_ptr<RectTextButton> m_closeX;
+    std::unique_ptr<RectTextButton> m_refresh;
     std::unique_ptr<LUMPaintedButton> m_save;
     std::unique_ptr<LUMPaintedButton> m_cancel;
     std::unique_ptr<LUMPaintedButton> m_help;

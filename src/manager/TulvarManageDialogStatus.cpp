@@ -53,7 +53,7 @@ commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
     return snapshot;
 }
 
-// Without a language table nothing is shown, as for the window's other translated texts.
+// The help of the shown tab's kind of audition.
 void TulvarManageDialog::ShowAuditionHelp()
 {
     if (m_session.links.prompts == nullptr)
@@ -63,24 +63,13 @@ void TulvarManageDialog::ShowAuditionHelp()
     switch (m_session.currentTab)
     {
         case 0:
-            title = m_session.Translated(116, "Preset Audition Help");
-            text = m_session.Translated(
-                118, "Double clicking a preset in the browser pane automatically sends it to the Kestrel "
-                     "for auditioning. Auditioned presets are sent to temporary memory. Nothing is "
-                     "stored when you audition.\n\nAuto-Audition allows you to single click or use the "
-                     "up/down arrows on your computer keyboard to make auditioning even easier -- "
-                     "especially with a guitar in your hands.");
+            title = m_session.Translated(116);
+            text = m_session.Translated(118);
             break;
         case 1:
         case 2:
-            title = m_session.Translated(117, "Cab Audition Help");
-            text = m_session.Translated(
-                119, "Double clicking a cab in the browser pane automatically sends it to the Kestrel for "
-                     "auditioning. A cab is auditioned in a \"Scratchpad\" -- temporary memory designed "
-                     "exactly for this purpose.\n\n\"Audition To\" determines which Scratchpad will be "
-                     "used.\n\nAuto-Audition allows you to single click or use the up/down arrows on "
-                     "your computer keyboard to make auditioning even easier -- especially with a "
-                     "guitar in your hands.");
+            title = m_session.Translated(117);
+            text = m_session.Translated(119);
             break;
         case 3:
             title = "NAM Audition Help";

@@ -58,10 +58,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
         m_firstShown = true;
         auto* settings = links.settings;
         if (settings != nullptr && links.language != nullptr && settings->m_promptManagerLoad)
-            m_session.ShowMessage(m_session.Translated(
-                54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, clear, rename, "
-                    "audition and more.\n\nMaking backups with Pakrun is recommended before working with critical "
-                    "data."));
+            m_session.ShowMessage(m_session.Translated(54));
     }
 }
 

@@ -30,6 +30,9 @@ public:
                       const juce::String& installedText, juce::PropertySet* settings,
                       app::Launcher* launcher = nullptr);
     ~LUMFirmwareUpdate() override;
+    // Takes the firmware settings (skip the check, the download folder) from settings: the transfer tool keeps
+    // them in its own file, apart from the update site.
+    void ReadSettings(juce::PropertySet* settings);
 
     // Evaluates m_offer against the installed firmware; kFirmwareFinal also opens the final-version notice. The
     // whole offer is copied into out when it is not null.
@@ -87,7 +90,6 @@ private:
     void AddProgressWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
     void WatchDownload();
     void EndDownload();
-    void ReadSettings(juce::PropertySet* settings);
     void ShowFinalVersionNotice();
     void EnableOk(bool enable);
     void EndInfoDialog(int result);

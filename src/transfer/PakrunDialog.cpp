@@ -14,6 +14,7 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
 {
     if (m_links.clock == nullptr)
         m_links.clock = &app::Clock::System();
+    m_settings->DefaultMissingFolders(juce::File::getSpecialLocation(juce::File::userHomeDirectory));
     setName("Pakrun");
     setOpaque(true);
     setWantsKeyboardFocus(true);

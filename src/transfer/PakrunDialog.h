@@ -111,6 +111,9 @@ public:
     PakrunFirmwareOffer& Firmware() { return m_firmware; }
     // A send or backup is running: the window must not be closed under it.
     bool IsBusy() const { return m_state.transferRunning || m_backup.IsBackupBusy(); }
+    // Whether the window may close now: nothing runs, or the player chose to stop what runs (which is then
+    // stopped).
+    bool MayClose();
 
     bool IsIdentified() const { return m_state.identified; }
     bool ArePortsReady() const { return m_state.portsReady; }

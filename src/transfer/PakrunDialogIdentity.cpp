@@ -57,6 +57,12 @@ void PakrunDialog::SelectModel(const DeviceModelEntry& entry, pkDevice* device)
     ChooseQueryModel(entry.model);
     if (auto* dropdown = m_widgets.Get<juce::Button>("ddDevice"))
         dropdown->setButtonText(entry.name);
+    if (auto* delay = m_widgets.Get<juce::Slider>("sliderBufDelay"))
+    {
+        delay->setValue(entry.bufferDelayMs, juce::dontSendNotification);
+        if (delay->onValueChange)
+            delay->onValueChange();
+    }
 }
 
 void PakrunDialog::SetPortNames(const juce::String& input, const juce::String& output)

@@ -64,6 +64,21 @@ void PakrunDialog::CancelTransfer()
         m_backup.RequestCancel();
 }
 
+bool PakrunDialog::MayClose()
+{
+    if (!IsBusy())
+        return true;
+    const auto* what = m_state.sendMode ? "A file is being sent to the " : "A backup is being received from the ";
+    if (!ShowSheetOkCancel(juce::MessageBoxIconType::WarningIcon, "Corvane",
+                           juce::String(what) + m_state.deviceEntry.name
+                               + ".\nClosing Pakrun now stops it, which can leave a memory slot half-written."
+                                 "\n\nStop the transfer and close Pakrun?",
+                           "Stop and Close", "Keep Going", this))
+        return false;
+    CancelTransfer();
+    return true;
+}
+
 void PakrunDialog::Browse()
 {
     auto& prompts = app::UiPrompts::System();

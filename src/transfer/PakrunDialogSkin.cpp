@@ -1,4 +1,5 @@
 #include "transfer/PakrunDialog.h"
+#include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/pkSheet.h"
 
@@ -6,11 +7,8 @@ namespace transfer
 {
 namespace
 {
-const char* const kReleaseNotes =
-    "[[heading]]PAKRUN 3.1.0\n\n"
-    "Pakrun is built into Corvane: it sends preset, cab, NAM and firmware files to your Kestrel and receives "
-    "backups from it.\n\n"
-    "This version identifies the connected Kestrel, shows its firmware and watches its MIDI ports.";
+// The version the tool shows for itself.
+constexpr int kToolVersion[] = { 3, 1, 0 };
 }
 
 void PakrunDialog::InitializeSkinComponents()
@@ -22,6 +20,8 @@ void PakrunDialog::InitializeSkinComponents()
 
 void PakrunDialog::ShowReleaseNotes()
 {
-    ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kReleaseNotes, "OK", this);
+    const auto version = "Pakrun " + FormatVersion(kToolVersion[0], kToolVersion[1], kToolVersion[2]);
+    ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, "RELEASE NOTES",
+                     version + "\n\n" + ReadTransferSkinText("Pakrun-Release-Notes.txt"), "Close", this);
 }
 }

@@ -72,6 +72,7 @@ void PakrunFirmwareOffer::CheckForFirmwareUpdate()
     m_firmwareUpdate = std::make_unique<onlineui::LUMFirmwareUpdate>(m_links.skin, m_state.versionModel,
                                                                      m_state.version.major, m_state.version.minor,
                                                                      m_state.firmwareText, m_links.siteSettings);
+    m_firmwareUpdate->ReadSettings(&m_settings.GetFile());
     m_firmwareUpdate->addChangeListener(this);
     if (m_firmwareUpdate->SkipsCheck())
     {

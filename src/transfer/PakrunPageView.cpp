@@ -123,6 +123,12 @@ void PakrunPageView::RefreshWidgets(bool inputOpen, bool outputOpen)
     SetVisible(m_widgets.Find("checkInput"), m_state.device != nullptr && needsInput && inputOpen);
     SetVisible(m_widgets.Find("checkOutput"), m_state.device != nullptr && needsOutput && outputOpen);
     RefreshConnectionLine(inputOpen, outputOpen);
+    // A model whose interface needs time between messages offers the MIDI buffer delay.
+    const bool delayShown = m_state.device != nullptr && m_state.sendMode && outputOpen && !panelShown
+                            && m_state.deviceEntry.usesBufferDelay != 0;
+    for (const char* name : { "sliderBufDelay", "labelBufDelay", "labelBufDelayValue" })
+        SetVisible(m_widgets.Find(name), delayShown);
+    SetEnabled(m_widgets.Find("sliderBufDelay"), outputOpen && !busy);
 
     if (auto* directory = m_widgets.Get<juce::TextEditor>("editorDirectory"))
     {

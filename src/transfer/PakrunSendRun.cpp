@@ -145,8 +145,11 @@ bool PakrunSendRun::StartSend()
     if (state != comm::SysExMultiMsgTimer::Running && state != comm::SysExMultiMsgTimer::Busy)
         sender.SetNoAcknowledgement(!m_state.device->NeedsInputPort() || !plan.acknowledgementsExpected);
     const auto model = m_state.versionReplyOk ? m_state.versionModel : kAnyModelOfMaker;
-    // Without the buffer-delay slider the sender paces itself by the device's acknowledgements.
-    const juce::uint32 interval = 1;
+    // The MIDI buffer delay, when offered, is the pause between messages; without it (and below 2 ms) the sender
+    // paces itself by the device's acknowledgements.
+    const auto* delay = dynamic_cast<const juce::Slider*>(m_window.FindWidget("sliderBufDelay"));
+    const auto interval =
+        delay != nullptr && delay->isVisible() ? static_cast<juce::uint32>(juce::jmax(0.0, delay->getValue())) : 1u;
     m_state.sendKind = m_state.device->GetSendKind();
     sender.QueueBytes(plan.data.getData(), plan.data.getSize(), model);
     sender.StartSending(interval);

@@ -27,6 +27,16 @@ void PakrunSettings::WriteFolder(bool send, const juce::String& path)
     m_file.setValue(send ? kSendFolderKey : kReceiveFolderKey, path);
 }
 
+void PakrunSettings::DefaultMissingFolders(const juce::File& home)
+{
+    for (const bool send : { true, false })
+    {
+        const auto path = ReadFolder(send);
+        if (path.isEmpty() || !juce::File::isAbsolutePath(path) || !juce::File(path).exists())
+            WriteFolder(send, home.getFullPathName());
+    }
+}
+
 juce::File PakrunSettings::ReadReceiveFolder() const
 {
     const auto path = ReadFolder(false);

@@ -18,6 +18,8 @@ public:
     // "SEND_DIR" or "RCV_DIR"; empty when not set.
     juce::String ReadFolder(bool send) const;
     void WriteFolder(bool send, const juce::String& path);
+    // A send or receive folder that is not set, or no longer exists, becomes home and is stored.
+    void DefaultMissingFolders(const juce::File& home);
     // The folder backups are written to, when "RCV_DIR" holds an absolute path; none otherwise.
     juce::File ReadReceiveFolder() const;
 

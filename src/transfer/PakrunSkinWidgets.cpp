@@ -142,6 +142,8 @@ void PakrunSkinWidgets::BuildWidget(const juce::XmlElement& widget)
         component = std::move(link);
         component->setBounds(bounds.toNearestInt());
     }
+    else if (type == "slider")
+        component = BuildDelaySlider(widget);
     else if (type == "notice")
     {
         component = std::make_unique<pkUpdateNotice>();
@@ -156,6 +158,25 @@ void PakrunSkinWidgets::BuildWidget(const juce::XmlElement& widget)
     component->setVisible(!widget.getBoolAttribute("hidden", false));
     m_widgetsByName[name] = component.get();
     m_widgets.push_back(std::move(component));
+}
+
+// The MIDI buffer delay: 0 to 1000 ms in steps of 10, its value shown in "labelBufDelayValue".
+std::unique_ptr<juce::Component> PakrunSkinWidgets::BuildDelaySlider(const juce::XmlElement& widget)
+{
+    auto slider = std::make_unique<juce::Slider>(juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
+    slider->setTitle("MIDI Buffer Delay");
+    slider->setRange(0.0, 1000.0, 10.0);
+    slider->setPopupDisplayEnabled(false, false, nullptr);
+    slider->setColour(juce::Slider::backgroundColourId, ReadColour(widget, "trackColor", juce::Colour(0xff0c0c0c)));
+    slider->setColour(juce::Slider::trackColourId, ReadColour(widget, "fillColor", juce::Colour(0xff2a8362)));
+    slider->setColour(juce::Slider::thumbColourId, ReadColour(widget, "thumbColor", juce::Colour(0xffd2d2d2)));
+    slider->setBounds(ReadBounds(widget).toNearestInt());
+    auto* shown = slider.get();
+    slider->onValueChange = [this, shown] {
+        if (auto* value = dynamic_cast<juce::Label*>(Find("labelBufDelayValue")))
+            value->setText(juce::String(juce::roundToInt(shown->getValue())) + " ms", juce::dontSendNotification);
+    };
+    return slider;
 }
 
 void PakrunSkinWidgets::ReadStyle(const juce::XmlElement& style)

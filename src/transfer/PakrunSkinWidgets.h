@@ -48,6 +48,7 @@ private:
     };
 
     void BuildWidget(const juce::XmlElement& widget);
+    std::unique_ptr<juce::Component> BuildDelaySlider(const juce::XmlElement& widget);
     juce::Font WidgetFont(const juce::XmlElement& widget) const;
     void ReadStyle(const juce::XmlElement& style);
 

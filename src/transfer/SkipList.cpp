@@ -18,7 +18,8 @@ bool ParseSkipNumbers(const juce::String& inside, SkipEntry& entry)
             return false;
         values[i] = number.getIntValue();
     }
-    entry = { values[0], values[1], values[2] };
+    // The model is a byte of the device's messages.
+    entry = { values[0] & 0xFF, values[1], values[2] };
     return true;
 }
 }
@@ -28,15 +29,11 @@ std::vector<SkipEntry> ParseSkipList(const juce::String& text)
     std::vector<SkipEntry> entries;
     juce::StringArray pieces;
     pieces.addTokens(text, ";", "");
-    // The text after the last ";" is not a finished entry.
-    const int finished = text.trimEnd().endsWithChar(';') ? pieces.size() : pieces.size() - 1;
-    for (int i = 0; i < finished; ++i)
+    for (const auto& piece : pieces)
     {
-        const auto piece = pieces[i].trim();
-        if (!piece.startsWithChar('[') || !piece.endsWithChar(']'))
-            continue;
         SkipEntry entry;
-        if (ParseSkipNumbers(piece.substring(1, piece.length() - 1), entry))
+        // Model 0 names no device.
+        if (ParseSkipNumbers(piece.removeCharacters("[]"), entry) && entry.model != 0)
             entries.push_back(entry);
     }
     return entries;

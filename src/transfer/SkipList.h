@@ -17,8 +17,8 @@ struct SkipEntry
     }
 };
 
-// The "SKIP_FW" setting: "[model,major,revision];" per entry. Anything that is not such an entry (a cut-off
-// bracket, a missing number, text) is skipped; the rest is kept.
+// The "SKIP_FW" setting: "[model,major,revision];" per entry, the last one's ";" optional, brackets ignored
+// wherever they stand. An entry without exactly three numbers, or for model 0, is skipped; duplicates stay.
 std::vector<SkipEntry> ParseSkipList(const juce::String& text);
 juce::String FormatSkipList(const std::vector<SkipEntry>& entries);
 // Removes every entry of the model; true when one was there.

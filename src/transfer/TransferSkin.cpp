@@ -1,5 +1,7 @@
 #include "transfer/TransferSkin.h"
 #include "TransferSkinData.h"
+#include "app/Utf8Text.h"
+#include "skin/ArchiveMember.h"
 #include "skin/SkinArchive.h"
 
 namespace transfer
@@ -8,5 +10,17 @@ juce::Result LoadTransferSkin(skin::SkinManager& manager)
 {
     return skin::LoadSkinFromArchive(manager, TransferSkinData::pakrun_skin_zip,
                                      static_cast<size_t>(TransferSkinData::pakrun_skin_zipSize));
+}
+
+juce::String ReadTransferSkinText(const juce::String& entryName)
+{
+    juce::MemoryInputStream archive(TransferSkinData::pakrun_skin_zip,
+                                    static_cast<size_t>(TransferSkinData::pakrun_skin_zipSize), false);
+    juce::ZipFile zip(archive);
+    const int index = zip.getIndexOfFileName(entryName);
+    juce::MemoryBlock bytes;
+    if (index < 0 || !skin::ReadArchiveMember(zip, index, bytes))
+        return {};
+    return app::TextFromUtf8(bytes.getData(), bytes.getSize());
 }
 }

@@ -47,7 +47,10 @@ const char* const kErrorStatusTexts[] = {
 
 juce::String FormatVersion(int major, int minor, int revision)
 {
-    return juce::String(major) + "." + juce::String(minor) + "." + juce::String(revision);
+    auto text = juce::String(major) + "." + juce::String(minor);
+    if (revision != 0)
+        text << "." << revision;
+    return text;
 }
 
 juce::String ErrorStatusText(int code)

@@ -5,6 +5,7 @@
 #include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
+#include "transfer/PakrunDialogWindow.h"
 #include "transfer/PromptModalLoop.h"
 #include "transfer/TransferSkin.h"
 
@@ -74,15 +75,9 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     outcome.opened = true;
     if (onOpen)
         onOpen(dialog.get());
-    juce::DialogWindow::LaunchOptions options;
-    options.dialogTitle = "Pakrun";
-    options.dialogBackgroundColour = juce::Colour(0xffd3d3d3);
-    options.content.setNonOwned(dialog.get());
-    options.escapeKeyTriggersCloseButton = true;
-    options.useNativeTitleBar = false;
-    options.resizable = false;
-    options.componentToCentreAround = juce::TopLevelWindow::getActiveTopLevelWindow();
-    RunPromptModalLoop(*options.launchAsync());
+    PakrunDialogWindow window(*dialog, juce::TopLevelWindow::getActiveTopLevelWindow());
+    window.enterModalState(true, nullptr, false);
+    RunPromptModalLoop(window);
     if (onOpen)
         onOpen(nullptr);
     outcome.presetsChanged = dialog->Send().PresetsChanged();

@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 #include "transfer/KestrelMultiFirmwarePanel.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunSettings.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/pkFirmwarePanel.h"
@@ -164,6 +165,8 @@ protected:
     std::unique_ptr<PakrunDialog> dialog;
     juce::StringArray notices, sheets;
     int answer = 1;
+    // The tool's own settings file, as the window finds it.
+    transfer::PakrunSettings tool { folder.child("data") };
 };
 }
 
@@ -339,5 +342,25 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         EXPECT_EQ(panel->getParentComponent(), nullptr);
         EXPECT_TRUE(dialog->IsSendMode());
         dialog.reset();
+    }
+}
+
+// Whether the tool asks the firmware feed is its own setting, kept in its settings file; the editor's settings
+// only give the site.
+TEST_F(FirmwareRig, TheToolsOwnSettingSkipsTheFirmwareCheck)
+{
+    Firmware(33, 2, true);
+    OfferFeed(33, 3);
+    for (const bool inToolSettings : { false, true })
+    {
+        SCOPED_TRACE(inToolSettings ? "tool's setting" : "editor's setting");
+        auto& skipping = inToolSettings ? static_cast<juce::PropertySet&>(tool.GetFile()) : settings;
+        skipping.setValue("FIRMWARE_UPDATE_SKIP_CHECK", true);
+        ASSERT_TRUE(tool.SaveIfNeeded());
+        OpenWindow();
+        ASSERT_TRUE(Checked());
+        EXPECT_EQ(dialog->Firmware().IsFirmwareOffered(), !inToolSettings);
+        dialog.reset();
+        settings.removeValue("FIRMWARE_UPDATE_SKIP_CHECK");
     }
 }

@@ -7,6 +7,7 @@
 #include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
+#include "transfer/PakrunSettings.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
 #include <gtest/gtest.h>
@@ -255,4 +256,37 @@ TEST_F(PakrunRig, AModelChosenInTheWindowLeavesTheEnginesModelAlone)
     dialog->SelectModel(other, &device);
     EXPECT_EQ(dialog->QueryModel(), 17);
     EXPECT_EQ(engine->SysExModel(), comm::MODEL_KESTREL);
+}
+
+// On a fresh install the send and receive folders are the home folder, stored at once, so Receive can begin; a
+// stored folder that was deleted since is replaced the same way.
+TEST_F(PakrunRig, MissingFoldersBecomeTheHomeFolder)
+{
+    const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory).getFullPathName();
+    device.CreatePanels(&skin);
+    for (const bool deleted : { false, true })
+    {
+        SCOPED_TRACE(deleted ? "deleted folder" : "fresh settings");
+        if (deleted)
+        {
+            PakrunSettings settings(folder.get());
+            settings.WriteFolder(false, folder.child("gone").getFullPathName());
+            ASSERT_TRUE(settings.SaveIfNeeded());
+        }
+        OpenWindow();
+        ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
+        auto* receive = dynamic_cast<juce::Button*>(dialog->FindWidget("btnTabRecv"));
+        ASSERT_NE(receive, nullptr);
+        ASSERT_TRUE(TickUntil([&] { return receive->isEnabled(); }));
+        receive->triggerClick();
+        auto* begin = dialog->FindWidget("btnBegin");
+        auto* directory = dynamic_cast<juce::TextEditor*>(dialog->FindWidget("editorDirectory"));
+        ASSERT_TRUE(begin != nullptr && directory != nullptr);
+        EXPECT_TRUE(TickUntil([&] { return begin->isEnabled(); }));
+        EXPECT_EQ(directory->getText(), home);
+        dialog.reset();
+        const PakrunSettings stored(folder.get());
+        EXPECT_EQ(stored.ReadFolder(true), home);
+        EXPECT_EQ(stored.ReadFolder(false), home);
+    }
 }

@@ -3,9 +3,11 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
+#include "support/QuietXErrors.h"
 #include "support/TempFolder.h"
 #include "app/UiPrompts.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunDialogWindow.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
@@ -365,4 +367,84 @@ TEST_F(SendRig, DeviceAndPortMenus)
     inputMenu->onClick();
     EXPECT_FALSE(engine->IsInputOpen());
     app::UiPrompts::InstallSystem(previous);
+}
+
+// A model that offers the MIDI buffer delay shows its slider in send mode; at its largest value the emulated
+// Kestrel receives the file's messages that far apart on the sender's clock. The Kestrel's own entry does not
+// offer it: its sends are paced by acknowledgements.
+TEST_F(SendRig, BufferDelayPacesTheSend)
+{
+    auto* delay = dynamic_cast<juce::Slider*>(dialog->FindWidget("sliderBufDelay"));
+    auto* shown = dynamic_cast<juce::Label*>(dialog->FindWidget("labelBufDelayValue"));
+    ASSERT_TRUE(delay != nullptr && shown != nullptr);
+    TickUntil([] { return false; });
+    EXPECT_FALSE(delay->isVisible()) << "offered for the Kestrel's own entry";
+
+    auto entry = device.GetModels()[0];
+    entry.usesBufferDelay = 1;
+    entry.bufferDelayMs = 20;
+    dialog->SelectModel(entry, &device);
+    EXPECT_EQ(shown->getText(), "20 ms");
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified() && delay->isVisible() && delay->isEnabled(); }));
+    delay->setValue(delay->getMaximum(), juce::sendNotificationSync);
+    EXPECT_EQ(shown->getText(), "1000 ms");
+
+    const auto file = folder.child("paced.syx");
+    const auto block = sendblocks::Presets(1);
+    ASSERT_TRUE(file.replaceWithData(block.getData(), block.getSize()));
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+    ASSERT_FALSE(dialog->GetSendData().isEmpty());
+    // The file's messages as the emulated Kestrel receives them, by the time on the sender's clock.
+    auto& sender = engine->GetMultiMsgSender();
+    auto& tally = Device().Tally();
+    tally.Reset();
+    notices.clear();
+    std::vector<juce::int64> arrivals;
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] {
+        while (arrivals.size() < sender.GetSentCount())
+            arrivals.push_back(clock.NowMs());
+        return !notices.isEmpty() && !dialog->IsBusy();
+    }));
+    EXPECT_GE(tally.Total(), static_cast<int>(arrivals.size()));
+    ASSERT_GE(arrivals.size(), 3u);
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_GE(arrivals[i] - arrivals[i - 1], 1000) << "message " << i;
+}
+
+// Escape (or the close button) in the middle of a send asks first: kept going, the window stays and the send runs on; stopped, the send
+// is cancelled and the window closes. With nothing running it closes without a question.
+TEST_F(SendRig, EscapeDuringASendAsksFirst)
+{
+    testsupport::InstallQuietXErrorHandler();
+    transfer::PakrunDialogWindow window(*dialog, nullptr);
+    window.setVisible(true);
+    backend->Device(1).Faults().replyDelayMs = 600000;
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(4);
+    file.replaceWithData(block.getData(), block.getSize());
+    bankItem = 1;
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
+    sheets.clear();
+    answer = 0;
+    EXPECT_TRUE(window.escapeKeyPressed());
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(sheets[0].contains("half-written")) << sheets[0];
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialog->IsBusy());
+
+    answer = 1;
+    window.escapeKeyPressed();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_TRUE(TickUntil([&] { return !dialog->IsBusy(); }));
+    EXPECT_TRUE(notices.joinIntoString(" ").contains("TRANSFER CANCELLED")) << notices.joinIntoString(" | ");
+
+    window.setVisible(true);
+    sheets.clear();
+    window.closeButtonPressed();
+    EXPECT_TRUE(sheets.isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    window.clearContentComponent();
 }

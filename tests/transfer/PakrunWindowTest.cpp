@@ -193,5 +193,8 @@ TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
     link->triggerClick();
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     pkSheet::SetScript({});
-    EXPECT_TRUE(shown.contains("PAKRUN 3.1.0")) << shown.joinIntoString(" | ");
+    // The version line, then the notes the skin archive carries.
+    EXPECT_TRUE(shown.contains("RELEASE NOTES")) << shown.joinIntoString(" | ");
+    EXPECT_TRUE(shown.contains("Pakrun 3.1")) << shown.joinIntoString(" | ");
+    EXPECT_TRUE(shown.joinIntoString("\n").contains("Backs up preset banks")) << shown.joinIntoString(" | ");
 }

@@ -32,7 +32,8 @@ TEST(TimedFlag, ClearsItselfOnlyAfterItsTimeout)
 
 TEST(TransferTexts, FormatVersionAndErrorStatus)
 {
-    EXPECT_EQ(FormatVersion(33, 2, 0), "33.2.0");
+    EXPECT_EQ(FormatVersion(33, 2, 0), "33.2");
+    EXPECT_EQ(FormatVersion(1, 5, 12), "1.5.12");
     EXPECT_EQ(FormatVersion(1, 15, 3), "1.15.3");
     struct Case
     {
@@ -46,7 +47,7 @@ TEST(TransferTexts, FormatVersionAndErrorStatus)
         EXPECT_EQ(ErrorStatusText(c.code), c.text) << c.code;
 }
 
-TEST(SkipList, ParsesWholeEntriesAndSkipsBrokenOnes)
+TEST(SkipList, ParsesEntriesOfRealModelsAndSkipsBrokenOnes)
 {
     struct Case
     {
@@ -58,9 +59,13 @@ TEST(SkipList, ParsesWholeEntriesAndSkipsBrokenOnes)
         { "[16,33,2];", { { 16, 33, 2 } } },
         { "[16,33,2];[17,5,0];", { { 16, 33, 2 }, { 17, 5, 0 } } },
         { " [16, 33, 2] ;", { { 16, 33, 2 } } },
-        { "[16,33,2]", {} }, // not ended by ";"
-        { "[16,33];[16,x,1];16,1,2;[16,33,2;", {} },
+        { "[16,33,2]", { { 16, 33, 2 } } }, // the last entry needs no ";"
+        { "[0,25,0];", {} },
+        { "[16,25];", {} },
+        { "[16,33];[16,x,1];;", {} },
+        { "16,1,2;[16,33,2;", { { 16, 1, 2 }, { 16, 33, 2 } } },
         { "[16,33,2];junk;[18,1,1];", { { 16, 33, 2 }, { 18, 1, 1 } } },
+        { "[16,25,0];[16,25,0];", { { 16, 25, 0 }, { 16, 25, 0 } } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseSkipList(c.text), c.entries) << c.text;

@@ -161,6 +161,7 @@ void SysExMultiMsgTimer::Submit(TransactionPtr transaction)
 {
     m_inFlight = std::move(transaction);
     m_engine.SubmitTransaction(m_inFlight);
+    m_lastSubmitMs = m_engine.GetClock().NowMs();
     ++m_sentCount;
 }
 
@@ -181,6 +182,7 @@ void SysExMultiMsgTimer::StartSending(juce::uint32 intervalMs)
     int period = PeriodMs();
 
     m_sentCount = 0;
+    m_lastSubmitMs = -1;
     RestartQueue();
     DropInFlight();
     m_refusalCode = 0;
@@ -284,6 +286,9 @@ void SysExMultiMsgTimer::Step()
     if (!m_engine.IsOutputOpen())
         return Finish(m_queue.ReadPosition() < m_queue.Size() ? OutputClosed : Done);
 
+    if (WaitsForInterval())
+        return;
+
     juce::MemoryBlock next;
     if (!m_queue.Next(next))
         return Finish(Done);
@@ -292,6 +297,21 @@ void SysExMultiMsgTimer::Step()
     const auto function = next.getSize() > 5 ? static_cast<const juce::uint8*>(next.getData())[5] : (juce::uint8) 0;
     Submit(MakeTransaction(message, TimeoutFor(function), !m_noAcknowledgement));
     UpdateProgress();
+}
+
+bool SysExMultiMsgTimer::WaitsForInterval()
+{
+    if (IsFastMode() || m_intervalMs < 2 || m_lastSubmitMs < 0)
+        return false;
+    const auto elapsed = m_engine.GetClock().NowMs() - m_lastSubmitMs;
+    if (elapsed >= (juce::int64) m_intervalMs)
+    {
+        if (getTimerInterval() != PeriodMs())
+            startTimer(PeriodMs());
+        return false;
+    }
+    startTimer((int) juce::jmax((juce::int64) 1, (juce::int64) m_intervalMs - elapsed));
+    return true;
 }
 
 void SysExMultiMsgTimer::handleAsyncUpdate()

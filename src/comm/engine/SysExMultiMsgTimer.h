@@ -82,6 +82,9 @@ private:
     void RestartQueue();
     int PeriodMs() const;
     bool IsFastMode() const;
+    // Paced sending: true while the interval since the last message has not passed on the engine's clock; the
+    // timer is then set to the time left.
+    bool WaitsForInterval();
     bool IsBusyLocked() const;
     void Finish(juce::uint32 state);
     // Lets go of the transaction in flight, handing it to the engine if the engine still holds it.
@@ -110,6 +113,8 @@ private:
     SysExScanner m_queue;
     juce::uint32 m_queuedCount = 0;
     juce::uint32 m_sentCount = 0;
+    // The engine clock's time of the last message sent; negative before the first of a run.
+    juce::int64 m_lastSubmitMs = -1;
     TransactionPtr m_inFlight;
 
     std::unique_ptr<juce::MidiMessage> m_leadIn;

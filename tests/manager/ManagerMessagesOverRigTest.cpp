@@ -1,0 +1,165 @@
+#include "ManagerOverRig.h"
+#include "../filebrowser/ScanFixtures.h"
+#include "filebrowser/BrowserChooserDlg.h"
+#include "support/TempFolder.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageTables.h"
+#include "managerjobs/ManagerMenuRules.h"
+
+using managerrig::ManagerOverRig;
+
+namespace managerrig
+{
+void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::String& name);
+}
+
+namespace managermessages
+{
+// The language table as the program loads it at start-up: both tables installed, the English file chosen (none
+// lies in the folder, so every text is the built-in one).
+struct ProgramLanguage
+{
+    ProgramLanguage()
+    {
+        language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+        language.SetLanguage(1);
+    }
+    ~ProgramLanguage() { folder.deleteRecursively(); }
+
+    const juce::File folder =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("managerlanguage", "", false);
+    app::LanguageManager language { folder };
+};
+}
+
+// The manager's boxes say what happens, through the language table the program loads.
+class ManagerMessagesOverRig : public ManagerOverRig
+{
+protected:
+    void TearDown() override
+    {
+        ManagerOverRig::TearDown();
+        unsupported.deleteFile();
+    }
+
+    const app::ScriptedUiPrompts::Shown& Last() const { return rig->prompts.shown.back(); }
+
+    managermessages::ProgramLanguage program;
+    const juce::File unsupported =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("notes", ".txt", false);
+};
+
+// SAVE asks with the save warning and its "don't show" tick box; ticked, the next SAVE writes without asking.
+TEST_F(ManagerMessagesOverRig, SaveWarnsWithItsTickBoxWhichTurnsTheQuestionOff)
+{
+    Connect(&program.language);
+    ShowFilled(0);
+    rig->settings->m_promptManagerSave = true;
+    managerrig::RenameCell(*manager, 7, "Saved Seven");
+    rig->prompts.shown.clear();
+    rig->prompts.okCancelAnswers.push_back(true);
+    rig->prompts.toggleAnswers.push_back(true);
+    manager->Jobs().CommitChanges();
+    ASSERT_EQ(rig->prompts.shown.size(), 1u);
+    EXPECT_TRUE(Last().message.startsWith("Are you sure you want to save the changes?\n\nWARNING!")) << Last().message;
+    EXPECT_EQ(Last().toggle, "Don't show this message again");
+    EXPECT_EQ(Last().title, "Manage Presets");
+    EXPECT_FALSE(rig->settings->m_promptManagerSave);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
+                                              [this] { BeatWithMessages(); }));
+
+    managerrig::RenameCell(*manager, 8, "Saved Eight");
+    rig->prompts.shown.clear();
+    manager->Jobs().CommitChanges();
+    EXPECT_TRUE(rig->prompts.shown.empty()) << "asked again: " << rig->prompts.shown.front().message;
+    EXPECT_NE(manager->Jobs().GetWorker(), nullptr);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
+                                              [this] { BeatWithMessages(); }));
+}
+
+// Each refusal and help box of the manager, as a player meets it, shows its own text.
+TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
+{
+    Connect(&program.language);
+    ShowFilled(1);
+    int emptyCab = -1;
+    for (int i = 0; i < manager->GetTabState(1).locations.GetCount() && emptyCab < 0; ++i)
+        if (const auto* item = manager->GetList()->ItemAt(i); item != nullptr && item->name.trim() == "<EMPTY>")
+            emptyCab = i;
+    ASSERT_GE(emptyCab, 0);
+    manager->GetList()->SetCellSelected(emptyCab, true, true, false);
+    EXPECT_FALSE(manager->Editing().RenameSelected());
+    EXPECT_EQ(Last().message, "Unable to rename User Cab.\nThe cabinet data is either EMPTY or has been marked for "
+                              "deletion.");
+
+    manager->ShowAuditionHelp();
+    EXPECT_EQ(Last().title, "Cab Audition Help");
+    EXPECT_TRUE(Last().message.contains("\"Audition To\" determines which Scratchpad will be used.")) << Last().message;
+
+    ShowFilled(0);
+    manager->ShowAuditionHelp();
+    EXPECT_EQ(Last().title, "Preset Audition Help");
+    EXPECT_TRUE(Last().message.startsWith("Double clicking a preset in the browser pane")) << Last().message;
+
+    // A file the manager cannot take, then an export while a change is pending: refusals with one OK button,
+    // so neither asks to continue.
+    ASSERT_TRUE(unsupported.replaceWithText("not a preset"));
+    manager->GetList()->SetCellSelected(3, true, true, false);
+    rig->prompts.menuAnswers.push_back(managerjobs::MENU_IMPORT);
+    rig->prompts.fileAnswers.push_back(unsupported);
+    manager->Editing().HandleContextMenu();
+    EXPECT_EQ(Last().message, "Unable to import file.\nThe selected file format is not supported.");
+
+    managerrig::RenameCell(*manager, 5, "Pending");
+    manager->GetList()->SetCellSelected(5, true, true, false);
+    manager->Editing().ExportSelected();
+    EXPECT_EQ(Last().message, "There are unsaved modifications pending.\nAll modifications must be saved before "
+                              "exporting presets or cabs.");
+    EXPECT_EQ(Last().icon, app::UiPrompts::Icon::Warning);
+}
+
+// The refresh button asks the owner to read the shown tab's list again, with the controls held until the tab is
+// shown over the new list.
+TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
+{
+    Connect(&program.language);
+    auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    for (const auto& [tab, kind] : { std::pair<int, int> { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 4 } })
+    {
+        ShowFilled(tab);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                return !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES);
+            },
+            [this] { BeatWithMessages(); }));
+        manager->ShowTab(&listener, tab);
+        ASSERT_TRUE(refresh->isVisible() && refresh->isEnabled()) << tab;
+        listener.asked.clear();
+        refresh->triggerClick();
+        ASSERT_TRUE(
+            mwtest::EmulatedRig::RunUntil([this] { return !listener.asked.empty(); }, [this] { BeatWithMessages(); }))
+            << tab;
+        EXPECT_EQ(listener.asked, std::vector<int>({ kind })) << tab;
+        EXPECT_FALSE(manager->GetList()->isEnabled()) << tab;
+    }
+}
+
+// CLOSE ends a folder scan still running for the browser pane, as cancelled.
+TEST_F(ManagerMessagesOverRig, CloseCancelsARunningScan)
+{
+    testsupport::TempFolder fixtures;
+    scantest::WriteFixtureFolder(fixtures.get());
+    Connect(&program.language);
+    ShowFilled(0);
+    auto* dialog = window->GetContent()->GetBrowserScan();
+    ASSERT_NE(dialog, nullptr);
+    dialog->StartScan(16, 0, { fixtures.child("presets").getFullPathName() }, true, false);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetScanState(), filebrowser::BrowserChooserDlg::ScanCancelled);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !dialog->IsScanning(); }, [this] { BeatWithMessages(); }));
+    EXPECT_TRUE(dialog->TakeResults().empty());
+}
