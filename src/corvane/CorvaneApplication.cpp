@@ -242,22 +242,8 @@ void CorvaneApplication::systemRequestedQuit()
         return;
     }
 
-    if (auto* content = m_mainWindow->GetContent())
-    {
-        content->CloseAllDialogs(true, true);
-        content->Online().CloseTone3000Window();
-        content->SettleClosingMessages();
-    }
-    if (m_settings != nullptr)
-        m_settings->ZeroRefreshPeriods();
-    if (auto* engine = m_singletons.m_engine)
-    {
-        engine->SetCommPaused(true);
-        engine->RequestPurge();
-    }
-    m_mainWindow->RunHeartbeat();
-    m_mainWindow->StoreState();
-    quit();
+    if (m_mainWindow->PrepareToQuit())
+        quit();
 }
 
 void CorvaneApplication::shutdown()

@@ -119,6 +119,12 @@ public:
     // Before quitting: the recent presets and the window state into the settings.
     void StoreState();
 
+    // Readies the editor to quit: the manager window closes first (it asks about unsaved changes and running
+    // writes); refused, the player is told to close it and the editor keeps running, still polling. Otherwise
+    // the polls stop, the engine pauses and drops what it still had to send, every dialog and window closes,
+    // one last heartbeat runs and the window state is stored. True when the editor may quit.
+    bool PrepareToQuit();
+
     // One heartbeat tick, as the timer runs it; the control bar follows the device while connected.
     void RunHeartbeat();
 
