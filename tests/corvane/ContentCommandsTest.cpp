@@ -7,6 +7,7 @@
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "controls/readout/KestrelReadout.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
@@ -198,6 +199,30 @@ TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
         EXPECT_EQ(editor->GetEffectId(), effectId) << "the heartbeat keeps the block";
         EXPECT_TRUE(editor->GetBlockNameLabel()->isVisible());
     }
+}
+
+// Ctrl + S while the player types a new preset name in the control bar saves nothing; once the name editor has
+// closed it saves the preset.
+TEST_F(ContentCommands, SavePresetWaitsWhileThePresetNameIsBeingTyped)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
+    auto* readout = dynamic_cast<KestrelReadout*>(content->GetControlBar()->FindWidget("editPresetName"));
+    ASSERT_NE(readout, nullptr);
+    readout->ShowEditor();
+    ASSERT_TRUE(readout->IsEditing());
+    constexpr int kSavePreset = 1118;
+    const auto bySaveKey = [this] {
+        juce::ApplicationCommandTarget::InvocationInfo info(kSavePreset);
+        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromKeyPress;
+        target->perform(info);
+    };
+    bySaveKey();
+    EXPECT_FALSE(rig.device->Operations().IsRunning(device::OP_SAVE_PRESET)) << "saved while the name was typed";
+
+    readout->HideEditor();
+    bySaveKey();
+    EXPECT_TRUE(rig.device->Operations().IsRunning(device::OP_SAVE_PRESET));
 }
 
 // A preset file dropped on the control bar is imported into the device's current preset.
