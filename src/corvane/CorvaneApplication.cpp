@@ -131,6 +131,9 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_singletons.m_layouts != nullptr)
         effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
     CreateMainWindow();
+    if (m_settings != nullptr)
+        if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
+            m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
 }
 
 bool CorvaneApplication::LoadSkin()

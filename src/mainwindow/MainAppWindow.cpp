@@ -321,6 +321,15 @@ void MainAppWindow::timerCallback()
 void MainAppWindow::RunHeartbeat()
 {
     m_heartbeat.Tick(*this);
+    constexpr juce::int64 kKeepSettingsEveryMs = 1000;
+    if (m_links.settings == nullptr || m_links.clock == nullptr)
+        return;
+    const auto now = m_links.clock->NowMs();
+    if (now - m_settingsKeptAtMs < kKeepSettingsEveryMs)
+        return;
+    m_settingsKeptAtMs = now;
+    StoreState();
+    m_links.settings->Save();
 }
 
 void MainAppWindow::UpdateConnectionState(bool connected)

@@ -125,7 +125,9 @@ public:
     // one last heartbeat runs and the window state is stored. True when the editor may quit.
     bool PrepareToQuit();
 
-    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected.
+    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected. Once a
+    // second it also hands the settings, with the window's state, to the settings file, so that what the player
+    // changed reaches the disk soon, not only at a clean quit.
     void RunHeartbeat();
 
     MainContentComponent* GetContent() const { return m_content; }
@@ -161,6 +163,7 @@ private:
     juce::Rectangle<int> m_naturalSize;
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
+    juce::int64 m_settingsKeptAtMs = 0;
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;
     onlineui::FirmwareNoticeJob m_firmwareNotice;

@@ -149,6 +149,30 @@ TEST_F(MainWindowRun, RecentPresetsComeFromTheSettingsAndGoBack)
     EXPECT_TRUE(rig->settings->m_mainWindowState.isNotEmpty());
 }
 
+// A setting changed while the editor runs, and the window's new place, reach the settings file within seconds,
+// without a quit: an editor that is killed keeps them.
+TEST_F(MainWindowRun, ChangedSettingsReachTheDiskWhileTheEditorRuns)
+{
+    Open(1);
+    rig->settings->m_mouseScrolling = 1;
+    window->setTopLeftPosition(37, 41);
+    const auto stateNow = window->getWindowStateAsString();
+    for (int beat = 0; beat < 40; ++beat)
+        Beat();
+
+    const app::SettingsLocations locations { rig->temp.child("config"), rig->temp.child("docs") };
+    const auto deadline = juce::Time::getMillisecondCounter() + 15000;
+    bool stored = false;
+    while (!stored && juce::Time::getMillisecondCounter() < deadline)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        app::KvGlobalConfiguration fresh(rig->prompts, locations);
+        fresh.Load();
+        stored = fresh.m_mouseScrolling == 1 && fresh.m_mainWindowState == stateNow;
+    }
+    EXPECT_TRUE(stored) << "the settings file does not hold the change";
+}
+
 TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
 {
     Open(2);
