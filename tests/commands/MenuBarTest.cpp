@@ -1,4 +1,6 @@
 #include "commands/KvMenuBarModel.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "device/FixedEffectIds.h"
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -164,11 +166,18 @@ TEST_F(MenuBar, RecentPresets)
     Connect();
     OnPreset(12);
     OnPreset(5);
+    // Preset 5 is an empty slot: its entry shows a blank name.
+    manager->Operations().Start(&manager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
+    ASSERT_TRUE(RunToEnd(device::OP_REFRESH_PRESET_NAMES));
+    const auto names = effects.FindParamDef(kestrel::kEffectIdGlobal, device::kPresetNamesParamId);
+    ASSERT_NE(names, nullptr);
+    names->SetValueText(5, "  ");
+    names->SetValueText(12, " Crunch ");
     const auto recent = Rows(*Find(Rows(Open(0)), "Recent Presets")->subMenu);
     ASSERT_EQ(recent.size(), 4u);
-    EXPECT_TRUE(recent[0].text.startsWith("005: ")) << recent[0].text;
+    EXPECT_EQ(recent[0].text, "005: ");
     EXPECT_EQ(recent[0].id, (5 << 16) + 2545);
-    EXPECT_TRUE(recent[1].text.startsWith("012: ")) << recent[1].text;
+    EXPECT_EQ(recent[1].text, "012: Crunch");
     EXPECT_EQ(recent[2].id, -1);
     EXPECT_EQ(recent[3].text, "Clear");
     EXPECT_EQ(recent[3].id, 2546);
