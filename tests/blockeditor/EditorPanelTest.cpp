@@ -1,4 +1,7 @@
 #include "EditorRig.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "support/TempFolder.h"
+#include "app/KvGlobalConfiguration.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -282,6 +285,24 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     }
     editor->StepPage(true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 0) << "stepping past the last tab wraps";
+}
+
+// "Amp blocks open on the Ideal page" (DEFAULT_AMP_IDEAL) makes the Amplifier's remembered page its second one
+// when the editor is built; every other block type, and the Amplifier without the setting, start on the first.
+TEST_F(EditorPanel, TheAmpIdealSettingOpensAmplifiersOnTheirSecondPage)
+{
+    testsupport::TempFolder folder;
+    app::ScriptedUiPrompts quiet;
+    app::KvGlobalConfiguration settings(quiet, app::SettingsLocations { folder.child("config"), folder.child("docs") });
+    for (const bool ideal : { true, false })
+    {
+        settings.m_defaultAmpIdeal = ideal;
+        auto services = Services();
+        services.settings = &settings;
+        MakeEditor(services);
+        EXPECT_EQ(editor->GetRememberedTab(kestrel::kBlockTypeAmplifier), ideal ? 1 : 0);
+        EXPECT_EQ(editor->GetRememberedTab(1), 0);
+    }
 }
 
 TEST_F(EditorPanel, EveryCatalogueBlockTypeOpensItsPagesWithoutAWarning)
