@@ -258,6 +258,31 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 
 // While the device is away the shared picker and the amp info pop-up close on every heartbeat, and the
 // content's dialog list sees the picker.
+// While the amp information pop-up is open the bar's buttons are disabled; they come back once it closes.
+TEST_F(ContentCommands, TheBarsButtonsWaitWhileTheAmpInfoShows)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
+    auto* bar = content->GetControlBar();
+    const char* const buttons[] = { "btnTuner", "btnTap", "btnSave" };
+    for (const auto* name : buttons)
+    {
+        ASSERT_NE(bar->FindWidget(name), nullptr) << name;
+        EXPECT_TRUE(bar->FindWidget(name)->isEnabled()) << name;
+    }
+    bar->toggleAmpInfo();
+    ASSERT_TRUE(content->GetAmpInfoPopup()->isVisible());
+    Beat();
+    for (const auto* name : buttons)
+        EXPECT_FALSE(bar->FindWidget(name)->isEnabled()) << name;
+
+    bar->toggleAmpInfo();
+    ASSERT_FALSE(content->GetAmpInfoPopup()->isVisible());
+    Beat();
+    for (const auto* name : buttons)
+        EXPECT_TRUE(bar->FindWidget(name)->isEnabled()) << name;
+}
+
 TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
 {
     skin::SkinManager pickerSkin;
