@@ -234,7 +234,7 @@ void CorvaneApplication::ShowMenuBar()
     links.libraryMenu = [this] { return CreateBlockLibraryMenu(); };
     m_menuBar = std::make_unique<commands::KvMenuBarModel>(links);
     m_menuBar->setApplicationCommandManagerToWatch(&m_commandManager);
-    m_mainWindow->setMenuBar(m_menuBar.get());
+    m_mainWindow->SetMenuBar(m_menuBar.get());
 }
 
 void CorvaneApplication::systemRequestedQuit()

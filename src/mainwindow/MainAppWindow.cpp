@@ -158,6 +158,19 @@ void MainAppWindow::paintOverChildren(juce::Graphics& g)
     m_startupTrace.Painted();
 }
 
+void MainAppWindow::SetMenuBar(juce::MenuBarModel* model)
+{
+    setMenuBar(model);
+    const auto frame = FrameWithTitleBar();
+    m_naturalSize = NaturalWindowSize(frame);
+    m_constrainer.SetFrame(frame);
+    m_constrainer.SetMaximumArea(getParentMonitorArea());
+    if (m_links.settings != nullptr && m_links.settings->m_mainWindowState.isNotEmpty())
+        m_constrainer.setBoundsForComponent(this, getBounds(), false, false, false, false);
+    else
+        centreWithSize(m_naturalSize.getWidth(), m_naturalSize.getHeight());
+}
+
 juce::BorderSize<int> MainAppWindow::FrameWithTitleBar()
 {
     return getContentComponentBorder();

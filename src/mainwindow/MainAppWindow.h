@@ -96,6 +96,9 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void SetupTitleBar();
+    // Shows the menu bar below the title bar; the window grows by its height, so the content keeps its natural
+    // size below it (a restored window keeps its place and takes the content's aspect with the new frame).
+    void SetMenuBar(juce::MenuBarModel* model);
     void SetSizeConstrained();
     void SetBoundsConstrained();
 

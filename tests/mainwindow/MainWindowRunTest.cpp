@@ -108,6 +108,31 @@ TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContent
     EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
 }
 
+// With its menu bar the window still shows the whole content, 1280 x 932 below the menu bar, unscaled: the
+// operation progress bar near its bottom edge is inside the window.
+TEST_F(MainWindowRun, TheMenuBarAddsItsHeightAndTheContentKeepsItsNaturalSize)
+{
+    struct OneMenu : juce::MenuBarModel
+    {
+        juce::StringArray getMenuBarNames() override { return { "Preset" }; }
+        juce::PopupMenu getMenuForIndex(int, const juce::String&) override { return {}; }
+        void menuItemSelected(int, int) override {}
+    } menus;
+    Open(1);
+    window->SetMenuBar(&menus);
+    auto* content = window->GetContent();
+    ASSERT_NE(window->getMenuBarComponent(), nullptr);
+    const auto border = window->getContentComponentBorder();
+    EXPECT_EQ(window->getWidth() - border.getLeftAndRight(), 1280);
+    EXPECT_EQ(window->getHeight() - border.getTopAndBottom(), 932);
+    EXPECT_EQ(content->getWidth(), 1280);
+    EXPECT_EQ(content->getHeight(), 932);
+    EXPECT_EQ(content->GetScale(), 1.0);
+    EXPECT_GE(content->getY(), window->getMenuBarComponent()->getBottom());
+    EXPECT_LE(content->getBottom(), window->getHeight() - border.getBottom());
+    window->setMenuBar(nullptr);
+}
+
 TEST_F(MainWindowRun, IdentifiesAndInitialisesTheEmulatedKestrel)
 {
     Open(1);
