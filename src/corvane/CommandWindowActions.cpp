@@ -139,6 +139,12 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
         auto* readout = ReadoutOf(*w, ReadoutOfCommand(1108));
         return readout != nullptr && readout->IsEditing();
     };
+    actions.channelTypeName = [w](int channel) {
+        juce::String type;
+        if (auto* editor = BlockEditorOf(*w); editor != nullptr && editor->GetEffectId() != 0)
+            editor->GetChannelTypeName(editor->GetEffectId(), channel, type);
+        return type;
+    };
     actions.isDialogShown = [w] { return mainwindow::MainContentComponent::IsAnyDialogVisible(w->GetContent()); };
     actions.focusedUndoManager = [w]() -> juce::UndoManager* {
         auto* content = w->GetContent();

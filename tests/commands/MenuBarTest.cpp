@@ -193,6 +193,29 @@ TEST_F(MenuBar, RecentPresets)
     EXPECT_EQ(cleared[0].text, "<Empty>");
 }
 
+// "Channel A" to "Channel D" carry the type of that channel of the block the editor shows, once known; "Channel E"
+// and "Channel F" keep their plain names.
+TEST_F(MenuBar, ChannelCommandsNameTheChannelsType)
+{
+    const auto nameOf = [this](int id) {
+        juce::ApplicationCommandInfo info(id);
+        target->getCommandInfo(id, info);
+        return info.shortName;
+    };
+    EXPECT_EQ(nameOf(2408), "Channel A");
+    commands::WindowActions actions;
+    const juce::StringArray types { "Clean", "", "Channel C", "Lead", "Fifth", "Sixth" };
+    actions.channelTypeName = [&types](int channel) { return types[channel]; };
+    target->SetWindowActions(actions);
+    EXPECT_EQ(nameOf(2408), "Channel A: Clean");
+    EXPECT_EQ(nameOf(2409), "Channel B") << "no type known";
+    EXPECT_EQ(nameOf(2410), "Channel C") << "a type that repeats the name";
+    EXPECT_EQ(nameOf(2411), "Channel D: Lead");
+    EXPECT_EQ(nameOf(2412), "Channel E");
+    EXPECT_EQ(nameOf(2413), "Channel F");
+    target->SetWindowActions({});
+}
+
 TEST_F(MenuBar, TooltipsShowTheKeys)
 {
     juce::String text;
