@@ -2,6 +2,7 @@
 #include "app/FolderCheck.h"
 #include "app/SettingKeys.h"
 #include "app/StringHelpers.h"
+#include <utility>
 
 namespace app
 {
@@ -120,9 +121,20 @@ XmlPropertiesFile* GlobalConfiguration::GetPropertiesFile()
 
         // An unreadable file would be overwritten by the next save; keep a copy of it beside the new one.
         if (!m_file->IsValidFile() && path.existsAsFile())
-            path.copyFileTo(path.getSiblingFile(path.getFileName() + ".unreadable"));
+        {
+            const auto aside = path.getSiblingFile(path.getFileName() + ".unreadable");
+            path.copyFileTo(aside);
+            m_unreadableFileNotice = "Your settings could not be read: the settings file is damaged or incomplete.\n"
+                                     "Corvane starts with its default settings; the damaged file was kept as \""
+                                     + aside.getFullPathName() + "\".";
+        }
     }
     return m_file.get();
+}
+
+juce::String GlobalConfiguration::TakeUnreadableFileNotice()
+{
+    return std::exchange(m_unreadableFileNotice, {});
 }
 
 juce::File GlobalConfiguration::GetColorAssignmentsFile() const
@@ -180,13 +192,18 @@ void GlobalConfiguration::LoadColorAssignments()
     if (!file.loadFileAsData(bytes))
         bytes.reset();
     ParseColorAssignments(bytes.getData(), bytes.getSize(), m_colorAssignments);
+    m_writtenColorAssignments = SerializeColorAssignments(m_colorAssignments);
 }
 
 void GlobalConfiguration::SaveColorAssignments()
 {
-    juce::String ignoredError;
-    WriteMemoryBlockToFile(ignoredError, GetColorAssignmentsFile().getFullPathName(),
-                           SerializeColorAssignments(m_colorAssignments));
+    auto bytes = SerializeColorAssignments(m_colorAssignments);
+    if (bytes == m_writtenColorAssignments && GetColorAssignmentsFile().existsAsFile())
+        return;
+    juce::String error;
+    WriteMemoryBlockToFile(error, GetColorAssignmentsFile().getFullPathName(), bytes);
+    if (error.isEmpty())
+        m_writtenColorAssignments = std::move(bytes);
 }
 
 void EnsureExistingFolder(juce::String& path)

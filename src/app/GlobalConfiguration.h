@@ -21,10 +21,15 @@ public:
     virtual ~GlobalConfiguration();
 
     virtual void Load();
+    // Hands the members to the settings file, which writes itself whole a moment after a value changed; a call
+    // that changes nothing writes nothing. Called often while the editor runs, so a crash loses little.
     virtual void Save();
 
     // The settings file, opened on first use; null when it cannot be opened.
     XmlPropertiesFile* GetPropertiesFile();
+    // What to tell the player when the settings file was there but could not be read (the defaults apply and
+    // the file was kept aside); empty when it read well. Given once.
+    juce::String TakeUnreadableFileNotice();
     juce::File GetColorAssignmentsFile() const;
 
     // Base keys.
@@ -97,6 +102,9 @@ private:
 
     SettingsLocations m_locations;
     std::unique_ptr<XmlPropertiesFile> m_file;
+    juce::String m_unreadableFileNotice;
+    // The colour assignments as last read or written: an unchanged set is not written again.
+    juce::MemoryBlock m_writtenColorAssignments;
 };
 
 // Replaces path by the user's documents folder unless it names something that exists.

@@ -10,6 +10,8 @@ comm::CommContext CommContextOf(const PanelServices& services)
     context.device = services.device;
     context.prompts = services.prompts;
     context.clock = services.clock;
+    // The refresh hold count: a panel's value changes hold the polls back until the device has them.
+    context.settings = services.device != nullptr ? services.device->RefreshHold() : nullptr;
     return context;
 }
 }

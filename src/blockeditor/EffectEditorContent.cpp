@@ -1,5 +1,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "app/GlobalConfiguration.h"
+#include "app/NexoGlobalConfiguration.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "appui/PanelCommContext.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -41,6 +43,10 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     m_header->InitializeSkinComponents(services.skin, services.controls, m_skin.blockIconBounds);
     if (m_services.skin != nullptr && m_services.controls != nullptr)
         m_tabs.Create(*this, m_services.controls->labelPage, *this);
+    // "Amp blocks open on the Ideal page": the Amplifier's remembered page starts at its second page.
+    if (const auto* settings = dynamic_cast<const app::NexoGlobalConfiguration*>(services.settings);
+        settings != nullptr && settings->m_defaultAmpIdeal)
+        m_tabs.Remembered(kestrel::kBlockTypeAmplifier) = 1;
     UpdateTypeDropdowns(0);
     if (m_services.device != nullptr)
         m_services.device->addChangeListener(this);

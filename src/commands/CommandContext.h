@@ -87,6 +87,8 @@ struct WindowActions
     std::function<void()> showIrCapture; // 2536 "IR Capture..."
     // True while the control bar's preset-name editor is open ("Save Preset" then saves nothing).
     std::function<bool()> isPresetNameEditing;
+    // The type name of a channel (0 = A) of the block the block editor shows; empty when none is known.
+    std::function<juce::String(int)> channelTypeName;
     // The undo manager of the undo-capable panel that holds the keyboard focus, or null.
     std::function<juce::UndoManager*()> focusedUndoManager;
     // Sends one parameter set through the block editor, as one undoable change; empty while there is no editor.

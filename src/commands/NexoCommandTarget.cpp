@@ -112,6 +112,10 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
         if (m_context.device->CurrentPreset().Get(preset))
             name = SceneCommandName(id - 1109, true, preset.sceneNames[(size_t) (id - 1109)]);
     }
+    // "Channel A" to "Channel D" name the channel's type, as the block editor's channel buttons do.
+    if (id >= 2408 && id <= 2411 && m_context.actions.channelTypeName)
+        if (const auto type = m_context.actions.channelTypeName(id - 2408); type.isNotEmpty() && type != name)
+            name << ": " << type;
     info.setInfo(name, texts->description, texts->category, 0);
 
     const auto state = EvaluateCommandState(id, TakeSnapshot(), IsCommandAvailable(id) && HasHandler(id));

@@ -57,15 +57,18 @@ const char* ReadoutOfCommand(int commandId)
     }
 }
 
-void EditReadout(mainwindow::MainAppWindow& window, int commandId)
+KestrelReadout* ReadoutOf(mainwindow::MainAppWindow& window, const char* name)
 {
     auto* content = window.GetContent();
     auto* bar = content != nullptr ? content->GetControlBar() : nullptr;
-    const char* name = ReadoutOfCommand(commandId);
     if (bar == nullptr || name == nullptr)
-        return;
-    if (auto* readout = dynamic_cast<KestrelReadout*>(bar->FindWidget(name));
-        readout != nullptr && readout->isShowing())
+        return nullptr;
+    return dynamic_cast<KestrelReadout*>(bar->FindWidget(name));
+}
+
+void EditReadout(mainwindow::MainAppWindow& window, int commandId)
+{
+    if (auto* readout = ReadoutOf(window, ReadoutOfCommand(commandId)); readout != nullptr && readout->isShowing())
         readout->ShowEditor();
 }
 }
@@ -130,6 +133,17 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.updateTooltips = std::move(updateTooltips);
     actions.closeAllDialogs = [w] {
         return w->GetContent() == nullptr || w->GetContent()->CloseAllDialogs(true, true);
+    };
+    // While the player types a new preset name, "Save Preset" (ctrl + S) waits for the name to be entered.
+    actions.isPresetNameEditing = [w] {
+        auto* readout = ReadoutOf(*w, ReadoutOfCommand(1108));
+        return readout != nullptr && readout->IsEditing();
+    };
+    actions.channelTypeName = [w](int channel) {
+        juce::String type;
+        if (auto* editor = BlockEditorOf(*w); editor != nullptr && editor->GetEffectId() != 0)
+            editor->GetChannelTypeName(editor->GetEffectId(), channel, type);
+        return type;
     };
     actions.isDialogShown = [w] { return mainwindow::MainContentComponent::IsAnyDialogVisible(w->GetContent()); };
     actions.focusedUndoManager = [w]() -> juce::UndoManager* {

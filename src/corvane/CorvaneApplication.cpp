@@ -131,6 +131,9 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_singletons.m_layouts != nullptr)
         effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
     CreateMainWindow();
+    if (m_settings != nullptr)
+        if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
+            m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
 }
 
 bool CorvaneApplication::LoadSkin()
@@ -231,7 +234,7 @@ void CorvaneApplication::ShowMenuBar()
     links.libraryMenu = [this] { return CreateBlockLibraryMenu(); };
     m_menuBar = std::make_unique<commands::KvMenuBarModel>(links);
     m_menuBar->setApplicationCommandManagerToWatch(&m_commandManager);
-    m_mainWindow->setMenuBar(m_menuBar.get());
+    m_mainWindow->SetMenuBar(m_menuBar.get());
 }
 
 void CorvaneApplication::systemRequestedQuit()
@@ -242,22 +245,8 @@ void CorvaneApplication::systemRequestedQuit()
         return;
     }
 
-    if (auto* content = m_mainWindow->GetContent())
-    {
-        content->CloseAllDialogs(true, true);
-        content->Online().CloseTone3000Window();
-        content->SettleClosingMessages();
-    }
-    if (m_settings != nullptr)
-        m_settings->ZeroRefreshPeriods();
-    if (auto* engine = m_singletons.m_engine.get())
-    {
-        engine->SetCommPaused(true);
-        engine->RequestPurge();
-    }
-    m_mainWindow->RunHeartbeat();
-    m_mainWindow->StoreState();
-    quit();
+    if (m_mainWindow->PrepareToQuit())
+        quit();
 }
 
 void CorvaneApplication::shutdown()

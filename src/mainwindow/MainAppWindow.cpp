@@ -158,6 +158,19 @@ void MainAppWindow::paintOverChildren(juce::Graphics& g)
     m_startupTrace.Painted();
 }
 
+void MainAppWindow::SetMenuBar(juce::MenuBarModel* model)
+{
+    setMenuBar(model);
+    const auto frame = FrameWithTitleBar();
+    m_naturalSize = NaturalWindowSize(frame);
+    m_constrainer.SetFrame(frame);
+    m_constrainer.SetMaximumArea(getParentMonitorArea());
+    if (m_links.settings != nullptr && m_links.settings->m_mainWindowState.isNotEmpty())
+        m_constrainer.setBoundsForComponent(this, getBounds(), false, false, false, false);
+    else
+        centreWithSize(m_naturalSize.getWidth(), m_naturalSize.getHeight());
+}
+
 juce::BorderSize<int> MainAppWindow::FrameWithTitleBar()
 {
     return getContentComponentBorder();
@@ -321,6 +334,15 @@ void MainAppWindow::timerCallback()
 void MainAppWindow::RunHeartbeat()
 {
     m_heartbeat.Tick(*this);
+    constexpr juce::int64 kKeepSettingsEveryMs = 1000;
+    if (m_links.settings == nullptr || m_links.clock == nullptr)
+        return;
+    const auto now = m_links.clock->NowMs();
+    if (now - m_settingsKeptAtMs < kKeepSettingsEveryMs)
+        return;
+    m_settingsKeptAtMs = now;
+    StoreState();
+    m_links.settings->Save();
 }
 
 void MainAppWindow::UpdateConnectionState(bool connected)

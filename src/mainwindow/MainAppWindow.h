@@ -96,6 +96,9 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void SetupTitleBar();
+    // Shows the menu bar below the title bar; the window grows by its height, so the content keeps its natural
+    // size below it (a restored window keeps its place and takes the content's aspect with the new frame).
+    void SetMenuBar(juce::MenuBarModel* model);
     void SetSizeConstrained();
     void SetBoundsConstrained();
 
@@ -119,7 +122,15 @@ public:
     // Before quitting: the recent presets and the window state into the settings.
     void StoreState();
 
-    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected.
+    // Readies the editor to quit: the manager window closes first (it asks about unsaved changes and running
+    // writes); refused, the player is told to close it and the editor keeps running, still polling. Otherwise
+    // the polls stop, the engine pauses and drops what it still had to send, every dialog and window closes,
+    // one last heartbeat runs and the window state is stored. True when the editor may quit.
+    bool PrepareToQuit();
+
+    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected. Once a
+    // second it also hands the settings, with the window's state, to the settings file, so that what the player
+    // changed reaches the disk soon, not only at a clean quit.
     void RunHeartbeat();
 
     MainContentComponent* GetContent() const { return m_content; }
@@ -155,6 +166,7 @@ private:
     juce::Rectangle<int> m_naturalSize;
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
+    juce::int64 m_settingsKeptAtMs = 0;
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;
     onlineui::FirmwareNoticeJob m_firmwareNotice;

@@ -175,6 +175,7 @@ void MainContentComponent::BuildControlBar()
         m_ampInfoPopup->RequestRefresh();
         m_ampInfoPopup->setVisible(!m_ampInfoPopup->isVisible());
     };
+    m_controlBar->ampInfoShown = [this] { return m_ampInfoPopup != nullptr && m_ampInfoPopup->isVisible(); };
     m_controlBar->maskOtherNames = [this](bool mask) {
         if (m_blockEditor != nullptr)
             m_blockEditor->GetPresetHeader().SetNameMask(mask);

@@ -340,3 +340,32 @@ TEST_F(Settings, UnreadableFileIsKeptAside)
     const auto aside = SettingsFile().getSiblingFile("Corvane.settings.unreadable");
     EXPECT_EQ(aside.loadFileAsString(), "<PROPERTIES><VALUE name=\"MOUSE_SCROLLING\" val=\"2\"");
 }
+
+// A settings file cut short anywhere (a write the system never finished) starts with the defaults, and the
+// player is told once what happened and that the defaults apply.
+TEST_F(Settings, AFileCutShortGivesTheDefaultsWithANotice)
+{
+    {
+        auto config = Loaded();
+        config->m_mouseScrolling = 1;
+        config->m_language = 2;
+        config->Save();
+        ASSERT_TRUE(config->GetPropertiesFile()->Save());
+    }
+    juce::MemoryBlock whole;
+    ASSERT_TRUE(SettingsFile().loadFileAsData(whole));
+    ASSERT_EQ(Loaded()->m_mouseScrolling, 1);
+    ASSERT_TRUE(Loaded()->TakeUnreadableFileNotice().isEmpty());
+
+    const auto size = whole.getSize();
+    for (const size_t length : { size_t { 1 }, size_t { 20 }, size / 3, size / 2, size - 30 })
+    {
+        ASSERT_TRUE(SettingsFile().replaceWithData(whole.getData(), length));
+        auto config = Loaded();
+        EXPECT_EQ(config->m_mouseScrolling, 3) << length << " bytes";
+        EXPECT_EQ(config->m_language, 1) << length << " bytes";
+        const auto notice = config->TakeUnreadableFileNotice();
+        EXPECT_TRUE(notice.contains("could not be read") && notice.contains("default settings")) << notice;
+        EXPECT_TRUE(config->TakeUnreadableFileNotice().isEmpty()) << "told once";
+    }
+}

@@ -1,4 +1,7 @@
 #include "EditorRig.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "support/TempFolder.h"
+#include "app/KvGlobalConfiguration.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -147,6 +150,57 @@ TEST_F(EditorPanel, KnobKeysAndMouseChangeTheEmulatorsValue)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+namespace
+{
+// The settings store's refresh hold count, as the device model hands it to the panels.
+struct HoldCount : comm::CommSettings
+{
+    int GetMidiChannel() const override { return 0; }
+    int GetRefreshSuspendCount() const override { return count; }
+    void SetRefreshSuspendCount(int value) override { count = value; }
+    int count = 0;
+};
+
+class EditorPanelWithHold : public EditorPanel
+{
+protected:
+    EditorPanelWithHold() { refreshHold = &hold; }
+    HoldCount hold;
+};
+}
+
+// A knob dragged in the block editor holds the polls back while a value waits behind the one the device has not
+// yet answered, so that no poll turns the knob back under the mouse; the hold falls once the last value is sent.
+TEST_F(EditorPanelWithHold, AKnobDragHoldsThePollsUntilItsValuesAreSent)
+{
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.5f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.5f) < 1e-3f; }));
+    ASSERT_EQ(hold.count, 0);
+
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto centre = knob->getLocalBounds().getCentre().toFloat();
+    const auto now = juce::Time::getCurrentTime();
+    const auto at = [&](float dy, bool dragged) {
+        return juce::MouseEvent(source, centre + juce::Point<float>(0.0f, dy), juce::ModifierKeys::leftButtonModifier,
+                                1.0f, 0.0f, 0.0f, 0.0f, 0.0f, knob, knob, now, centre, now, 1, dragged);
+    };
+    knob->mouseDown(at(0.0f, false));
+    // The knob posts its changes; the panel takes them before its next visit.
+    knob->mouseDrag(at(20.0f, true));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    knob->mouseDrag(at(40.0f, true));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    EXPECT_GT(hold.count, 0) << "a value waits behind the one in flight";
+    knob->mouseUp(at(40.0f, true));
+    const float sent = KnobFraction(*knob);
+    EXPECT_TRUE(RefreshUntil([&] {
+        return hold.count == 0 && std::abs(EmulatorValue(first, knob->paramId, editor->GetChannel()) - sent) < 1e-3f;
+    }));
+}
+
 TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
 {
     editor->SelectBlock(1, true); // Global: its first page has the delay spillover list
@@ -231,6 +285,24 @@ TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
     }
     editor->StepPage(true);
     EXPECT_EQ(editor->GetPage()->pageNumber, 0) << "stepping past the last tab wraps";
+}
+
+// "Amp blocks open on the Ideal page" (DEFAULT_AMP_IDEAL) makes the Amplifier's remembered page its second one
+// when the editor is built; every other block type, and the Amplifier without the setting, start on the first.
+TEST_F(EditorPanel, TheAmpIdealSettingOpensAmplifiersOnTheirSecondPage)
+{
+    testsupport::TempFolder folder;
+    app::ScriptedUiPrompts quiet;
+    app::KvGlobalConfiguration settings(quiet, app::SettingsLocations { folder.child("config"), folder.child("docs") });
+    for (const bool ideal : { true, false })
+    {
+        settings.m_defaultAmpIdeal = ideal;
+        auto services = Services();
+        services.settings = &settings;
+        MakeEditor(services);
+        EXPECT_EQ(editor->GetRememberedTab(kestrel::kBlockTypeAmplifier), ideal ? 1 : 0);
+        EXPECT_EQ(editor->GetRememberedTab(1), 0);
+    }
 }
 
 TEST_F(EditorPanel, EveryCatalogueBlockTypeOpensItsPagesWithoutAWarning)

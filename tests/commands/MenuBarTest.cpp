@@ -1,4 +1,6 @@
 #include "commands/KvMenuBarModel.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "device/FixedEffectIds.h"
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -164,11 +166,18 @@ TEST_F(MenuBar, RecentPresets)
     Connect();
     OnPreset(12);
     OnPreset(5);
+    // Preset 5 is an empty slot: its entry shows a blank name.
+    manager->Operations().Start(&manager->Operations().Get(device::OP_REFRESH_PRESET_NAMES));
+    ASSERT_TRUE(RunToEnd(device::OP_REFRESH_PRESET_NAMES));
+    const auto names = effects.FindParamDef(kestrel::kEffectIdGlobal, device::kPresetNamesParamId);
+    ASSERT_NE(names, nullptr);
+    names->SetValueText(5, "  ");
+    names->SetValueText(12, " Crunch ");
     const auto recent = Rows(*Find(Rows(Open(0)), "Recent Presets")->subMenu);
     ASSERT_EQ(recent.size(), 4u);
-    EXPECT_TRUE(recent[0].text.startsWith("005: ")) << recent[0].text;
+    EXPECT_EQ(recent[0].text, "005: ");
     EXPECT_EQ(recent[0].id, (5 << 16) + 2545);
-    EXPECT_TRUE(recent[1].text.startsWith("012: ")) << recent[1].text;
+    EXPECT_EQ(recent[1].text, "012: Crunch");
     EXPECT_EQ(recent[2].id, -1);
     EXPECT_EQ(recent[3].text, "Clear");
     EXPECT_EQ(recent[3].id, 2546);
@@ -182,6 +191,29 @@ TEST_F(MenuBar, RecentPresets)
     const auto cleared = Rows(*Find(Rows(Open(0)), "Recent Presets")->subMenu);
     ASSERT_EQ(cleared.size(), 1u);
     EXPECT_EQ(cleared[0].text, "<Empty>");
+}
+
+// "Channel A" to "Channel D" carry the type of that channel of the block the editor shows, once known; "Channel E"
+// and "Channel F" keep their plain names.
+TEST_F(MenuBar, ChannelCommandsNameTheChannelsType)
+{
+    const auto nameOf = [this](int id) {
+        juce::ApplicationCommandInfo info(id);
+        target->getCommandInfo(id, info);
+        return info.shortName;
+    };
+    EXPECT_EQ(nameOf(2408), "Channel A");
+    commands::WindowActions actions;
+    const juce::StringArray types { "Clean", "", "Channel C", "Lead", "Fifth", "Sixth" };
+    actions.channelTypeName = [&types](int channel) { return types[channel]; };
+    target->SetWindowActions(actions);
+    EXPECT_EQ(nameOf(2408), "Channel A: Clean");
+    EXPECT_EQ(nameOf(2409), "Channel B") << "no type known";
+    EXPECT_EQ(nameOf(2410), "Channel C") << "a type that repeats the name";
+    EXPECT_EQ(nameOf(2411), "Channel D: Lead");
+    EXPECT_EQ(nameOf(2412), "Channel E");
+    EXPECT_EQ(nameOf(2413), "Channel F");
+    target->SetWindowActions({});
 }
 
 TEST_F(MenuBar, TooltipsShowTheKeys)

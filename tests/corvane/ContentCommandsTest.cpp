@@ -7,6 +7,7 @@
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "controls/readout/KestrelReadout.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
@@ -200,6 +201,30 @@ TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
     }
 }
 
+// Ctrl + S while the player types a new preset name in the control bar saves nothing; once the name editor has
+// closed it saves the preset.
+TEST_F(ContentCommands, SavePresetWaitsWhileThePresetNameIsBeingTyped)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
+    auto* readout = dynamic_cast<KestrelReadout*>(content->GetControlBar()->FindWidget("editPresetName"));
+    ASSERT_NE(readout, nullptr);
+    readout->ShowEditor();
+    ASSERT_TRUE(readout->IsEditing());
+    constexpr int kSavePreset = 1118;
+    const auto bySaveKey = [this] {
+        juce::ApplicationCommandTarget::InvocationInfo info(kSavePreset);
+        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromKeyPress;
+        target->perform(info);
+    };
+    bySaveKey();
+    EXPECT_FALSE(rig.device->Operations().IsRunning(device::OP_SAVE_PRESET)) << "saved while the name was typed";
+
+    readout->HideEditor();
+    bySaveKey();
+    EXPECT_TRUE(rig.device->Operations().IsRunning(device::OP_SAVE_PRESET));
+}
+
 // A preset file dropped on the control bar is imported into the device's current preset.
 TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 {
@@ -233,6 +258,31 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 
 // While the device is away the shared picker and the amp info pop-up close on every heartbeat, and the
 // content's dialog list sees the picker.
+// While the amp information pop-up is open the bar's buttons are disabled; they come back once it closes.
+TEST_F(ContentCommands, TheBarsButtonsWaitWhileTheAmpInfoShows)
+{
+    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    rig.PublishDefinitionsCache();
+    auto* bar = content->GetControlBar();
+    const char* const buttons[] = { "btnTuner", "btnTap", "btnSave" };
+    for (const auto* name : buttons)
+    {
+        ASSERT_NE(bar->FindWidget(name), nullptr) << name;
+        EXPECT_TRUE(bar->FindWidget(name)->isEnabled()) << name;
+    }
+    bar->toggleAmpInfo();
+    ASSERT_TRUE(content->GetAmpInfoPopup()->isVisible());
+    Beat();
+    for (const auto* name : buttons)
+        EXPECT_FALSE(bar->FindWidget(name)->isEnabled()) << name;
+
+    bar->toggleAmpInfo();
+    ASSERT_FALSE(content->GetAmpInfoPopup()->isVisible());
+    Beat();
+    for (const auto* name : buttons)
+        EXPECT_TRUE(bar->FindWidget(name)->isEnabled()) << name;
+}
+
 TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
 {
     skin::SkinManager pickerSkin;

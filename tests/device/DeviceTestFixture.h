@@ -23,6 +23,7 @@ protected:
         links.prompts = &prompts;
         links.clock = &clock;
         links.effects = &effects;
+        links.settings = refreshHold;
         if (definitionsCache != nullptr)
             links.definitionsCacheFolder = testsupport::SeedDefinitionsCache(definitionsCache->get());
         return links;
@@ -55,6 +56,9 @@ protected:
         manager->AddIdentificationCandidate(16);
         return result;
     }
+
+    // The refresh hold count of the models made from now on; none when null.
+    comm::CommSettings* refreshHold = nullptr;
 
     // The model with fake workers driven by `script`.
     void UseFakeWorkers() { UseModel<FakeWorkerModel>(script); }

@@ -108,6 +108,31 @@ TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContent
     EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
 }
 
+// With its menu bar the window still shows the whole content, 1280 x 932 below the menu bar, unscaled: the
+// operation progress bar near its bottom edge is inside the window.
+TEST_F(MainWindowRun, TheMenuBarAddsItsHeightAndTheContentKeepsItsNaturalSize)
+{
+    struct OneMenu : juce::MenuBarModel
+    {
+        juce::StringArray getMenuBarNames() override { return { "Preset" }; }
+        juce::PopupMenu getMenuForIndex(int, const juce::String&) override { return {}; }
+        void menuItemSelected(int, int) override {}
+    } menus;
+    Open(1);
+    window->SetMenuBar(&menus);
+    auto* content = window->GetContent();
+    ASSERT_NE(window->getMenuBarComponent(), nullptr);
+    const auto border = window->getContentComponentBorder();
+    EXPECT_EQ(window->getWidth() - border.getLeftAndRight(), 1280);
+    EXPECT_EQ(window->getHeight() - border.getTopAndBottom(), 932);
+    EXPECT_EQ(content->getWidth(), 1280);
+    EXPECT_EQ(content->getHeight(), 932);
+    EXPECT_EQ(content->GetScale(), 1.0);
+    EXPECT_GE(content->getY(), window->getMenuBarComponent()->getBottom());
+    EXPECT_LE(content->getBottom(), window->getHeight() - border.getBottom());
+    window->setMenuBar(nullptr);
+}
+
 TEST_F(MainWindowRun, IdentifiesAndInitialisesTheEmulatedKestrel)
 {
     Open(1);
@@ -147,6 +172,30 @@ TEST_F(MainWindowRun, RecentPresetsComeFromTheSettingsAndGoBack)
     window->StoreState();
     EXPECT_EQ(rig->settings->m_presetMru, "3,12,5,7,");
     EXPECT_TRUE(rig->settings->m_mainWindowState.isNotEmpty());
+}
+
+// A setting changed while the editor runs, and the window's new place, reach the settings file within seconds,
+// without a quit: an editor that is killed keeps them.
+TEST_F(MainWindowRun, ChangedSettingsReachTheDiskWhileTheEditorRuns)
+{
+    Open(1);
+    rig->settings->m_mouseScrolling = 1;
+    window->setTopLeftPosition(37, 41);
+    const auto stateNow = window->getWindowStateAsString();
+    for (int beat = 0; beat < 40; ++beat)
+        Beat();
+
+    const app::SettingsLocations locations { rig->temp.child("config"), rig->temp.child("docs") };
+    const auto deadline = juce::Time::getMillisecondCounter() + 15000;
+    bool stored = false;
+    while (!stored && juce::Time::getMillisecondCounter() < deadline)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        app::KvGlobalConfiguration fresh(rig->prompts, locations);
+        fresh.Load();
+        stored = fresh.m_mouseScrolling == 1 && fresh.m_mainWindowState == stateNow;
+    }
+    EXPECT_TRUE(stored) << "the settings file does not hold the change";
 }
 
 TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)

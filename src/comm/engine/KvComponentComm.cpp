@@ -55,6 +55,9 @@ KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context
 
 KvComponentComm::~KvComponentComm()
 {
+    // A value still waiting holds the polls back: it goes with its panel, and so does its hold.
+    for (auto& slot : m_slots)
+        DropQueuedValue(slot);
     // The engine keeps its own reference to what it still holds and drops it when it lets go.
     auto* engine = m_context.engine;
     if (engine != nullptr && !m_pending.empty())

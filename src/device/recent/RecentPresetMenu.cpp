@@ -4,6 +4,11 @@
 
 namespace device
 {
+namespace
+{
+const char* const kEmptyPresetMarker = "<EMPTY>";
+}
+
 void RecentPresetMenu::Restore()
 {
     JUCE_ASSERT_MESSAGE_THREAD
@@ -31,8 +36,11 @@ void RecentPresetMenu::Build(juce::Array<PresetMenuItem>& menu, int numberOffset
     const char* format = m_device.Identity().deviceInfo.MemorySize() > 999 ? "%04d: " : "%03d: ";
     for (auto preset : recent)
     {
-        const auto text = juce::String::formatted(format, static_cast<int>(preset) + numberOffset)
-                          + names[static_cast<int>(preset)].trim();
+        // The preset lists mark an empty slot; here it shows a blank name.
+        auto name = names[static_cast<int>(preset)].trim();
+        if (name == kEmptyPresetMarker)
+            name.clear();
+        const auto text = juce::String::formatted(format, static_cast<int>(preset) + numberOffset) + name;
         menu.add({ static_cast<int>((preset << 16) + kRecentPresetCommand), text, true });
     }
     menu.add({ 0, {}, true });

@@ -123,6 +123,8 @@ public:
     void SetConnected(bool connected);
     // Set by the content: shows the amp info pop-up when hidden, hides it when shown.
     std::function<void()> toggleAmpInfo;
+    // Whether the amp information pop-up shows: the bar's buttons stay disabled meanwhile.
+    std::function<bool()> ampInfoShown;
     // Set by the content: the FC masking reaches the other panels' preset and scene names.
     std::function<void(bool)> maskOtherNames;
     // Set by the content: the grid shows block information, which lights "btnBlockInfo".

@@ -146,7 +146,7 @@ void KvControlUnitContent::UpdateButtonEnabling()
 {
     if (!m_controlsEnabled)
         return;
-    const bool enable = !IsAnyFieldEditing();
+    const bool enable = !IsAnyFieldEditing() && !(ampInfoShown && ampInfoShown());
     for (auto* button : ControlButtons())
         if (const bool wanted = enable && !AwaitsItsPanel(button); button->isEnabled() != wanted)
             button->setEnabled(wanted);

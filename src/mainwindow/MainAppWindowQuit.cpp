@@ -1,0 +1,45 @@
+#include "mainwindow/MainAppWindow.h"
+#include "app/KvGlobalConfiguration.h"
+#include "app/LanguageManager.h"
+#include "comm/engine/MidiProcessing.h"
+#include "mainwindow/MainContentComponent.h"
+#include "manager/TulvarManageDialog.h"
+
+namespace mainwindow
+{
+bool MainAppWindow::PrepareToQuit()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    // The manager window holds edits not yet written and may be writing to the device: it closes first, and
+    // only once the player agrees to drop what is pending or stop what runs.
+    auto* manager = m_content != nullptr ? m_content->GetManager() : nullptr;
+    if (manager != nullptr && manager->isVisible() && !manager->Close())
+    {
+        juce::String text = "Please close Manage Presets/Cabs/NAM before exiting the application.";
+        if (m_links.language != nullptr)
+            m_links.language->Translate(105, text);
+        if (m_links.prompts != nullptr)
+            m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", text, this);
+        return false;
+    }
+
+    if (m_links.settings != nullptr)
+        m_links.settings->ZeroRefreshPeriods();
+    if (m_content != nullptr)
+    {
+        // Closing the tuner switches the device back from tuning: that message goes out before the engine
+        // pauses, since pausing cancels whatever is still queued.
+        m_content->CloseAllDialogs(true, true);
+        m_content->Online().CloseTone3000Window();
+        m_content->SettleClosingMessages();
+    }
+    if (auto* engine = m_links.engine)
+    {
+        engine->SetCommPaused(true);
+        engine->RequestPurge();
+    }
+    RunHeartbeat();
+    StoreState();
+    return true;
+}
+}

@@ -1,0 +1,57 @@
+#include "ManagerOverRig.h"
+#include "comm/engine/MidiProcessing.h"
+#include "controls/list/ListChangeCode.h"
+
+using managerrig::ManagerOverRig;
+
+namespace managerquit
+{
+// The list's name editor closed with a new name: pending until SAVE.
+void RenamePending(manager::TulvarManageDialog& manager, int index, const juce::String& name)
+{
+    auto* list = manager.GetList();
+    list->SetCellSelected(index, true, true, false);
+    list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
+    manager.Editing().CommitRename();
+}
+
+bool PollsRun(const app::KvGlobalConfiguration& settings)
+{
+    return std::any_of(settings.m_refreshPeriodsMs.begin(), settings.m_refreshPeriodsMs.end(),
+                       [](juce::uint32 period) { return period != 0; });
+}
+}
+
+// Quitting with the manager window open asks about its pending rename first. Cancel keeps the editor running as
+// it was, the rename still pending, and tells the player to close the window; OK drops the rename, closes the
+// window, stops the polls and pauses the engine, and the editor may quit.
+TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
+{
+    using namespace managerquit;
+    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
+    Connect(&language);
+    ShowFilled(0);
+    RenamePending(*manager, 7, "Pending Seven");
+    ASSERT_TRUE(manager->GetTabState(0).locations.HasPending());
+    rig->settings->ApplyRefreshPeriods();
+    ASSERT_TRUE(PollsRun(*rig->settings));
+
+    rig->prompts.shown.clear();
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(window->PrepareToQuit());
+    ASSERT_EQ(rig->prompts.shown.size(), 2u);
+    EXPECT_TRUE(rig->prompts.shown[0].message.startsWith("Warning: your unsaved changes will be discarded."));
+    EXPECT_EQ(rig->prompts.shown[1].title, "Corvane");
+    EXPECT_EQ(rig->prompts.shown[1].message, "Please close Manage Presets/Cabs/NAM before exiting the application.");
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_TRUE(manager->GetTabState(0).locations.HasPending());
+    EXPECT_TRUE(PollsRun(*rig->settings));
+    EXPECT_FALSE(rig->engine->IsCommPaused());
+
+    rig->prompts.okCancelAnswers.push_back(true);
+    EXPECT_TRUE(window->PrepareToQuit());
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_FALSE(PollsRun(*rig->settings));
+    EXPECT_TRUE(rig->engine->IsCommPaused());
+    EXPECT_FALSE(rig->settings->m_mainWindowState.isEmpty());
+}
