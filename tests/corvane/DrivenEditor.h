@@ -41,6 +41,13 @@ protected:
         return true;
     }
 
+    // Waits until the editor has ended its start-up work with the device: the last step, loading the block library,
+    // reloads what the grid and the block editor show, so a selection made before it does not last.
+    bool WaitForStartUpDone()
+    {
+        return PollFor([&] { return Running() && Announced("Commands: device idle (status 10)"); }, kStartLimitMs);
+    }
+
     // Asks the driver; a request it refused fails the test. Returns the reply's values.
     juce::StringArray Act(const juce::StringArray& words)
     {
@@ -62,13 +69,6 @@ protected:
             limitMs);
         EXPECT_TRUE(reply.ok) << words.joinIntoString(" ").toStdString() << ": " << reply.problem;
         return reply.values;
-    }
-
-    // Waits until the component shows and takes input.
-    bool WaitUntilActionable(const juce::String& id, int limitMs)
-    {
-        return driver.Poll([&] { return driver.Get(id, "showing") == "1" && driver.Get(id, "enabled") == "1"; },
-                           limitMs);
     }
 
     // Waits for a device answer (the words after "device") to read expected.

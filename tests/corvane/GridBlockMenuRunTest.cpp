@@ -25,6 +25,7 @@ TEST_F(DrivenFocusRun, GridBlockContextMenuSwitchesTheChannel)
         << EditorLog();
     const auto amp = Device({ "cell", "2", "3" });
     ASSERT_TRUE(WaitForDevice({ "block", amp }, "0 0", kStartLimitMs, &last)) << "the amp is on " << last;
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     ActWhenReady({ "click", "grid.cell.r2c3" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("editor.channel.A", "toggle", "1", kStartLimitMs))
         << "the amp was not shown on channel A\n"

@@ -30,21 +30,21 @@ bool DriverClient::Connect(const juce::File& folder, int limitMs, const std::fun
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, path.size());
     return Poll(
-        [&] {
-            if (!stillRunning())
-                return true;
-            const int candidate = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (candidate < 0)
-                return false;
-            if (connect(candidate, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
-            {
-                m_socket = candidate;
-                return true;
-            }
-            close(candidate);
-            return false;
-        },
-        limitMs, 50)
+               [&] {
+                   if (!stillRunning())
+                       return true;
+                   const int candidate = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                   if (candidate < 0)
+                       return false;
+                   if (connect(candidate, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+                   {
+                       m_socket = candidate;
+                       return true;
+                   }
+                   close(candidate);
+                   return false;
+               },
+               limitMs, 50)
            && m_socket >= 0;
 }
 

@@ -125,8 +125,8 @@ Answered Command(const juce::StringArray& words, const DriverLinks& links)
     if (links.commands->getCommandForID(id) == nullptr)
         return { ErrorReply("no command " + words[1]) };
     juce::ApplicationCommandInfo info(id);
-    if (auto* target = links.commands->getTargetForCommand(id, info); target == nullptr
-                                                                          || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
+    if (auto* target = links.commands->getTargetForCommand(id, info);
+        target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
         return { ErrorReply("command " + words[1] + " is disabled") };
     auto* commands = links.commands;
     return { OkReply(), [commands, id] {
@@ -134,6 +134,17 @@ Answered Command(const juce::StringArray& words, const DriverLinks& links)
                 invocation.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::direct;
                 commands->invoke(invocation, false);
             } };
+}
+
+Answered CommandEnabled(const juce::StringArray& words, const DriverLinks& links)
+{
+    if (words.size() != 2 || links.commands == nullptr)
+        return { ErrorReply("enabled takes a command number") };
+    const auto id = static_cast<juce::CommandID>(words[1].getIntValue());
+    juce::ApplicationCommandInfo info(id);
+    auto* target = links.commands->getTargetForCommand(id, info);
+    return { OkReply(
+        { target != nullptr && (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0 ? "1" : "0" }) };
 }
 
 Answered Windows()
@@ -272,6 +283,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Type(words);
     if (verb == "command")
         return Command(words, links);
+    if (verb == "enabled")
+        return CommandEnabled(words, links);
     if (verb == "windows")
         return Windows();
     if (verb == "menu")

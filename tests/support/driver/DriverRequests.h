@@ -16,6 +16,7 @@
 //                           "shift + cursor up"); id "-" leaves the focus where it is
 //   type <id> <text>        as key, one press a character
 //   command <commandId>     carries out an application command, as its menu item or key would
+//   enabled <commandId>     1 while the command can be carried out, else 0
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
@@ -31,8 +32,9 @@
 //   grid.cell.r<row>c<column>   a block button of the grid (rows 0 to 5, columns 0 to 13)
 //   editor.channel.<A..F>       the block editor's channel buttons
 //   editor.tab.<index>          the block editor's page tabs, numbered from 0
-//   param.<effectId>.<index>    a control of the block editor's page for that parameter of that block
-//   bar.<name>                  a button or field of the control bar ("bar.tuner", "bar.scene.0")
+//   param.<effectId>.<paramId>  a control of the block editor's page for that parameter of that block
+//   bar.<skin widget name>      a button or field of the control bar ("bar.btnTuner", "bar.editPresetNumber")
+//   bar.scene.<0..7>            the control bar's scene buttons
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 namespace driver
 {

@@ -27,7 +27,11 @@ juce::ComponentPeer* PeerForKeys()
     if (auto* modal = juce::Component::getCurrentlyModalComponent())
         if (auto* peer = modal->getPeer())
             return peer;
-    return juce::ComponentPeer::getNumPeers() > 0 ? juce::ComponentPeer::getPeer(0) : nullptr;
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        if (auto* peer = juce::ComponentPeer::getPeer(i);
+            dynamic_cast<juce::DocumentWindow*>(&peer->getComponent()) != nullptr && peer->getComponent().isShowing())
+            return peer;
+    return nullptr;
 }
 }
 
@@ -84,7 +88,7 @@ juce::KeyPress KeyForCharacter(juce::juce_wchar c)
     // As the platform reports a letter key: its code is the capital letter, its text the character typed.
     const auto code = static_cast<int>(juce::CharacterFunctions::toUpperCase(c));
     const juce::ModifierKeys modifiers(juce::CharacterFunctions::isUpperCase(c) ? juce::ModifierKeys::shiftModifier
-                                                                                 : juce::ModifierKeys::noModifiers);
+                                                                                : juce::ModifierKeys::noModifiers);
     return juce::KeyPress(code, modifiers, c);
 }
 }

@@ -21,7 +21,8 @@ bool ParseClickKind(const juce::String& text, ClickKind& kind);
 // Moves the mouse over the component's centre and clicks there; false when it has no window.
 bool ClickCentre(juce::Component& component, ClickKind kind);
 
-// Presses key in the window of the focused component, else in the front modal window, else the first window.
+// Presses key in the window of the focused component, else in the front modal window, else in the first showing
+// document window (the main window).
 bool PressKey(const juce::KeyPress& key);
 // The key press that types character c.
 juce::KeyPress KeyForCharacter(juce::juce_wchar c);

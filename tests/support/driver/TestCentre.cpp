@@ -18,7 +18,9 @@ constexpr size_t kLongestRequest = 64 * 1024;
 // Whether path is a real folder (no link) of this user that no one else may enter.
 bool IsPrivateFolder(const juce::File& folder)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (lstat(folder.getFullPathName().toRawUTF8(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
@@ -26,7 +28,9 @@ bool IsPrivateFolder(const juce::File& folder)
 
 bool PeerIsThisUser(int connection)
 {
-    struct ucred peer {};
+    struct ucred peer
+    {
+    };
     socklen_t length = sizeof(peer);
     return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
 }
