@@ -1,5 +1,6 @@
 #include "support/driver/ComponentState.h"
 #include "controls/ParamBinding.h"
+#include "controls/list/ScrollableListCell.h"
 
 namespace driver
 {
@@ -18,6 +19,8 @@ juce::String TextOf(juce::Component& component)
         return editor->getText();
     if (auto* combo = dynamic_cast<juce::ComboBox*>(&component))
         return combo->getText();
+    if (auto* cell = dynamic_cast<ScrollableListCell*>(&component))
+        return cell->item.name;
     if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
     {
         juce::String text;

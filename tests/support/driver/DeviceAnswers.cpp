@@ -1,10 +1,12 @@
 #include "support/driver/DeviceAnswers.h"
+#include "comm/engine/CommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "support/driver/DriverRequests.h"
 
 namespace driver
 {
-juce::String AnswerDevice(const device::NexoDeviceManager* device, const juce::StringArray& words)
+juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::CommEffectModel* effects,
+                          const juce::StringArray& words)
 {
     if (device == nullptr)
         return ErrorReply("the editor has no device model");
@@ -33,6 +35,16 @@ juce::String AnswerDevice(const device::NexoDeviceManager* device, const juce::S
         if (effectId == 0 || !preset.GetBlockState(effectId, record) || record.EffectId() != effectId)
             return ErrorReply("no block " + words[1] + " in the preset");
         return OkReply({ juce::String(record.Channel()), juce::String(record.Bypass() != 0 ? 1 : 0) });
+    }
+    if (what == "param" && words.size() == 3 && effects != nullptr)
+    {
+        const auto effectId = static_cast<juce::uint16>(words[1].getIntValue());
+        juce::uint32 channel = 0;
+        if (!preset.GetBlockChannel(effectId, channel))
+            return ErrorReply("no block " + words[1] + " in the preset");
+        const auto value = effects->GetChannelParamValue(effectId, static_cast<juce::uint16>(words[2].getIntValue()),
+                                                         static_cast<int>(channel));
+        return OkReply({ juce::String(value.value, 6) });
     }
     return ErrorReply("no device request " + words.joinIntoString(" "));
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <juce_core/juce_core.h>
 
+namespace comm
+{
+class CommEffectModel;
+}
 namespace device
 {
 class NexoDeviceManager;
@@ -14,6 +18,8 @@ namespace driver
 //   name                    its name
 //   cell <row> <column>     the effect id in that grid cell, 0 for an empty one
 //   block <effectId>        the block's channel (0 = A) and bypass (1 = bypassed)
+//   param <effectId> <id>   the parameter's value on the block's current channel, as the device last reported it
 // Any answer is an error while the device model holds no valid preset. Message thread only.
-juce::String AnswerDevice(const device::NexoDeviceManager* device, const juce::StringArray& words);
+juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::CommEffectModel* effects,
+                          const juce::StringArray& words);
 }

@@ -35,6 +35,9 @@
 //   param.<effectId>.<paramId>  a control of the block editor's page for that parameter of that block
 //   bar.<skin widget name>      a button or field of the control bar ("bar.btnTuner", "bar.editPresetNumber")
 //   bar.scene.<0..7>            the control bar's scene buttons
+//   editor.type                 the block editor's type field
+//   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
+//                               are "<list ID>.cell.<index>", their text the item's name
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 namespace driver
 {

@@ -4,6 +4,8 @@ namespace driver
 {
 namespace
 {
+constexpr int kKeyHoldMs = 250;
+
 // Sends one mouse event at a point on the screen to the window that holds it, the modifiers held meanwhile as the
 // platform would report them. False when the window has gone.
 bool SendMouse(juce::Component::SafePointer<juce::Component>& window, juce::Point<float> onScreen,
@@ -67,7 +69,12 @@ bool ClickCentre(juce::Component& component, ClickKind kind)
     bool delivered = SendMouse(window, onScreen, held);
     for (int click = 0; click < (kind == ClickKind::doubleClick ? 2 : 1) && delivered; ++click)
         delivered = SendMouse(window, onScreen, held.withFlags(button)) && SendMouse(window, onScreen, held);
-    juce::ModifierKeys::currentModifiers = before;
+    // A key held with the click is let go a moment after it, as a player's finger leaves it: after what the click
+    // posted or timed (a drop-down opens its list on a timer) has run, as the editor's timers fire in order of time.
+    if (held.isAnyModifierKeyDown())
+        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+    else
+        juce::ModifierKeys::currentModifiers = before;
     return delivered;
 }
 

@@ -78,6 +78,8 @@ TestCentre::TestCentre(const juce::File& folder, DriverLinks links)
     }
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, path.size());
+    // A socket left by an editor that ended without closing it; the folder is private, so it is ours.
+    m_socketFile.deleteFile();
     m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
         || listen(m_listener, 1) != 0)
