@@ -38,6 +38,7 @@
 //   editor.type                 the block editor's type field
 //   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
 //                               are "<list ID>.cell.<index>", their text the item's name
+//   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 namespace driver
 {
