@@ -156,18 +156,32 @@ function(corvane_add_serial_cases folder suite target environment)
   endforeach()
 endfunction()
 
-# corvane_tests(<folder> [DEPENDS <lib>...] [SERIAL_CASES <Suite>...])
+# One test process per case of a TEST/TEST_F suite, beside other tests, or alone when sole is TRUE; never run again.
+function(corvane_add_cases folder suite target environment sole)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
+      add_test(NAME "${folder}.${suite}.${case}" COMMAND ${target} "--gtest_filter=${suite}.${case}")
+      set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${sole}
+                           SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
+    endforeach()
+  endforeach()
+endfunction()
+
+# corvane_tests(<folder> [DEPENDS <lib>...] [SERIAL_CASES <Suite>...] [CASES <Suite>...] [SOLE_CASES <Suite>...])
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
 # suite scan missed. Each case of a SERIAL_CASES suite runs instead as its own process "<folder>.<Suite>.<Case>",
 # with no other test running meanwhile and a second run when the first fails (cases that drive a whole program
-# through synthetic input on the shared display). The ThreadSanitizer build holds only the "...Concurrency"
-# suites (and helper sources).
+# through synthetic input on the shared display). Each case of a CASES suite runs as its own process beside other
+# tests, each of a SOLE_CASES suite as its own process alone, neither run again. The ThreadSanitizer build holds
+# only the "...Concurrency" suites (and helper sources).
 # A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
 set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
 
 function(corvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;SERIAL_CASES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SERIAL_CASES;CASES;SOLE_CASES" ${ARGN})
   corvane_folder_of(${folder} dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(kept_sources)
@@ -218,6 +232,10 @@ function(corvane_tests folder)
     set(filter "${suite}.*:${suite}/*:*/${suite}.*:*/${suite}/*")
     if(suite IN_LIST ARG_SERIAL_CASES)
       corvane_add_serial_cases(${folder} ${suite} ${target} "${environment}" ${kept_sources})
+    elseif(suite IN_LIST ARG_CASES)
+      corvane_add_cases(${folder} ${suite} ${target} "${environment}" FALSE ${kept_sources})
+    elseif(suite IN_LIST ARG_SOLE_CASES)
+      corvane_add_cases(${folder} ${suite} ${target} "${environment}" TRUE ${kept_sources})
     else()
       add_test(NAME "${folder}.${suite}" COMMAND ${target} "--gtest_filter=${filter}")
       set_tests_properties("${folder}.${suite}" PROPERTIES ENVIRONMENT "${environment}"

@@ -23,6 +23,7 @@ void ChannelStrip::Create(juce::Component& parent, const EditorSkinRecords& skin
         button->SetParamName(juce::String::charToString(letter));
         button->setButtonText(juce::String::charToString(letter));
         button->setTooltip(juce::String("Channel ") + letter);
+        button->setComponentID(juce::String("editor.channel.") + letter);
         button->setWantsKeyboardFocus(false);
         button->BindListener(this);
         parent.addAndMakeVisible(*button);

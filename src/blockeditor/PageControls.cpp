@@ -59,6 +59,8 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         control->TakeZoom(build.scale);
         if (auto* component = control->AsComponent())
         {
+            const auto effectId = control->effectId != 0 ? control->effectId : build.effectId;
+            component->setComponentID("param." + juce::String(effectId) + "." + juce::String(control->paramId));
             m_parent.addChildComponent(*component);
             component->setEnabled(build.enabled);
             if (BindsUnknownParameter(build.effects, build.effectId, *entry))

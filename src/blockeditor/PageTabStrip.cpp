@@ -12,6 +12,7 @@ void PageTabStrip::Create(juce::Component& parent, const controls::LabelProps& s
                        style.bounds.getHeight());
         tab->setText(juce::String::formatted("Page %d", i + 1), juce::dontSendNotification);
         tab->setWantsKeyboardFocus(false);
+        tab->setComponentID("editor.tab." + juce::String(i));
         tab->notifyOnClick = true;
         tab->BindListener(&listener);
         parent.addChildComponent(*tab);

@@ -36,6 +36,9 @@ public:
     std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() override;
 
 protected:
+    // The commands behind the menu bar and the keys, for a test build that drives the editor.
+    juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
+
     void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
                            const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) override;
 

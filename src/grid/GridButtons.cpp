@@ -22,6 +22,7 @@ void GridButtons::Build(const GridSkin& skin, const GridGeometry& geometry, cons
         {
             auto block =
                 std::make_unique<KvBlockComponent>(r, c, geometry.BlockBounds(r, c), wiring.imageDepot, wiring.model);
+            block->setComponentID("grid.cell.r" + juce::String(r) + "c" + juce::String(c));
             block->SetStyles(skin.emptyBlock, skin.effectBlock);
             block->setClickingTogglesState(true);
             block->setRadioGroupId(2);

@@ -77,6 +77,7 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
         if (icon.isValid())
             list.look.SetCellImage(icon);
     }
+    list.setComponentID("picker.list");
     host.window.addAndMakeVisible(list);
 }
 
@@ -147,6 +148,7 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
         controls::ReadTextEditorColours(*m_search, &widget);
         m_extras.placeholderText = widget.getStringAttribute("placeholderText");
         m_extras.placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
+        m_search->setComponentID("picker.search");
         place(*m_search);
         m_search->addChangeListener(&host.changes);
     }

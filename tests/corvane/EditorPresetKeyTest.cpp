@@ -1,58 +1,46 @@
-#include "ScreenInput.h"
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
-// "Next Preset" by its key on the running editor moves the emulated Kestrel to another preset; the device
-// model reports the presets it saw in the recent-preset list it stores at quit.
-TEST_F(EditorRun, NextPresetKeyStepsTheEmulatedDevice)
+// "Next Preset" by its key (Ctrl+Page Up) on the running editor moves the emulated Kestrel to another preset; the
+// device model reports the presets it saw in the recent-preset list it stores at quit.
+TEST_F(DrivenRun, NextPresetKeyStepsTheEmulatedDevice)
 {
-    using editortest::AnyLit;
-    using editortest::PresetNumberDigits;
     juce::StringPairArray seed;
     seed.set("PRESET_MRU", "");
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
-    editortest::ContentArea area;
-    int windowTop = 0;
-    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
-    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
-    // Keys go to the window under the pointer.
-    const auto centre = area.ToScreen(640, 466);
-    XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
-    XFlush(display);
 
-    // The command is enabled once the device is initialised and its preset number shows; a press the busy
-    // editor ignores is repeated until the number changes.
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    std::vector<bool> before;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            before = PresetNumberDigits(display, area);
-            return AnyLit(before);
-        },
-        kStartLimitMs))
+    // The command takes its key once the device is initialised and the bar shows its preset number.
+    constexpr auto kNextPreset = "1123";
+    juce::String last;
+    ASSERT_TRUE(WaitForDevice({ "preset" }, "0", kStartLimitMs, &last)) << "the device's preset: " << last << "\n"
+                                                                        << EditorLog();
+    ASSERT_TRUE(driver.WaitFor(
+        "bar.editPresetNumber", "text", [](const juce::String& text) { return text.isNotEmpty(); }, kStartLimitMs))
         << "no preset number shown\n"
         << EditorLog();
-    const bool stepped = editortest::PollFor(
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    const auto shown = driver.Get("bar.editPresetNumber", "text");
+    ASSERT_TRUE(driver.Poll(
         [&] {
-            editortest::PressWithControl(display, XK_Page_Up);
-            return editortest::PollFor(
-                [&] {
-                    const auto now = PresetNumberDigits(display, area);
-                    return AnyLit(now) && now != before;
-                },
-                10000, 100);
+            return driver.Ask({ "enabled", kNextPreset }).Value() == "1";
         },
-        kStartLimitMs);
-    EXPECT_TRUE(stepped) << "the preset number never changed\n" << EditorLog();
+        kStartLimitMs))
+        << "Next Preset never became available\n"
+        << EditorLog();
+    // The key goes to the main window, whose key mappings carry out the command.
+    Act({ "key", "-", "ctrl + page up" });
+    EXPECT_TRUE(WaitForDevice({ "preset" }, "1", kStartLimitMs, &last))
+        << "the device did not step to the next preset (preset " << last << ")\n"
+        << EditorLog();
+    EXPECT_TRUE(driver.WaitFor(
+        "bar.editPresetNumber", "text", [&](const juce::String& text) { return text.isNotEmpty() && text != shown; },
+        kStartLimitMs, &last))
+        << "the preset number still shows " << last;
     ASSERT_EQ(QuitAndWait(), 0) << EditorLog();
 
     const auto presets = juce::StringArray::fromTokens(OpenSettings()->getValue("PRESET_MRU"), ",", {});
-    bool inList = false;
-    for (const auto& preset : presets)
-        inList = inList || preset.getIntValue() > 0;
-    EXPECT_TRUE(inList) << "recent presets: " << OpenSettings()->getValue("PRESET_MRU");
+    EXPECT_TRUE(presets.contains("1")) << "recent presets: " << OpenSettings()->getValue("PRESET_MRU");
 }

@@ -214,12 +214,13 @@ protected:
         variables.push_back("XDG_CONFIG_HOME=" + ConfigHome().getFullPathName().toStdString());
         // The editor announces its first paint and its first initialised device in its log.
         variables.push_back("CORVANE_STARTUP_TRACE=1");
+        variables.insert(variables.end(), editorEnvironment.begin(), editorEnvironment.end());
 
         std::vector<char*> envp;
         for (auto& v : variables)
             envp.push_back(v.data());
         envp.push_back(nullptr);
-        std::string path = CORVANE_EDITOR_PATH;
+        std::string path = editorPath;
         std::vector<char*> argv { path.data() };
         for (auto& option : editorOptions)
             argv.push_back(option.data());
@@ -354,6 +355,10 @@ protected:
     Window main = 0;
     // The editor's command line after its path; a run adds options before it starts the editor.
     std::vector<std::string> editorOptions { "--virtual-kestrel" };
+    // The program started and what its environment holds besides the test's own; a run sets them before it starts
+    // the editor.
+    std::string editorPath = CORVANE_EDITOR_PATH;
+    std::vector<std::string> editorEnvironment;
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;

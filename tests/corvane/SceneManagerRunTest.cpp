@@ -1,68 +1,35 @@
-#include "ScreenInput.h"
-#include <X11/keysym.h>
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
-
-namespace scenese2e
-{
-using Area = editortest::ContentArea;
-
-// The manager covers the block editor: its own grey in the left margin and its field's near-black under the
-// eighth row.
-bool ManagerShown(Display* display, const Area& area)
-{
-    const auto near = [](juce::Colour pixel, int level) {
-        return std::abs(pixel.getRed() - level) <= 3 && std::abs(pixel.getGreen() - level) <= 3
-               && std::abs(pixel.getBlue() - level) <= 3;
-    };
-    return near(editortest::ScreenPixel(display, area.ToScreen(12, 518 + 200)), 0x2A)
-           && near(editortest::ScreenPixel(display, area.ToScreen(640, 518 + 385)), 0x19);
-}
-
-// Light text in the first row's name: the device's name of scene 1.
-bool FirstSceneNameShown(Display* display, const Area& area)
-{
-    return editortest::LightPixelIn(display, area, { 120, 518 + 60 + 8 }, { 300, 518 + 60 + 29 }, 0.7f);
-}
-
-// Presses S until the manager's shown state is the wanted one; a press the busy editor lost is repeated only
-// after the state was checked.
-bool PressSUntil(Display* display, const Area& area, bool shown, int limitMs)
-{
-    return editortest::PollFor(
-        [&] {
-            if (ManagerShown(display, area) == shown)
-                return true;
-            editortest::PressKey(display, XK_s);
-            return editortest::PollFor([&] { return ManagerShown(display, area) == shown; }, 15000);
-        },
-        limitMs);
-}
-}
+using editortest::DrivenRun;
 
 // The running editor over the emulated Kestrel: key S shows the scene manager with the device's scene names,
 // and S again hides it.
-TEST_F(EditorRun, SceneManagerKeyShowsTheScenesAndHidesAgain)
+TEST_F(DrivenRun, SceneManagerKeyShowsTheScenesAndHidesAgain)
 {
-    if (!StartForInput())
+    if (!StartDriven())
         return;
-    scenese2e::Area area;
-    int y = 0;
-    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, y));
-    ASSERT_TRUE(editortest::WaitForContentTop(display, area, y, kStartLimitMs)) << EditorLog();
-    const auto centre = area.ToScreen(640, 300);
-    XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
-    XFlush(display);
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor([&] { return editortest::ControlsEnabled(display, area); }, kStartLimitMs))
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    constexpr auto kSceneManager = "2407";
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return driver.Ask({ "enabled", kSceneManager }).Value() == "1";
+        },
+        kStartLimitMs))
+        << "the scene manager's command never became available\n"
         << EditorLog();
+    ASSERT_NE(driver.Get("scenes.panel", "showing"), "1") << "the scene manager shows before the key";
 
-    ASSERT_FALSE(scenese2e::ManagerShown(display, area)) << "the block editor shows before the key";
-    ASSERT_TRUE(scenese2e::PressSUntil(display, area, true, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return scenese2e::FirstSceneNameShown(display, area); }, kStartLimitMs))
-        << EditorLog();
+    // The key goes to the main window, whose key mappings show the manager; it lists the device's scene names.
+    Act({ "key", "-", "s" });
+    ASSERT_TRUE(driver.WaitForValue("scenes.panel", "showing", "1", kStartLimitMs)) << "S did not show the manager";
+    EXPECT_TRUE(driver.WaitFor(
+        "scenes.name.0", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); }, kStartLimitMs))
+        << "the first scene shows no name";
 
-    EXPECT_TRUE(scenese2e::PressSUntil(display, area, false, kStartLimitMs)) << EditorLog();
+    Act({ "key", "-", "s" });
+    EXPECT_TRUE(driver.WaitFor(
+        "scenes.panel", "showing", [](const juce::String& shown) { return shown != "1"; }, kStartLimitMs))
+        << "S again did not hide the manager";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

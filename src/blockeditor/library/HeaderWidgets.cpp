@@ -110,6 +110,7 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         paramctrl::ReadDropDownCtrlProps(skin, widget, props);
         m_typeDropDown = paramctrl::CreateDropDownCtrl(props, prompts);
         m_typeDropDown->setName(props.accessibilityLabel);
+        m_typeDropDown->setComponentID("editor.type");
         m_typeDropDown->pickerThreshold = 25;
         m_typeDropDown->BindListener(&m_editor);
         m_editor.addChildComponent(*m_typeDropDown);

@@ -53,6 +53,8 @@ void LumScrollableListCtrl::ShowCell(int index)
 {
     auto* shown = spareCells.Take();
     cells.set(index, shown, false);
+    if (getComponentID().isNotEmpty())
+        shown->setComponentID(getComponentID() + ".cell." + juce::String(index));
     BindCell(*shown, index);
     shown->setVisible(true);
 }

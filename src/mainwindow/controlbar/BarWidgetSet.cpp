@@ -78,6 +78,7 @@ void BarWidgetSet::AddWidget(const juce::String& name, std::unique_ptr<juce::Com
     RemoveWidget(name);
     if (auto* resizable = dynamic_cast<skin::LUMResizableComponent*>(component.get()))
         resizable->AdoptScaleOf(*m_wiring.scale);
+    component->setComponentID("bar." + name);
     m_wiring.bar->addChildComponent(*component);
     component->setVisible(visible);
     if (auto* broadcaster = dynamic_cast<LUMEffectParam*>(component.get()))
@@ -284,6 +285,7 @@ void BarWidgetSet::CreateSceneButtons(const juce::XmlElement& widget)
         button->setToggleable(true);
         button->SetParamName(juce::String(i + 1));
         button->SetDisplayName("Scene " + juce::String(i + 1));
+        button->setComponentID("bar.scene." + juce::String(i));
         button->addChangeListener(m_wiring.changes);
         m_wiring.bar->addAndMakeVisible(*button);
     }

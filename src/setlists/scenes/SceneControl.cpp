@@ -58,6 +58,7 @@ void SceneControl::BuildWidgets()
     addAndMakeVisible(*m_arrow);
 
     m_name = std::make_unique<juce::Label>("labelName");
+    m_name->setComponentID("scenes.name." + juce::String(m_scene));
     m_name->setBounds(85, 0, 315, kHeight);
     m_name->setEditable(false, true, false);
     m_name->setColour(juce::Label::textColourId, juce::Colours::white);

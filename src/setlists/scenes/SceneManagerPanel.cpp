@@ -29,6 +29,7 @@ SceneManagerPanel::SceneManagerPanel(const SceneManagerLinks& links)
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
+    setComponentID("scenes.panel");
     BuildWidgets();
 }
 

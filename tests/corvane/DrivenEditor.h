@@ -1,0 +1,108 @@
+#pragma once
+#include "EditorProcess.h"
+#include "support/driver/DriverClient.h"
+#include <sys/stat.h>
+
+namespace editortest
+{
+// Runs the editor under test, the editor with its test centre, and drives it through the driver socket in a
+// private folder of the run's home: components found by ID, clicked and typed into in the editor's own message
+// loop, their state read back. Nothing goes through the X display's input, so a run waits for the state it needs,
+// acts once and asserts.
+class DrivenRun : public EditorRun
+{
+protected:
+    // Starts the editor with the settings seed and connects to its driver; false (the test failed) when either
+    // did not happen.
+    bool StartDriven(juce::StringPairArray seed = {})
+    {
+        const auto folder = m_home.child("driver");
+        if (!folder.createDirectory().wasOk() || chmod(folder.getFullPathName().toRawUTF8(), 0700) != 0)
+        {
+            ADD_FAILURE() << "the driver folder could not be made";
+            return false;
+        }
+        editorPath = CORVANE_UNDER_TEST_PATH;
+        editorEnvironment = { "CORVANE_DRIVER_FOLDER=" + folder.getFullPathName().toStdString() };
+        seed.set("ALLOW_MORE_THAN_ONE", "1");
+        Seed(seed);
+        if (HasFatalFailure())
+            return false;
+        if (!Start())
+        {
+            ADD_FAILURE() << "the editor did not start";
+            return false;
+        }
+        if (!driver.Connect(folder, kStartLimitMs, [this] { return Running(); }))
+        {
+            ADD_FAILURE() << "the editor's driver never answered\n" << EditorLog();
+            return false;
+        }
+        return true;
+    }
+
+    // Waits until the editor has ended its start-up work with the device: the last step, loading the block library,
+    // reloads what the grid and the block editor show, so a selection made before it does not last.
+    bool WaitForStartUpDone()
+    {
+        return PollFor([&] { return Running() && Announced("Commands: device idle (status 10)"); }, kStartLimitMs);
+    }
+
+    // Asks the driver; a request it refused fails the test. Returns the reply's values.
+    juce::StringArray Act(const juce::StringArray& words)
+    {
+        const auto reply = driver.Ask(words);
+        EXPECT_TRUE(reply.ok) << words.joinIntoString(" ").toStdString() << ": " << reply.problem;
+        return reply.values;
+    }
+
+    // Gives the input once the component it names shows and takes input: the request is refused, with no input
+    // given, while it does not (the editor disables its controls while the device model works), and asked again.
+    juce::StringArray ActWhenReady(const juce::StringArray& words, int limitMs)
+    {
+        driver::Reply reply;
+        driver.Poll(
+            [&] {
+                reply = driver.Ask(words);
+                return reply.ok || !reply.problem.startsWith("not ready");
+            },
+            limitMs);
+        EXPECT_TRUE(reply.ok) << words.joinIntoString(" ").toStdString() << ": " << reply.problem;
+        return reply.values;
+    }
+
+    // Waits for a device answer (the words after "device") to read expected.
+    bool WaitForDevice(const juce::StringArray& what, const juce::String& expected, int limitMs,
+                       juce::String* last = nullptr)
+    {
+        juce::StringArray words { "device" };
+        words.addArray(what);
+        return driver.Poll(
+            [&] {
+                const auto reply = driver.Ask(words);
+                const auto value = reply.values.joinIntoString(" ");
+                if (last != nullptr)
+                    *last = reply.ok ? value : "(" + reply.problem + ")";
+                return reply.ok && value == expected;
+            },
+            limitMs);
+    }
+
+    // The first values of a device answer; empty when the device model had none.
+    juce::String Device(const juce::StringArray& what)
+    {
+        juce::StringArray words { "device" };
+        words.addArray(what);
+        const auto reply = driver.Ask(words);
+        return reply.ok ? reply.values.joinIntoString(" ") : juce::String();
+    }
+
+    driver::DriverClient driver;
+};
+
+// A driven run whose editor must stay the active application: its popup menus close, and its keyboard focus goes,
+// when another window takes the X focus. Such runs run alone.
+class DrivenFocusRun : public DrivenRun
+{
+};
+}

@@ -1,0 +1,124 @@
+#include "support/driver/ComponentLookup.h"
+#include <functional>
+
+namespace driver
+{
+namespace
+{
+void Visit(juce::Component& component, const std::function<void(juce::Component&)>& visit)
+{
+    visit(component);
+    for (auto* child : component.getChildren())
+        Visit(*child, visit);
+}
+
+void VisitDesktop(const std::function<void(juce::Component&)>& visit)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent(i))
+            Visit(*window, visit);
+}
+
+juce::String WindowName(juce::Component& window)
+{
+    if (IsMenuWindow(window))
+        return "(menu)";
+    if (auto* top = dynamic_cast<juce::TopLevelWindow*>(&window))
+        return top->getName();
+    return window.getName();
+}
+}
+
+juce::Component* FindById(const juce::String& id)
+{
+    juce::Component* showing = nullptr;
+    juce::Component* any = nullptr;
+    VisitDesktop([&](juce::Component& component) {
+        if (component.getComponentID() != id)
+            return;
+        if (showing == nullptr && component.isShowing())
+            showing = &component;
+        if (any == nullptr)
+            any = &component;
+    });
+    return showing != nullptr ? showing : any;
+}
+
+juce::StringArray ShowingIds(const juce::String& prefix)
+{
+    juce::StringArray ids;
+    VisitDesktop([&](juce::Component& component) {
+        const auto id = component.getComponentID();
+        if (id.isNotEmpty() && id.startsWith(prefix) && component.isShowing())
+            ids.add(id);
+    });
+    return ids;
+}
+
+std::vector<juce::Component*> ShowingWindows()
+{
+    std::vector<juce::Component*> windows;
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent(i); window != nullptr && window->isShowing())
+            windows.push_back(window);
+    return windows;
+}
+
+bool IsMenuWindow(juce::Component& component)
+{
+    auto* handler = component.getAccessibilityHandler();
+    return handler != nullptr && handler->getRole() == juce::AccessibilityRole::popupMenu;
+}
+
+std::vector<juce::Component*> ShowingMenus()
+{
+    std::vector<juce::Component*> menus;
+    for (auto* window : ShowingWindows())
+        if (IsMenuWindow(*window))
+            menus.push_back(window);
+    return menus;
+}
+
+juce::Component* FindDialog(const juce::String& name)
+{
+    if (name.isEmpty())
+    {
+        auto* modals = juce::ModalComponentManager::getInstance();
+        for (int i = 0; i < modals->getNumModalComponents(); ++i)
+            if (auto* modal = modals->getModalComponent(i); modal != nullptr && !IsMenuWindow(*modal))
+                return modal;
+        return nullptr;
+    }
+    for (auto* window : ShowingWindows())
+        if (WindowName(*window) == name)
+            return window;
+    juce::Component* found = nullptr;
+    VisitDesktop([&](juce::Component& component) {
+        if (found == nullptr && component.isShowing() && dynamic_cast<juce::TopLevelWindow*>(&component) != nullptr
+            && component.getName() == name)
+            found = &component;
+    });
+    return found;
+}
+
+std::vector<juce::Button*> ButtonsOf(juce::Component& window)
+{
+    std::vector<juce::Button*> buttons;
+    Visit(window, [&](juce::Component& component) {
+        if (auto* button = dynamic_cast<juce::Button*>(&component); button != nullptr && button->isShowing())
+            buttons.push_back(button);
+    });
+    return buttons;
+}
+
+juce::String ButtonText(juce::Button& button)
+{
+    if (button.getButtonText().isNotEmpty())
+        return button.getButtonText();
+    if (button.getTooltip().isNotEmpty())
+        return button.getTooltip();
+    return button.getComponentID();
+}
+}

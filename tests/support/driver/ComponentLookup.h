@@ -1,0 +1,25 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <vector>
+
+// Finding the editor's components for the driver; message thread only.
+namespace driver
+{
+// The component with that ID among everything on the desktop: the first showing one, else the first one.
+juce::Component* FindById(const juce::String& id);
+// The IDs of the showing components that start with prefix, in the order found.
+juce::StringArray ShowingIds(const juce::String& prefix);
+
+// The showing top-level windows, oldest first.
+std::vector<juce::Component*> ShowingWindows();
+// Whether the component is a popup menu's window.
+bool IsMenuWindow(juce::Component& component);
+// The showing popup menu windows, oldest first (a submenu after its menu).
+std::vector<juce::Component*> ShowingMenus();
+// The front modal component that is no popup menu, or the showing top-level window or child window named name.
+juce::Component* FindDialog(const juce::String& name);
+// The showing buttons inside window, in the order found.
+std::vector<juce::Button*> ButtonsOf(juce::Component& window);
+// A button's text: its own, else its tooltip, else its component ID.
+juce::String ButtonText(juce::Button& button);
+}

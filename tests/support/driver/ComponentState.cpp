@@ -1,0 +1,126 @@
+#include "support/driver/ComponentState.h"
+#include "controls/ParamBinding.h"
+#include "controls/list/ScrollableListCell.h"
+
+namespace driver
+{
+namespace
+{
+juce::String Flag(bool on)
+{
+    return on ? "1" : "0";
+}
+
+juce::String TextOf(juce::Component& component)
+{
+    if (auto* label = dynamic_cast<juce::Label*>(&component))
+        return label->getText();
+    if (auto* editor = dynamic_cast<juce::TextEditor*>(&component))
+        return editor->getText();
+    if (auto* combo = dynamic_cast<juce::ComboBox*>(&component))
+        return combo->getText();
+    if (auto* cell = dynamic_cast<ScrollableListCell*>(&component))
+        return cell->item.name;
+    if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
+    {
+        juce::String text;
+        param->GetValueFieldText(text);
+        if (text.isEmpty())
+            param->GetChoiceText(text);
+        if (text.isNotEmpty())
+            return text;
+    }
+    if (auto* button = dynamic_cast<juce::Button*>(&component))
+        return button->getButtonText();
+    if (auto* slider = dynamic_cast<juce::Slider*>(&component))
+        return slider->getTextFromValue(slider->getValue());
+    if (auto* window = dynamic_cast<juce::TopLevelWindow*>(&component))
+        return window->getName();
+    if (auto* handler = component.getAccessibilityHandler())
+    {
+        if (auto* valueInterface = handler->getValueInterface())
+            return valueInterface->getCurrentValueAsString();
+        return handler->getTitle();
+    }
+    return component.getName();
+}
+
+juce::String ValueOf(juce::Component& component)
+{
+    if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
+        return juce::String(param->GetRawValue());
+    if (auto* slider = dynamic_cast<juce::Slider*>(&component))
+        return juce::String(slider->getValue());
+    if (auto* combo = dynamic_cast<juce::ComboBox*>(&component))
+        return juce::String(combo->getSelectedId());
+    if (auto* button = dynamic_cast<juce::Button*>(&component))
+        return Flag(button->getToggleState());
+    if (auto* handler = component.getAccessibilityHandler())
+        if (auto* valueInterface = handler->getValueInterface())
+            return valueInterface->getCurrentValueAsString();
+    return TextOf(component);
+}
+
+juce::String SelectedRowsOf(juce::Component& component)
+{
+    auto* list = dynamic_cast<juce::ListBox*>(&component); // a table too
+    if (list == nullptr)
+        return {};
+    juce::StringArray rows;
+    const auto selected = list->getSelectedRows();
+    for (int i = 0; i < selected.size(); ++i)
+        rows.add(juce::String(selected[i]));
+    return rows.joinIntoString(",");
+}
+}
+
+bool ReadProperty(juce::Component& component, const juce::String& property, juce::String& value)
+{
+    if (property == "exists")
+        value = "1";
+    else if (property == "visible")
+        value = Flag(component.isVisible());
+    else if (property == "showing")
+        value = Flag(component.isShowing());
+    else if (property == "enabled")
+        value = Flag(component.isEnabled());
+    else if (property == "focused")
+        value = Flag(component.hasKeyboardFocus(true));
+    else if (property == "bounds")
+    {
+        const auto bounds = component.getScreenBounds();
+        value = juce::String(bounds.getX()) + " " + juce::String(bounds.getY()) + " " + juce::String(bounds.getWidth())
+                + " " + juce::String(bounds.getHeight());
+    }
+    else if (property == "text")
+        value = TextOf(component);
+    else if (property == "value")
+        value = ValueOf(component);
+    else if (property == "toggle")
+    {
+        auto* button = dynamic_cast<juce::Button*>(&component);
+        if (button == nullptr)
+            return false;
+        value = Flag(button->getToggleState());
+    }
+    else if (property == "selected")
+        value = SelectedRowsOf(component);
+    else if (property == "rows")
+    {
+        auto* list = dynamic_cast<juce::ListBox*>(&component);
+        if (list == nullptr || list->getModel() == nullptr)
+            return false;
+        value = juce::String(list->getModel()->getNumRows());
+    }
+    else if (property == "title")
+        value = component.getTopLevelComponent()->getName();
+    else if (property == "tooltip")
+    {
+        auto* client = dynamic_cast<juce::TooltipClient*>(&component);
+        value = client != nullptr ? client->getTooltip() : juce::String();
+    }
+    else
+        return false;
+    return true;
+}
+}

@@ -1,0 +1,51 @@
+#include "support/driver/DeviceAnswers.h"
+#include "comm/engine/CommContext.h"
+#include "device/NexoDeviceManager.h"
+#include "support/driver/DriverRequests.h"
+
+namespace driver
+{
+juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::CommEffectModel* effects,
+                          const juce::StringArray& words)
+{
+    if (device == nullptr)
+        return ErrorReply("the editor has no device model");
+    const auto& preset = device->CurrentPreset();
+    device::PresetStateBlock block;
+    if (!preset.IsValid() || !preset.Get(block))
+        return ErrorReply("the device model holds no preset");
+    const auto what = words[0];
+    if (what == "preset" && words.size() == 1)
+        return OkReply({ juce::String(block.presetNumber) });
+    if (what == "scene" && words.size() == 1)
+        return OkReply({ juce::String(block.scene) });
+    if (what == "name" && words.size() == 1)
+        return OkReply({ block.presetName });
+    if (what == "cell" && words.size() == 3)
+    {
+        const int row = words[1].getIntValue(), column = words[2].getIntValue();
+        if (row < 0 || row >= device::kGridRows || column < 0 || column >= device::kGridColumns)
+            return ErrorReply("no cell " + words[1] + " " + words[2]);
+        return OkReply({ juce::String(block.cells[static_cast<size_t>(row + column * device::kGridRows)].effectId) });
+    }
+    if (what == "block" && words.size() == 2)
+    {
+        device::BlockStateRecord record;
+        const auto effectId = static_cast<juce::uint16>(words[1].getIntValue());
+        if (effectId == 0 || !preset.GetBlockState(effectId, record) || record.EffectId() != effectId)
+            return ErrorReply("no block " + words[1] + " in the preset");
+        return OkReply({ juce::String(record.Channel()), juce::String(record.Bypass() != 0 ? 1 : 0) });
+    }
+    if (what == "param" && words.size() == 3 && effects != nullptr)
+    {
+        const auto effectId = static_cast<juce::uint16>(words[1].getIntValue());
+        juce::uint32 channel = 0;
+        if (!preset.GetBlockChannel(effectId, channel))
+            return ErrorReply("no block " + words[1] + " in the preset");
+        const auto value = effects->GetChannelParamValue(effectId, static_cast<juce::uint16>(words[2].getIntValue()),
+                                                         static_cast<int>(channel));
+        return OkReply({ juce::String(value.value, 6) });
+    }
+    return ErrorReply("no device request " + words.joinIntoString(" "));
+}
+}

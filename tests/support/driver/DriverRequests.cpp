@@ -1,0 +1,309 @@
+#include "support/driver/DriverRequests.h"
+#include "support/driver/ComponentLookup.h"
+#include "support/driver/ComponentState.h"
+#include "support/driver/SyntheticInput.h"
+
+namespace driver
+{
+namespace
+{
+// Tabs and line breaks inside a value would split the reply.
+juce::String Flatten(const juce::String& text)
+{
+    return text.replaceCharacters("\t\r\n", "   ");
+}
+
+void ItemsOfMenu(juce::Component& menu, juce::StringArray& items)
+{
+    for (auto* child : menu.getChildren())
+    {
+        auto* handler = child->getAccessibilityHandler();
+        if (handler == nullptr || handler->getRole() != juce::AccessibilityRole::menuItem)
+            continue;
+        auto entry = Flatten(handler->getTitle());
+        const auto& actions = handler->getActions();
+        if (!actions.contains(juce::AccessibilityActionType::press))
+            entry << "|off";
+        if (actions.contains(juce::AccessibilityActionType::showMenu))
+            entry << "|sub";
+        if (handler->getCurrentState().isChecked())
+            entry << "|ticked";
+        items.add(entry);
+    }
+}
+
+Answered Get(const juce::StringArray& words)
+{
+    if (words.size() != 3)
+        return { ErrorReply("get takes a component ID and a property") };
+    auto* component = FindById(words[1]);
+    if (component == nullptr)
+        return { words[2] == "exists" ? OkReply({ "0" }) : ErrorReply("no component " + words[1]) };
+    juce::String value;
+    if (!ReadProperty(*component, words[2], value))
+        return { ErrorReply("no property " + words[2] + " of " + words[1]) };
+    return { OkReply({ Flatten(value) }) };
+}
+
+// The component a request acts on: showing and enabled, else the problem, which starts "not ready" while the
+// component is missing, hidden or disabled (a client may wait and ask again: no input was given).
+juce::Component* Actionable(const juce::String& id, juce::String& problem)
+{
+    auto* component = FindById(id);
+    if (component == nullptr)
+        problem = "not ready: no component " + id;
+    else if (!component->isShowing())
+        problem = "not ready: " + id + " is not showing";
+    else if (!component->isEnabled())
+        problem = "not ready: " + id + " is disabled";
+    else
+        return component;
+    return nullptr;
+}
+
+Answered Click(const juce::StringArray& words)
+{
+    ClickKind kind = ClickKind::left;
+    if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !ParseClickKind(words[2], kind)))
+        return { ErrorReply("click takes a component ID and left, right, double, shift or ctrl") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Component::SafePointer<juce::Component> target(component);
+    return { OkReply(), [target, kind] {
+                if (target != nullptr)
+                    ClickCentre(*target, kind);
+            } };
+}
+
+// Focuses the component id names ("-" for none) and answers with the key presses to send after the reply.
+Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
+{
+    if (id != "-")
+    {
+        juce::String problem;
+        auto* component = Actionable(id, problem);
+        if (component == nullptr)
+            return { ErrorReply(problem) };
+        if (!component->hasKeyboardFocus(true))
+            component->grabKeyboardFocus();
+    }
+    return { OkReply(), [keys] {
+                for (const auto& key : keys)
+                    PressKey(key);
+            } };
+}
+
+Answered Key(const juce::StringArray& words)
+{
+    if (words.size() != 3)
+        return { ErrorReply("key takes a component ID (or -) and a key") };
+    const auto key = juce::KeyPress::createFromDescription(words[2]);
+    if (!key.isValid())
+        return { ErrorReply("no key " + words[2]) };
+    return Keys(words[1], { key });
+}
+
+Answered Type(const juce::StringArray& words)
+{
+    if (words.size() != 3)
+        return { ErrorReply("type takes a component ID (or -) and text") };
+    juce::Array<juce::KeyPress> keys;
+    for (const auto c : words[2])
+        keys.add(KeyForCharacter(c));
+    return Keys(words[1], keys);
+}
+
+Answered Command(const juce::StringArray& words, const DriverLinks& links)
+{
+    if (words.size() != 2 || !words[1].containsOnly("0123456789"))
+        return { ErrorReply("command takes a command number") };
+    if (links.commands == nullptr)
+        return { ErrorReply("the editor has no commands") };
+    const auto id = static_cast<juce::CommandID>(words[1].getIntValue());
+    if (links.commands->getCommandForID(id) == nullptr)
+        return { ErrorReply("no command " + words[1]) };
+    juce::ApplicationCommandInfo info(id);
+    if (auto* target = links.commands->getTargetForCommand(id, info);
+        target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
+        return { ErrorReply("command " + words[1] + " is disabled") };
+    auto* commands = links.commands;
+    return { OkReply(), [commands, id] {
+                juce::ApplicationCommandTarget::InvocationInfo invocation(id);
+                invocation.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::direct;
+                commands->invoke(invocation, false);
+            } };
+}
+
+Answered CommandEnabled(const juce::StringArray& words, const DriverLinks& links)
+{
+    if (words.size() != 2 || links.commands == nullptr)
+        return { ErrorReply("enabled takes a command number") };
+    const auto id = static_cast<juce::CommandID>(words[1].getIntValue());
+    juce::ApplicationCommandInfo info(id);
+    auto* target = links.commands->getTargetForCommand(id, info);
+    return { OkReply(
+        { target != nullptr && (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0 ? "1" : "0" }) };
+}
+
+Answered Windows()
+{
+    juce::StringArray names;
+    for (auto* window : ShowingWindows())
+        names.add(Flatten(IsMenuWindow(*window) ? juce::String("(menu)") : window->getName()));
+    return { OkReply(names) };
+}
+
+Answered Menu()
+{
+    const auto menus = ShowingMenus();
+    if (menus.empty())
+        return { ErrorReply("no menu is showing") };
+    juce::StringArray items;
+    ItemsOfMenu(*menus.back(), items);
+    return { OkReply(items) };
+}
+
+Answered Choose(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("choose takes an item's text") };
+    const auto menus = ShowingMenus();
+    for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu)
+        for (auto* child : (*menu)->getChildren())
+        {
+            auto* handler = child->getAccessibilityHandler();
+            if (handler == nullptr || handler->getRole() != juce::AccessibilityRole::menuItem
+                || handler->getTitle() != words[1])
+                continue;
+            const auto& actions = handler->getActions();
+            if (!actions.contains(juce::AccessibilityActionType::press))
+                return { ErrorReply("the menu item " + words[1] + " is disabled") };
+            juce::Component::SafePointer<juce::Component> item(child);
+            return { OkReply(), [item] {
+                        if (item == nullptr)
+                            return;
+                        if (auto* itemHandler = item->getAccessibilityHandler())
+                            itemHandler->getActions().invoke(juce::AccessibilityActionType::press);
+                    } };
+        }
+    return { ErrorReply(menus.empty() ? juce::String("no menu is showing") : "no menu item " + words[1]) };
+}
+
+Answered Buttons(const juce::StringArray& words)
+{
+    auto* dialog = FindDialog(words[1]);
+    if (dialog == nullptr)
+        return { ErrorReply(words[1].isEmpty() ? juce::String("no modal window is showing")
+                                               : "no window " + words[1]) };
+    juce::StringArray texts;
+    for (auto* button : ButtonsOf(*dialog))
+        texts.add(Flatten(ButtonText(*button)));
+    return { OkReply(texts) };
+}
+
+Answered Press(const juce::StringArray& words)
+{
+    if (words.size() < 2 || words.size() > 3)
+        return { ErrorReply("press takes a button's text and a window's name") };
+    auto* dialog = FindDialog(words[2]);
+    if (dialog == nullptr)
+        return { ErrorReply(words[2].isEmpty() ? juce::String("no modal window is showing")
+                                               : "no window " + words[2]) };
+    for (auto* button : ButtonsOf(*dialog))
+        if (ButtonText(*button) == words[1])
+        {
+            if (!button->isEnabled())
+                return { ErrorReply("the button " + words[1] + " is disabled") };
+            juce::Component::SafePointer<juce::Component> target(button);
+            return { OkReply(), [target] {
+                        if (target != nullptr)
+                            ClickCentre(*target, ClickKind::left);
+                    } };
+        }
+    return { ErrorReply("no button " + words[1]) };
+}
+
+void CollectTexts(juce::Component& component, juce::StringArray& texts)
+{
+    if (!component.isVisible())
+        return;
+    juce::String text;
+    if (auto* label = dynamic_cast<juce::Label*>(&component))
+        text = label->getText();
+    else if (auto* editor = dynamic_cast<juce::TextEditor*>(&component))
+        text = editor->getText();
+    if (text.isNotEmpty())
+        texts.add(Flatten(text));
+    for (auto* child : component.getChildren())
+        CollectTexts(*child, texts);
+}
+
+Answered Message(const juce::StringArray& words)
+{
+    auto* dialog = FindDialog(words[1]);
+    if (dialog == nullptr)
+        return { ErrorReply(words[1].isEmpty() ? juce::String("no modal window is showing")
+                                               : "no window " + words[1]) };
+    juce::StringArray texts { Flatten(dialog->getName()) };
+    if (auto* alert = dynamic_cast<juce::AlertWindow*>(dialog))
+        texts.add(Flatten(alert->getDescription())); // "title. message"
+    CollectTexts(*dialog, texts);
+    return { OkReply(texts) };
+}
+}
+
+juce::String OkReply(const juce::StringArray& values)
+{
+    return values.isEmpty() ? juce::String("ok") : "ok\t" + values.joinIntoString("\t");
+}
+
+juce::String ErrorReply(const juce::String& problem)
+{
+    return "error\t" + Flatten(problem);
+}
+
+Answered Answer(const juce::String& request, const DriverLinks& links)
+{
+    auto words = juce::StringArray::fromTokens(request, "\t", "");
+    const auto verb = words[0];
+    // The optional last word of the window requests.
+    if ((verb == "buttons" || verb == "message") && words.size() < 2)
+        words.add({});
+    if (verb == "press" && words.size() == 2)
+        words.add({});
+    if (verb == "get")
+        return Get(words);
+    if (verb == "click")
+        return Click(words);
+    if (verb == "key")
+        return Key(words);
+    if (verb == "type")
+        return Type(words);
+    if (verb == "command")
+        return Command(words, links);
+    if (verb == "enabled")
+        return CommandEnabled(words, links);
+    if (verb == "windows")
+        return Windows();
+    if (verb == "menu")
+        return Menu();
+    if (verb == "choose")
+        return Choose(words);
+    if (verb == "buttons")
+        return Buttons(words);
+    if (verb == "press")
+        return Press(words);
+    if (verb == "message")
+        return Message(words);
+    if (verb == "ids")
+        return { OkReply(ShowingIds(words[1])) };
+    if (verb == "device")
+    {
+        words.remove(0);
+        return { links.device ? links.device(words) : ErrorReply("the editor has no device") };
+    }
+    return { ErrorReply("no request " + verb) };
+}
+}

@@ -1,0 +1,101 @@
+#include "support/driver/SyntheticInput.h"
+
+namespace driver
+{
+namespace
+{
+constexpr int kKeyHoldMs = 250;
+
+// Sends one mouse event at a point on the screen to the window that holds it, the modifiers held meanwhile as the
+// platform would report them. False when the window has gone.
+bool SendMouse(juce::Component::SafePointer<juce::Component>& window, juce::Point<float> onScreen,
+               juce::ModifierKeys modifiers)
+{
+    auto* peer = window != nullptr ? window->getPeer() : nullptr;
+    if (peer == nullptr)
+        return false;
+    juce::ModifierKeys::currentModifiers = modifiers;
+    peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal(onScreen), modifiers,
+                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                           juce::Time::currentTimeMillis());
+    return true;
+}
+
+juce::ComponentPeer* PeerForKeys()
+{
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        if (auto* peer = focused->getPeer())
+            return peer;
+    if (auto* modal = juce::Component::getCurrentlyModalComponent())
+        if (auto* peer = modal->getPeer())
+            return peer;
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        if (auto* peer = juce::ComponentPeer::getPeer(i);
+            dynamic_cast<juce::DocumentWindow*>(&peer->getComponent()) != nullptr && peer->getComponent().isShowing())
+            return peer;
+    return nullptr;
+}
+}
+
+bool ParseClickKind(const juce::String& text, ClickKind& kind)
+{
+    static const std::pair<const char*, ClickKind> kinds[] = { { "left", ClickKind::left },
+                                                               { "right", ClickKind::right },
+                                                               { "double", ClickKind::doubleClick },
+                                                               { "shift", ClickKind::shift },
+                                                               { "ctrl", ClickKind::ctrl } };
+    for (const auto& entry : kinds)
+        if (text == entry.first)
+        {
+            kind = entry.second;
+            return true;
+        }
+    return false;
+}
+
+bool ClickCentre(juce::Component& component, ClickKind kind)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr)
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
+    const auto onScreen = component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre());
+    const juce::ModifierKeys held(kind == ClickKind::shift  ? juce::ModifierKeys::shiftModifier
+                                  : kind == ClickKind::ctrl ? juce::ModifierKeys::ctrlModifier
+                                                            : juce::ModifierKeys::noModifiers);
+    const auto button =
+        kind == ClickKind::right ? juce::ModifierKeys::rightButtonModifier : juce::ModifierKeys::leftButtonModifier;
+    const auto before = juce::ModifierKeys::currentModifiers;
+    bool delivered = SendMouse(window, onScreen, held);
+    for (int click = 0; click < (kind == ClickKind::doubleClick ? 2 : 1) && delivered; ++click)
+        delivered = SendMouse(window, onScreen, held.withFlags(button)) && SendMouse(window, onScreen, held);
+    // A key held with the click is let go a moment after it, as a player's finger leaves it: after what the click
+    // posted or timed (a drop-down opens its list on a timer) has run, as the editor's timers fire in order of time.
+    if (held.isAnyModifierKeyDown())
+        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+    else
+        juce::ModifierKeys::currentModifiers = before;
+    return delivered;
+}
+
+bool PressKey(const juce::KeyPress& key)
+{
+    auto* peer = PeerForKeys();
+    if (peer == nullptr)
+        return false;
+    const auto before = juce::ModifierKeys::currentModifiers;
+    juce::ModifierKeys::currentModifiers = key.getModifiers();
+    peer->handleKeyPress(key);
+    juce::ModifierKeys::currentModifiers = before;
+    return true;
+}
+
+juce::KeyPress KeyForCharacter(juce::juce_wchar c)
+{
+    // As the platform reports a letter key: its code is the capital letter, its text the character typed.
+    const auto code = static_cast<int>(juce::CharacterFunctions::toUpperCase(c));
+    const juce::ModifierKeys modifiers(juce::CharacterFunctions::isUpperCase(c) ? juce::ModifierKeys::shiftModifier
+                                                                                : juce::ModifierKeys::noModifiers);
+    return juce::KeyPress(code, modifiers, c);
+}
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Input for the driver, given to the editor's own windows in process as their platform windows would hand it
+// over: mouse events through the window's mouse routing (hit-testing, modal state and focus as for a player) and
+// key presses to the focused component. Message thread only.
+namespace driver
+{
+enum class ClickKind
+{
+    left,
+    right,
+    doubleClick,
+    shift,
+    ctrl
+};
+
+// Reads "left", "right", "double", "shift" or "ctrl"; false for anything else.
+bool ParseClickKind(const juce::String& text, ClickKind& kind);
+
+// Moves the mouse over the component's centre and clicks there; false when it has no window.
+bool ClickCentre(juce::Component& component, ClickKind kind);
+
+// Presses key in the window of the focused component, else in the front modal window, else in the first showing
+// document window (the main window).
+bool PressKey(const juce::KeyPress& key);
+// The key press that types character c.
+juce::KeyPress KeyForCharacter(juce::juce_wchar c);
+}
