@@ -1,31 +1,69 @@
 #include "onlineui/exchange/ExchangeDetails.h"
 #include "controls/WidgetSkinReader.h"
+#include "controls/buttons/PaintedButtonBuilder.h"
 #include "online/exchange/DetailTexts.h"
 
 namespace onlineui::exchange
 {
+namespace
+{
+// The skin's name and the built-in caption of each action's button, by action code - 1.
+const std::pair<const char*, const char*> kActionButtons[] = {
+    { "btnPreviousPreset", "PREV" },         { "btnNextPreset", "NEXT" },
+    { "btnAudition", "AUDITION" },           { "btnSaveToDisk", "SAVE TO DISK" },
+    { "btnSaveToDevice", "SAVE TO DEVICE" },
+};
+
+// The action of the button the skin names, or 0.
+int ActionOfButton(const juce::String& name)
+{
+    for (size_t i = 0; i < std::size(kActionButtons); ++i)
+        if (name == kActionButtons[i].first)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The look of the buttons when no skin describes the pane.
+std::unique_ptr<LUMPaintedButton> BuiltInButton(const juce::String& caption)
+{
+    controls::PaintedButtonProps props;
+    props.valid = true;
+    props.cornerSize = 4.0f;
+    props.borderThickness = 1.0f;
+    props.borderNormal = props.borderOver = juce::Colour(0xFF3A3F47);
+    props.borderDown = juce::Colour(0xFF4FB3FF);
+    props.fillNormal.colour1 = props.fillNormal.colour2 = juce::Colour(0xFF30343B);
+    props.fillOver.colour1 = props.fillOver.colour2 = juce::Colour(0xFF3A3F47);
+    props.fillDown.colour1 = props.fillDown.colour2 = juce::Colour(0xFF2F5D86);
+    props.hasOverColours = true;
+    props.labelNormal = juce::Colour(0xFFC8CCD2);
+    props.labelOver = props.labelDown = juce::Colour(0xFFE8EAED);
+    props.labelText = caption;
+    props.labelFontSize = 12.0f;
+    props.useAlpha = true;
+    props.alphaEnabled = 1.0f;
+    props.alphaDisabled = 0.4f;
+    props.useFocusRing = true;
+    return CreatePaintedButton(props);
+}
+}
+
 ExchangeDetails::ExchangeDetails()
 {
-    const std::pair<juce::Button*, int> buttons[] = {
-        { &m_previous, Previous },         { &m_next, Next }, { &m_audition, Audition }, { &m_saveToDisk, SaveToDisk },
-        { &m_saveToDevice, SaveToDevice },
-    };
-    for (const auto& [button, action] : buttons)
-    {
-        button->onClick = [this, code = action] {
-            if (onAction)
-                onAction(code);
-        };
-        addAndMakeVisible(*button);
-    }
+    for (int action = Previous; action <= SaveToDevice; ++action)
+        InstallButton(action, BuiltInButton(kActionButtons[action - 1].second));
     for (auto* label : { &m_counter, &m_auditionTo, &m_name, &m_author, &m_lines[0], &m_lines[1], &m_lines[2] })
     {
         label->setColour(juce::Label::textColourId, juce::Colours::white);
         addAndMakeVisible(*label);
     }
     m_name.setFont(juce::Font(18.0f, juce::Font::bold));
-    m_auto.setColour(juce::ToggleButton::textColourId, juce::Colours::white);
-    addAndMakeVisible(m_auto);
+    controls::CheckBoxProps box;
+    box.text = "Auto";
+    box.fontSize = 14;
+    box.textColor = box.tickColor = juce::Colours::white;
+    box.buttonColor = juce::Colour(0xFF30343B);
+    InstallAutoBox(controls::CreateCheckBox(box));
     addAndMakeVisible(m_target);
     SetScratchpadCount(1);
     SetAuditionTargetVisible(false);
@@ -33,6 +71,51 @@ ExchangeDetails::ExchangeDetails()
     m_description.setReadOnly(true);
     m_description.setCaretVisible(false);
     addAndMakeVisible(m_description);
+}
+
+void ExchangeDetails::InstallButton(int action, std::unique_ptr<LUMPaintedButton> button)
+{
+    auto& slot = m_buttons[static_cast<size_t>(action - 1)];
+    const bool enabled = slot == nullptr || slot->isEnabled();
+    if (slot != nullptr)
+    {
+        m_skinBounds.erase(slot.get());
+        removeChildComponent(slot.get());
+    }
+    slot = std::move(button);
+    // The caption is painted from the parameter name; the button text names it for the keyboard and readers.
+    juce::String caption;
+    slot->GetParamName(caption);
+    slot->setButtonText(caption);
+    slot->setWantsKeyboardFocus(true);
+    slot->onClick = [this, action] {
+        if (onAction)
+            onAction(action);
+    };
+    slot->setEnabled(enabled);
+    addAndMakeVisible(*slot);
+}
+
+void ExchangeDetails::InstallAutoBox(std::unique_ptr<LUMCheckBox> box)
+{
+    const bool ticked = m_auto != nullptr && m_auto->getToggleState();
+    const bool enabled = m_auto == nullptr || m_auto->isEnabled();
+    if (m_auto != nullptr)
+    {
+        m_skinBounds.erase(m_auto.get());
+        removeChildComponent(m_auto.get());
+    }
+    m_auto = std::move(box);
+    m_auto->setToggleState(ticked, juce::dontSendNotification);
+    m_auto->setEnabled(enabled);
+    addAndMakeVisible(*m_auto);
+}
+
+void ExchangeDetails::SetActionsEnabled(bool previous, bool next, bool item)
+{
+    const bool enabled[] = { previous, next, item, item, item };
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setEnabled(enabled[i]);
 }
 
 void ExchangeDetails::ShowItem(const online::exchange::TulvarChangeItem& item, online::exchange::ItemKind kind)
@@ -70,15 +153,15 @@ void ExchangeDetails::SetAuditionTargetVisible(bool visible)
 juce::Component* ExchangeDetails::SkinWidget(const juce::String& name)
 {
     const std::pair<const char*, juce::Component*> widgets[] = {
-        { "btnPreviousPreset", &m_previous },
-        { "btnNextPreset", &m_next },
+        { "btnPreviousPreset", m_buttons[0].get() },
+        { "btnNextPreset", m_buttons[1].get() },
         { "ddAuditionTo", &m_target },
-        { "btnAudition", &m_audition },
-        { "btnSaveToDisk", &m_saveToDisk },
-        { "btnSaveToDevice", &m_saveToDevice },
+        { "btnAudition", m_buttons[2].get() },
+        { "btnSaveToDisk", m_buttons[3].get() },
+        { "btnSaveToDevice", m_buttons[4].get() },
         { "labelSelectedItemIndex", &m_counter },
         { "labelAuditionTo", &m_auditionTo },
-        { "autoAuditionCheckbox", &m_auto },
+        { "autoAuditionCheckbox", m_auto.get() },
         { "labelName", &m_name },
         { "labelAuthor", &m_author },
         { "labelArtist", &m_lines[0] },
@@ -118,11 +201,25 @@ void ExchangeDetails::ApplySkin(const skin::SkinManager* skin)
             m_bottomCorner = static_cast<float>(in.Decimal("cornerSize"));
             m_bottomOutline = static_cast<float>(in.Decimal("outlineThickness"));
         }
+        else if (const int action = ActionOfButton(name); action > 0)
+        {
+            if (auto button = controls::BuildPaintedButtonFromWidget(skin, widget))
+            {
+                m_skinBounds[button.get()] = in.BoundsOrPosition();
+                InstallButton(action, std::move(button));
+            }
+        }
+        else if (name == "autoAuditionCheckbox")
+        {
+            if (auto box = controls::BuildCheckBoxFromWidget(skin, widget))
+            {
+                m_skinBounds[box.get()] = in.BoundsOrPosition();
+                InstallAutoBox(std::move(box));
+            }
+        }
         else if (auto* placed = SkinWidget(name))
         {
             m_skinBounds[placed] = in.BoundsOrPosition();
-            if (auto* button = dynamic_cast<juce::Button*>(placed); button != nullptr && in.Has("text"))
-                button->setButtonText(in.Text("text"));
             if (auto* label = dynamic_cast<juce::Label*>(placed))
             {
                 auto font = label->getFont();
@@ -157,14 +254,14 @@ void ExchangeDetails::resized()
         return;
     }
     auto row = getLocalBounds().reduced(8).removeFromTop(28);
-    for (auto* button : { &m_previous, &m_next })
-        button->setBounds(row.removeFromLeft(70).reduced(2, 0));
+    for (size_t i : { 0u, 1u })
+        m_buttons[i]->setBounds(row.removeFromLeft(70).reduced(2, 0));
     m_counter.setBounds(row.removeFromLeft(110));
     m_auditionTo.setBounds(row.removeFromLeft(90));
     m_target.setBounds(row.removeFromLeft(130).reduced(2, 0));
-    m_auto.setBounds(row.removeFromLeft(70));
-    for (auto* button : { &m_audition, &m_saveToDisk, &m_saveToDevice })
-        button->setBounds(row.removeFromLeft(125).reduced(2, 0));
+    m_auto->setBounds(row.removeFromLeft(70));
+    for (size_t i : { 2u, 3u, 4u })
+        m_buttons[i]->setBounds(row.removeFromLeft(125).reduced(2, 0));
 
     auto body = getLocalBounds().reduced(8).withTrimmedTop(36);
     auto left = body.removeFromLeft(body.getWidth() / 2);

@@ -465,9 +465,17 @@ void TulvarChange::ShowSelection()
     else
         m_details.ClearItem();
     const auto& tab = CurrentTabState();
-    m_details.SetCounterText(online::exchange::CounterText(tab.total, juce::jmax(1, tab.request.pageNumber),
-                                                           tab.request.pageSize, CurrentTable().getSelectedRow(),
-                                                           static_cast<int>(tab.items.size())));
+    const int row = CurrentTable().getSelectedRow();
+    const int page = juce::jmax(1, tab.request.pageNumber);
+    const int lastRow = static_cast<int>(tab.items.size()) - 1;
+    m_details.SetCounterText(online::exchange::CounterText(tab.total, page, tab.request.pageSize, row, lastRow + 1));
+    using online::exchange::Step;
+    const bool canStepBack = online::exchange::StepBack(row, page, tab.request.pageSize).action != Step::Action::none;
+    const bool canStepOn =
+        online::exchange::StepForward(row, lastRow, page, online::exchange::PageCount(tab.total, tab.request.pageSize))
+            .action
+        != Step::Action::none;
+    m_details.SetActionsEnabled(canStepBack, canStepOn, SelectedItem() != nullptr && m_site.has_value());
 }
 
 void TulvarChange::OnTableEvent(ItemKind kind, int code)
