@@ -1,6 +1,7 @@
 #include "onlineui/exchange/ExchangeDetails.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
+#include "controls/buttons/RectTextButtonBuilder.h"
 #include "online/exchange/DetailTexts.h"
 
 namespace onlineui::exchange
@@ -30,14 +31,13 @@ std::unique_ptr<LUMPaintedButton> BuiltInButton(const juce::String& caption)
     props.valid = true;
     props.cornerSize = 4.0f;
     props.borderThickness = 1.0f;
-    props.borderNormal = props.borderOver = juce::Colour(0xFF3A3F47);
-    props.borderDown = juce::Colour(0xFF4FB3FF);
-    props.fillNormal.colour1 = props.fillNormal.colour2 = juce::Colour(0xFF30343B);
-    props.fillOver.colour1 = props.fillOver.colour2 = juce::Colour(0xFF3A3F47);
-    props.fillDown.colour1 = props.fillDown.colour2 = juce::Colour(0xFF2F5D86);
+    props.borderNormal = props.borderOver = juce::Colour(0xFF5A5A5A);
+    props.borderDown = juce::Colours::white;
+    props.fillNormal.colour1 = props.fillNormal.colour2 = juce::Colour(0xFF404040);
+    props.fillOver.colour1 = props.fillOver.colour2 = juce::Colour(0xFF4C4C4C);
+    props.fillDown.colour1 = props.fillDown.colour2 = juce::Colour(0xFF2A2A2A);
     props.hasOverColours = true;
-    props.labelNormal = juce::Colour(0xFFC8CCD2);
-    props.labelOver = props.labelDown = juce::Colour(0xFFE8EAED);
+    props.labelNormal = props.labelOver = props.labelDown = juce::Colours::white;
     props.labelText = caption;
     props.labelFontSize = 12.0f;
     props.useAlpha = true;
@@ -45,6 +45,32 @@ std::unique_ptr<LUMPaintedButton> BuiltInButton(const juce::String& caption)
     props.alphaDisabled = 0.4f;
     props.useFocusRing = true;
     return CreatePaintedButton(props);
+}
+
+// The scratchpad chooser when no skin describes the pane: a rounded field with the slot's name and an arrow.
+std::unique_ptr<RectTextButton> BuiltInTargetChooser()
+{
+    auto chooser = std::make_unique<RectTextButton>("ddAuditionTo");
+    RectButtonShape field;
+    field.bounds = { 0.0f, 0.0f, 126.0f, 24.0f };
+    field.colour = juce::Colour(0xFF404040);
+    field.radius = 4.0f;
+    RectButtonShape arrow;
+    arrow.type = RectButtonShape::DownArrow;
+    arrow.bounds = { 108.0f, 10.0f, 9.0f, 5.0f };
+    arrow.colour = juce::Colours::white;
+    for (int state : { RectTextButton::Normal, RectTextButton::Over, RectTextButton::Down })
+    {
+        chooser->AddShape(state, field);
+        chooser->AddShape(state, arrow);
+    }
+    RectButtonLabel label;
+    label.colour = juce::Colours::white;
+    label.justification = juce::Justification::centredLeft;
+    label.fontHeight = 14.0f;
+    label.bounds = { 0.0f, 0.0f, 104.0f, 24.0f };
+    chooser->SetMasterLabel(label);
+    return chooser;
 }
 }
 
@@ -64,8 +90,7 @@ ExchangeDetails::ExchangeDetails()
     box.textColor = box.tickColor = juce::Colours::white;
     box.buttonColor = juce::Colour(0xFF30343B);
     InstallAutoBox(controls::CreateCheckBox(box));
-    addAndMakeVisible(m_target);
-    SetScratchpadCount(1);
+    InstallTargetChooser(BuiltInTargetChooser());
     SetAuditionTargetVisible(false);
     m_description.setMultiLine(true, true);
     m_description.setReadOnly(true);
@@ -135,19 +160,51 @@ void ExchangeDetails::ClearItem()
     m_description.setText({}, false);
 }
 
+void ExchangeDetails::InstallTargetChooser(std::unique_ptr<RectTextButton> chooser)
+{
+    const bool visible = m_target == nullptr || m_target->isVisible();
+    if (m_target != nullptr)
+    {
+        m_skinBounds.erase(m_target.get());
+        removeChildComponent(m_target.get());
+    }
+    m_target = std::move(chooser);
+    m_target->setWantsKeyboardFocus(true);
+    m_target->onClick = [this] {
+        if (onChooseTarget)
+            onChooseTarget();
+    };
+    addChildComponent(*m_target);
+    m_target->setVisible(visible);
+    SetAuditionTarget(m_auditionTarget + 1);
+}
+
 void ExchangeDetails::SetScratchpadCount(int count)
 {
-    const int chosen = juce::jmax(1, m_target.getSelectedId());
-    m_target.clear(juce::dontSendNotification);
-    for (int slot = 1; slot <= juce::jmax(1, count); ++slot)
-        m_target.addItem("Scratchpad " + juce::String(slot), slot);
-    m_target.setSelectedId(juce::jmin(chosen, juce::jmax(1, count)), juce::dontSendNotification);
+    m_scratchpadCount = juce::jmax(1, count);
+    SetAuditionTarget(juce::jmin(m_auditionTarget + 1, m_scratchpadCount));
+}
+
+void ExchangeDetails::SetAuditionTarget(int slot)
+{
+    m_auditionTarget = juce::jlimit(1, m_scratchpadCount, slot) - 1;
+    const auto name = "Scratchpad " + juce::String(m_auditionTarget + 1);
+    m_target->SetMasterLabelText(name);
+    m_target->setButtonText(name);
+}
+
+juce::PopupMenu ExchangeDetails::TargetMenu() const
+{
+    juce::PopupMenu menu;
+    for (int slot = 1; slot <= m_scratchpadCount; ++slot)
+        menu.addItem(slot, "Scratchpad " + juce::String(slot), true, slot == m_auditionTarget + 1);
+    return menu;
 }
 
 void ExchangeDetails::SetAuditionTargetVisible(bool visible)
 {
     m_auditionTo.setVisible(visible);
-    m_target.setVisible(visible);
+    m_target->setVisible(visible);
 }
 
 juce::Component* ExchangeDetails::SkinWidget(const juce::String& name)
@@ -155,7 +212,7 @@ juce::Component* ExchangeDetails::SkinWidget(const juce::String& name)
     const std::pair<const char*, juce::Component*> widgets[] = {
         { "btnPreviousPreset", m_buttons[0].get() },
         { "btnNextPreset", m_buttons[1].get() },
-        { "ddAuditionTo", &m_target },
+        { "ddAuditionTo", m_target.get() },
         { "btnAudition", m_buttons[2].get() },
         { "btnSaveToDisk", m_buttons[3].get() },
         { "btnSaveToDevice", m_buttons[4].get() },
@@ -209,10 +266,19 @@ void ExchangeDetails::ApplySkin(const skin::SkinManager* skin)
                 InstallButton(action, std::move(button));
             }
         }
+        else if (name == "ddAuditionTo")
+        {
+            if (auto chooser = controls::BuildRectTextButtonFromWidget(skin, widget))
+            {
+                m_skinBounds[chooser.get()] = in.BoundsOrPosition();
+                InstallTargetChooser(std::move(chooser));
+            }
+        }
         else if (name == "autoAuditionCheckbox")
         {
             if (auto box = controls::BuildCheckBoxFromWidget(skin, widget))
             {
+                box->props.squareTickBox = in.Bool("squareTickBox");
                 m_skinBounds[box.get()] = in.BoundsOrPosition();
                 InstallAutoBox(std::move(box));
             }
@@ -258,7 +324,7 @@ void ExchangeDetails::resized()
         m_buttons[i]->setBounds(row.removeFromLeft(70).reduced(2, 0));
     m_counter.setBounds(row.removeFromLeft(110));
     m_auditionTo.setBounds(row.removeFromLeft(90));
-    m_target.setBounds(row.removeFromLeft(130).reduced(2, 0));
+    m_target->setBounds(row.removeFromLeft(130).reduced(2, 2));
     m_auto->setBounds(row.removeFromLeft(70));
     for (size_t i : { 2u, 3u, 4u })
         m_buttons[i]->setBounds(row.removeFromLeft(125).reduced(2, 0));

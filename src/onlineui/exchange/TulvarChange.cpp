@@ -128,6 +128,10 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_perPage.onChange = [this] { SetResultsPerPage(m_perPage.getSelectedId()); };
     m_controls.addAndMakeVisible(m_perPage);
     m_details.onAction = [this](int action) { OnDetailsAction(action); };
+    m_details.onChooseTarget = [this] {
+        if (const int slot = Prompts().ShowMenu(m_details.TargetMenu(), &m_details.GetTargetChooser()); slot > 0)
+            m_details.SetAuditionTarget(slot);
+    };
     m_controls.addAndMakeVisible(m_details);
 
     m_escapeCloser = std::make_unique<EscapeCloser>(*this);

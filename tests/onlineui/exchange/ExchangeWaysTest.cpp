@@ -146,11 +146,25 @@ TEST_F(ExchangeWays, WholeItemsReachTheTableAndTheDetails)
 TEST_F(ExchangeWays, ACabAuditionGoesToTheChosenScratchpad)
 {
     dialog->SelectTab(ItemKind::cab);
-    auto* target = ChildOf<juce::ComboBox>(dialog->GetDetails());
+    auto* target = ChildOf<RectTextButton>(dialog->GetDetails());
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isVisible()) << "the cabs tab shows the audition target";
-    ASSERT_EQ(target->getNumItems(), 4);
-    target->setSelectedId(3);
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 1");
+    juce::StringArray offered;
+    prompts.onMenu = [&offered](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement&) {
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+            offered.add(item.getItem().text);
+    };
+    prompts.menuAnswers.push_back(0);
+    target->triggerClick();
+    ASSERT_TRUE(Settle([&offered] { return !offered.isEmpty(); }));
+    EXPECT_EQ(offered.joinIntoString(","), "Scratchpad 1,Scratchpad 2,Scratchpad 3,Scratchpad 4");
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 1") << "a dismissed menu keeps the target";
+    offered.clear();
+    prompts.menuAnswers.push_back(3);
+    target->triggerClick();
+    ASSERT_TRUE(Settle([&offered] { return !offered.isEmpty(); }));
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 3");
     auto* audition = ChildOf<juce::Button>(dialog->GetDetails(), "AUDITION");
     ASSERT_NE(audition, nullptr);
     audition->onClick();
@@ -349,6 +363,19 @@ TEST_F(ExchangeWays, TheSkinnedDetailsButtonsEachDoTheirAction)
 
     click(*autoBox);
     EXPECT_TRUE(details.IsAutoAudition());
+
+    // The cabs tab's scratchpad chooser is the skin's shape-drawn button.
+    dialog->SelectTab(ItemKind::cab);
+    auto* chooser = dynamic_cast<RectTextButton*>(details.SkinWidget("ddAuditionTo"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    const auto* field = section->getChildByAttribute("name", "ddAuditionTo")->getChildByName("shape");
+    ASSERT_NE(field, nullptr);
+    const auto cabsPicture = details.createComponentSnapshot(details.getLocalBounds());
+    EXPECT_EQ(cabsPicture.getPixelAt(chooser->getX() + 3, chooser->getBounds().getCentreY()),
+              skin::GetSkinColour(field->getStringAttribute("color")));
+    dialog->SelectTab(ItemKind::preset);
+    ASSERT_TRUE(Settle());
 
     table.deselectAllRows();
     ASSERT_TRUE(Settle([&details] { return details.GetNameText().isEmpty(); }));
