@@ -1,7 +1,11 @@
 #pragma once
+#include "controls/buttons/LUMCheckBox.h"
+#include "controls/buttons/LUMPaintedButton.h"
+#include "controls/buttons/RectTextButton.h"
 #include "online/exchange/TulvarChangeItem.h"
 #include "skin/SkinManager.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
 #include <map>
 
 namespace onlineui::exchange
@@ -36,26 +40,43 @@ public:
     juce::String GetNameText() const { return m_name.getText(); }
     // The three lines under the name (by kind: band, song, instrument; or type, Velvet, live tone match).
     juce::String GetLineText(int line) const { return m_lines[line].getText(); }
-    bool IsAutoAudition() const { return m_auto.getToggleState(); }
-    void SetAutoAudition(bool on) { m_auto.setToggleState(on, juce::dontSendNotification); }
+    bool IsAutoAudition() const { return m_auto->getToggleState(); }
+    void SetAutoAudition(bool on) { m_auto->setToggleState(on, juce::dontSendNotification); }
+    // PREV and NEXT take part only while there is a row or page to step to, the three item buttons only while
+    // an item is selected.
+    void SetActionsEnabled(bool previous, bool next, bool item);
 
     // The scratchpads a cab audition may go to (at least one), and the one chosen, counted from 0.
     void SetScratchpadCount(int count);
-    int GetAuditionTarget() const { return juce::jmax(0, m_target.getSelectedId() - 1); }
+    int GetAuditionTarget() const { return m_auditionTarget; }
+    // Chooses the scratchpad, counted from 1, and shows its name on the chooser.
+    void SetAuditionTarget(int slot);
+    // "Scratchpad 1" up to the count, the chosen one ticked; an item's id is its slot.
+    juce::PopupMenu TargetMenu() const;
+    juce::Component& GetTargetChooser() { return *m_target; }
     void SetAuditionTargetVisible(bool visible);
 
+    // The chooser was clicked: its owner shows TargetMenu and passes the slot picked to SetAuditionTarget.
+    std::function<void()> onChooseTarget;
     std::function<void(int action)> onAction;
 
     void resized() override;
     void paint(juce::Graphics& g) override;
 
 private:
-    juce::TextButton m_previous { "PREV" }, m_next { "NEXT" }, m_audition { "AUDITION" },
-        m_saveToDisk { "SAVE TO DISK" }, m_saveToDevice { "SAVE TO DEVICE" };
-    juce::ToggleButton m_auto { "Auto" };
+    // Puts a painted button in the place of the one for the action, wired to report it.
+    void InstallButton(int action, std::unique_ptr<LUMPaintedButton> button);
+    void InstallAutoBox(std::unique_ptr<LUMCheckBox> box);
+    void InstallTargetChooser(std::unique_ptr<RectTextButton> chooser);
+
+    // PREV, NEXT, AUDITION, SAVE TO DISK and SAVE TO DEVICE, by action code - 1.
+    std::array<std::unique_ptr<LUMPaintedButton>, 5> m_buttons;
+    std::unique_ptr<LUMCheckBox> m_auto;
     juce::Label m_counter { {}, "0 of 0" };
     juce::Label m_auditionTo { {}, "Audition To:" };
-    juce::ComboBox m_target;
+    std::unique_ptr<RectTextButton> m_target;
+    int m_scratchpadCount = 1;
+    int m_auditionTarget = 0;
     juce::Label m_name, m_author, m_lines[3];
     juce::TextEditor m_description;
 

@@ -128,6 +128,10 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_perPage.onChange = [this] { SetResultsPerPage(m_perPage.getSelectedId()); };
     m_controls.addAndMakeVisible(m_perPage);
     m_details.onAction = [this](int action) { OnDetailsAction(action); };
+    m_details.onChooseTarget = [this] {
+        if (const int slot = Prompts().ShowMenu(m_details.TargetMenu(), &m_details.GetTargetChooser()); slot > 0)
+            m_details.SetAuditionTarget(slot);
+    };
     m_controls.addAndMakeVisible(m_details);
 
     m_escapeCloser = std::make_unique<EscapeCloser>(*this);
@@ -465,9 +469,17 @@ void TulvarChange::ShowSelection()
     else
         m_details.ClearItem();
     const auto& tab = CurrentTabState();
-    m_details.SetCounterText(online::exchange::CounterText(tab.total, juce::jmax(1, tab.request.pageNumber),
-                                                           tab.request.pageSize, CurrentTable().getSelectedRow(),
-                                                           static_cast<int>(tab.items.size())));
+    const int row = CurrentTable().getSelectedRow();
+    const int page = juce::jmax(1, tab.request.pageNumber);
+    const int lastRow = static_cast<int>(tab.items.size()) - 1;
+    m_details.SetCounterText(online::exchange::CounterText(tab.total, page, tab.request.pageSize, row, lastRow + 1));
+    using online::exchange::Step;
+    const bool canStepBack = online::exchange::StepBack(row, page, tab.request.pageSize).action != Step::Action::none;
+    const bool canStepOn =
+        online::exchange::StepForward(row, lastRow, page, online::exchange::PageCount(tab.total, tab.request.pageSize))
+            .action
+        != Step::Action::none;
+    m_details.SetActionsEnabled(canStepBack, canStepOn, SelectedItem() != nullptr && m_site.has_value());
 }
 
 void TulvarChange::OnTableEvent(ItemKind kind, int code)

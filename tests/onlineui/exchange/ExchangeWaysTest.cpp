@@ -2,7 +2,11 @@
 #include "app/UiPrompts.h"
 #include "online/exchange/ResultColumns.h"
 #include "onlineui/exchange/TulvarChange.h"
+#include "skin/KvSkinManager.h"
+#include "skin/SkinArchive.h"
+#include "skin/SkinValues.h"
 #include "support/ExchangeStandIn.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 namespace exchangewaystest
@@ -142,11 +146,25 @@ TEST_F(ExchangeWays, WholeItemsReachTheTableAndTheDetails)
 TEST_F(ExchangeWays, ACabAuditionGoesToTheChosenScratchpad)
 {
     dialog->SelectTab(ItemKind::cab);
-    auto* target = ChildOf<juce::ComboBox>(dialog->GetDetails());
+    auto* target = ChildOf<RectTextButton>(dialog->GetDetails());
     ASSERT_NE(target, nullptr);
     EXPECT_TRUE(target->isVisible()) << "the cabs tab shows the audition target";
-    ASSERT_EQ(target->getNumItems(), 4);
-    target->setSelectedId(3);
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 1");
+    juce::StringArray offered;
+    prompts.onMenu = [&offered](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement&) {
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();)
+            offered.add(item.getItem().text);
+    };
+    prompts.menuAnswers.push_back(0);
+    target->triggerClick();
+    ASSERT_TRUE(Settle([&offered] { return !offered.isEmpty(); }));
+    EXPECT_EQ(offered.joinIntoString(","), "Scratchpad 1,Scratchpad 2,Scratchpad 3,Scratchpad 4");
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 1") << "a dismissed menu keeps the target";
+    offered.clear();
+    prompts.menuAnswers.push_back(3);
+    target->triggerClick();
+    ASSERT_TRUE(Settle([&offered] { return !offered.isEmpty(); }));
+    EXPECT_EQ(target->getButtonText(), "Scratchpad 3");
     auto* audition = ChildOf<juce::Button>(dialog->GetDetails(), "AUDITION");
     ASSERT_NE(audition, nullptr);
     audition->onClick();
@@ -256,5 +274,116 @@ TEST_F(ExchangeWays, ANewPageSizeKeepsTheSelectedItem)
         EXPECT_EQ(dialog->GetDetails().GetNameText(), "Preset 20") << s.pageSize;
     }
     EXPECT_TRUE(dialog->sent.empty());
+}
+
+// With our skin the details pane's buttons are painted buttons in the skin's colours and "Auto" is the skin's
+// check box. Each button, clicked, does its action on the stand-in; a button whose action cannot run is shown
+// faded and does nothing.
+TEST_F(ExchangeWays, TheSkinnedDetailsButtonsEachDoTheirAction)
+{
+    static skin::KvSkinManager skin;
+    static const bool loaded = skin::LoadEditorSkin(skin).wasOk();
+    ASSERT_TRUE(loaded);
+    onlineui::exchange::ExchangeLinks links;
+    links.prompts = &prompts;
+    links.settingsFile = &settingsFile;
+    links.skin = &skin;
+    links.timeoutMs = 2000;
+    dialog = std::make_unique<RecordingExchange>(links);
+    dialog->OnCommand(16, 4);
+    ASSERT_TRUE(Settle([this] { return Searches().size() == 4; }));
+    auto& details = dialog->GetDetails();
+    auto& table = dialog->TableOf(ItemKind::preset);
+    ASSERT_EQ(table.getSelectedRow(), 0);
+
+    const auto* section = skin.FindSection("TulvarChangeDetailsComponent");
+    ASSERT_NE(section, nullptr);
+    const auto picture = details.createComponentSnapshot(details.getLocalBounds());
+    const auto sampleOf = [&picture](const juce::Component& widget) {
+        return picture.getPixelAt(widget.getX() + 3, widget.getBounds().getCentreY());
+    };
+    std::map<juce::String, LUMPaintedButton*> buttons;
+    for (const char* name : { "btnPreviousPreset", "btnNextPreset", "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
+    {
+        const auto* widget = section->getChildByAttribute("name", name);
+        ASSERT_NE(widget, nullptr) << name;
+        auto* button = dynamic_cast<LUMPaintedButton*>(details.SkinWidget(name));
+        ASSERT_NE(button, nullptr) << name << " is a painted button";
+        EXPECT_EQ(button->getButtonText(), widget->getStringAttribute("labelText")) << name;
+        const auto fill = skin::GetSkinColour(widget->getStringAttribute("fillNormalColor1"));
+        if (button->isEnabled())
+        {
+            EXPECT_EQ(sampleOf(*button), fill) << name;
+        }
+        else
+        {
+            EXPECT_NE(sampleOf(*button), fill) << name << " is faded";
+        }
+        buttons[name] = button;
+    }
+    EXPECT_FALSE(buttons["btnPreviousPreset"]->isEnabled()) << "nothing before the first preset";
+    for (const char* name : { "btnNextPreset", "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
+        EXPECT_TRUE(buttons[name]->isEnabled()) << name;
+    auto* autoBox = dynamic_cast<LUMCheckBox*>(details.SkinWidget("autoAuditionCheckbox"));
+    ASSERT_NE(autoBox, nullptr);
+    const auto* boxWidget = section->getChildByAttribute("name", "autoAuditionCheckbox");
+    EXPECT_EQ(autoBox->getButtonText(), boxWidget->getStringAttribute("text"));
+    EXPECT_EQ(autoBox->findColour(juce::ToggleButton::textColourId),
+              skin::GetSkinColour(boxWidget->getStringAttribute("fontColor")));
+    EXPECT_EQ(autoBox->findColour(juce::ToggleButton::tickColourId),
+              skin::GetSkinColour(boxWidget->getStringAttribute("tickColor")));
+
+    // A click waits for the message loop, as a player's does.
+    const auto click = [this](juce::Button& button) {
+        button.triggerClick();
+        Settle([&button] { return !button.isDown(); });
+    };
+    click(*buttons["btnPreviousPreset"]);
+    EXPECT_EQ(table.getSelectedRow(), 0) << "a faded PREV does nothing";
+    click(*buttons["btnNextPreset"]);
+    ASSERT_TRUE(Settle([&table] { return table.getSelectedRow() == 1; }));
+    EXPECT_TRUE(buttons["btnPreviousPreset"]->isEnabled());
+    click(*buttons["btnPreviousPreset"]);
+    ASSERT_TRUE(Settle([&table] { return table.getSelectedRow() == 0; }));
+
+    click(*buttons["btnAudition"]);
+    ASSERT_TRUE(Settle([this] { return dialog->sent.size() == 1 && Searches().size() == 5; }));
+    EXPECT_TRUE(dialog->sent[0].audition);
+    EXPECT_EQ(dialog->sent[0].kind, ItemKind::preset);
+    click(*buttons["btnSaveToDevice"]);
+    ASSERT_TRUE(Settle([this] { return dialog->sent.size() == 2 && Searches().size() == 6; }));
+    EXPECT_FALSE(dialog->sent[1].audition);
+    EXPECT_EQ(dialog->sent[1].data.getSize(), 4u);
+
+    testsupport::TempFolder temp;
+    const auto saved = temp.child("first.syx");
+    prompts.fileAnswers.push_back(saved);
+    click(*buttons["btnSaveToDisk"]);
+    ASSERT_TRUE(Settle([&saved] { return saved.getSize() == 4; }));
+
+    click(*autoBox);
+    EXPECT_TRUE(details.IsAutoAudition());
+
+    // The cabs tab's scratchpad chooser is the skin's shape-drawn button.
+    dialog->SelectTab(ItemKind::cab);
+    auto* chooser = dynamic_cast<RectTextButton*>(details.SkinWidget("ddAuditionTo"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->isVisible());
+    const auto* field = section->getChildByAttribute("name", "ddAuditionTo")->getChildByName("shape");
+    ASSERT_NE(field, nullptr);
+    const auto cabsPicture = details.createComponentSnapshot(details.getLocalBounds());
+    EXPECT_EQ(cabsPicture.getPixelAt(chooser->getX() + 3, chooser->getBounds().getCentreY()),
+              skin::GetSkinColour(field->getStringAttribute("color")));
+    dialog->SelectTab(ItemKind::preset);
+    ASSERT_TRUE(Settle());
+
+    table.deselectAllRows();
+    ASSERT_TRUE(Settle([&details] { return details.GetNameText().isEmpty(); }));
+    for (const char* name : { "btnAudition", "btnSaveToDisk", "btnSaveToDevice" })
+        EXPECT_FALSE(buttons[name]->isEnabled()) << name << " without a selected item";
+    const auto sentBefore = dialog->sent.size();
+    click(*buttons["btnAudition"]);
+    Settle();
+    EXPECT_EQ(dialog->sent.size(), sentBefore);
 }
 }

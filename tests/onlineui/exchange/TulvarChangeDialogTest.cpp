@@ -489,6 +489,11 @@ TEST_F(TulvarChangeDialog, TheSkinPlacesTheDetailsPane)
         {
             EXPECT_EQ(button->getButtonText(), widget->getStringAttribute("text")) << name;
         }
+        if (auto* button = dynamic_cast<juce::Button*>(component);
+            button != nullptr && widget->hasAttribute("labelText"))
+        {
+            EXPECT_EQ(button->getButtonText(), widget->getStringAttribute("labelText")) << name;
+        }
         if (auto* label = dynamic_cast<juce::Label*>(component); label != nullptr && widget->hasAttribute("fontColor"))
         {
             EXPECT_EQ(label->findColour(juce::Label::textColourId),
