@@ -13,14 +13,10 @@ juce::Image LumLookAndFeel::AlertIconFor(juce::MessageBoxIconType type) const
 {
     switch (type)
     {
-        case juce::MessageBoxIconType::WarningIcon:
-            return m_dialogIcons.warningIcon;
-        case juce::MessageBoxIconType::QuestionIcon:
-            return m_dialogIcons.questionIcon;
-        case juce::MessageBoxIconType::InfoIcon:
-            return m_dialogIcons.logo;
-        case juce::MessageBoxIconType::NoIcon:
-            break;
+        case juce::MessageBoxIconType::WarningIcon: return m_dialogIcons.warningIcon;
+        case juce::MessageBoxIconType::QuestionIcon: return m_dialogIcons.questionIcon;
+        case juce::MessageBoxIconType::InfoIcon: return m_dialogIcons.logo;
+        case juce::MessageBoxIconType::NoIcon: break;
     }
     return {};
 }
