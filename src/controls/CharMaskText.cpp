@@ -5,8 +5,8 @@
 namespace controls
 {
 void DrawCharMaskedText(juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
-                        juce::Justification justification, const juce::Font& font, juce::Colour colour,
-                        float maskAlpha, int maskIndex)
+                        juce::Justification justification, const juce::Font& font, juce::Colour colour, float maskAlpha,
+                        int maskIndex)
 {
     const auto [head, tail] = SplitAtCharMask(text, maskIndex);
     g.setColour(colour);

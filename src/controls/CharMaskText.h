@@ -11,6 +11,6 @@ constexpr int kCharMaskGap = 4;
 // cut so that the faded rest reads as "does not fit the foot controller" rather than as a drawing fault. The
 // graphics context's font must be the font given. Text without characters past the cut is drawn plainly.
 void DrawCharMaskedText(juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
-                        juce::Justification justification, const juce::Font& font, juce::Colour colour,
-                        float maskAlpha, int maskIndex);
+                        juce::Justification justification, const juce::Font& font, juce::Colour colour, float maskAlpha,
+                        int maskIndex);
 }
