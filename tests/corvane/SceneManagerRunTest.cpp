@@ -8,16 +8,17 @@ namespace scenese2e
 {
 using Area = editortest::ContentArea;
 
-// The manager covers the block editor: its own grey in the left margin and its field's near-black under the
-// eighth row.
+// The manager covers the block editor: the skin's panel colour in the left margin and its field's colour under the
+// eighth row ("SceneManagerPanel" backgroundColor and the "fieldGrid" fillColor).
 bool ManagerShown(Display* display, const Area& area)
 {
-    const auto near = [](juce::Colour pixel, int level) {
-        return std::abs(pixel.getRed() - level) <= 3 && std::abs(pixel.getGreen() - level) <= 3
-               && std::abs(pixel.getBlue() - level) <= 3;
+    const auto near = [](juce::Colour pixel, juce::uint32 rgb) {
+        const juce::Colour want(0xFF000000 | rgb);
+        return std::abs(pixel.getRed() - want.getRed()) <= 3 && std::abs(pixel.getGreen() - want.getGreen()) <= 3
+               && std::abs(pixel.getBlue() - want.getBlue()) <= 3;
     };
-    return near(editortest::ScreenPixel(display, area.ToScreen(12, 518 + 200)), 0x2A)
-           && near(editortest::ScreenPixel(display, area.ToScreen(640, 518 + 385)), 0x19);
+    return near(editortest::ScreenPixel(display, area.ToScreen(12, 518 + 200)), 0x1E2025)
+           && near(editortest::ScreenPixel(display, area.ToScreen(640, 518 + 385)), 0x191B1F);
 }
 
 // Light text in the first row's name: the device's name of scene 1.
