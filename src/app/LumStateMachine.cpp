@@ -13,6 +13,7 @@ void LumStateMachine::Reset()
     m_stepIndex = 0;
     m_result = kStateMachineIdle;
     m_endStep = 0;
+    m_refusalCode = 0;
     m_startTimeMs = 0;
     m_endTimeMs = 0;
     m_retryCount = 0;

@@ -57,6 +57,8 @@ public:
     juce::uint8 m_retryCount = 0;
     juce::uint32 m_result = kStateMachineIdle;
     juce::uint32 m_endStep = 0;
+    // The non-zero result with which the device refused data sent in the last run; 0 when it refused nothing.
+    juce::uint32 m_refusalCode = 0;
 
 private:
     const Clock& m_clock;

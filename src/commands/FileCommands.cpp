@@ -9,6 +9,7 @@
 #include "commands/ReleaseNotes.h"
 #include "commands/SysExImport.h"
 #include "skin/SkinArchive.h"
+#include "skin/lookandfeel/SkinTitleBar.h"
 
 namespace commands
 {
@@ -136,11 +137,14 @@ void FileCommands::ShowReleaseNotes()
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "Release Notes";
     options.content.setNonOwned(m_releaseNotesContent.get());
-    options.dialogBackgroundColour = juce::Colour(0xff202020);
+    options.dialogBackgroundColour =
+        juce::LookAndFeel::getDefaultLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId);
     options.escapeKeyTriggersCloseButton = true;
-    options.useNativeTitleBar = true;
+    options.useNativeTitleBar = false;
     options.resizable = false;
     options.componentToCentreAround = m_context.content;
     m_releaseNotesWindow = options.launchAsync();
+    if (m_releaseNotesWindow != nullptr)
+        skin::UseSkinTitleBar(*m_releaseNotesWindow);
 }
 }

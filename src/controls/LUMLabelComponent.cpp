@@ -1,5 +1,6 @@
 #include "controls/LUMLabelComponent.h"
 #include "appui/ClipboardText.h"
+#include "controls/CharMaskText.h"
 #include "controls/ColourAlpha.h"
 #include "controls/LabelGroupLines.h"
 
@@ -163,12 +164,8 @@ void LUMLabelComponent::PaintText(juce::Graphics& g)
     }
     else
     {
-        const auto [first, second] = controls::SplitAtCharMask(text, charMaskIndex);
-        g.setColour(controls::WithAlphaMultiplied(c, a));
-        g.drawText(first, area, textJustification, false);
-        const int shift = juce::roundToInt(textFont.getStringWidthFloat(first));
-        g.setColour(controls::WithAlphaMultiplied(c, charMaskAlpha));
-        g.drawText(second, area.withTrimmedLeft(shift), textJustification, false);
+        controls::DrawCharMaskedText(g, text, area, textJustification, textFont, controls::WithAlphaMultiplied(c, a),
+                                     charMaskAlpha, charMaskIndex);
     }
     g.setColour(controls::WithAlphaMultiplied(findColour(juce::Label::outlineColourId), a));
 }

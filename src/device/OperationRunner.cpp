@@ -1,6 +1,7 @@
 #include "device/OperationRunner.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "device/DeviceRefusalText.h"
 #include "device/OperationTable.h"
 
 namespace device
@@ -290,6 +291,12 @@ void OperationRunner::EndOperation(PresetStateMachine& op, int listIndex)
 
 void OperationRunner::ShowFailureAlert(const PresetStateMachine& op)
 {
+    // The device answered and said no: that is no time-out, and the player is told what the device said.
+    if (op.m_refusalCode != 0)
+    {
+        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", DeviceRefusalText(op.m_name, op.m_refusalCode));
+        return;
+    }
     const auto name = op.m_name.isEmpty() ? juce::String("<no user-readable name>") : op.m_name;
     const juce::String text =
         "Communication time-out:\n\nUnable to complete the following communication request: " + name + " : "

@@ -61,6 +61,8 @@ bool TransferSteps::CheckOutcome(PresetStateMachine& op)
         return false;
     }
     const auto state = sender->GetState();
+    if (state == comm::SysExMultiMsgTimer::Refused)
+        op.m_refusalCode = sender->GetRefusalCode();
     if (state == comm::SysExMultiMsgTimer::Refused || state == comm::SysExMultiMsgTimer::OutputClosed
         || state == comm::SysExMultiMsgTimer::TransactionFailed || state == comm::SysExMultiMsgTimer::Stopped)
     {

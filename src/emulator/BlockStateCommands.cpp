@@ -144,8 +144,12 @@ DeviceCommand BlockStateCommands::CurveData(const DeviceCommand& request)
                     return DisplayValue(param, m_blocks.StoredValue(effectId, id, channel));
         return 0.0;
     };
+    juce::StringArray names;
+    if (catalogued != nullptr)
+        for (const auto& [id, param] : catalogued->params)
+            names.add(param.name);
     const auto points =
-        CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), block->changeCounter, valueOf);
+        CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), block->changeCounter, valueOf, names);
     auto reply = ReplyTo(request);
     for (const float point : points)
     {

@@ -26,6 +26,58 @@ double BandGain(double frequency, double centre, double q, double gainDb)
     return gainDb * std::exp(-(octaves * octaves) / (2.0 * width * width));
 }
 
+// A 12 dB per octave slope below a low cut or above a high cut.
+double CutGain(double frequency, double corner, bool lowCut)
+{
+    if (corner <= 0.0)
+        return 0.0;
+    const double octaves = std::log2(frequency / corner);
+    return lowCut ? std::min(0.0, 12.0 * octaves) : std::min(0.0, -12.0 * octaves);
+}
+
+// The response of the tone controls a block's parameter names show; empty when it has none.
+std::vector<float> ToneResponse(const DisplayValueOf& valueOf, const juce::StringArray& names)
+{
+    struct Band
+    {
+        juce::String frequency, gain, q;
+    };
+    std::vector<Band> bands;
+    juce::StringArray lowCuts, highCuts;
+    for (const auto& name : names)
+    {
+        if (name.endsWith("LOWCUT"))
+            lowCuts.add(name);
+        else if (name.endsWith("HICUT") || name.endsWith("HIGHCUT"))
+            highCuts.add(name);
+        const int at = name.lastIndexOf("FREQ");
+        const auto number = at >= 0 ? name.substring(at + 4) : juce::String();
+        if (number.isEmpty() || !number.containsOnly("0123456789"))
+            continue;
+        const auto prefix = name.substring(0, at);
+        const auto gain = prefix + "GAIN" + number;
+        if (names.contains(gain))
+            bands.push_back(
+                { name, gain, names.contains(prefix + "Q" + number) ? prefix + "Q" + number : juce::String() });
+    }
+    if (bands.empty() && lowCuts.isEmpty() && highCuts.isEmpty())
+        return {};
+    std::vector<float> points(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i)
+    {
+        const double f = PointFrequency(i);
+        double db = 0.0;
+        for (const auto& band : bands)
+            db += BandGain(f, valueOf(band.frequency), band.q.isEmpty() ? 0.7 : valueOf(band.q), valueOf(band.gain));
+        for (const auto& name : lowCuts)
+            db += CutGain(f, valueOf(name), true);
+        for (const auto& name : highCuts)
+            db += CutGain(f, valueOf(name), false);
+        points[static_cast<size_t>(i)] = static_cast<float>(std::clamp(db / kEdgeDb, -1.0, 1.0));
+    }
+    return points;
+}
+
 std::vector<float> EqResponse(const DisplayValueOf& valueOf)
 {
     std::vector<float> points(kCurvePoints);
@@ -70,12 +122,16 @@ std::vector<float> ModifierMapping(const DisplayValueOf& valueOf)
 }
 }
 
-std::vector<float> CurvePoints(int blockType, int curve, uint32_t changeCount, const DisplayValueOf& valueOf)
+std::vector<float> CurvePoints(int blockType, int curve, uint32_t changeCount, const DisplayValueOf& valueOf,
+                               const juce::StringArray& parameterNames)
 {
     if (blockType == kParametricEqType && curve == 0)
         return EqResponse(valueOf);
     if (blockType == kModifierType && curve == 0)
         return ModifierMapping(valueOf);
+    if (curve == 0)
+        if (auto tone = ToneResponse(valueOf, parameterNames); !tone.empty())
+            return tone;
     std::vector<float> points(kCurvePoints);
     const double phase = 0.37 * static_cast<double>(changeCount) + 0.9 * curve;
     for (int i = 0; i < kCurvePoints; ++i)

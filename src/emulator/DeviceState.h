@@ -52,7 +52,7 @@ struct DeviceIdentity
     // The model byte of its firmware-version reply: another model answers with its own.
     uint8_t versionReplyModel = 16;
     juce::String firmwareText = "Kestrel firmware";
-    juce::String deviceName = "Kestrel";
+    juce::String deviceName = "Virtual Kestrel";
     bool definitionsChanged = false;
     // The foot controllers at positions 1 to 4 as their status words tell them (see ControllerStatus.h): one
     // controller with firmware 2.05 at the first position.

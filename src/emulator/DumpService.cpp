@@ -263,28 +263,35 @@ uint8_t DumpService::Receive(const Bytes& message)
         return ack::kAccepted;
     const Frames frames = std::move(m_upload);
     m_upload.clear();
-    return StoreUpload(frames) ? ack::kAccepted : ack::kRejected;
+    return StoreUpload(frames);
 }
 
-bool DumpService::StoreUpload(const Frames& frames)
+void DumpService::DropUpload()
 {
+    m_upload.clear();
+    m_uploadBytes = 0;
+}
+
+uint8_t DumpService::StoreUpload(const Frames& frames)
+{
+    const auto result = [](bool stored) { return stored ? ack::kAccepted : ack::kRejected; };
     switch (frames.front()[5])
     {
         case fn::kPresetHeader: return StorePreset(frames);
-        case fn::kCabHeader: return StoreCab(frames);
-        case fn::kFullResIrHeader: return StoreFullResIr(frames);
-        case fn::kNamHeader: return StoreNam(frames);
-        case fn::kBlockHeader: return StoreBlock(frames);
-        case fn::kSystemHeader: return StoreSystem(frames);
-        default: return false;
+        case fn::kCabHeader: return result(StoreCab(frames));
+        case fn::kFullResIrHeader: return result(StoreFullResIr(frames));
+        case fn::kNamHeader: return result(StoreNam(frames));
+        case fn::kBlockHeader: return result(StoreBlock(frames));
+        case fn::kSystemHeader: return result(StoreSystem(frames));
+        default: return ack::kRejected;
     }
 }
 
-bool DumpService::StorePreset(const Frames& frames)
+uint8_t DumpService::StorePreset(const Frames& frames)
 {
     std::vector<uint32_t> values;
     if (!ValuesConsistent(frames, 8, 3, 3, 3, kMaxPresetWords, &values))
-        return false;
+        return ack::kRejected;
     const std::vector<uint16_t> words(values.begin(), values.end());
     const int location1 = static_cast<int>(Field(frames.front(), 6, 1));
     const int location2 = static_cast<int>(Field(frames.front(), 7, 1));
@@ -295,15 +302,21 @@ bool DumpService::StorePreset(const Frames& frames)
     else if (location1 * 128 + location2 < static_cast<int>(m_state.presets.size()))
         preset = &m_state.presets[static_cast<size_t>(location1 * 128 + location2)];
     if (preset == nullptr)
-        return false;
-    // The dump is kept as it came and names the preset; a whole image that passes its checksum and whose body
-    // decodes also becomes the preset's grid and blocks.
-    preset->name = PresetNameFromImage(words);
-    TakePresetFromImage(words, *preset);
+        return ack::kRejected;
+    // An image that names itself a stored preset must be whole: a damaged one is refused and changes nothing.
+    // Raw word dumps without the marker are kept as they came, unnamed.
+    const bool marked = words.size() > 1 && words[1] == kStoredPresetMarker;
+    PresetContent taken = *preset;
+    if (marked && !TakePresetFromImage(words, taken))
+        return ack::kBadImageChecksum;
+    if (marked)
+        *preset = std::move(taken);
+    else
+        preset->name.clear();
     preset->uploadedDump = JoinFrames(frames);
     if (preset == &m_state.working)
         m_state.edited = true;
-    return true;
+    return ack::kAccepted;
 }
 
 bool DumpService::StoreCab(const Frames& frames)

@@ -12,6 +12,8 @@ namespace ack
 constexpr uint8_t kAccepted = 0;
 constexpr uint8_t kOutOfSequence = 1;
 constexpr uint8_t kRejected = 2;
+// A preset image that names itself a stored preset but fails its checksum or does not decode.
+constexpr uint8_t kBadImageChecksum = 19;
 }
 
 // The device's dumps: requests answered with header, data and footer messages, and uploads of the same kinds
@@ -26,6 +28,8 @@ public:
 
     // Takes one upload message; the result code of its acknowledgement.
     uint8_t Receive(const Bytes& message);
+    // Forgets the upload under way (one of its messages came damaged).
+    void DropUpload();
 
     static bool IsDumpRequest(uint8_t function);
     static bool IsUploadMessage(uint8_t function);
@@ -38,8 +42,8 @@ private:
     Frames BlockDump(const Bytes& request);
     Frames SystemDump();
 
-    bool StoreUpload(const Frames& frames);
-    bool StorePreset(const Frames& frames);
+    uint8_t StoreUpload(const Frames& frames);
+    uint8_t StorePreset(const Frames& frames);
     bool StoreCab(const Frames& frames);
     bool StoreFullResIr(const Frames& frames);
     bool StoreNam(const Frames& frames);

@@ -79,6 +79,16 @@ std::vector<Bytes> FirmwareUploads::Receive(const Bytes& message, uint8_t model)
     return { StatusFrame(model, function, 0) };
 }
 
+Bytes FirmwareUploads::RefuseDamaged(const Bytes& message, uint8_t model)
+{
+    const uint8_t function = message[5];
+    const juce::ScopedLock lock(m_lock);
+    ++m_record.refused;
+    if (function != kFootController)
+        m_record.open = false;
+    return StatusFrame(model, function, kBadChecksum);
+}
+
 FirmwareUploads::Record FirmwareUploads::Get() const
 {
     const juce::ScopedLock lock(m_lock);

@@ -8,8 +8,9 @@ namespace emulator
 // update (0x6D, 0x6E, 0x6F) and PivotCab data (0x5D, 0x5E, 0x5F), each message acknowledged as it comes, and
 // the foot-controller firmware (0x04), whose lead-in 04 04 00 00 is answered with nothing. An upload must open
 // before its data and close after at least one data message: a data or closing message out of turn is refused
-// with "Illegal message" (16) and a closing one without data with "Image size incorrect" (18); a refused upload
-// is not programmed.
+// with "Illegal message" (16) and a closing one without data with "Image size incorrect" (18); a message that
+// arrives damaged (its frame checksum fails) is refused with "Bad checksum" (1) and ends the upload, so that the
+// image is never programmed with a hole in it; a refused upload is not programmed.
 class FirmwareUploads
 {
 public:
@@ -25,6 +26,7 @@ public:
         int dataMessages = 0; // data messages of the upload under way or last finished
     };
 
+    static constexpr uint8_t kBadChecksum = 1;
     static constexpr uint8_t kIllegalMessage = 16;
     static constexpr uint8_t kImageSizeIncorrect = 18;
 
@@ -34,6 +36,8 @@ public:
 
     // The replies to one upload message: its acknowledgement, or none for the foot-controller lead-in.
     std::vector<Bytes> Receive(const Bytes& message, uint8_t model);
+    // The reply to an upload message whose frame does not check out.
+    Bytes RefuseDamaged(const Bytes& message, uint8_t model);
     Record Get() const;
 
 private:

@@ -37,8 +37,7 @@ std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
     std::vector<Bytes> replies;
     {
         const juce::ScopedLock lock(m_lock);
-        replies = IsValidFrame(data, size) ? Answer(message)
-                                           : std::vector<Bytes> { StatusFrame(kKestrelModel, message[5], 2) };
+        replies = IsValidFrame(data, size) ? Answer(message) : std::vector<Bytes> { RefuseDamaged(message) };
     }
     ApplyReplyFaults(replies);
     return replies;
@@ -74,6 +73,17 @@ std::vector<Bytes> KestrelEmulator::Answer(const Bytes& message)
         return m_firmware.Receive(message, kKestrelModel);
     }
     return { StatusFrame(kKestrelModel, function, 0) };
+}
+
+// A damaged message is refused; one of an upload also ends that upload, so that nothing half-received is kept.
+Bytes KestrelEmulator::RefuseDamaged(const Bytes& message)
+{
+    const uint8_t function = message[5];
+    if (FirmwareUploads::IsUploadMessage(function))
+        return m_firmware.RefuseDamaged(message, kKestrelModel);
+    if (DumpService::IsUploadMessage(function))
+        m_dumps.DropUpload();
+    return StatusFrame(kKestrelModel, function, 2);
 }
 
 Bytes KestrelEmulator::FirmwareReply() const

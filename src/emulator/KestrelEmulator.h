@@ -37,6 +37,7 @@ public:
 
 private:
     std::vector<Bytes> Answer(const Bytes& message);
+    Bytes RefuseDamaged(const Bytes& message);
     Bytes FirmwareReply() const;
     Bytes InfoReply() const;
     Bytes CommandReply(const Bytes& message);

@@ -26,8 +26,11 @@ CipherKey KeyForBlock(const CipherKey& base, uint32_t index)
 }
 }
 
-const char* const kNoCipherKeyMessage = "The device's cipher key is not set (setting IR_CIPHER_KEY), so enciphered "
-                                        "impulse responses cannot be read or written.";
+const char* const kNoCipherKeyMessage =
+    "Corvane has no key for the Kestrel's enciphered impulse responses (.ir files, Velvet cabs and capture "
+    "results), so it cannot read or write them. To add it, quit Corvane, open the file Corvane.settings in the "
+    "settings folder (Preferences, Workspace, Global Settings, Show opens it) in a text editor, write the key "
+    "(32 hex digits) between the quotes of the line with IR_CIPHER_KEY and start Corvane again.";
 
 void XteaEncipher(uint32_t& v0, uint32_t& v1, const CipherKey& key)
 {

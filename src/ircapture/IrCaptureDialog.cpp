@@ -4,7 +4,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "blockeditor/cabs/CabSlots.h"
-#include "ir/CaptureCipher.h"
+#include "ircapture/CipherKeyAdvice.h"
 #include "ircapture/IrCaptureTrace.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "picker/PickerWindow.h"
@@ -100,7 +100,9 @@ void IrCaptureDialog::Refresh(juce::uint32 nowMs)
     {
         m_keyNoticeShown = true;
         auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
-        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture", ir::kNoCipherKeyMessage, this);
+        auto* file = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
+        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture",
+                            MissingCipherKeyAdvice(file != nullptr ? file->GetFile() : juce::File()), this);
     }
     UpdateEnabling();
 }

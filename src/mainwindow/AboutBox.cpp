@@ -1,5 +1,6 @@
 #include "mainwindow/AboutBox.h"
 #include "app/Launcher.h"
+#include "controls/buttons/LUMToggleButton.h"
 #include "controls/dialog/GenericDialogContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 
@@ -8,6 +9,39 @@ namespace mainwindow
 namespace
 {
 const char* const kProductPage = "https://www.quillon.example/corvane";
+constexpr float kButtonFontHeight = 12.0f;
+const juce::Rectangle<int> kPlainButtonBounds { 0, 0, 96, 28 };
+}
+
+std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet* icons)
+{
+    auto button = std::make_unique<LUMToggleButton>();
+    button->setComponentID("aboutOkButton");
+    const bool pictured = icons != nullptr && icons->okButtonUp.isValid();
+    button->setBounds(pictured ? icons->okButtonUp.getBounds() : kPlainButtonBounds);
+    button->imageArea = button->getLocalBounds();
+    auto& label = button->items[0];
+    label.bounds = button->getLocalBounds();
+    label.justification = juce::Justification::centred;
+    label.fontHeight = kButtonFontHeight;
+    label.text = "OK";
+    if (pictured)
+    {
+        button->offImage = icons->okButtonUp;
+        button->onImage = icons->okButtonDown.isValid() ? icons->okButtonDown : icons->okButtonUp;
+        label.font = icons->okLabelFont;
+        label.useStateColours = true;
+        label.normalColour = icons->okLabelColour;
+        label.overColour = icons->okLabelColourOver;
+        label.pressedColour = icons->okLabelColourDown;
+        label.onColour = icons->okLabelColourActive;
+    }
+    else
+    {
+        button->drawBackground = true;
+        button->backgroundColour = juce::Colour(0xFFE0E0E0);
+    }
+    return button;
 }
 
 juce::String AboutMessage()
@@ -19,6 +53,7 @@ juce::String AboutMessage()
 void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* centreOn)
 {
     GenericDialogContent content;
+    const skin::DialogIconSet* iconSet = lookAndFeel != nullptr ? &lookAndFeel->GetDialogIconSet() : nullptr;
     if (lookAndFeel != nullptr)
     {
         const auto& icons = lookAndFeel->GetDialogIconSet();
@@ -34,11 +69,9 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* cent
     }
     content.setSize(390, 245);
 
-    auto button = std::make_unique<juce::TextButton>("OK");
-    button->onClick = [&content] {
-        if (auto* dialog = content.findParentComponentOfClass<juce::DialogWindow>())
-            dialog->exitModalState(0);
-    };
+    // The content closes the dialog when the button reports its click.
+    auto button = MakeAboutCloseButton(iconSet != nullptr && iconSet->loaded ? iconSet : nullptr);
+    button->addChangeListener(&content);
     content.addAndMakeVisible(*button);
     content.buttonComponent = std::move(button);
 
@@ -52,7 +85,7 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* cent
 
     content.message = AboutMessage();
     content.UpdateLayout();
-    juce::DialogWindow::showModalDialog(juce::String("About ") + "Corvane", &content, centreOn,
-                                        juce::Colours::lightgrey, true);
+    const auto background = content.skinned ? content.backgroundColour : juce::Colours::lightgrey;
+    juce::DialogWindow::showModalDialog(juce::String("About ") + "Corvane", &content, centreOn, background, true);
 }
 }

@@ -538,7 +538,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     ASSERT_NE(full, nullptr);
     ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Plexi Crunch A2\n"); }));
     EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
-    EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\namp\ncrunch\n\nYes\n"
+    EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\nAmp Head\ncrunch\n\nYes\n"
                                            "Amp Head - Requires Cabinet IR\n");
 
     // Slot 3 chosen in the model list: the device holds it and the metadata page shows its model.

@@ -1,5 +1,6 @@
 #include "ReadoutTestKeys.h"
 #include "controls/readout/KestrelReadout.h"
+#include "controls/CharMaskText.h"
 #include <gtest/gtest.h>
 
 using controls::NumericEntry;
@@ -481,6 +482,21 @@ TEST_F(PaintedReadout, CharacterMaskDrawsTheTailAtItsAlpha)
     EXPECT_EQ(TextPixels(tail), 0);
     readout.charMaskIndex = 0;
     EXPECT_EQ(TextPixels(head), 0) << "index 0 draws the whole text at the mask alpha";
+}
+
+// Where a name is longer than the foot controller shows, a thin mark stands at the cut, so the faded rest reads
+// as "past the display" and not as a drawing fault; a name that fits gets no mark.
+TEST_F(PaintedReadout, CharacterMaskMarksTheCut)
+{
+    readout.useCharMask = true;
+    readout.charMaskIndex = 3;
+    readout.charMaskAlpha = 1.0f;
+    const int cut = juce::roundToInt(readout.font.getStringWidthFloat("WWW")) + controls::kCharMaskGap / 2;
+    const juce::Rectangle<int> mark(readout.textRect.getX() + cut, 0, 1, 40);
+    readout.SetText("WWW");
+    EXPECT_EQ(TextPixels(mark), 0) << "a name that fits has no mark";
+    readout.SetText("WWWWWW");
+    EXPECT_GT(TextPixels(mark), 4) << "the mark at the cut";
 }
 
 TEST_F(PaintedReadout, DisabledTextAndAlpha)

@@ -21,12 +21,13 @@ Window LevelingWindowOf(editortest::WindowFinder& finder, pid_t pid)
     return 0;
 }
 
+// The screen position of the window's content, below the skin's title bar.
 juce::Point<int> OriginOf(Display* display, Window window)
 {
     Window child = 0;
     int x = 0, y = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    return { x, y };
+    return { x, y + editortest::kSkinTitleBarHeight };
 }
 
 std::vector<juce::uint32> KnobPixels(Display* display, juce::Point<int> origin)

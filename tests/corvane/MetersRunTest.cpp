@@ -18,12 +18,13 @@ Window MetersWindowOf(editortest::WindowFinder& finder, pid_t pid)
     return 0;
 }
 
+// The screen position of the window's content, below the skin's title bar.
 juce::Point<int> ScreenOrigin(Display* display, Window window)
 {
     Window child = 0;
     int x = 0, y = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    return { x, y };
+    return { x, y + editortest::kSkinTitleBarHeight };
 }
 
 // The window's bars move all the time, so its picture never holds still: any painted pixel is enough.

@@ -29,14 +29,14 @@ bool MarkShown(Display* display, const editortest::ContentArea& area, int row)
     return pixel.getGreen() > pixel.getRed() + 40;
 }
 
-// Dark text of the Options page's third box where no other page has any (its text runs past x 200).
+// Light text of the Options page's third box where no other page has any (its text runs past x 200).
 bool OptionsShown(Display* display, const editortest::ContentArea& area)
 {
     const editortest::WindowPicture screen(display, DefaultRootWindow(display));
     const auto from = area.ToScreen(387 + 200, 294 + 66), to = area.ToScreen(387 + 300, 294 + 80);
     for (int y = from.y; y < to.y; ++y)
         for (int x = from.x; x < to.x; ++x)
-            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > 0.6f)
                 return true;
     return false;
 }
@@ -54,12 +54,12 @@ std::vector<unsigned long> PixelsIn(Display* display, const editortest::ContentA
     return pixels;
 }
 
-// The dark pixels inside a rectangle of the content: the ink of its text.
+// The light pixels inside a rectangle of the content: the ink of its text on the skin's dark fields.
 int InkIn(Display* display, const editortest::ContentArea& area, juce::Rectangle<int> within)
 {
     int ink = 0;
     for (const auto pixel : PixelsIn(display, area, within))
-        if (juce::Colour(static_cast<juce::uint32>(0xff000000 | pixel)).getBrightness() < 0.4f)
+        if (juce::Colour(static_cast<juce::uint32>(0xff000000 | pixel)).getBrightness() > 0.6f)
             ++ink;
     return ink;
 }
@@ -149,7 +149,10 @@ TEST_F(EditorRun, PreferencesFollowThePortsAndKeepTheChoices)
 
     // Refresh > Preset Names, once the device is identified again and the button takes clicks.
     const auto refreshButton = area.ToScreen(387 + 570 + 5, 294 + 24 + 5);
-    const auto refreshShown = [&] { return editortest::ScreenPixel(display, refreshButton).getBrightness() < 0.6f; };
+    // The button's fill ("fillNormalColor1" of the skin's refresh buttons) on the page's dark body.
+    const auto refreshShown = [&] {
+        return preferencesway::Near(editortest::ScreenPixel(display, refreshButton), 0xFF30343B, 8);
+    };
     ASSERT_TRUE(editortest::PollFor(
         [&] {
             editortest::ClickAt(display, area.ToScreen(253, 298 + 22 * 2 + 9));

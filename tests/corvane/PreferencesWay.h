@@ -16,11 +16,11 @@ inline bool Near(juce::Colour pixel, juce::uint32 argb, int tolerance = 6)
            && std::abs(pixel.getBlue() - want.getBlue()) <= tolerance;
 }
 
-// The card's grey title band and its light body (the dialog's own paint).
+// The card's title band and its body in the skin's colours ("PreferencesDialog" titleBandColor, bodyColor).
 inline bool DialogShown(Display* display, const editortest::ContentArea& area)
 {
-    return Near(editortest::ScreenPixel(display, area.ToScreen(640, 224)), 0xFFCCCCCC)
-           && Near(editortest::ScreenPixel(display, area.ToScreen(700, 700)), 0xFFEDEDED);
+    return Near(editortest::ScreenPixel(display, area.ToScreen(640, 224)), 0xFF2B2E34)
+           && Near(editortest::ScreenPixel(display, area.ToScreen(700, 700)), 0xFF1E2025);
 }
 
 // The control bar's connection dot, darkened by the overlay: green connected, red disconnected.

@@ -1,7 +1,7 @@
 #include "PresetFileFixture.h"
 #include "effects/presets/PresetTranslator.h"
 #include "effects/presets/PresetTranslatorNexo.h"
-#include <cstring>
+#include "emulator/PresetImage.h"
 
 namespace editortest
 {
@@ -11,12 +11,17 @@ bool WritePresetFile(const juce::File& file, const char* name)
     const auto info = effects::presets::NexoModel(kModel);
     if (!info.has_value())
         return false;
-    // A stored preset's marker, then its name at byte 8.
+    // A whole stored preset, as the device keeps one: marker, checksum, name and coded body.
+    emulator::PresetContent preset;
+    preset.name = name;
+    const auto words = emulator::BuildPresetImage(preset);
     juce::MemoryBlock image(info->imageBytes, true);
     auto* bytes = static_cast<uint8_t*>(image.getData());
-    bytes[2] = 0x55;
-    bytes[3] = 0xAA;
-    std::strncpy(reinterpret_cast<char*>(bytes + 8), name, 31);
+    for (size_t i = 0; i < words.size() && 2 * i + 1 < image.getSize(); ++i)
+    {
+        bytes[2 * i] = static_cast<uint8_t>(words[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
+    }
     effects::presets::PresetTranslator writer;
     writer.SetResultImage(image, kModel);
     juce::MemoryBlock dump;

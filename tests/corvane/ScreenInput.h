@@ -11,6 +11,9 @@
 // Reading the running editor's windows and sending it synthetic input, for the end-to-end tests.
 namespace editortest
 {
+// The height of the editor skin's own title bar ("TitlebarSkin" height) above the content of its windows.
+constexpr int kSkinTitleBarHeight = 28;
+
 // Fills of our skin that the tests find the grid by.
 constexpr unsigned long kEmptyCellFill = 0x0c0c0c;
 constexpr unsigned long kGridPanelFill = 0x191919;

@@ -10,14 +10,17 @@ namespace songse2e
 {
 using Area = editortest::ContentArea;
 
-// The dialog's light grey panel left of its setlist buttons (the content behind it is dark).
+// The dialog's panel left of its setlist buttons in the skin's panel colour ("SongSetListDlg" panelColor); the
+// content behind it is darker still under the dialog's overlay.
 bool DialogShown(Display* display, const Area& area)
 {
     const auto pixel = editortest::ScreenPixel(display, area.ToScreen(30, 600));
-    return pixel.getRed() > 0xC8 && pixel.getGreen() > 0xC8 && pixel.getBlue() > 0xC8;
+    const juce::Colour panel(0xFF1E2025);
+    return std::abs(pixel.getRed() - panel.getRed()) <= 6 && std::abs(pixel.getGreen() - panel.getGreen()) <= 6
+           && std::abs(pixel.getBlue() - panel.getBlue()) <= 6;
 }
 
-// The dark pixels inside a rectangle of the dialog: the ink of the text shown there.
+// The light pixels inside a rectangle of the dialog: the ink of the text shown there on the skin's dark fields.
 int InkIn(Display* display, const Area& area, juce::Rectangle<int> within)
 {
     const auto topLeft = area.ToScreen(within.getX(), within.getY());
@@ -26,7 +29,7 @@ int InkIn(Display* display, const Area& area, juce::Rectangle<int> within)
     int ink = 0;
     for (int y = topLeft.y; y < bottomRight.y; ++y)
         for (int x = topLeft.x; x < bottomRight.x; ++x)
-            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() < 0.4f)
+            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > 0.6f)
                 ++ink;
     return ink;
 }

@@ -163,7 +163,11 @@ TEST_F(CabImport, RefusedOrDroppedUploadFailsWithTheAlertAndKeepsTheName)
         ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB, [] { return true; }));
         EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineFailed);
         ASSERT_EQ(prompts.shown.size(), 1u);
-        EXPECT_TRUE(prompts.shown[0].message.contains("Import User Cab : multimsg_timer_check"));
+        // A refusal is the device's answer, told in its words; a silent device is the time-out.
+        EXPECT_TRUE(prompts.shown[0].message.contains(refuse
+                                                          ? "The Kestrel refused the data sent for \"Import User Cab\""
+                                                          : "Import User Cab : multimsg_timer_check"))
+            << prompts.shown[0].message;
         EXPECT_EQ(SlotName(), "EMPTY");
         EXPECT_EQ(Status(), app::kStatusOperationEnded);
     }

@@ -34,7 +34,7 @@ TEST_P(DeviceIdentification, QueryVersionThenInitializationFillTheModel)
     EXPECT_TRUE(manager->Identity().identified);
     EXPECT_EQ(manager->Identity().largerMemory, identity.markII);
     EXPECT_EQ(manager->Features().GetNamSlotCount(), identity.major >= 33 ? (identity.markII ? 256u : 128u) : 0u);
-    EXPECT_EQ(manager->Identity().deviceText, identity.major > 14 ? "Kestrel" : "");
+    EXPECT_EQ(manager->Identity().deviceText, identity.major > 14 ? "Virtual Kestrel" : "");
     EXPECT_TRUE(prompts.shown.empty());
 
     manager->StartInitialization();

@@ -98,7 +98,7 @@ TEST_F(OperationPipeline, RefusedAcknowledgementFailsTheDownload)
     ASSERT_TRUE(RunToEnd(device::OP_DOWNLOAD));
     auto& download = manager->Operations().Get(device::OP_DOWNLOAD);
     EXPECT_EQ(download.m_result, app::kStateMachineFailed);
-    EXPECT_TRUE(LastAlert().contains("Download : multimsg_timer_check"));
+    EXPECT_TRUE(LastAlert().contains("The Kestrel refused the data sent for \"Download\"")) << LastAlert();
     EXPECT_EQ(manager->Identity().firmware.major, 33u);
 }
 

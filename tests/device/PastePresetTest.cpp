@@ -3,6 +3,7 @@
 #include "device/jobs/PresetImport.h"
 #include "effects/presets/PresetTranslator.h"
 #include "emulator/DumpWriter.h"
+#include "emulator/PresetImage.h"
 #include <atomic>
 #include <thread>
 
@@ -178,8 +179,31 @@ TEST_F(PastePreset, RefusalPartWayFailsTheOperation)
     EXPECT_EQ(Paste().m_result, app::kStateMachineFailed);
     EXPECT_EQ(Paste().m_endStep, (juce::uint32) device::STEP_TRANSFER_CHECK);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_TRUE(prompts.shown[0].message.contains("Paste Preset : multimsg_timer_check")) << prompts.shown[0].message;
+    EXPECT_TRUE(prompts.shown[0].message.startsWith("The Kestrel refused the data sent for \"Paste Preset\": "))
+        << prompts.shown[0].message;
+    EXPECT_TRUE(prompts.shown[0].message.contains("(status 3)")) << prompts.shown[0].message;
+    EXPECT_FALSE(prompts.shown[0].message.contains("time-out")) << "the device answered: no time-out";
     Device().Faults().Clear();
+    EXPECT_EQ(DumpOf(kSlot), before);
+}
+
+// A preset image damaged on disk is refused by the device; the player reads why and the slot keeps its preset.
+TEST_F(PastePreset, ADamagedImageIsRefusedInWords)
+{
+    const auto before = DumpOf(kSlot);
+    emulator::PresetContent content;
+    content.name = "Damaged";
+    auto words = emulator::BuildPresetImage(content);
+    words[40] ^= 0x0100;
+    const auto data = Block(emulator::JoinFrames(emulator::BuildPresetDump(16, 0, 9, words)));
+    ASSERT_TRUE(manager->PastePreset(0, kSlot, data));
+    ASSERT_TRUE(RunToEnd(device::OP_PASTE_PRESET));
+
+    EXPECT_EQ(Paste().m_result, app::kStateMachineFailed);
+    EXPECT_EQ(Paste().m_refusalCode, 19u);
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown[0].message.contains("Bad image checksum")) << prompts.shown[0].message;
+    EXPECT_TRUE(prompts.shown[0].message.contains("Nothing was changed on the Kestrel")) << prompts.shown[0].message;
     EXPECT_EQ(DumpOf(kSlot), before);
 }
 

@@ -236,3 +236,28 @@ TEST(Catalogue, MeasuredLevelsAreMeters)
         EXPECT_EQ(IsMeterParameter(*found), c.meter) << c.name;
     }
 }
+
+// A frequency or crossover point reads in hertz, never in decibels: "Frequency 1" of the reverb's EQ shows
+// "1000 Hz", not "0.0 dB".
+TEST(Catalogue, FrequenciesAreInHertz)
+{
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    int frequencies = 0;
+    for (int type = 1; type < kBlockTypeCount; ++type)
+    {
+        const auto* block = catalogue.FindBlockType(type);
+        if (block == nullptr)
+            continue;
+        for (const auto& [id, param] : block->params)
+        {
+            const bool frequency = param.kind == ParamKind::Knob
+                                   && (param.name.contains("FREQ") || param.name.contains("XOVER"))
+                                   && !param.label.containsIgnoreCase("LFO");
+            if (!frequency || param.unit.isEmpty())
+                continue;
+            ++frequencies;
+            EXPECT_NE(param.unit, "dB") << param.name;
+        }
+    }
+    EXPECT_GT(frequencies, 39);
+}

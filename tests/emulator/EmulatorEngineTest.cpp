@@ -40,7 +40,7 @@ TEST_F(EmulatorThroughEngine, IdentificationRoundTrip)
 
     auto name = Exchange(Command(26, 1, 1334));
     ASSERT_EQ(name->GetState(), SysExTransaction::Complete);
-    EXPECT_EQ(PayloadText(CommandReply(*name)), "Kestrel");
+    EXPECT_EQ(PayloadText(CommandReply(*name)), "Virtual Kestrel");
 }
 
 TEST_F(EmulatorThroughEngine, PresetUploadThenDumpIsByteIdentical)

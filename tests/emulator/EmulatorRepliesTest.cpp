@@ -315,6 +315,23 @@ TEST_F(EmulatorReplies, ParametricEqCurveIsItsBandsResponse)
     EXPECT_LT(raised.back(), 0.05f);
 }
 
+// A block with tone controls draws the response they shape: the reverb's high cut lowers the top of its curve, and
+// turning it moves the curve, where every other graph used to show the same decorative wave.
+TEST_F(EmulatorReplies, ToneControlsShapeABlocksCurve)
+{
+    const auto reverb = static_cast<uint32_t>(FirstEffectOfType(12));
+    constexpr uint32_t kHighCut = 2;
+    const auto& param = *EffectCatalogue::BuiltIn().FindParam(static_cast<int>(reverb), kHighCut);
+    Ask(device, 82, reverb, kHighCut, Bits(NormalizedFromDisplay(param, 2000.0f)));
+    const auto dark = CurveOf(device, reverb);
+    ASSERT_EQ(dark.size(), 128u);
+    EXPECT_LT(dark.back(), -0.5f) << "12 dB per octave above 2 kHz reaches far down by 20 kHz";
+    Ask(device, 82, reverb, kHighCut, Bits(NormalizedFromDisplay(param, 16000.0f)));
+    const auto bright = CurveOf(device, reverb);
+    ASSERT_EQ(bright.size(), 128u);
+    EXPECT_GT(bright.back(), dark.back() + 0.3f) << "opening the high cut lifts the top of the curve";
+}
+
 // A modifier's curve is its mapping from source to target range, bottom (-1) to top (1): the default a straight
 // rise, Start and End holding it flat outside them, Min and Max narrowing it, a negative Scale with a full Offset
 // turning it over.

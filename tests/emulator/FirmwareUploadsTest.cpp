@@ -62,3 +62,25 @@ TEST(FirmwareUploads, RefusesAnUploadOutOfTurn)
         EXPECT_EQ(device.GetFirmwareUploads().finished, c.name == std::string("after closing") ? 1 : 0) << c.name;
     }
 }
+
+// A firmware image damaged on the way (a message whose checksum fails) is refused with "Bad checksum" and never
+// programmed: the upload ends there, so its closing message is out of turn, and a whole image sent again is
+// taken.
+TEST(FirmwareUploads, RefusesADamagedImage)
+{
+    KestrelEmulator device;
+    const auto status = [](uint8_t function, uint8_t result) { return emulator::StatusFrame(16, function, result); };
+    EXPECT_EQ(device.Respond(emutest::Frame(0x7D, { 1, 2 })), std::vector<Bytes> { status(0x7D, 0) });
+    auto damaged = emutest::Frame(0x7E, { 5, 6, 7 });
+    damaged[7] ^= 0x01;
+    EXPECT_EQ(device.Respond(damaged), std::vector<Bytes> { status(0x7E, emulator::FirmwareUploads::kBadChecksum) });
+    EXPECT_EQ(device.Respond(emutest::Frame(0x7E, { 8 })),
+              std::vector<Bytes> { status(0x7E, emulator::FirmwareUploads::kIllegalMessage) });
+    EXPECT_EQ(device.Respond(emutest::Frame(0x7F, { 0 })),
+              std::vector<Bytes> { status(0x7F, emulator::FirmwareUploads::kIllegalMessage) });
+    EXPECT_EQ(device.GetFirmwareUploads().finished, 0) << "nothing was programmed";
+
+    for (const uint8_t function : { uint8_t { 0x7D }, uint8_t { 0x7E }, uint8_t { 0x7F } })
+        EXPECT_EQ(device.Respond(emutest::Frame(function, { 5, 6, 7 })), std::vector<Bytes> { status(function, 0) });
+    EXPECT_EQ(device.GetFirmwareUploads().finished, 1);
+}

@@ -85,8 +85,9 @@ TEST_F(PresetImages, UploadOfAWholeImageAppliesGridBlocksAndNames)
     EXPECT_NEAR(emutest::AsFloat(emutest::Ask(device, 26, kAmp, 1).arg3), 0.25f, 1.0f / 65534);
 }
 
-// Each image is kept as it came, but only a whole image with its marker and checksum changes the preset's grid.
-TEST_F(PresetImages, ImagesThatFailTheirChecksAreStoredButNotApplied)
+// An image that names itself a stored preset must pass its checks: a damaged one is refused with "Bad image
+// checksum" and changes nothing, neither the preset nor its name nor the kept dump.
+TEST_F(PresetImages, DamagedImagesAreRefusedAndChangeNothing)
 {
     const auto good = BuildPresetImage(UploadedPreset());
     const auto resealed = [](std::vector<uint16_t> words) {
@@ -110,12 +111,6 @@ TEST_F(PresetImages, ImagesThatFailTheirChecksAreStoredButNotApplied)
               w[40] ^= 0x10;
               return w;
           }() },
-        { "no stored-preset marker",
-          [&] {
-              auto w = good;
-              w[1] = 0;
-              return resealed(w);
-          }() },
         { "a short image", std::vector<uint16_t>(good.begin(), good.begin() + 3000) },
         { "a coded body that does not decode",
           [&] {
@@ -127,15 +122,33 @@ TEST_F(PresetImages, ImagesThatFailTheirChecksAreStoredButNotApplied)
     };
     for (const auto& c : cases)
     {
-        for (const auto result : Upload(c.words))
-            EXPECT_EQ(result, 0) << c.what;
+        const auto results = Upload(c.words);
+        for (size_t i = 0; i + 1 < results.size(); ++i)
+            EXPECT_EQ(results[i], 0) << c.what << ": header and data are taken as they come";
+        EXPECT_EQ(results.back(), ack::kBadImageChecksum) << c.what << ": the footer's answer refuses the image";
         device.WithState([&](DeviceState& state) {
+            EXPECT_EQ(state.working.name, "Before") << c.what;
             EXPECT_EQ(state.working.grid[0].effectId, kReverb) << c.what;
             EXPECT_EQ(state.working.grid[13].effectId, 0) << c.what;
-            ASSERT_TRUE(state.working.uploadedDump.has_value()) << c.what;
-            EXPECT_EQ(*state.working.uploadedDump, JoinFrames(BuildPresetDump(16, kEditBuffer, 0, c.words))) << c.what;
+            EXPECT_FALSE(state.working.uploadedDump.has_value()) << c.what;
         });
     }
+}
+
+// A raw dump without the stored-preset marker is kept as it came, unnamed, and changes no grid.
+TEST_F(PresetImages, UnmarkedDumpsAreKeptButNotApplied)
+{
+    auto words = BuildPresetImage(UploadedPreset());
+    words[1] = 0;
+    words[2] = PresetImageChecksum(words);
+    for (const auto result : Upload(words))
+        EXPECT_EQ(result, 0);
+    device.WithState([&](DeviceState& state) {
+        EXPECT_EQ(state.working.name, "");
+        EXPECT_EQ(state.working.grid[0].effectId, kReverb);
+        ASSERT_TRUE(state.working.uploadedDump.has_value());
+        EXPECT_EQ(*state.working.uploadedDump, JoinFrames(BuildPresetDump(16, kEditBuffer, 0, words)));
+    });
 }
 
 // The editor's own preset reader finds the emulator's grid where the device keeps it.

@@ -80,11 +80,13 @@ TEST(NamMetadataText, FullFormLines)
         const char* firstLine;
         const char* calibrated;
         const char* caption;
+        const char* gearType;
     } rows[] = {
-        { SampleMetadata("", "amp", notSet), "Slot 7 Name", "No", "Amp Head - Requires Cabinet IR" },
-        { SampleMetadata("Plexi", "AMP", 0.0f), "Plexi", "Yes", "Amp Head - Requires Cabinet IR" },
-        { SampleMetadata("Plexi", "amp-pedal-cab", 12.0f), "Plexi", "Yes", "Full Rig - No IR Required" },
-        { SampleMetadata("Plexi", "preamp", notSet), "Plexi", "No", "" },
+        { SampleMetadata("", "amp", notSet), "Slot 7 Name", "No", "Amp Head - Requires Cabinet IR", "Amp Head" },
+        { SampleMetadata("Plexi", "AMP", 0.0f), "Plexi", "Yes", "Amp Head - Requires Cabinet IR", "Amp Head" },
+        { SampleMetadata("Plexi", "amp_cab", 0.0f), "Plexi", "Yes", "Amp+Cab - No IR Required", "Amp+Cab" },
+        { SampleMetadata("Plexi", "amp-pedal-cab", 12.0f), "Plexi", "Yes", "Full Rig - No IR Required", "Full-Rig" },
+        { SampleMetadata("Plexi", "preamp_stage", notSet), "Plexi", "No", "", "Preamp stage" },
     };
     NamMetadataText text(TextRecord(false));
     text.fallbackName = "Slot 7 Name";
@@ -101,6 +103,7 @@ TEST(NamMetadataText, FullFormLines)
         ASSERT_GE(lines.size(), 8);
         EXPECT_EQ(lines[0], row.firstLine);
         EXPECT_EQ(lines[1], "Ann");
+        EXPECT_EQ(lines[4], row.gearType) << "the gear type in the player's words, never the file's raw word";
         EXPECT_EQ(lines[7], row.calibrated);
         EXPECT_EQ(lines[8], row.caption);
     }

@@ -1,5 +1,6 @@
 #include "controls/readout/KestrelReadout.h"
 #include "appui/ClipboardText.h"
+#include "controls/CharMaskText.h"
 #include "controls/ColourAlpha.h"
 
 // The in-place label; it tells the readout of Escape before it closes its editor, so the close commits nothing.
@@ -309,11 +310,7 @@ void KestrelReadout::PaintText(juce::Graphics& g, const juce::String& text, juce
         g.drawFittedText(text, textRect, justification, 1, minHorizontalScale);
         return;
     }
-    const auto head = charMaskIndex > 0 ? text.substring(0, charMaskIndex) : juce::String();
-    const auto tail = text.substring(head.length());
-    g.setColour(controls::WithAlphaAt(colour, alphaFactor));
-    g.drawText(head, textRect, justification, false);
-    const int shift = head.isEmpty() ? 0 : juce::roundToInt(font.getStringWidthFloat(head));
-    g.setColour(controls::WithAlphaAt(colour, charMaskAlpha));
-    g.drawText(tail, textRect.translated(shift, 0), justification, false);
+    g.setFont(font);
+    controls::DrawCharMaskedText(g, text, textRect, justification, font, controls::WithAlphaAt(colour, alphaFactor),
+                                 charMaskAlpha, charMaskIndex);
 }

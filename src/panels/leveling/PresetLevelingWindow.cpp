@@ -1,5 +1,6 @@
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "app/NexoGlobalConfiguration.h"
+#include "skin/lookandfeel/SkinTitleBar.h"
 #include "panels/leveling/SceneKeys.h"
 
 namespace panels::leveling
@@ -18,7 +19,7 @@ PresetLevelingWindow::PresetLevelingWindow(const juce::String& programName, cons
     m_panel.setVisible(false);
     m_holder.addChildComponent(m_panel);
     setResizable(false, false);
-    setUsingNativeTitleBar(true);
+    skin::UseSkinTitleBar(*this);
     setContentNonOwned(&m_holder, true);
     if (m_settings != nullptr && m_settings->m_levelingWindowState.isNotEmpty())
         restoreWindowStateFromString(m_settings->m_levelingWindowState);

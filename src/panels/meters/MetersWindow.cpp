@@ -1,5 +1,6 @@
 #include "panels/meters/MetersWindow.h"
 #include "app/NexoGlobalConfiguration.h"
+#include "skin/lookandfeel/SkinTitleBar.h"
 
 namespace panels::meters
 {
@@ -12,7 +13,7 @@ MetersWindow::MetersWindow(const juce::String& programName, const appui::PanelSe
     m_holder.setSize(m_panel.getWidth(), m_panel.getHeight());
     m_holder.addAndMakeVisible(m_panel);
     setResizable(false, false);
-    setUsingNativeTitleBar(true);
+    skin::UseSkinTitleBar(*this);
     setContentNonOwned(&m_holder, true);
     if (m_settings != nullptr && m_settings->m_metersWindowState.isNotEmpty())
         restoreWindowStateFromString(m_settings->m_metersWindowState);

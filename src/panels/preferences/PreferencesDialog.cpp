@@ -8,6 +8,7 @@
 #include "panels/preferences/PrefsCacheContent.h"
 #include "panels/preferences/PrefsGeneralContent.h"
 #include "panels/preferences/PrefsPromptsContent.h"
+#include "skin/SkinValues.h"
 #include "panels/preferences/PrefsWorkspaceContent.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinWidgets.h"
@@ -68,6 +69,9 @@ void PreferencesDialog::InitializeSkinComponents()
     if (section == nullptr)
         return;
     m_built = true;
+    m_overlayColour = skin::GetSkinColour(section->getStringAttribute("overlayColor"));
+    m_titleBandColour = skin::GetSkinColour(section->getStringAttribute("titleBandColor"));
+    m_bodyColour = skin::GetSkinColour(section->getStringAttribute("bodyColor"));
     BuildFrame(*section);
     for (int index = 0; index < kCategoryCount; ++index)
         BuildCategory(index);
@@ -368,10 +372,10 @@ void PreferencesDialog::mouseDown(const juce::MouseEvent& e)
 
 void PreferencesDialog::paint(juce::Graphics& g)
 {
-    g.fillAll(juce::Colour(0x7F000000));
-    g.setColour(juce::Colour(0xFFCCCCCC));
+    g.fillAll(m_overlayColour);
+    g.setColour(m_titleBandColour);
     g.fillRoundedRectangle(CardBounds().toFloat(), 6.0f);
-    g.setColour(juce::Colour(0xFFEDEDED));
+    g.setColour(m_bodyColour);
     g.fillRoundedRectangle(BodyBounds().toFloat(), 6.0f);
     g.fillRect(BodyBounds().withHeight(100));
     if (m_hasCategoryPanel)

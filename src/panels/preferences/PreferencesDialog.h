@@ -104,6 +104,11 @@ private:
     };
 
     void BuildFrame(const juce::XmlElement& section);
+
+    // The dimmed window behind the card, the card's title band and its body, from the skin.
+    juce::Colour m_overlayColour { 0x00000000 };
+    juce::Colour m_titleBandColour { 0x00000000 };
+    juce::Colour m_bodyColour { 0x00000000 };
     void BuildCategory(int index);
     std::unique_ptr<PreferencesCategory> CreatePage(int index, const juce::String& name);
     void SetCategoriesEnabled(bool enabled);

@@ -113,6 +113,20 @@ juce::String GetNamModelTypeCaption(const juce::String& gearType)
     return {};
 }
 
+juce::String GetNamGearTypeName(const juce::String& gearType)
+{
+    switch (GetNamModelType(gearType))
+    {
+        case NamTypeAmp: return "Amp Head";
+        case NamTypeAmpCab: return "Amp+Cab";
+        case NamTypePedal: return "Pedal";
+        case NamTypeFullRig: return "Full-Rig";
+        case NamTypeOther: break;
+    }
+    auto words = gearType.trim().replaceCharacters("_-", "  ");
+    return words.substring(0, 1).toUpperCase() + words.substring(1);
+}
+
 bool HasGearWord(const juce::String& text, const juce::String& word)
 {
     if (word.isEmpty())

@@ -32,6 +32,10 @@ NamModelType GetNamModelType(const juce::String& gearType);
 // "Amp Head - Requires Cabinet IR" and the like; empty for other types.
 juce::String GetNamModelTypeCaption(const juce::String& gearType);
 
+// The gear type as a player reads it: the picker's filter name of a known type ("Amp+Cab" for "amp_cab"),
+// otherwise the text with "_" and "-" read as spaces and its first letter in capitals.
+juce::String GetNamGearTypeName(const juce::String& gearType);
+
 // Whether the word starts at a word boundary of the text: letters compare without case, a run of non-letters
 // in the word matches any non-empty run of non-letters, and a non-letter or the end follows.
 bool HasGearWord(const juce::String& text, const juce::String& word);

@@ -103,8 +103,11 @@ void NamMetadataText::SetMetadata(const LUM_NAM::NAM_METADATA& metadata)
     const auto name = TextOf(metadata.name);
     juce::String text;
     text << (name.isEmpty() ? fallbackName : name) << "\n";
-    for (const char* field : { metadata.modeledBy, metadata.gearMake, metadata.gearModel, metadata.gearType,
-                               metadata.toneType, metadata.trainer })
+    text << TextOf(metadata.modeledBy) << "\n"
+         << TextOf(metadata.gearMake) << "\n"
+         << TextOf(metadata.gearModel) << "\n"
+         << GetNamGearTypeName(TextOf(metadata.gearType)) << "\n";
+    for (const char* field : { metadata.toneType, metadata.trainer })
         text << TextOf(field) << "\n";
     text << (std::isnan(metadata.inputLevelDbu) ? "No" : "Yes") << "\n";
     values.setText(text, false);

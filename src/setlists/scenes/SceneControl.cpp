@@ -10,11 +10,6 @@ namespace setlists
 {
 namespace
 {
-constexpr std::array<int, kSceneColumnCount> kBypassX = { 415, 600, 785, 970 };
-constexpr std::array<int, kSceneColumnCount> kChannelX = { 495, 680, 865, 1050 };
-const juce::Colour kOddRowShade { 0xFF2A2A2A };
-const juce::Colour kBypassOn { 0xFFE0A030 };
-const juce::Colour kCurrentScene { 0xFF2F7FC0 };
 const juce::String kPrintableAscii = [] {
     juce::String text;
     for (juce::juce_wchar c = 0x20; c <= 0x7E; ++c)
@@ -23,10 +18,10 @@ const juce::String kPrintableAscii = [] {
 }();
 }
 
-SceneControl::SceneControl(const SceneRowLinks& links, std::uint32_t scene)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_scene(scene)
+SceneControl::SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
 {
-    setSize(kWidth, kHeight);
+    setSize(m_look.width, m_look.height);
     BuildWidgets();
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
@@ -41,9 +36,9 @@ SceneControl::~SceneControl()
 void SceneControl::BuildWidgets()
 {
     m_sceneButton = std::make_unique<juce::TextButton>(juce::String(m_scene + 1));
-    m_sceneButton->setBounds(7, 4, 28, 28);
+    m_sceneButton->setBounds(m_look.Of("btnScene"));
     m_sceneButton->setWantsKeyboardFocus(false);
-    m_sceneButton->setColour(juce::TextButton::buttonOnColourId, kCurrentScene);
+    m_sceneButton->setColour(juce::TextButton::buttonOnColourId, m_look.currentSceneColour);
     m_sceneButton->onClick = [this] {
         m_sceneButton->setToggleState(m_isCurrent, juce::dontSendNotification);
         if (m_links.performCommand)
@@ -52,18 +47,19 @@ void SceneControl::BuildWidgets()
     addAndMakeVisible(*m_sceneButton);
 
     m_arrow = std::make_unique<MenuArrow>();
-    m_arrow->colour = kSceneMenuArrowColour;
-    m_arrow->setBounds(40, 6, 24, 24);
+    m_arrow->colour = m_look.arrowColour;
+    m_arrow->setBounds(m_look.Of("labelSceneArrow"));
     m_arrow->onClick = [this] { ShowSceneMenu(); };
     addAndMakeVisible(*m_arrow);
 
     m_name = std::make_unique<juce::Label>("labelName");
     m_name->setComponentID("scenes.name." + juce::String(m_scene));
-    m_name->setBounds(85, 0, 315, kHeight);
+    m_name->setBounds(m_look.Of("labelName"));
     m_name->setEditable(false, true, false);
-    m_name->setColour(juce::Label::textColourId, juce::Colours::white);
-    m_name->setColour(juce::Label::backgroundWhenEditingColourId, juce::Colours::white);
-    m_name->setColour(juce::Label::textWhenEditingColourId, juce::Colours::black);
+    m_name->setFont(m_look.name.font);
+    m_name->setColour(juce::Label::textColourId, m_look.name.colour);
+    m_name->setColour(juce::Label::backgroundWhenEditingColourId, m_look.nameEditBackground);
+    m_name->setColour(juce::Label::textWhenEditingColourId, m_look.nameEditText);
     m_name->onEditorShow = [this] {
         if (auto* editor = m_name->getCurrentTextEditor())
             appui::GuardTextInput(*editor, kTypedSceneNameLength, kPrintableAscii);
@@ -74,9 +70,9 @@ void SceneControl::BuildWidgets()
     for (size_t c = 0; c < kSceneColumnCount; ++c)
     {
         auto bypass = std::make_unique<juce::TextButton>("Bypass");
-        bypass->setBounds(kBypassX[c], 4, 74, 28);
+        bypass->setBounds(m_look.Of("btnBypass" + juce::String(c + 1)));
         bypass->setWantsKeyboardFocus(false);
-        bypass->setColour(juce::TextButton::buttonOnColourId, kBypassOn);
+        bypass->setColour(juce::TextButton::buttonOnColourId, m_look.bypassOnColour);
         bypass->setEnabled(false);
         bypass->addMouseListener(this, false);
         bypass->onClick = [this, c] {
@@ -87,7 +83,7 @@ void SceneControl::BuildWidgets()
         m_bypassButtons[c] = std::move(bypass);
 
         auto channel = std::make_unique<juce::ComboBox>("ddChannel" + juce::String(c + 1));
-        channel->setBounds(kChannelX[c], 5, 56, 26);
+        channel->setBounds(m_look.Of("ddChannel" + juce::String(c + 1)));
         channel->setWantsKeyboardFocus(false);
         channel->onChange = [this, c] {
             const int id = m_channelBoxes[c]->getSelectedId();
@@ -108,7 +104,7 @@ void SceneControl::SetCurrentScene(bool isCurrent)
 void SceneControl::paint(juce::Graphics& g)
 {
     if (m_scene % 2 == 1)
-        g.fillAll(kOddRowShade);
+        g.fillAll(m_look.oddRowColour);
 }
 
 void SceneControl::Send(const SceneMessage& message)

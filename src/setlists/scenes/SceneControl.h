@@ -3,6 +3,7 @@
 #include "comm/engine/KvComponentComm.h"
 #include "device/DeviceRecords.h"
 #include "effects/MirroredValue.h"
+#include "setlists/scenes/SceneManagerSkin.h"
 #include "setlists/scenes/SceneMessages.h"
 #include "setlists/songs/SongSetListDlg.h"
 #include <functional>
@@ -22,9 +23,6 @@ struct SceneColumn
 };
 
 // What a scene row works with beyond the panel services.
-// The menu arrows' fill on the scene manager's dark field.
-inline const juce::Colour kSceneMenuArrowColour { 0xFFB4B4B4 };
-
 struct SceneRowLinks : appui::PanelServices
 {
     // Runs an application command (scene selection); none when null.
@@ -39,10 +37,8 @@ struct SceneRowLinks : appui::PanelServices
 class SceneControl : public juce::Component, public juce::ChangeListener, public comm::KvComponentComm
 {
 public:
-    static constexpr int kWidth = 1212;
-    static constexpr int kHeight = 37;
-
-    SceneControl(const SceneRowLinks& links, std::uint32_t scene);
+    // The row takes its places, size and colours from the skin record, which must outlive it.
+    SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene);
     ~SceneControl() override;
 
     std::uint32_t GetScene() const { return m_scene; }
@@ -93,6 +89,7 @@ private:
     SceneOfRow Row() const { return { m_scene, m_isCurrent }; }
 
     SceneRowLinks m_links;
+    const SceneRowSkin& m_look;
     std::uint32_t m_scene;
     bool m_isCurrent = false;
     std::array<SceneColumn, kSceneColumnCount> m_columns;

@@ -7,24 +7,29 @@ namespace setlists
 {
 namespace
 {
-constexpr std::array<int, kSceneColumnCount> kBlockBoxX = { 445, 630, 815, 1000 };
-constexpr std::array<int, kSceneColumnCount> kColumnArrowX = { 585, 770, 955, 1140 };
-constexpr juce::Point<int> kFieldGridOrigin { 25, 50 };
-constexpr int kRowX = 8;
-constexpr int kRowY = 10;
-constexpr int kRowStep = 40;
-
-std::unique_ptr<juce::Label> HeaderLabel(const juce::String& text, juce::Rectangle<int> bounds)
+std::unique_ptr<juce::Label> HeaderLabel(const SceneManagerSkin& look, const juce::String& name)
 {
-    auto label = std::make_unique<juce::Label>(juce::String(), text);
-    label->setBounds(bounds);
-    label->setColour(juce::Label::textColourId, juce::Colours::white);
+    const auto& text = look.Label(name);
+    auto label = std::make_unique<juce::Label>(name, text.text);
+    label->setBounds(look.Of(name));
+    label->setFont(text.font);
+    label->setColour(juce::Label::textColourId, text.colour);
     return label;
+}
+
+std::unique_ptr<juce::TextButton> HeaderButton(const SceneManagerSkin& look, const juce::String& name)
+{
+    auto button = std::make_unique<juce::TextButton>(look.TextOf(name));
+    button->setComponentID(name);
+    button->setBounds(look.Of(name));
+    button->setTooltip(look.TooltipOf(name));
+    button->setWantsKeyboardFocus(false);
+    return button;
 }
 }
 
 SceneManagerPanel::SceneManagerPanel(const SceneManagerLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links)
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(ReadSceneManagerSkin(links.skin))
 {
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
@@ -37,34 +42,27 @@ SceneManagerPanel::~SceneManagerPanel() = default;
 
 void SceneManagerPanel::BuildWidgets()
 {
-    m_sceneTitle = HeaderLabel("Scene", { 32, 22, 70, 22 });
+    m_sceneTitle = HeaderLabel(m_look, "labelSceneNum");
     addAndMakeVisible(*m_sceneTitle);
-    m_nameTitle = HeaderLabel("Scene Name", { 110, 22, 95, 22 });
+    m_nameTitle = HeaderLabel(m_look, "labelSceneName");
     addAndMakeVisible(*m_nameTitle);
     m_nameArrow = std::make_unique<MenuArrow>();
-    m_nameArrow->colour = kSceneMenuArrowColour;
-    m_nameArrow->setBounds(205, 22, 22, 22);
+    m_nameArrow->colour = m_look.arrowColour;
+    m_nameArrow->setBounds(m_look.Of("labelSceneNameArrow"));
     m_nameArrow->onClick = [this] { ClearAllNames(); };
     addAndMakeVisible(*m_nameArrow);
 
-    m_trackingButton = std::make_unique<juce::TextButton>("T");
-    m_trackingButton->setTooltip("Follow the block selected in the grid");
-    m_trackingButton->setBounds(410, 21, 24, 24);
+    m_trackingButton = HeaderButton(m_look, "btnTracking");
     m_trackingButton->setClickingTogglesState(true);
     m_trackingButton->setToggleState(true, juce::dontSendNotification);
-    m_trackingButton->setWantsKeyboardFocus(false);
     m_trackingButton->onClick = [this] { SetTracking(m_trackingButton->getToggleState()); };
     addAndMakeVisible(*m_trackingButton);
 
-    m_reset = std::make_unique<juce::TextButton>("Reset");
-    m_reset->setBounds(1185, 23, 42, 20);
-    m_reset->setWantsKeyboardFocus(false);
+    m_reset = HeaderButton(m_look, "btnReset");
     m_reset->onClick = [this] { ResetColumns(); };
     addAndMakeVisible(*m_reset);
 
-    m_close = std::make_unique<juce::TextButton>("X");
-    m_close->setBounds(1232, 23, 20, 20);
-    m_close->setWantsKeyboardFocus(false);
+    m_close = HeaderButton(m_look, "btnClose");
     m_close->onClick = [this] {
         if (m_links.close)
             m_links.close();
@@ -74,7 +72,7 @@ void SceneManagerPanel::BuildWidgets()
     for (size_t c = 0; c < kSceneColumnCount; ++c)
     {
         auto box = std::make_unique<juce::ComboBox>("ddBlock" + juce::String(c + 1));
-        box->setBounds(kBlockBoxX[c], 20, 136, 26);
+        box->setBounds(m_look.Of("ddBlock" + juce::String(c + 1)));
         box->setWantsKeyboardFocus(false);
         box->onChange = [this, c] {
             const int index = m_blockBoxes[c]->getSelectedItemIndex();
@@ -86,8 +84,8 @@ void SceneManagerPanel::BuildWidgets()
         m_blockBoxes[c] = std::move(box);
 
         auto arrow = std::make_unique<MenuArrow>();
-        arrow->colour = kSceneMenuArrowColour;
-        arrow->setBounds(kColumnArrowX[c], 22, 22, 22);
+        arrow->colour = m_look.arrowColour;
+        arrow->setBounds(m_look.Of("labelArrow" + juce::String(c + 1)));
         arrow->onClick = [this, c] { ShowColumnMenu(static_cast<int>(c)); };
         addAndMakeVisible(*arrow);
         m_columnArrows[c] = std::move(arrow);
@@ -95,9 +93,8 @@ void SceneManagerPanel::BuildWidgets()
 
     for (size_t i = 0; i < kSceneCount; ++i)
     {
-        auto row = std::make_unique<SceneControl>(m_links, static_cast<std::uint32_t>(i));
-        row->setTopLeftPosition(kFieldGridOrigin.x + kRowX,
-                                kFieldGridOrigin.y + kRowY + static_cast<int>(i) * kRowStep);
+        auto row = std::make_unique<SceneControl>(m_links, m_look.row, static_cast<std::uint32_t>(i));
+        row->setTopLeftPosition(m_look.RowOrigin(static_cast<int>(i)));
         addAndMakeVisible(*row);
         m_rows[i] = std::move(row);
     }

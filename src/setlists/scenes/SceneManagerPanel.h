@@ -1,6 +1,7 @@
 #pragma once
 #include "setlists/scenes/SceneBlockList.h"
 #include "setlists/scenes/SceneControl.h"
+#include "setlists/scenes/SceneManagerSkin.h"
 #include "skin/LUMResizableComponent.h"
 
 namespace setlists
@@ -67,6 +68,7 @@ private:
     device::PresetStateBlock m_preset;
     std::vector<std::uint32_t> m_blockIds;
 
+    SceneManagerSkin m_look;
     std::array<std::unique_ptr<SceneControl>, kSceneCount> m_rows;
     std::unique_ptr<juce::Label> m_sceneTitle;
     std::unique_ptr<juce::Label> m_nameTitle;

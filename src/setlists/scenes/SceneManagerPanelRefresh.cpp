@@ -12,9 +12,6 @@ constexpr int kEngageAllScenesItem = 2;
 constexpr int kFirstChannelAllItem = 3;
 constexpr int kLastChannelPatternItem = 8;
 constexpr int kClearAllNamesItem = 1;
-const juce::Colour kManagerFill { 0xFF2A2A2A };
-const juce::Colour kGridFill { 0xFF191919 };
-const juce::Rectangle<float> kGridField { 25.0f, 50.0f, 1228.0f, 340.0f };
 }
 
 void SceneManagerPanel::Open(std::uint8_t modelByte)
@@ -54,11 +51,12 @@ void SceneManagerPanel::ApplyScale(bool apply)
 
 void SceneManagerPanel::paint(juce::Graphics& g)
 {
-    g.fillAll(kManagerFill);
-    g.setColour(kGridFill);
-    g.fillRoundedRectangle(kGridField, 6.0f);
-    g.setColour(juce::Colours::black);
-    g.drawRoundedRectangle(kGridField, 6.0f, 1.0f);
+    g.fillAll(m_look.background);
+    const auto field = m_look.field.toFloat();
+    g.setColour(m_look.fieldFill);
+    g.fillRoundedRectangle(field, m_look.fieldRadius);
+    g.setColour(m_look.fieldOutline);
+    g.drawRoundedRectangle(field, m_look.fieldRadius, 1.0f);
 }
 
 std::uint32_t SceneManagerPanel::GetColumnBlock(int column) const

@@ -8,11 +8,11 @@ namespace setlists
 class ChoiceField : public juce::Label
 {
 public:
-    ChoiceField()
+    ChoiceField(juce::Colour text, juce::Colour outline, juce::Colour background)
     {
-        setColour(juce::Label::textColourId, juce::Colours::black);
-        setColour(juce::Label::outlineColourId, juce::Colour(0xFF303030));
-        setColour(juce::Label::backgroundColourId, juce::Colour(0xFFEDEDED));
+        setColour(juce::Label::textColourId, text);
+        setColour(juce::Label::outlineColourId, outline);
+        setColour(juce::Label::backgroundColourId, background);
         setMouseCursor(juce::MouseCursor::PointingHandCursor);
     }
 

@@ -11,7 +11,7 @@ public:
     void paint(juce::Graphics& g) override;
     void mouseUp(const juce::MouseEvent& e) override;
     std::function<void()> onClick;
-    // The arrow's fill: dark on the song dialog's light fields; dark panels set a light one.
+    // The arrow's fill; its owner sets the one its skin gives.
     juce::Colour colour { 0xFF303030 };
 };
 }

@@ -7,7 +7,6 @@ namespace
 {
 constexpr const char* kSongDrag = "SongTable";
 constexpr const char* kSlotDrag = "SetlistTable";
-const juce::Colour kGripColour { 0xFF9D9D9D };
 }
 
 void SetListModel::SetSlotText(int slot, const juce::String& text)
@@ -18,10 +17,10 @@ void SetListModel::SetSlotText(int slot, const juce::String& text)
 
 void SetListModel::paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected)
 {
-    g.fillAll(RowBackground(row, selected));
+    g.fillAll(RowBackground(colours, row, selected));
     if (dropState == kDropNone || row != dropRow || row == dragSourceRow)
         return;
-    g.setColour(juce::Colours::black);
+    g.setColour(colours.marker);
     if (dropState == kDropOnto)
         g.drawRect(0, 0, width, height, 1);
     else if (dropState == kDropBefore)
@@ -37,12 +36,12 @@ void SetListModel::paintCell(juce::Graphics& g, int row, int column, int width, 
     if (column == 1)
     {
         g.setFont(font);
-        g.setColour(textColour);
+        g.setColour(colours.text);
         g.drawText(SongsModel::NameText(m_slotTexts[static_cast<size_t>(row)]), 3, 0, width - 3, height,
                    juce::Justification::centredLeft, true);
         return;
     }
-    g.setColour(kGripColour);
+    g.setColour(colours.grip);
     for (const int y : { height / 4, height / 2, 3 * height / 4 })
         g.drawHorizontalLine(y, static_cast<float>(width) / 4.0f, 3.0f * static_cast<float>(width) / 4.0f);
 }

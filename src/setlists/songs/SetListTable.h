@@ -1,5 +1,6 @@
 #pragma once
 #include "setlists/songs/SlotDrops.h"
+#include "setlists/songs/SongDialogSkin.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 
@@ -22,7 +23,7 @@ public:
     const juce::String& GetSlotText(int slot) const { return m_slotTexts[static_cast<size_t>(slot)]; }
 
     juce::Font font { 15.0f };
-    juce::Colour textColour { juce::Colours::black };
+    SongDialogColours colours;
     int dropState = kDropNone;
     int dropRow = -1;
     int dragSourceRow = -1;

@@ -49,6 +49,20 @@ SongDialogSkin ReadSongDialogSkin(const skin::SkinManager* skin)
     ReadColour(*section, "overlayColor", result.overlay);
     ReadColour(*section, "panelColor", result.panel);
     ReadColour(*section, "dividerColor", result.divider);
+    auto& colours = result.colours;
+    ReadColour(*section, "textColor", colours.text);
+    ReadColour(*section, "rowEvenColor", colours.rowEven);
+    ReadColour(*section, "rowOddColor", colours.rowOdd);
+    ReadColour(*section, "rowSelectedColor", colours.rowSelected);
+    ReadColour(*section, "tableColor", colours.table);
+    ReadColour(*section, "fieldColor", colours.field);
+    ReadColour(*section, "fieldOutlineColor", colours.fieldOutline);
+    ReadColour(*section, "fieldEditingOutlineColor", colours.fieldEditingOutline);
+    ReadColour(*section, "choiceColor", colours.choice);
+    ReadColour(*section, "placeholderColor", colours.placeholder);
+    ReadColour(*section, "linkColor", colours.link);
+    ReadColour(*section, "dropMarkerColor", colours.marker);
+    ReadColour(*section, "gripColor", colours.grip);
     // A widget named twice keeps its last bounds.
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         result.bounds[widget->getStringAttribute("name")] = ReadBounds(widget->getStringAttribute("bounds"));

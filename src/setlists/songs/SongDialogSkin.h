@@ -9,6 +9,24 @@ class SkinManager;
 
 namespace setlists
 {
+// The colours of the dialog's tables and fields.
+struct SongDialogColours
+{
+    juce::Colour text { 0xFFE8EAED };
+    juce::Colour rowEven { 0xFF1E2126 };
+    juce::Colour rowOdd { 0xFF23262C };
+    juce::Colour rowSelected { 0xFF2F5D86 };
+    juce::Colour table { 0xFF191B1F };
+    juce::Colour field { 0xFF16181C };
+    juce::Colour fieldOutline { 0xFF3A3F47 };
+    juce::Colour fieldEditingOutline { 0xFF2F8FD0 };
+    juce::Colour choice { 0xFF2A2D33 };
+    juce::Colour placeholder { 0xFF6F6F6F };
+    juce::Colour link { 0xFF6FB4F0 };
+    juce::Colour marker { 0xFFE8EAED };
+    juce::Colour grip { 0xFF6F747C };
+};
+
 // The dialog's "SongSetListDlg" skin section: the bounds of each named widget ("x y w h", relative to the
 // dialog), the first of a repeated row with the step to the next, the rows' height and the panel's colours.
 struct SongDialogSkin
@@ -25,6 +43,7 @@ struct SongDialogSkin
     juce::Colour overlay { 0x7F000000 };
     juce::Colour panel { 0xFFD5D5D5 };
     juce::Colour divider { 0xFF949494 };
+    SongDialogColours colours;
 };
 
 // Reads the section; without a skin or the section every widget is empty and the defaults stay.

@@ -39,13 +39,14 @@ std::unique_ptr<juce::Label> SongDialogWidgets::MakeLabel(const juce::String& te
 {
     auto label = std::make_unique<juce::Label>(juce::String(), text);
     label->setBounds(bounds);
-    label->setColour(juce::Label::textColourId, juce::Colours::black);
+    const auto& colours = m_skin.colours;
+    label->setColour(juce::Label::textColourId, colours.text);
     if (editable)
     {
         label->setEditable(true, false, false);
-        label->setColour(juce::Label::outlineColourId, juce::Colour(0xFF303030));
-        label->setColour(juce::Label::outlineWhenEditingColourId, juce::Colour(0xFFAAAAAA));
-        label->setColour(juce::Label::backgroundColourId, juce::Colours::white);
+        label->setColour(juce::Label::outlineColourId, colours.fieldOutline);
+        label->setColour(juce::Label::outlineWhenEditingColourId, colours.fieldEditingOutline);
+        label->setColour(juce::Label::backgroundColourId, colours.field);
         // A finished entry hands the keys back to the dialog, so that Escape still closes it.
         label->onEditorHide = [&dialog = m_dialog] {
             if (dialog.isShowing() && dialog.getWantsKeyboardFocus())
@@ -59,6 +60,7 @@ std::unique_ptr<juce::Label> SongDialogWidgets::MakeLabel(const juce::String& te
 std::unique_ptr<MenuArrow> SongDialogWidgets::MakeArrow(juce::Rectangle<int> bounds)
 {
     auto arrow = std::make_unique<MenuArrow>();
+    arrow->colour = m_skin.colours.text;
     arrow->setBounds(bounds);
     arrow->setAlwaysOnTop(true);
     m_dialog.addAndMakeVisible(*arrow);
@@ -67,7 +69,8 @@ std::unique_ptr<MenuArrow> SongDialogWidgets::MakeArrow(juce::Rectangle<int> bou
 
 std::unique_ptr<ChoiceField> SongDialogWidgets::MakeChoice(juce::Rectangle<int> bounds)
 {
-    auto choice = std::make_unique<ChoiceField>();
+    const auto& colours = m_skin.colours;
+    auto choice = std::make_unique<ChoiceField>(colours.text, colours.fieldOutline, colours.choice);
     choice->setBounds(bounds);
     m_dialog.addAndMakeVisible(*choice);
     return choice;
@@ -89,7 +92,7 @@ void SongDialogWidgets::Build(SongsModel& songs, SetListModel& setList, SetListT
     m_helpLink->setMouseCursor(juce::MouseCursor::PointingHandCursor);
     m_helpLink->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
     m_helpLink->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);
-    m_helpLink->setColour(juce::TextButton::textColourOffId, juce::Colour(0xFF1A4F8B));
+    m_helpLink->setColour(juce::TextButton::textColourOffId, m_skin.colours.link);
     m_dialog.addAndMakeVisible(*m_helpLink);
     BuildSetlistArea(setList, drops);
     BuildSongsArea(songs);
@@ -152,11 +155,14 @@ void SongDialogWidgets::BuildSongsArea(SongsModel& songs)
     m_songsArrow = MakeArrow(m_skin.Of("arrowSongs"));
     m_search = std::make_unique<juce::TextEditor>();
     m_search->setBounds(m_skin.Of("editSearch"));
-    m_search->setTextToShowWhenEmpty("Search", juce::Colour(0x66000000));
+    const auto& colours = m_skin.colours;
+    m_search->setTextToShowWhenEmpty("Search", colours.placeholder);
     m_search->setIndents(4, 6);
     appui::GuardTextInput(*m_search);
-    m_search->setColour(juce::TextEditor::outlineColourId, juce::Colour(0xFF303030));
-    m_search->setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x66000000));
+    m_search->setColour(juce::TextEditor::backgroundColourId, colours.field);
+    m_search->setColour(juce::TextEditor::textColourId, colours.text);
+    m_search->setColour(juce::TextEditor::outlineColourId, colours.fieldOutline);
+    m_search->setColour(juce::TextEditor::focusedOutlineColourId, colours.fieldEditingOutline);
     m_dialog.addAndMakeVisible(*m_search);
     m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &songs);
     m_songsTable->setHeaderHeight(0);
@@ -165,8 +171,8 @@ void SongDialogWidgets::BuildSongsArea(SongsModel& songs)
     const int columnFlags = juce::TableHeaderComponent::visible;
     m_songsTable->getHeader().addColumn("NUM", 1, 58, 58, -1, columnFlags);
     m_songsTable->getHeader().addColumn("NAME", 2, 156, 156, -1, columnFlags);
-    m_tableLook.setColour(juce::ListBox::backgroundColourId, juce::Colour(0xFFC6C6C6));
-    m_tableLook.setColour(juce::ScrollBar::thumbColourId, juce::Colour(0xFF999999));
+    m_tableLook.setColour(juce::ListBox::backgroundColourId, colours.table);
+    m_tableLook.setColour(juce::ScrollBar::thumbColourId, colours.grip);
     m_songsTable->setLookAndFeel(&m_tableLook);
     songs.table = m_songsTable.get();
     m_dialog.addAndMakeVisible(*m_songsTable);

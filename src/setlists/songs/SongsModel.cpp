@@ -2,11 +2,11 @@
 
 namespace setlists
 {
-juce::Colour RowBackground(int row, bool selected)
+juce::Colour RowBackground(const SongDialogColours& colours, int row, bool selected)
 {
     if (selected)
-        return juce::Colour(0xFFA7BBDC);
-    return juce::Colour(row % 2 == 1 ? 0xFFD5D5D5 : 0xFFE2E2E2);
+        return colours.rowSelected;
+    return row % 2 == 1 ? colours.rowOdd : colours.rowEven;
 }
 
 int SongsModel::SongOfRow(int row) const
@@ -59,7 +59,7 @@ int SongsModel::getNumRows()
 
 void SongsModel::paintRowBackground(juce::Graphics& g, int row, int, int, bool selected)
 {
-    g.fillAll(RowBackground(row, selected));
+    g.fillAll(RowBackground(colours, row, selected));
 }
 
 void SongsModel::paintCell(juce::Graphics& g, int row, int column, int width, int height, bool)
@@ -68,7 +68,7 @@ void SongsModel::paintCell(juce::Graphics& g, int row, int column, int width, in
         return;
     const int song = SongOfRow(row);
     g.setFont(font);
-    g.setColour(textColour);
+    g.setColour(colours.text);
     if (column == 1)
         g.drawText(NumberText(song), 0, 0, width, height, juce::Justification::centred, true);
     else

@@ -1,4 +1,5 @@
 #pragma once
+#include "setlists/songs/SongDialogSkin.h"
 #include "setlists/songs/SongStore.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
@@ -25,7 +26,7 @@ public:
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
     juce::Font font { 15.0f };
-    juce::Colour textColour { juce::Colours::black };
+    SongDialogColours colours;
     // The table, for the selection.
     juce::TableListBox* table = nullptr;
     // The song of the first selected row, or -1 when none is selected.
@@ -40,5 +41,5 @@ private:
 };
 
 // The colours of the tables' rows.
-juce::Colour RowBackground(int row, bool selected);
+juce::Colour RowBackground(const SongDialogColours& colours, int row, bool selected);
 }

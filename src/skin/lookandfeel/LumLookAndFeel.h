@@ -39,6 +39,15 @@ public:
     juce::MouseCursor getMouseCursorFor(juce::Component&) override;
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
+    // Alerts show the skin's dialog icons, scaled into the icon column beside their text.
+    void drawAlertBox(juce::Graphics&, juce::AlertWindow&, const juce::Rectangle<int>& textArea,
+                      juce::TextLayout&) override;
+    juce::Image AlertIconFor(juce::MessageBoxIconType type) const;
+    // Text buttons (alert buttons among them) are flat rounded fields of their button colour with the skin's
+    // outline, lighter under the mouse and darker while pressed.
+    void drawButtonBackground(juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                              bool isMouseOverButton, bool isButtonDown) override;
+    juce::Rectangle<int> AlertIconBounds(const juce::Rectangle<int>& textArea) const;
     void drawPopupMenuBackground(juce::Graphics&, int width, int height) override;
     void drawPopupMenuItem(juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
                            bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
@@ -95,6 +104,7 @@ private:
     void LoadScrollbarSkin(const juce::XmlElement& section);
     void LoadTableHeaderSkin(const juce::XmlElement& section);
     void LoadGenericDialog(const juce::XmlElement& section);
+    void LoadStandardWidgetSkin(const juce::XmlElement& section);
     void LoadTitlebarWidget(const juce::XmlElement& widget);
     std::unique_ptr<juce::Button> BuildTitlebarButton(const juce::XmlElement& widget);
     const juce::XmlElement* SectionWhenLoaded(const char* name) const;
@@ -129,5 +139,7 @@ private:
     float m_tableHeaderFontSize = 0.0f;
     juce::Colour m_tableHeaderDividerColour { 0x00000000 };
     int m_tableHeaderDividerWidth = 0;
+    int m_alertIconSize = 0;
+    juce::Colour m_buttonOutlineColour { 0x00000000 };
 };
 }

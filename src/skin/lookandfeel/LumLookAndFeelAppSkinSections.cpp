@@ -29,6 +29,8 @@ void LumLookAndFeel::InitializeSkin(const SkinManager* skin)
         LoadTableHeaderSkin(*section);
     if (auto* section = SectionWhenLoaded("GenericDialog"))
         LoadGenericDialog(*section);
+    if (auto* section = SectionWhenLoaded("StandardWidgetSkin"))
+        LoadStandardWidgetSkin(*section);
 }
 
 void LumLookAndFeel::LoadPopupMenuSkin(const juce::XmlElement& section)

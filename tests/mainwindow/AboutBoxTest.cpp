@@ -1,0 +1,58 @@
+#include "controls/ParamChangeCode.h"
+#include "controls/buttons/LUMToggleButton.h"
+#include "mainwindow/AboutBox.h"
+#include "skin/lookandfeel/LumLookAndFeel.h"
+#include <gtest/gtest.h>
+#include "support/EditorSkin.h"
+
+namespace
+{
+class ChangeCounter : public juce::ChangeListener
+{
+public:
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override
+    {
+        if (auto* binding = dynamic_cast<LUMEffectParam*>(source))
+            codes.push_back(binding->GetChangeCode());
+    }
+    std::vector<uint32_t> codes;
+};
+}
+
+// The About box closes with the skin's dialog button: a toggle showing the button picture with "OK" in
+// 12-point type, which reports its click through its change message.
+TEST(AboutBox, CloseButtonIsTheSkinsPictureWithTwelvePointText)
+{
+    skin::LumLookAndFeel look;
+    look.InitializeSkin(&testsupport::EditorSkin());
+    const auto& icons = look.GetDialogIconSet();
+    ASSERT_TRUE(icons.loaded);
+    auto button = mainwindow::MakeAboutCloseButton(&icons);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getBounds(), icons.okButtonUp.getBounds());
+    EXPECT_EQ(button->items[0].text, "OK");
+    EXPECT_FLOAT_EQ(button->items[0].fontHeight, 12.0f);
+    EXPECT_EQ(button->items[0].justification, juce::Justification::centred);
+    EXPECT_TRUE(button->offImage.isValid());
+
+    const auto image = button->createComponentSnapshot(button->getLocalBounds());
+    EXPECT_GT(image.getPixelAt(4, button->getHeight() / 2).getAlpha(), 0) << "the button picture is drawn";
+
+    ChangeCounter counter;
+    button->addChangeListener(&counter);
+    const auto centre = button->getLocalBounds().getCentre().toFloat();
+    const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), centre,
+                                 juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, button.get(), button.get(), juce::Time::getCurrentTime(), centre,
+                                 juce::Time::getCurrentTime(), 1, false);
+    button->mouseDown(click);
+    for (int wait = 0; wait < 200 && counter.codes.empty(); ++wait)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_FALSE(counter.codes.empty());
+    EXPECT_EQ(counter.codes.back(), static_cast<uint32_t>(ButtonClicked));
+    button->removeChangeListener(&counter);
+
+    const auto plain = mainwindow::MakeAboutCloseButton(nullptr);
+    EXPECT_EQ(plain->items[0].text, "OK") << "without the skin the button still reads OK";
+    EXPECT_TRUE(plain->drawBackground);
+}
