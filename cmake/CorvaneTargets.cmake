@@ -142,14 +142,13 @@ function(corvane_suites_of source out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
-# One test process per case of a TEST/TEST_F suite, each run alone, and run once more when it fails.
+# One test process per case of a TEST/TEST_F suite, each run alone.
 function(corvane_add_serial_cases folder suite target environment)
   foreach(source IN LISTS ARGN)
     file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
-      add_test(NAME "${folder}.${suite}.${case}" COMMAND sh "${CMAKE_SOURCE_DIR}/tests/support/rerun-once.sh"
-                                                         "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
+      add_test(NAME "${folder}.${suite}.${case}" COMMAND "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
       set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE
                            SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
     endforeach()
@@ -160,9 +159,8 @@ endfunction()
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
 # suite scan missed. Each case of a SERIAL_CASES suite runs instead as its own process "<folder>.<Suite>.<Case>",
-# with no other test running meanwhile and a second run when the first fails (cases that drive a whole program
-# through synthetic input on the shared display). The ThreadSanitizer build holds only the "...Concurrency"
-# suites (and helper sources).
+# with no other test running meanwhile (cases that drive a whole program through synthetic input on the shared
+# display). The ThreadSanitizer build holds only the "...Concurrency" suites (and helper sources).
 # A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
 set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
 
