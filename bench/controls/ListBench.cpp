@@ -32,8 +32,8 @@ struct ManyItems
 std::unique_ptr<LumScrollableListCtrl> MakeList()
 {
     auto list = std::make_unique<LumScrollableListCtrl>(0, 0, 800, 600);
-    list->configuredCellWidth = 180;
-    list->configuredCellHeight = 22;
+    list->grid.configuredCellWidth = 180;
+    list->grid.configuredCellHeight = 22;
     return list;
 }
 
