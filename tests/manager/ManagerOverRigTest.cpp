@@ -453,8 +453,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
 // The help button asks the owner for the help command; the help then names the shown tab's kind of audition.
 TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
 {
-    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
-    Connect(&language);
+    Connect();
     manager->ShowTab(&listener, 1);
     auto* help = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnHelp"));
     ASSERT_NE(help, nullptr);
