@@ -231,7 +231,17 @@ function(corvane_tests folder)
   endif()
 endfunction()
 
-# corvane_bench(<folder> [DEPENDS <lib>...]): every .cpp under bench/<folder>/ forms bench_<folder>.
+# corvane_bench_test(<folder> <target>): the test "bench.<folder>" runs the benchmark program once, each benchmark
+# with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own count): a
+# benchmark that crashes, leaks or gives up with an error fails it. It takes no figures.
+function(corvane_bench_test folder target)
+  add_test(NAME "bench.${folder}" COMMAND ${target} --benchmark_min_time=0)
+  set_tests_properties("bench.${folder}" PROPERTIES ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                                    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+endfunction()
+
+# corvane_bench(<folder> [DEPENDS <lib>...]): every .cpp under bench/<folder>/ forms bench_<folder>, run once as the
+# test "bench.<folder>".
 function(corvane_bench folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   corvane_folder_of(${folder} dir)
@@ -244,6 +254,7 @@ function(corvane_bench folder)
   else()
     corvane_use_pch(bench_${folder})
   endif()
+  corvane_bench_test(${folder} bench_${folder})
 endfunction()
 
 # corvane_fuzz_target(<folder> <target> [DEPENDS <lib>...])
