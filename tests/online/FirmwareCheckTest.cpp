@@ -1,4 +1,5 @@
 #include "online/FirmwareCheckThread.h"
+#include "online/UpdateOffer.h"
 #include "online/UpdateSite.h"
 #include "support/StandInSite.h"
 #include <gtest/gtest.h>
