@@ -142,14 +142,13 @@ function(corvane_suites_of source out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
-# One test process per case of a TEST/TEST_F suite, each run alone, and run once more when it fails.
+# One test process per case of a TEST/TEST_F suite, each run alone.
 function(corvane_add_serial_cases folder suite target environment)
   foreach(source IN LISTS ARGN)
     file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
-      add_test(NAME "${folder}.${suite}.${case}" COMMAND sh "${CMAKE_SOURCE_DIR}/tests/support/rerun-once.sh"
-                                                         "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
+      add_test(NAME "${folder}.${suite}.${case}" COMMAND "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
       set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE
                            SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
     endforeach()
@@ -173,10 +172,10 @@ endfunction()
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
 # suite scan missed. Each case of a SERIAL_CASES suite runs instead as its own process "<folder>.<Suite>.<Case>",
-# with no other test running meanwhile and a second run when the first fails (cases that drive a whole program
-# through synthetic input on the shared display). Each case of a CASES suite runs as its own process beside other
-# tests, each of a SOLE_CASES suite as its own process alone, neither run again. The ThreadSanitizer build holds
-# only the "...Concurrency" suites (and helper sources).
+# with no other test running meanwhile (cases that drive a whole program through synthetic input on the shared
+# display). Each case of a CASES suite runs as its own process beside other tests, each of a SOLE_CASES suite as its
+# own process alone. No test is ever run a second time. The ThreadSanitizer build holds only the "...Concurrency"
+# suites (and helper sources).
 # A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
 set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
 
@@ -251,7 +250,17 @@ function(corvane_tests folder)
   endif()
 endfunction()
 
-# corvane_bench(<folder> [DEPENDS <lib>...]): every .cpp under bench/<folder>/ forms bench_<folder>.
+# corvane_bench_test(<folder> <target>): the test "bench.<folder>" runs the benchmark program once, each benchmark
+# with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own count): a
+# benchmark that crashes, leaks or gives up with an error fails it. It takes no figures.
+function(corvane_bench_test folder target)
+  add_test(NAME "bench.${folder}" COMMAND ${target} --benchmark_min_time=0)
+  set_tests_properties("bench.${folder}" PROPERTIES ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                                    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+endfunction()
+
+# corvane_bench(<folder> [DEPENDS <lib>...]): every .cpp under bench/<folder>/ forms bench_<folder>, run once as the
+# test "bench.<folder>".
 function(corvane_bench folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   corvane_folder_of(${folder} dir)
@@ -264,6 +273,7 @@ function(corvane_bench folder)
   else()
     corvane_use_pch(bench_${folder})
   endif()
+  corvane_bench_test(${folder} bench_${folder})
 endfunction()
 
 # corvane_fuzz_target(<folder> <target> [DEPENDS <lib>...])

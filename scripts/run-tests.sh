@@ -45,8 +45,9 @@ if [ -n "$tsan_targets" ]; then
 fi
 
 asan="$root/build/test-asan"
-# Benchmarks are built by the release tree only.
-cmake -S "$root" -B "$asan" "${tree_options[@]}" -DCORVANE_SANITIZE=address
+# The AddressSanitizer tree also builds the benchmarks; each program runs once as the test "bench.<folder>", so a
+# benchmark that no longer builds or runs fails here.
+cmake -S "$root" -B "$asan" "${tree_options[@]}" -DCORVANE_SANITIZE=address -DCORVANE_BENCH=ON
 cmake --build "$asan" -j "$jobs"
 # Editors under test share one definitions cache, made afresh by the first editor that reads the definitions.
 export CORVANE_TEST_DEFINITIONS_CACHE="$asan/tests/definitions-cache"

@@ -23,7 +23,7 @@ void BM_Sha256OfContentStream(benchmark::State& state)
     const auto& bytes = ContentStream();
     for (auto _ : state)
         benchmark::DoNotOptimize(app::Sha256Of(bytes.data(), bytes.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_Sha256OfContentStream)->Unit(benchmark::kMicrosecond);
 
@@ -32,7 +32,7 @@ void BM_JuceSha256OfContentStream(benchmark::State& state)
     const auto& bytes = ContentStream();
     for (auto _ : state)
         benchmark::DoNotOptimize(juce::SHA256(bytes.data(), bytes.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_JuceSha256OfContentStream)->Unit(benchmark::kMicrosecond);
 }

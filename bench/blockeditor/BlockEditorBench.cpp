@@ -181,7 +181,7 @@ constexpr juce::uint16 kCompressor = 46; // its page holds the gain-reduction me
 void OpenPage(benchmark::State& state, juce::uint16 effectId, juce::uint16 otherId, bool place)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
     EditorOverEmulator rig;
     if (!rig.Start(place ? effectId : 0, 0) || !rig.Open(otherId))
     {
@@ -235,7 +235,7 @@ BENCHMARK(OpenCompressorPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 void HeartbeatPollsWithMeters(benchmark::State& state)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
     EditorOverEmulator rig;
     if (!rig.Start(kCompressor, 0) || !rig.Open(kCompressor))
     {

@@ -6,7 +6,7 @@ namespace
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 struct ManyItems
@@ -32,8 +32,8 @@ struct ManyItems
 std::unique_ptr<LumScrollableListCtrl> MakeList()
 {
     auto list = std::make_unique<LumScrollableListCtrl>(0, 0, 800, 600);
-    list->configuredCellWidth = 180;
-    list->configuredCellHeight = 22;
+    list->grid.configuredCellWidth = 180;
+    list->grid.configuredCellHeight = 22;
     return list;
 }
 

@@ -18,7 +18,7 @@ constexpr int kListEntries = 5000;
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // presets/, cabs/ (cab dumps and WAVs) and nam/, 2,000 files in all; written once per run and removed at its end.

@@ -149,7 +149,7 @@ private:
 void OpenDialog(benchmark::State& state, const std::function<footctrl::FcOverlayDialog&(DialogsOverEmulator&)>& open)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
     DialogsOverEmulator rig;
     if (!rig.Start())
     {

@@ -52,7 +52,7 @@ grid::PresetGridRecord FullRecord(juce::uint32 preset, juce::uint16 firstId)
 void GridRebuildFromChangedRecord(benchmark::State& state)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
     skin::KvSkinManager skinManager;
     if (!skin::LoadEditorSkin(skinManager).wasOk())
     {

@@ -12,7 +12,7 @@ namespace
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 juce::String CabName(int i)
@@ -69,9 +69,9 @@ struct Look
 std::unique_ptr<LumScrollableListCtrl> MakeList()
 {
     auto list = std::make_unique<LumScrollableListCtrl>(0, 0, 1232, 694);
-    list->configuredCellWidth = 232;
-    list->configuredCellHeight = 26;
-    list->columnPadding = 20;
+    list->grid.configuredCellWidth = 232;
+    list->grid.configuredCellHeight = 26;
+    list->grid.columnPadding = 20;
     return list;
 }
 

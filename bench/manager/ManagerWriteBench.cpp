@@ -83,7 +83,7 @@ struct WriteRig
 WriteRig& Rig()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
     static WriteRig rig;
     return rig;
 }

@@ -1,4 +1,4 @@
-// A 256 MiB body from a loopback site through the download threads, against a plain read of the same address
+// A 32 MiB body from a loopback site through the download threads, against a plain read of the same address
 // into memory in the same run.
 #include "online/LUMAutoUpdateDownloadThread.h"
 #include "online/LUMFirmwareUpdateDownloadThread.h"
@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr juce::int64 kBodyBytes = juce::int64(256) << 20;
+constexpr juce::int64 kBodyBytes = juce::int64(32) << 20;
 
 // Answers every request on 127.0.0.1 with kBodyBytes and their length, one connection at a time.
 class LoopbackSite : private juce::Thread
@@ -62,7 +62,7 @@ private:
             const int written = connection.write(m_chunk.getData(), size);
             if (written > 0)
                 sent += written;
-            else if (connection.waitUntilReady(false, 5000) != 1) // the reader is slower: wait for room
+            else if (connection.waitUntilReady(false, 30000) != 1) // the reader is slower: wait for room
                 return;
         }
     }

@@ -7,7 +7,7 @@ namespace
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // About as many cabs as the device's banks hold, in seven banks, named like the factory and user cabs.

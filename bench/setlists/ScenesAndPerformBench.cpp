@@ -20,7 +20,7 @@ namespace
 void StartJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // A device model that holds the current preset a bench gives it; it never talks to a device.

@@ -9,7 +9,7 @@ namespace
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // Start-up's share of the skin: open the compiled-in archive, parse the description, decode every resource.

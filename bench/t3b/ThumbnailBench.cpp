@@ -17,7 +17,7 @@ const juce::MemoryBlock& Jpeg()
         juce::Random random(7);
         for (int i = 0; i < 400; ++i)
         {
-            g.setColour(juce::Colour(random.nextInt()).withAlpha(1.0f));
+            g.setColour(juce::Colour(static_cast<juce::uint32>(random.nextInt())).withAlpha(1.0f));
             g.fillEllipse(random.nextFloat() * 2048.0f, random.nextFloat() * 2048.0f, 120.0f, 80.0f);
         }
         juce::MemoryOutputStream out;

@@ -5,6 +5,7 @@
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
+#include <benchmark/benchmark.h>
 #include <functional>
 
 namespace transferbench
@@ -12,7 +13,7 @@ namespace transferbench
 inline void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // The transfer window over the emulated Kestrel, identified and idle; its notices are collected, not shown.

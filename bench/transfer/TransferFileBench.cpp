@@ -10,7 +10,7 @@ namespace
 void EnsureJuce()
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    juce::ignoreUnused(juceRuntime);
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
 // A backup of every preset bank, 1,024 presets of 3,400 words: about 10 MB.

@@ -1,6 +1,7 @@
 #include "commands/BlockInsertion.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
+#include "device/GridEditOperations.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/library/BlockLibraryManager.h"

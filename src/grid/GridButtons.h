@@ -1,6 +1,7 @@
 #pragma once
 #include "grid/GridGeometry.h"
 #include "grid/GridSkin.h"
+#include "grid/GridTypes.h"
 #include "grid/JackComponent.h"
 #include "grid/KvBlockComponent.h"
 #include <array>

@@ -5,6 +5,7 @@
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "mainwindow/requests/FcDialogVisit.h"

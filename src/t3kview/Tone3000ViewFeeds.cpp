@@ -1,6 +1,7 @@
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/Tone3000View.h"
 #include "t3k/Errors.h"
+#include "t3kview/SearchBar.h"
 
 namespace
 {

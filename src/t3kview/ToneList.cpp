@@ -1,6 +1,7 @@
 #include "t3kview/ToneList.h"
 #include "t3b/Colours.h"
 #include "t3b/Look.h"
+#include "t3kview/SearchTexts.h"
 #include "t3kview/ToneColumns.h"
 
 namespace t3kview

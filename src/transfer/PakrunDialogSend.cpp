@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
+#include "comm/engine/SysExMultiMsgTimer.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/TransferTexts.h"

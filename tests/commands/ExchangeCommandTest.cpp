@@ -21,13 +21,13 @@ protected:
 TEST_F(ExchangeCommand, OpensOnceThePresetNamesAreComplete)
 {
     ConnectDevice();
-    target->perform(MenuCommand(1310));
+    target->perform(commandstest::MenuCommand(1310));
     EXPECT_EQ(opened, 0);
     EXPECT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)) << "the names are read first";
     RunAll();
     EXPECT_EQ(opened, 1);
 
-    target->perform(MenuCommand(1310));
+    target->perform(commandstest::MenuCommand(1310));
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(manager->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES));
 }

@@ -1,5 +1,6 @@
 #include "DeviceTestFixture.h"
 #include "comm/wire/CommandIds.h"
+#include "device/WorkerJob.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <set>
 #include <sys/stat.h>
 
 using namespace filebrowser;
@@ -239,13 +240,13 @@ TEST_F(BrowserScan, StopEndsTheWalkBeforeTheNextFile)
 {
     BrowserScanOptions options;
     options.scanType = ScanCabs;
-    int asked = 0, found = 0;
+    int asked = 0;
+    std::set<juce::String> filesRead;
     ScanPaths(
         { Path("cabs") }, options, [&] { return ++asked > 2; },
-        [&](std::unique_ptr<BROWSER_DATA>, const juce::String&) { ++found; });
+        [&](std::unique_ptr<BROWSER_DATA>, const juce::String& fileName) { filesRead.insert(fileName); });
     EXPECT_EQ(asked, 3) << "asked before the path, the first file and the second";
-    EXPECT_GE(found, 0);
-    EXPECT_LE(found, 2) << "one file at most was read";
+    EXPECT_LE(filesRead.size(), 1u) << "one file at most was read";
 }
 
 TEST(BrowserScanModels, PresetPairsAreAcceptedBothWays)

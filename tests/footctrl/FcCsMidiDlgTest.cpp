@@ -74,7 +74,7 @@ TEST_F(FcCsMidiRig, IsBuiltOnceFromItsSkinAndBoundToTheFirstSwitch)
         {
             auto* cell = Cell(command, field);
             ASSERT_NE(cell, nullptr) << command;
-            EXPECT_EQ(cell->effectId, kGlobal);
+            EXPECT_EQ(cell->effectId, fcdialogtest::kGlobal);
             EXPECT_EQ(cell->paramId, footctrl::CsMidiCellParam(0, command, field));
             EXPECT_EQ(cell->getExplicitFocusOrder(), order++);
         }

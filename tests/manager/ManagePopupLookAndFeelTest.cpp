@@ -9,6 +9,7 @@ namespace
 {
 using manager::ManagePopupLookAndFeel;
 using manager::PopupWindowColours;
+using managerrig::ManagerOverRig;
 
 const juce::XmlElement* SkinPopupColours(const skin::SkinManager& skin)
 {

@@ -199,7 +199,7 @@ TEST_F(ManagerOverRig, SaveAllBlocksFillsALibraryFolderPerPreset)
 {
     testsupport::TempFolder folder;
     library.SetLibraryFolder(folder.get());
-    Connect(nullptr, true);
+    Connect(true);
     rig->settings->m_presetDisplayOffset = 1;
     int gridBlocks = 0;
     rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {

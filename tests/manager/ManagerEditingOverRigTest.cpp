@@ -292,7 +292,7 @@ TEST_F(ManagerEditingOverRig, ResetAmpBlocksResetsTheStoredAmpChannelsByFirmware
                 }
         });
         ASSERT_GE(kPreset, 0) << "a factory preset carries AMP 1 (and no AMP 2, which is left alone)";
-        Connect(nullptr, false, row.layouts ? &layouts : nullptr);
+        Connect(false, row.layouts ? &layouts : nullptr);
         ShowFilled(0);
 
         RenameInPlace(*manager, 3, "Pending");

@@ -335,7 +335,11 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     EXPECT_EQ(manager->GetStatusLine().nameText, "Clean");
 
     list->SetCellSelected(3, true, true, false);
-    drag(list->cells[3], browser->list->cells[0]);
+    ASSERT_TRUE(list->drag.draggedIndices.isEmpty());
+    EXPECT_FALSE(drag(list->cells[3], browser->list->cells[0])) << "a browser row takes no device cell";
+    // The device cell was dragged, and the browser list took no drop.
+    EXPECT_EQ(list->drag.draggedIndices, juce::Array<int>({ 3 }));
+    EXPECT_EQ(browser->list->drag.dropTargetIndex, -1);
     EXPECT_EQ(browser->ShownEntries().size(), 1u);
     EXPECT_TRUE(manager->Cells().ShowsUnchanged(3));
 }

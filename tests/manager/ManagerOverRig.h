@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "mainwindow/WindowOverRig.h"
 #include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -11,6 +12,7 @@
 #include "manager/TulvarManageDialog.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "support/QuietXErrors.h"
+#include "support/TempFolder.h"
 
 namespace managerrig
 {
@@ -51,6 +53,10 @@ protected:
         testsupport::InstallQuietXErrorHandler();
         rig = std::make_unique<mwtest::EmulatedRig>(1);
         rig->ShareDefinitionsCache();
+        // The program's texts by id, as the application loads them at start: a message shown under the wrong id
+        // shows that id's text.
+        language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+        language.SetLanguage(static_cast<juce::uint32>(rig->settings->m_language));
     }
 
     void TearDown() override
@@ -60,12 +66,11 @@ protected:
     }
 
     // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
-    // the language table when one is given, and the fixture's block library and the rig's effects when asked.
-    void Connect(app::LanguageManager* language = nullptr, bool withLibrary = false,
-                 effects::EffectLayoutManager* layouts = nullptr)
+    // the program's language table, and the fixture's block library and the rig's effects when asked.
+    void Connect(bool withLibrary = false, effects::EffectLayoutManager* layouts = nullptr)
     {
         auto links = mwtest::WindowLinksOf(*rig);
-        links.language = language;
+        links.language = &language;
         links.layouts = layouts;
         links.lendTooltipLook = lendTooltipLook;
         if (withLibrary)
@@ -132,6 +137,9 @@ protected:
         });
     }
 
+    // The language file's folder: none is there, so each text is the table's English one.
+    testsupport::TempFolder languageFolder;
+    app::LanguageManager language { languageFolder.get() };
     RefreshingListener listener;
     // Where the window lends its look for the application's tooltips; set before Connect.
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;

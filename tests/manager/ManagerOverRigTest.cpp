@@ -174,9 +174,15 @@ TEST_F(ManagerOverRig, EscapeClosesAndPendingChangesAskFirst)
     EXPECT_FALSE(manager->isVisible());
     EXPECT_EQ(listener.closed, 1);
 
-    // Without a language table the window asks nothing, as without a device: the change is discarded.
+    // A pending change asks before it is discarded: Cancel keeps the window open, OK closes it.
     manager->ShowTab(nullptr, 0);
     manager->GetTabState(0).locations.ClearLocation(3);
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(manager->Close());
+    EXPECT_TRUE(manager->isVisible());
+    ASSERT_FALSE(rig->prompts.shown.empty());
+    EXPECT_TRUE(rig->prompts.shown.back().message.contains("unsaved changes")) << rig->prompts.shown.back().message;
+    rig->prompts.okCancelAnswers.push_back(true);
     EXPECT_TRUE(manager->Close());
     EXPECT_FALSE(manager->isVisible());
 }
@@ -453,8 +459,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
 // The help button asks the owner for the help command; the help then names the shown tab's kind of audition.
 TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
 {
-    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
-    Connect(&language);
+    Connect();
     manager->ShowTab(&listener, 1);
     auto* help = dynamic_cast<LUMPaintedButton*>(manager->FindWidget("btnHelp"));
     ASSERT_NE(help, nullptr);

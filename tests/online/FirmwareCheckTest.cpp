@@ -1,4 +1,5 @@
 #include "online/FirmwareCheckThread.h"
+#include "online/UpdateOffer.h"
 #include "online/UpdateSite.h"
 #include "support/StandInSite.h"
 #include <gtest/gtest.h>
@@ -124,5 +125,8 @@ TEST_F(FirmwareCheck, DeletingAStalledCheckEndsItsFetch)
     while (site.count("GET", kFirmwarePath) == 0 && juce::Time::getMillisecondCounter() < giveUpAt)
         juce::Thread::sleep(1);
     ASSERT_EQ(site.count("GET", kFirmwarePath), 1);
+    // Far below the stall: deleting ends the fetch rather than waiting it out.
+    const auto deletedFrom = juce::Time::getMillisecondCounterHiRes();
     check.reset();
+    EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - deletedFrom, 5000.0) << "deleting waited out the stall";
 }

@@ -156,6 +156,9 @@ TEST_F(Downloads, DeletingADownloadInFlightEndsIt)
     while (download->GetProgress() == 0.0 && juce::Time::getMillisecondCounter() < giveUpAt)
         juce::Thread::sleep(1);
     ASSERT_GT(download->GetProgress(), 0.0);
+    // Far below the stall: deleting ends the fetch rather than waiting it out.
+    const auto deletedFrom = juce::Time::getMillisecondCounterHiRes();
     download.reset();
+    EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - deletedFrom, 5000.0) << "deleting waited out the stall";
     EXPECT_FALSE(Target().exists());
 }

@@ -118,5 +118,8 @@ TEST_F(UpdateCheck, DeletingAStalledCheckEndsItsFetch)
     while (site.count("GET", kFeedPath) == 0 && juce::Time::getMillisecondCounter() < giveUpAt)
         juce::Thread::sleep(1);
     ASSERT_EQ(site.count("GET", kFeedPath), 1);
+    // Far below the stall: deleting ends the fetch rather than waiting it out.
+    const auto deletedFrom = juce::Time::getMillisecondCounterHiRes();
     check.reset();
+    EXPECT_LT(juce::Time::getMillisecondCounterHiRes() - deletedFrom, 5000.0) << "deleting waited out the stall";
 }

@@ -191,7 +191,7 @@ TEST(Pictures, AToneRowsTitleTooltipCoversTheNameColumnOnly)
 
     // Under the real pointer: the row on the display, the pointer moved over its name column and off it.
     if (!testsupport::HasDisplay())
-        return;
+        GTEST_SKIP() << "no X display: the tooltip under the real pointer is not tried";
     testsupport::InstallQuietXErrorHandler();
     row.addToDesktop(0);
     const auto origin = row.getScreenPosition();

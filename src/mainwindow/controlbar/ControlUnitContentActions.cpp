@@ -1,4 +1,5 @@
 #include "app/GlobalConfiguration.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/SnapshotList.h"
 #include "device/NexoDeviceManager.h"

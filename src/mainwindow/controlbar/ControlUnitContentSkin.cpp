@@ -1,4 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"

@@ -1,4 +1,5 @@
 #include "mainwindow/controlbar/KvControlUnitContent.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "controls/readout/KestrelReadout.h"

@@ -8,6 +8,7 @@
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/EffectManager.h"
+#include "paramctrl/NexoControlManager.h"
 #include "effects/EffectNames.h"
 
 namespace setlists

@@ -1,6 +1,7 @@
 // Tests of this folder that put windows on the display include Xlib, whose KeyPress and Status macros would
 // rename juce::KeyPress in the panel's headers and the device fixture's Status() when they share a translation
-// unit.
+// unit. GoogleTest comes first: its type names (None) are Xlib macros too.
+#include <gtest/gtest.h>
 #include <X11/Xlib.h>
 #ifdef KeyPress
 #undef KeyPress

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+// GoogleTest before the display header's Xlib, whose None macro would rename GoogleTest's type.
 #include "../QuietDisplay.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
@@ -6,7 +8,6 @@
 #include "skin/SkinArchive.h"
 #include "support/ExchangeStandIn.h"
 #include "support/TempFolder.h"
-#include <gtest/gtest.h>
 
 namespace tulvarchangetest
 {
