@@ -306,13 +306,13 @@ TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
     EXPECT_LT(tabFillPixels({ 560, -34, 420, 30 }), 100) << "a NAM Models tab without NAM models\n" << log();
 
     // Help (dialog area 564, 15, 26 x 26, beside the browser menu) opens the presets' audition help, titled from
-    // the language table "Preset Browser Help"; Escape closes it, the manager stays.
+    // the language table "Preset Audition Help"; Escape closes it, the manager stays.
     const editortest::MenuBarDriver driver(finder, display, m_pid, main);
     const auto help = OnScreen(scaled({ 564, 15, 26, 26 }).getCentre() + dialog);
     Window helpWindow = 0;
     const auto helpShown = [&] {
         for (const auto& window : finder.WindowsOf(m_pid))
-            if (juce::String(window.second) == "Preset Browser Help")
+            if (juce::String(window.second) == "Preset Audition Help")
                 helpWindow = window.first;
         return helpWindow != 0;
     };

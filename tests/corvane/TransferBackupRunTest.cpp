@@ -10,6 +10,7 @@ using editortest::EditorRun;
 TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
 {
     const auto receive = ConfigHome().getSiblingFile("received");
+    ASSERT_TRUE(receive.createDirectory());
     {
         // The tool's own settings name the receive folder, as a player's earlier choice would have.
         juce::PropertiesFile::Options options;

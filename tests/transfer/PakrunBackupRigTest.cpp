@@ -5,6 +5,7 @@
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include "transfer/KestrelBackupDialog.h"
+#include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
