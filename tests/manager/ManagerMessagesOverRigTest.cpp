@@ -13,26 +13,7 @@ namespace managerrig
 void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::String& name);
 }
 
-namespace managermessages
-{
-// The language table as the program loads it at start-up: both tables installed, the English file chosen (none
-// lies in the folder, so every text is the built-in one).
-struct ProgramLanguage
-{
-    ProgramLanguage()
-    {
-        language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
-        language.SetLanguage(1);
-    }
-    ~ProgramLanguage() { folder.deleteRecursively(); }
-
-    const juce::File folder =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("managerlanguage", "", false);
-    app::LanguageManager language { folder };
-};
-}
-
-// The manager's boxes say what happens, through the language table the program loads.
+// The manager's boxes say what happens, through the language table the program loads (the fixture's).
 class ManagerMessagesOverRig : public ManagerOverRig
 {
 protected:
@@ -44,7 +25,6 @@ protected:
 
     const app::ScriptedUiPrompts::Shown& Last() const { return rig->prompts.shown.back(); }
 
-    managermessages::ProgramLanguage program;
     const juce::File unsupported =
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("notes", ".txt", false);
 };
@@ -52,7 +32,7 @@ protected:
 // SAVE asks with the save warning and its "don't show" tick box; ticked, the next SAVE writes without asking.
 TEST_F(ManagerMessagesOverRig, SaveWarnsWithItsTickBoxWhichTurnsTheQuestionOff)
 {
-    Connect(&program.language);
+    Connect();
     ShowFilled(0);
     rig->settings->m_promptManagerSave = true;
     managerrig::RenameCell(*manager, 7, "Saved Seven");
@@ -80,7 +60,7 @@ TEST_F(ManagerMessagesOverRig, SaveWarnsWithItsTickBoxWhichTurnsTheQuestionOff)
 // Each refusal and help box of the manager, as a player meets it, shows its own text.
 TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
 {
-    Connect(&program.language);
+    Connect();
     ShowFilled(1);
     int emptyCab = -1;
     for (int i = 0; i < manager->GetTabState(1).locations.GetCount() && emptyCab < 0; ++i)
@@ -122,7 +102,7 @@ TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
 // shown over the new list.
 TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
 {
-    Connect(&program.language);
+    Connect();
     auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
     ASSERT_NE(refresh, nullptr);
     for (const auto& [tab, kind] : { std::pair<int, int> { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 4 } })
@@ -151,7 +131,7 @@ TEST_F(ManagerMessagesOverRig, CloseCancelsARunningScan)
 {
     testsupport::TempFolder fixtures;
     scantest::WriteFixtureFolder(fixtures.get());
-    Connect(&program.language);
+    Connect();
     ShowFilled(0);
     auto* dialog = window->GetContent()->GetBrowserScan();
     ASSERT_NE(dialog, nullptr);

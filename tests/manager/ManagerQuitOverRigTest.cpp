@@ -28,8 +28,7 @@ bool PollsRun(const app::KvGlobalConfiguration& settings)
 TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
 {
     using namespace managerquit;
-    app::LanguageManager language(juce::File::getSpecialLocation(juce::File::tempDirectory));
-    Connect(&language);
+    Connect();
     ShowFilled(0);
     RenamePending(*manager, 7, "Pending Seven");
     ASSERT_TRUE(manager->GetTabState(0).locations.HasPending());
