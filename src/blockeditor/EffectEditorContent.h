@@ -174,13 +174,14 @@ protected:
     bool m_pageFrameVisible = false;
     bool m_refreshPending = false;
 
+    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
+    void UpdateDependentControls(juce::uint16 paramId);
+
 private:
     void UpdateTypeDropdowns(juce::uint16 effectId);
     void UpdateChannelButtons();
     void PopulatePage();
     void PageTabClicked(LUMLabelComponent* tab);
-    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
-    void UpdateDependentControls(juce::uint16 paramId);
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
 
