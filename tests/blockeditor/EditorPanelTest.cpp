@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/EditorSkin.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -399,4 +400,61 @@ TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
         EXPECT_EQ(editor->GetPage()->name, c.page);
         EXPECT_FALSE(editor->GetParamControls().isEmpty()) << "the type's own controls";
     }
+}
+
+// A tab past a page number the block leaves out keeps its page when the device's replies refresh the tabs: the
+// Cabinet's "Filters" (page 9; it has no page 6) shows its own controls, not the first page's.
+TEST_F(EditorPanel, TheCabinetsFiltersTabKeepsItsPage)
+{
+    constexpr juce::uint16 kCab = 62;
+    constexpr juce::uint16 kLowCut1 = 62;
+    OpenOnPage(kCab, 9);
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* lowCut = editor->FindParamControl(kCab, kLowCut1);
+        return lowCut != nullptr && lowCut->valueText.isNotEmpty();
+    }));
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->name, "Filters");
+}
+
+// The Settings page's Bypass button lies inside the page's field, clear of every other control of the page, and
+// bypasses the block: the device bypasses it in the current scene, and the button shows it bypassed.
+TEST_F(EditorPanel, TheSettingsPagesBypassButtonSitsInThePageAndBypassesTheBlock)
+{
+    constexpr juce::uint16 kDelay = 70;
+    constexpr juce::uint16 kDelayBypass = 22;
+    OpenOnPage(kDelay, 1);
+    LUMEffectParam* bypass = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        bypass = editor->FindParamControl(kDelay, kDelayBypass);
+        return bypass != nullptr && bypass->valueText.isNotEmpty();
+    }));
+    auto* button = dynamic_cast<juce::Button*>(ComponentOf(bypass));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->getToggleState());
+
+    blockeditor::EditorSkinRecords skin;
+    blockeditor::ReadEditorSkin(&testsupport::EditorSkin(), skin);
+    const auto field = skin.paramFieldStroke.bounds.toNearestInt();
+    EXPECT_TRUE(field.contains(button->getBounds()))
+        << button->getBounds().toString() << " outside " << field.toString();
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* other = ComponentOf(control);
+        const bool elsewhere = other == nullptr || other == button || !other->isVisible()
+                               || !other->getBounds().intersects(button->getBounds());
+        EXPECT_TRUE(elsewhere) << control->paramName;
+    }
+
+    const auto bypassed = [&] {
+        bool on = false;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            if (const auto* block = emulator::FindLiveBlock(state, kDelay))
+                on = block->bypass[static_cast<size_t>(state.currentScene)] != 0;
+        });
+        return on;
+    };
+    button->triggerClick();
+    EXPECT_TRUE(RefreshUntil([&] { return bypassed() && button->getToggleState(); }))
+        << "bypassed on the device: " << bypassed();
 }
