@@ -190,6 +190,7 @@ private:
     void ParamValueChanged(LUMEffectParam& control) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     void ParamTransferReady(LUMEffectParam& control) override;
+    void ParamGestureBegan(LUMEffectParam& control) override;
     void ParamGestureEnded(LUMEffectParam& control) override;
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
