@@ -24,13 +24,24 @@ bool IsNote(juce::uint16 paramId)
 {
     return paramId >= kFirstNote && paramId <= kLastNote;
 }
+
+// The cab number parameter whose list names the cabs of the bank paramId holds; 0 when paramId is no cab bank.
+juce::uint16 CabNumberOfBank(int blockType, juce::uint16 paramId)
+{
+    if (blockType == kestrel::kBlockTypeCabinet && paramId <= 3)
+        return static_cast<juce::uint16>(paramId + 4);
+    if (blockType == kestrel::kBlockTypeIrPlayer && (paramId == 0 || paramId == 11))
+        return static_cast<juce::uint16>(paramId + 1);
+    return 0;
+}
 }
 
 bool ComparesValueText(int blockType, juce::uint16 paramId)
 {
     using namespace dependentcontrols;
     return (blockType == kestrel::kBlockTypeMultiDelay && IsFeedbackTap(paramId))
-           || (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey));
+           || (blockType == kPitchShifter && (IsNote(paramId) || paramId == kPitchKey))
+           || CabNumberOfBank(blockType, paramId) != 0;
 }
 
 juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
@@ -44,7 +55,18 @@ juce::Array<juce::uint16> DependentParams(int blockType, juce::uint16 paramId)
             params.add(p);
     else if (blockType == kestrel::kBlockTypeNamPlayer)
         params.add(paramId);
+    else if (const auto cabNumber = CabNumberOfBank(blockType, paramId))
+        params.add(cabNumber);
     return params;
+}
+
+juce::Array<juce::uint16> CabBankParams(int blockType)
+{
+    if (blockType == kestrel::kBlockTypeCabinet)
+        return { 0, 1, 2, 3 };
+    if (blockType == kestrel::kBlockTypeIrPlayer)
+        return { 0, 11 };
+    return {};
 }
 
 void RefillDropDown(LUMEffectParam& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,

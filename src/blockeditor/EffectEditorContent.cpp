@@ -208,8 +208,14 @@ void EffectEditorContent::mouseUp(const juce::MouseEvent&)
     m_performAssign.MouseUp();
 }
 
+void EffectEditorContent::ParamGestureBegan(LUMEffectParam&)
+{
+    BeginUndoGesture(m_undoManager);
+}
+
 void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
 {
+    EndUndoGesture();
     m_valueBubble.Released(control, ClockMs());
 }
 

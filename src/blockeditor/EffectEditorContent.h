@@ -174,13 +174,14 @@ protected:
     bool m_pageFrameVisible = false;
     bool m_refreshPending = false;
 
+    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
+    void UpdateDependentControls(juce::uint16 paramId);
+
 private:
     void UpdateTypeDropdowns(juce::uint16 effectId);
     void UpdateChannelButtons();
     void PopulatePage();
     void PageTabClicked(LUMLabelComponent* tab);
-    // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
-    void UpdateDependentControls(juce::uint16 paramId);
     // After the device's definitions were read: a page built without them is built again.
     void RebuildPageForDefinitions();
 
@@ -189,6 +190,7 @@ private:
     void ParamValueChanged(LUMEffectParam& control) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     void ParamTransferReady(LUMEffectParam& control) override;
+    void ParamGestureBegan(LUMEffectParam& control) override;
     void ParamGestureEnded(LUMEffectParam& control) override;
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;

@@ -32,7 +32,7 @@ void EffectEditorContent::UpdatePageTabs()
     m_tabs.Show(plan, m_panelEnabled);
 
     auto& remembered = m_tabs.Remembered(static_cast<int>(m_blockType));
-    remembered = TabToSelect(remembered, plan.filled);
+    remembered = TabToSelect(remembered, plan);
     // A page of another block or variant never stays current.
     m_page = nullptr;
     SelectPageTab(m_tabs.Tab(remembered));

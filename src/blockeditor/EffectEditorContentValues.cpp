@@ -128,6 +128,9 @@ void EffectEditorContent::ShowValueReply(const comm::KvComponentComm::ValueReply
     if (reply.kind == Kind::Index && entry.text.isEmpty() && m_services.effects != nullptr)
         if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
             definition->GetValueText(entry.integerValue, entry.text);
+    if (reply.kind == Kind::Index && entry.text.isEmpty())
+        entry.text =
+            CabNumberIndexText(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.integerValue);
     ShowValue(entry);
     if (reply.kind == Kind::LiveValue)
         m_graphs.TakeMarker(entry);

@@ -1,5 +1,6 @@
 #include "blockeditor/KvEffectEditorContent.h"
 #include "app/NexoGlobalConfiguration.h"
+#include "blockeditor/DependentControls.h"
 #include "blockeditor/DeviceBlockRules.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/UnknownParameters.h"
@@ -208,6 +209,9 @@ void KvEffectEditorContent::AddHeldParameters(std::vector<juce::uint16>& ids) co
 
 void KvEffectEditorContent::CabNamesChanged(bool imported)
 {
+    // The cab number lists name the cabs of their banks: they take the device's new names.
+    for (const auto bank : CabBankParams(static_cast<int>(m_blockType)))
+        UpdateDependentControls(bank);
     m_cabSlots->ReopenPicker(!imported);
     if (imported)
         RefreshCabAfterImport();

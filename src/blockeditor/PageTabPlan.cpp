@@ -60,8 +60,10 @@ bool ChoosesPages(const effects::EffectLayout* layout, std::uint16_t paramId)
     return false;
 }
 
-int TabToSelect(int remembered, int filled)
+int TabToSelect(int remembered, const PageTabPlan& plan)
 {
-    return filled <= remembered || remembered < 0 ? 0 : remembered;
+    const bool shown = remembered >= 0 && remembered < effects::kPageSlotCount
+                       && plan.pages[static_cast<size_t>(remembered)] != nullptr;
+    return shown ? remembered : 0;
 }
 }

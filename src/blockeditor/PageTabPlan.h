@@ -28,6 +28,6 @@ std::vector<std::uint16_t> LayoutParameterIds(const effects::EffectLayout* layou
 // Whether the parameter decides which of the layout's pages a tab shows (a page's controlling parameter).
 bool ChoosesPages(const effects::EffectLayout* layout, std::uint16_t paramId);
 
-// The tab to select: the remembered one, or 0 when no more than that many tabs were filled.
-int TabToSelect(int remembered, int filled);
+// The tab to select: the remembered one while the plan shows a page there (tabs need not be contiguous), else 0.
+int TabToSelect(int remembered, const PageTabPlan& plan);
 }

@@ -56,6 +56,13 @@ int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& te
     return index;
 }
 
+juce::String CabNumberIndexText(int blockType, std::uint16_t paramId, int index)
+{
+    if (blockType == kestrel::kBlockTypeCabinet && paramId >= 4 && paramId <= 7 && index >= 0)
+        return juce::String(index + 1);
+    return {};
+}
+
 StatusReaction ReactionToStatus(std::uint32_t code)
 {
     // Start codes of the operations that take the device away from the editor, and their end codes.

@@ -20,6 +20,9 @@ float RtaLevel(float power);
 // (4 to 7), the note of the text for the Pitch Shifter's key (107; -1 for no note), the truncated value for the
 // Looper's parameters 8, 9, 11 and 12, else the index as received.
 int ReplyValueIndex(int blockType, std::uint16_t paramId, const juce::String& text, float value, int index);
+// The text of a Cabinet cab number read as an index, as the device writes it with the value: the 1-based number;
+// empty for any other parameter.
+juce::String CabNumberIndexText(int blockType, std::uint16_t paramId, int index);
 
 // A curve reply's levels: count little-endian 32-bit floats, one level each.
 std::vector<float> CurveLevelsFromReply(const std::uint8_t* values, int count);

@@ -16,7 +16,12 @@ public:
     // The block's channel in the current scene; 0 for a block the preset lacks.
     uint32_t CurrentChannel(int effectId) const;
     // The value stored on the channel, else the catalogue's default (0 for a parameter it does not know).
+    // The block type's bypass parameter is the block's bypass in the current scene.
     float StoredValue(int effectId, int paramId, uint32_t channel) const;
+    // Keeps a value sent for the block on the channel; the bypass parameter bypasses or engages the block in the
+    // current scene.
+    void Store(BlockState& block, int effectId, int paramId, uint32_t channel, float value) const;
+    static bool IsBypassParam(int effectId, int paramId);
     bool GridHolds(int effectId) const;
 
 private:

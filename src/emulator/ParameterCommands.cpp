@@ -161,7 +161,7 @@ DeviceCommand ParameterCommands::SetValue(const DeviceCommand& request)
     // Command 9 carries the value as shown (a tempo in BPM, a list index); the others a fraction of the range.
     const float received = BitsToFloat(request.arg3);
     const float value = ClampNormalized(request.commandId == 9 ? NormalizedFromDisplay(*param, received) : received);
-    block->values[channel][paramId] = value;
+    m_blocks.Store(*block, effectId, paramId, channel, value);
     NoteBlockChanged(m_state, *block);
     if (effectId != 1 && effectId != 199)
         m_state.MarkEdited();

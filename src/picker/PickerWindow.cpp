@@ -123,10 +123,9 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     SetSearchText(searchText);
     ApplySearchText();
     if (auto* list = m_controls.GetList())
-    {
         list->options.multipleSelection = false;
-        FocusList();
-    }
+    // What the player types goes to the search field at once.
+    FocusSearch();
     if (auto* save = m_controls.GetSaveButton())
         save->setEnabled(false);
     m_shownAt = m_clock->NowMs();
@@ -424,6 +423,24 @@ void PickerWindow::FocusList()
     auto* list = m_controls.GetList();
     if (list != nullptr && list->isShowing())
         list->grabKeyboardFocus();
+}
+
+bool PickerWindow::FocusSearch()
+{
+    auto* search = m_controls.GetSearchField();
+    if (search == nullptr || !search->isShowing() || !search->isEnabled())
+    {
+        FocusList();
+        return false;
+    }
+    search->ShowEditor();
+    WatchSearchEditor();
+    if (auto* editor = search->GetEditor())
+    {
+        editor->grabKeyboardFocus();
+        editor->moveCaretToEnd();
+    }
+    return true;
 }
 
 bool PickerWindow::SelectCurrentItem(int id)

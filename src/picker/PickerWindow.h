@@ -99,6 +99,9 @@ private:
     void UpdateQuickJumps();
     void UpdateClearButton();
     void FocusList();
+    // Opens the search field's editor with the keyboard focus; without a usable search field the list takes the
+    // focus (false).
+    bool FocusSearch();
     void SetSearchText(const juce::String& text);
     void WatchSearchEditor();
     void textEditorTextChanged(juce::TextEditor& editor) override;

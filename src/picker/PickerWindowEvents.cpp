@@ -110,6 +110,12 @@ void PickerWindow::HandleSearchChange()
             searchClear->setVisible(false);
         return;
     }
+    if (code == EditCancelled)
+    {
+        // Escape in the search field leaves the picker, as it does anywhere else in it.
+        WriteResult(PickerCancelled);
+        return;
+    }
     if (code == ValueTyped)
         RebuildList(search->GetText(), m_colours.ActiveFilter());
     UpdateClearButton();
@@ -291,6 +297,15 @@ bool PickerWindow::keyPressed(const juce::KeyPress& key)
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {
         WriteResult(PickerCancelled);
+        return true;
+    }
+    // A character typed while the list has the keys starts a search with it.
+    const auto typed = key.getTextCharacter();
+    if (typed >= ' ' && !key.getModifiers().isCommandDown() && !key.getModifiers().isAltDown() && search != nullptr
+        && !search->IsEditing() && FocusSearch())
+    {
+        if (auto* editor = search->GetEditor())
+            editor->insertTextAtCaret(juce::String::charToString(typed));
         return true;
     }
     return false;

@@ -5,7 +5,9 @@
 void PickerWindow::ApplySearchText()
 {
     RebuildList(GetSearchText(), m_colours.ActiveFilter());
-    FocusList();
+    // A search being typed keeps the keys.
+    if (auto* search = m_controls.GetSearchField(); search == nullptr || !search->IsEditing())
+        FocusList();
 }
 
 void PickerWindow::ClearSearch(bool resetColorFilter)

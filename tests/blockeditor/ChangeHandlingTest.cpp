@@ -220,9 +220,11 @@ TEST(DependentControls, WhichTextsAreComparedAndWhichListsFollow)
     };
     const std::vector<juce::uint16> notes { 64, 65, 66, 67, 68, 69, 70 };
     const Case cases[] = {
-        { 14, 59, true, { 59, 60 } }, { 14, 60, true, { 59, 60 } }, { 14, 61, false, {} }, { 23, 64, true, notes },
-        { 23, 70, true, notes },      { 23, 107, true, notes },     { 23, 63, false, {} }, { 23, 71, false, {} },
-        { 60, 0, false, { 0 } },      { 60, 3, false, { 3 } },      { 13, 59, false, {} }, { 11, 4, false, {} },
+        { 14, 59, true, { 59, 60 } }, { 14, 60, true, { 59, 60 } }, { 14, 61, false, {} },  { 23, 64, true, notes },
+        { 23, 70, true, notes },      { 23, 107, true, notes },     { 23, 63, false, {} },  { 23, 71, false, {} },
+        { 60, 0, false, { 0 } },      { 60, 3, false, { 3 } },      { 13, 59, false, {} },  { 11, 4, false, {} },
+        { 11, 0, true, { 4 } },       { 11, 3, true, { 7 } },       { 55, 0, true, { 1 } }, { 55, 11, true, { 12 } },
+        { 55, 1, false, {} },
     };
     for (const auto& c : cases)
     {
@@ -569,4 +571,49 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     ASSERT_NE(full, nullptr);
     EXPECT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("High Gain 5150 A2\n"); }))
         << full->GetValues().getText();
+}
+
+// The Cabinet's Main page: a Type drop-down shows the cab its slot holds, named from the slot's bank, also once the
+// parameter polls have read it again as an index; a cab chosen in its list or in the slot's cab picker shows there,
+// and the cab picker opened again marks the new cab.
+TEST_F(ChangeHandling, TheCabTypeDropDownShowsTheSlotsCabAndEveryChoice)
+{
+    constexpr juce::uint16 kType1 = 4, kBank1 = 0, kCabSlot1Picker = 65280;
+    constexpr int kGreenbackRoom = 12; // User 1, slot 13, of the emulated Kestrel
+    ShowCab();
+    auto* type1 = DropDown(kCab, kType1);
+    ASSERT_NE(type1, nullptr);
+    const auto shows = [&](int number, const juce::String& name) {
+        const int index = type1->GetSelectedIndex();
+        return index >= 0 && type1->GetItems()[index]->id == number && type1->GetItems()[index]->text == name;
+    };
+
+    // The device changes slot 1 to its third factory cab; the next poll reads it as an index.
+    SetEmulatorValue(kCab, kType1, 0, 2.0f / 1023.0f);
+    ASSERT_TRUE(RefreshUntil([&] { return shows(2, "1x12 Tweed Deluxe 1"); })) << type1->GetSelectedIndex();
+
+    // The first cab of the list, chosen in the picker the long list opens in.
+    type1->showPopup();
+    ASSERT_TRUE(picker->isVisible());
+    clock.Advance(500); // past the picker's guard against an accidental double click
+    PressFirstCell();
+    Deliver();
+    EXPECT_TRUE(
+        RefreshUntil([&] { return EmulatorValue(kCab, kType1, 0) == 0.0f && shows(0, "4x12 Brit 800 G12T 1"); }));
+
+    // A user cab chosen in the slot's cab picker: the list now names the User 1 bank's cabs.
+    editor->GetCabSlots().ShowCabPicker(kCabSlot1Picker);
+    picker->GetControls().GetBankDropDown()->SetSelectedId(kPickerAllBanks, false);
+    picker->RebuildList("Greenback Room", 0);
+    clock.Advance(500);
+    PressFirstCell();
+    Deliver();
+    ASSERT_TRUE(
+        RefreshUntil([&] { return EmulatorValue(kCab, kBank1, 0) > 0.0f && shows(kGreenbackRoom, "Greenback Room"); }));
+    editor->GetCabSlots().ShowCabPicker(kCabSlot1Picker);
+    const auto selected = picker->GetControls().GetList()->GetSelectedIndices();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(static_cast<int>(picker->GetControls().GetList()->ItemAt(selected[0])->number),
+              2 * 1024 + kGreenbackRoom);
+    editor->GetCabSlots().ClosePicker(false);
 }

@@ -2,6 +2,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "support/TempFolder.h"
 #include "app/KvGlobalConfiguration.h"
+#include "blockeditor/EditorSkin.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -471,4 +472,134 @@ TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
         EXPECT_EQ(editor->GetPage()->name, c.page);
         EXPECT_FALSE(editor->GetParamControls().isEmpty()) << "the type's own controls";
     }
+}
+
+// A tab past a page number the block leaves out keeps its page when the device's replies refresh the tabs: the
+// Cabinet's "Filters" (page 9; it has no page 6) shows its own controls, not the first page's.
+TEST_F(EditorPanel, TheCabinetsFiltersTabKeepsItsPage)
+{
+    constexpr juce::uint16 kCab = 62;
+    constexpr juce::uint16 kLowCut1 = 62;
+    OpenOnPage(kCab, 9);
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* lowCut = editor->FindParamControl(kCab, kLowCut1);
+        return lowCut != nullptr && lowCut->valueText.isNotEmpty();
+    }));
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->name, "Filters");
+}
+
+// A knob dragged slowly is one undo step however long the drag takes; undone, the device has the value from before;
+// redone, exactly the value the drag left.
+TEST_F(EditorPanel, AKnobDragIsOneUndoStepAndRedoRestoresItsValue)
+{
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const int channel = editor->GetChannel();
+    SetEmulatorValue(first, knob->paramId, channel, 0.5f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.5f) < 1e-3f; }));
+    auto& undo = editor->GetUndoManager();
+    undo.clearUndoHistory();
+
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto centre = knob->getLocalBounds().getCentre().toFloat();
+    const auto at = [&](float down, bool dragged) {
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent(source, centre + juce::Point<float>(0.0f, down), juce::ModifierKeys::leftButtonModifier,
+                                1.0f, 0.0f, 0.0f, 0.0f, 0.0f, knob, knob, now, centre, now, 1, dragged);
+    };
+    knob->mouseDown(at(0.0f, false));
+    for (int move = 1; move <= 4; ++move)
+    {
+        clock.Advance(300); // a slow drag: each move well apart from the last
+        knob->mouseDrag(at(15.0f * static_cast<float>(move), true));
+        knob->dispatchPendingMessages();
+    }
+    knob->mouseUp(at(60.0f, true));
+    const float dragged = KnobFraction(*knob);
+    ASSERT_LT(dragged, 0.45f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - dragged) < 1e-4f; }));
+
+    ASSERT_TRUE(undo.undo());
+    EXPECT_FALSE(undo.canUndo()) << "the drag was one step";
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - 0.5f) < 1e-4f; }));
+    ASSERT_TRUE(undo.redo());
+    EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - dragged) < 1e-4f; }));
+}
+
+// Three quick key steps are one undo step; redone, they set the value they had reached, not three new steps.
+TEST_F(EditorPanel, QuickKeyStepsUndoneAndRedoneEndAtTheValueTheyReached)
+{
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const int channel = editor->GetChannel();
+    SetEmulatorValue(first, knob->paramId, channel, 0.5f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.5f) < 1e-3f; }));
+    auto& undo = editor->GetUndoManager();
+    undo.clearUndoHistory();
+
+    // Each step reaches the device before the next key, all within the editor's 100 ms.
+    for (int step = 0; step < 3; ++step)
+    {
+        const float before = EmulatorValue(first, knob->paramId, channel);
+        knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+        knob->dispatchPendingMessages();
+        ASSERT_TRUE(PumpUntil([&] {
+            editor->PollTransactions();
+            return EmulatorValue(first, knob->paramId, channel) > before + 1e-4f && editor->GetPending().empty();
+        }));
+    }
+    const float reached = EmulatorValue(first, knob->paramId, channel);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - reached) < 1e-3f; }));
+
+    ASSERT_TRUE(undo.undo());
+    EXPECT_FALSE(undo.canUndo()) << "the quick steps were one step";
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - 0.5f) < 1e-4f; }));
+    ASSERT_TRUE(undo.redo());
+    EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - reached) < 1e-4f; }))
+        << EmulatorValue(first, knob->paramId, channel) << " instead of " << reached;
+}
+
+// The Settings page's Bypass button lies inside the page's field, clear of every other control of the page, and
+// bypasses the block: the device bypasses it in the current scene, and the button shows it bypassed.
+TEST_F(EditorPanel, TheSettingsPagesBypassButtonSitsInThePageAndBypassesTheBlock)
+{
+    constexpr juce::uint16 kDelay = 70;
+    constexpr juce::uint16 kDelayBypass = 22;
+    OpenOnPage(kDelay, 1);
+    LUMEffectParam* bypass = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        bypass = editor->FindParamControl(kDelay, kDelayBypass);
+        return bypass != nullptr && bypass->valueText.isNotEmpty();
+    }));
+    auto* button = dynamic_cast<juce::Button*>(ComponentOf(bypass));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->getToggleState());
+
+    blockeditor::EditorSkinRecords skin;
+    blockeditor::ReadEditorSkin(&testsupport::EditorSkin(), skin);
+    const auto field = skin.paramFieldStroke.bounds.toNearestInt();
+    EXPECT_TRUE(field.contains(button->getBounds()))
+        << button->getBounds().toString() << " outside " << field.toString();
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* other = ComponentOf(control);
+        const bool elsewhere = other == nullptr || other == button || !other->isVisible()
+                               || !other->getBounds().intersects(button->getBounds());
+        EXPECT_TRUE(elsewhere) << control->paramName;
+    }
+
+    const auto bypassed = [&] {
+        bool on = false;
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            if (const auto* block = emulator::FindLiveBlock(state, kDelay))
+                on = block->bypass[static_cast<size_t>(state.currentScene)] != 0;
+        });
+        return on;
+    };
+    button->triggerClick();
+    EXPECT_TRUE(RefreshUntil([&] { return bypassed() && button->getToggleState(); }))
+        << "bypassed on the device: " << bypassed();
 }

@@ -70,6 +70,12 @@ struct LayoutCensus
                 faults.push_back(named + ": a decibel meter without its min_dB to max_dB range shows a fixed bar");
             if (control->hasControllingParameter)
                 CheckParameter(named + " (controlling)", type, control->controllingParameterId);
+            // The header's type drop-down edits the block's type parameter; a page's "Type" shows the same value.
+            const auto* info = effects::FindBlockTypeInfo(type);
+            if (control->name == "Type" && info != nullptr && info->typeParam >= 0
+                && control->parameterId != info->typeParam)
+                faults.push_back(named + ": id " + juce::String(control->parameterId)
+                                 + " is not the block's type, which the header shows");
         }
     }
 

@@ -96,11 +96,19 @@ TEST(PageTabPlan, TabsFollowPageNumbersConditionsAndFallBackCaptions)
               "Gated");
 }
 
-TEST(PageTabPlan, RememberedTabPastTheFilledCountFallsBackToTheFirst)
+// The remembered tab stays while the plan shows a page there, also past a tab the plan leaves empty.
+TEST(PageTabPlan, ARememberedTabWithoutAPageFallsBackToTheFirst)
 {
-    const std::array<int, 3> cases[] = { { 1, 2, 1 }, { 2, 2, 0 }, { 3, 2, 0 }, { 0, 0, 0 }, { -1, 3, 0 } };
+    effects::EffectLayout layout;
+    auto& variant = AddVariant(layout, "Cabinet", { 0 });
+    for (const int number : { 1, 2, 7, 8, 9 })
+        AddPage(variant, number, "Page");
+    const auto plan = Plan(&layout, { 30, 0 }, 0);
+    ASSERT_EQ(plan.filled, 6);
+    const std::array<int, 2> cases[] = { { 9, 9 }, { 7, 7 }, { 1, 1 }, { 3, 0 }, { 10, 0 }, { -1, 0 } };
     for (const auto& c : cases)
-        EXPECT_EQ(TabToSelect(c[0], c[1]), c[2]) << c[0] << " of " << c[1];
+        EXPECT_EQ(TabToSelect(c[0], plan), c[1]) << c[0];
+    EXPECT_EQ(TabToSelect(2, PageTabPlan {}), 0) << "no layout";
 }
 
 TEST(PageTabPlan, LayoutParametersAreTheBlocksOwnAcrossVariantsAndPages)

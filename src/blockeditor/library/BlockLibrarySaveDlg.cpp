@@ -38,7 +38,18 @@ BlockLibrarySaveDlg::BlockLibrarySaveDlg(const skin::SkinManager* skin, const ef
     setWantsKeyboardFocus(false);
 }
 
-BlockLibrarySaveDlg::~BlockLibrarySaveDlg() = default;
+BlockLibrarySaveDlg::~BlockLibrarySaveDlg()
+{
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
+}
+
+void BlockLibrarySaveDlg::globalFocusChanged(juce::Component* focused)
+{
+    if (m_editBox == nullptr || !isShowing() || focused == nullptr || focused == this || isParentOf(focused)
+        || focused->getTopLevelComponent() != getTopLevelComponent())
+        return;
+    m_editBox->grabKeyboardFocus();
+}
 
 void BlockLibrarySaveDlg::Place(juce::Component& component) const
 {
@@ -152,6 +163,7 @@ void BlockLibrarySaveDlg::Show(Listener* listener, juce::uint32 mode, const juce
         m_currentChannel->setToggleState(true, juce::dontSendNotification);
     setVisible(true);
     setWantsKeyboardFocus(true);
+    juce::Desktop::getInstance().addFocusChangeListener(this);
     if (m_editBox != nullptr)
     {
         m_editBox->setText(initial, false);
@@ -170,6 +182,7 @@ void BlockLibrarySaveDlg::SelectNameText()
 
 void BlockLibrarySaveDlg::Close()
 {
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
     setVisible(false);
     setWantsKeyboardFocus(false);
     m_libraryDialogMode = 0;

@@ -13,7 +13,8 @@
 class BlockLibrarySaveDlg : public juce::Component,
                             public juce::Button::Listener,
                             public juce::ChangeListener,
-                            public skin::LUMResizableComponent
+                            public skin::LUMResizableComponent,
+                            private juce::FocusChangeListener
 {
 public:
     class Listener
@@ -55,6 +56,9 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
 
 private:
+    // While the dialog covers its window, the keys stay in it: focus that moves to a component of the window behind
+    // it (a menu restoring the focus it found when it opened) comes back to the name.
+    void globalFocusChanged(juce::Component* focused) override;
     void Accept();
     void Cancel();
     juce::Point<int> Origin() const { return m_panel.getPosition(); }

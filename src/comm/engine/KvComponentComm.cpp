@@ -209,6 +209,19 @@ void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce
         SendAndOccupy(request, m_slots[0]);
 }
 
+void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
+{
+    undoManager.beginNewTransaction();
+    m_undoGesture = true;
+}
+
+void KvComponentComm::EndUndoGesture()
+{
+    m_undoGesture = false;
+    // The next change starts a step of its own, however soon it comes.
+    m_lastAction.request = {};
+}
+
 void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
 {
     if (slot < m_slots.size())

@@ -82,6 +82,10 @@ public:
     // Sends the set, merged with the next ones of the same parameter when coalesce is true; with an undo manager,
     // as an undoable step (ParameterAction::Record), which sends it through here without one.
     virtual void SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
+    // A gesture of the player (a knob or slider drag, from press to release) is one undo step of undoManager, however
+    // slowly it moves.
+    void BeginUndoGesture(juce::UndoManager& undoManager);
+    void EndUndoGesture();
     virtual void WriteControlRecord(const PerformCtrlRecord& record);
     virtual void ProcessCommandReply(SysExTransaction* transaction);
 
@@ -127,6 +131,7 @@ protected:
     juce::uint32 m_lastReplyArg2 = 0;
     // The undo step last recorded, which a step of the same parameter soon after joins: kept by ParameterAction.
     ParameterAction m_lastAction;
+    bool m_undoGesture = false;
     BlockValueQueries* m_blockQueries = nullptr;
 
 private:

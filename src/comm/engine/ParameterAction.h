@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/engine/ParamSetRequest.h"
 #include <juce_data_structures/juce_data_structures.h>
+#include <optional>
 
 namespace comm
 {
@@ -26,12 +27,19 @@ public:
     // Same effect, parameter and command, made less than 100 ms apart: one undo step.
     bool JoinsStepOf(const ParameterAction& previous) const;
 
+    // The request that sets the parameter back to the value the effect model holds for it now: an enumerated one by
+    // its index with command 9, any other by its fraction with command 82.
+    static ParamSetRequest HeldValueRequest(const KvComponentComm& target, juce::uint16 effectId,
+                                            juce::uint16 parameterId);
+
     KvComponentComm* target = nullptr;
     ParamSetRequest request;
     bool coalesce = false;
     juce::uint32 undoCommand = 0;
     float undoValue = 0.0f;
     juce::int64 timeStampMs = 0;
+    // What redo sends instead of request: for a step, reset or action, the value reached when it was first undone.
+    std::optional<ParamSetRequest> redo;
 
     static constexpr juce::int64 groupingWindowMs = 100;
 };

@@ -300,7 +300,11 @@ void LumScrollableListCtrl::SetItems(const juce::Array<const SLC_ITEM*>& items)
         LayoutColumnsIndependently();
     viewport.setViewPosition(0, 0);
     UpdateVisibleCells();
-    if (isShowing())
+    // A list refilled while the player types (a search field that filters it, a name being edited) leaves the
+    // keys with that field.
+    const bool typingElsewhere =
+        dynamic_cast<juce::TextEditor*>(juce::Component::getCurrentlyFocusedComponent()) != nullptr;
+    if (isShowing() && !typingElsewhere)
         grabKeyboardFocus();
     repaint();
 }

@@ -1,5 +1,7 @@
 #include "blockeditor/EditorRig.h"
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
 #include <gtest/gtest.h>
 
 namespace librarytest
@@ -77,5 +79,37 @@ TEST_F(NameDialog, ReturnAndSaveAcceptEscapeCloseAndCancelCancel)
     EXPECT_EQ(answers.cancelled, 3);
     EXPECT_FALSE(dialog->keyPressed(juce::KeyPress('a')));
     EXPECT_TRUE(dialog->isVisible()); // the listener hides it
+}
+
+// In a window on the desktop, the name field has the keys as soon as the dialog shows, also when a component behind
+// it takes them back (as the library menu restores the focus it found): typing replaces the proposed name at once.
+TEST_F(NameDialog, TheNameFieldTakesTheKeysAtOnce)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    juce::Component window;
+    juce::TextButton behind { "Behind" };
+    window.setBounds(0, 0, 1280, 932);
+    behind.setBounds(10, 900, 80, 24);
+    window.addAndMakeVisible(behind);
+    window.addChildComponent(*dialog);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    window.toFront(true);
+    const auto waitForTheKeys = [&] {
+        const auto end = juce::Time::getMillisecondCounter() + 10000;
+        while (!dialog->GetEditBox()->hasKeyboardFocus(false) && juce::Time::getMillisecondCounter() < end)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        return dialog->GetEditBox()->hasKeyboardFocus(false);
+    };
+    dialog->Show(&answers, 1, juce::Uuid::null(), "Glass Clean");
+    ASSERT_TRUE(waitForTheKeys());
+    behind.grabKeyboardFocus();
+    ASSERT_TRUE(waitForTheKeys()) << "the keys come back to the name";
+    window.getPeer()->handleKeyPress(juce::KeyPress('C', {}, 'C'));
+    EXPECT_EQ(dialog->GetName(), "C");
+    dialog->Close();
+    window.removeChildComponent(dialog.get());
 }
 }
