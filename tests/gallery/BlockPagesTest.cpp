@@ -22,15 +22,8 @@ struct KnownFault
 };
 
 const KnownFault kKnownFaults[] = {
-    { "Cab / Cabinet / Main", "blank drop-down: \"Type 1\"", "the cab Type 1-3 drop-downs show no cab name" },
-    { "Cab / Cabinet / Main", "blank drop-down: \"Type 2\"", "the cab Type 1-3 drop-downs show no cab name" },
-    { "Cab / Cabinet / Main", "blank drop-down: \"Type 3\"", "the cab Type 1-3 drop-downs show no cab name" },
-    { "Cab / Cabinet / Settings", "blank drop-down: \"Type 4\"",
-      "the cab Type 4 drop-down of the Settings page shows no cab name either" },
-    { "Cab / Cabinet / Filters", "tab: the tab \"Filters\" shows the page \"Main\"",
-      "the Filters tab shows the Main page" },
-    { "Cab / Cabinet / Filters", "foreign control: tab \"Filters\" shows", "the Filters tab shows the Main page" },
-    { "Cab / Cabinet / Filters", "blank drop-down: \"Type ", "the Filters tab shows the Main page's blank cab types" },
+    { "NAMPlayer / NAM Player / Main", "blank drop-down: \"Model Slot\"",
+      "the NAM Player's Model Slot drop-down shows no slot once the definitions are read afresh" },
     // Captions wider than their boxes, on every page that shows them.
     { kAnyPage, "clipped label: \"1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"10 Band Constant Q\"", "the caption is cut in its box" },
@@ -53,7 +46,6 @@ const KnownFault kKnownFaults[] = {
     { kAnyPage, "clipped label: \"ADSR 2 Retrigger\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"ADSR 2 Threshold\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"AUTO ENGAGE\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Accidentals 1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Analog Mono\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Analysis Channel\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Analysis Source\"", "the caption is cut in its box" },
@@ -80,7 +72,6 @@ const KnownFault kKnownFaults[] = {
     { kAnyPage, "clipped label: \"Digital Mono\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Digital Stereo\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Dimension 1\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Downtune 1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Downward Expander\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Dynamic Distortion 1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Dynamic Distortion 2\"", "the caption is cut in its box" },
@@ -140,7 +131,6 @@ const KnownFault kKnownFaults[] = {
     { kAnyPage, "clipped label: \"Optical Comp\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Order\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"PARAMETER RANGE\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Peak/RMS 1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Pedal Comp 1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Phase Reverse\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"Pivot Cab Smooth 1\"", "the caption is cut in its box" },

@@ -18,12 +18,6 @@ struct KnownFault
 };
 
 const KnownFault kKnownFaults[] = {
-    { "Help > View Release Notes...", "no title bar: \"Release Notes\"",
-      "the release notes window has the system's title bar and JUCE's white look, not the skin" },
-    { "Tools > I/O Meters", "no title bar: \"I/O Meters - Corvane\"",
-      "the meters window has the system's title bar, not the skin's title and close control" },
-    { "Tools > Preset Leveling (ctrl + L)", "no title bar: \"Preset Leveling - Corvane\"",
-      "the leveling window has the system's title bar, not the skin's title and close control" },
     { "Tools > Preset Leveling (ctrl + L)", "clipped label: \"VU Left\"", "the meter captions are cut" },
     { "Tools > Preset Leveling (ctrl + L)", "clipped label: \"VU Right\"", "the meter captions are cut" },
     { "Tools > FC Edit", "clipped label: \"2nd Press = Prev. Scene\"", "a switch function is cut" },

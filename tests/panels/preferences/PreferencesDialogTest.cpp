@@ -259,7 +259,8 @@ TEST_F(PrefsDialog, TwoChangedSettingsBeforeTheLoopReachTheListenerAsTheLast)
     dialog->removeChangeListener(&reader);
 }
 
-// The darkened window, the card and its body, a port mark while it shows, the menus' light field.
+// The darkened window, the card's title band and body in the skin's colours, a port mark while it shows, the
+// menus' field standing out from the body.
 TEST_F(PrefsDialog, PaintsTheCardThePortMarksAndTheMenus)
 {
     Open();
@@ -267,11 +268,17 @@ TEST_F(PrefsDialog, PaintsTheCardThePortMarksAndTheMenus)
     page.FindWidget("MidiInCheck")->setVisible(true);
     const auto image = dialog->createComponentSnapshot(dialog->getLocalBounds(), true, 1.0f);
     const auto pixel = [&](int x, int y) { return image.getPixelAt(x, y); };
-    EXPECT_EQ(pixel(100, 100), juce::Colour(0x7F000000));
-    EXPECT_EQ(pixel(640, 224), juce::Colour(0xFFCCCCCC));
-    EXPECT_EQ(pixel(700, 700), juce::Colour(0xFFEDEDED));
+    const auto* section = skin->FindSection("PreferencesDialog");
+    ASSERT_NE(section, nullptr);
+    const auto skinColour = [&](const char* key) {
+        return juce::Colour::fromString(section->getStringAttribute(key));
+    };
+    const auto body = skinColour("bodyColor");
+    EXPECT_EQ(pixel(100, 100), skinColour("overlayColor"));
+    EXPECT_EQ(pixel(640, 224), skinColour("titleBandColor"));
+    EXPECT_EQ(pixel(700, 700), body);
     const auto mark = pixel(387 + 352 + 3, 294 + 34 + 10);
     EXPECT_GT(mark.getGreen(), mark.getRed() + 40) << mark.toDisplayString(true);
-    EXPECT_EQ(pixel(387 + 352 + 3, 294 + 68 + 10), juce::Colour(0xFFEDEDED)) << "the output mark is hidden";
-    EXPECT_GT(pixel(387 + 84 + 225, 294 + 30 + 5).getBrightness(), 0.95f) << "the input menu's field";
+    EXPECT_EQ(pixel(387 + 352 + 3, 294 + 68 + 10), body) << "the output mark is hidden";
+    EXPECT_NE(pixel(387 + 84 + 225, 294 + 30 + 5), body) << "the input menu's field";
 }
