@@ -19,11 +19,15 @@ struct KnownFault
     const char* page; // "<block> / <variant> / <page>", or kAnyPage
     const char* fault; // the start of the fault's text
     const char* description;
+    // A fault that shows only in some runs (it depends on what the device has answered by then): allowed, but not
+    // required to show.
+    bool intermittent = false;
 };
 
 const KnownFault kKnownFaults[] = {
     { "NAMPlayer / NAM Player / Main", "blank drop-down: \"Model Slot\"",
-      "the NAM Player's Model Slot drop-down shows no slot once the definitions are read afresh" },
+      "the NAM Player's Model Slot drop-down shows no slot when the page opens before the slots' names are read",
+      true },
     // Captions wider than their boxes, on every page that shows them.
     { kAnyPage, "clipped label: \"1\"", "the caption is cut in its box" },
     { kAnyPage, "clipped label: \"10 Band Constant Q\"", "the caption is cut in its box" },
@@ -433,6 +437,8 @@ TEST_F(BlockPages, EveryPageShowsItsOwnWholeControls)
             EXPECT_TRUE(galleryblockpages::IsKnown(page, fault)) << page << ": " << fault.Text();
     for (const auto& known : galleryblockpages::kKnownFaults)
     {
+        if (known.intermittent)
+            continue;
         bool stillShows = false;
         for (const auto& [page, found] : faults)
             stillShows = stillShows

@@ -270,9 +270,7 @@ TEST_F(PrefsDialog, PaintsTheCardThePortMarksAndTheMenus)
     const auto pixel = [&](int x, int y) { return image.getPixelAt(x, y); };
     const auto* section = skin->FindSection("PreferencesDialog");
     ASSERT_NE(section, nullptr);
-    const auto skinColour = [&](const char* key) {
-        return juce::Colour::fromString(section->getStringAttribute(key));
-    };
+    const auto skinColour = [&](const char* key) { return juce::Colour::fromString(section->getStringAttribute(key)); };
     const auto body = skinColour("bodyColor");
     EXPECT_EQ(pixel(100, 100), skinColour("overlayColor"));
     EXPECT_EQ(pixel(640, 224), skinColour("titleBandColor"));
