@@ -1,4 +1,5 @@
 #include "transfer/TransferTexts.h"
+#include "comm/wire/DeviceStatusTexts.h"
 
 namespace transfer
 {
@@ -7,43 +8,6 @@ const char* const kNoResponseNotice =
     "No response received.\nPlease ensure the device is connected and powered on, then try again.";
 const char* const kOutputClosedNotice =
     "The transfer failed: the MIDI output to the device closed.\nPlease check the connection, then try again.";
-
-namespace
-{
-const char* const kErrorStatusTexts[] = {
-    "Success",
-    "Bad checksum",
-    "Wrong SysEx ID",
-    "Wrong Model Number",
-    "Bad Argument",
-    "Message not recognized",
-    "Invalid effect id",
-    "Invalid parameter id",
-    "Effect not in use",
-    "No Modifiers left",
-    "Wrong count",
-    "Effect not routable",
-    "Bad grid position",
-    "DSP Overload",
-    "Function failed",
-    "Invalid patch number",
-    "Illegal message",
-    "Bad message length",
-    "Image size incorrect",
-    "Bad image checksum",
-    "Not ready for firmware update",
-    "Buffer overrun",
-    "Invalid cab number",
-    "Invalid modifier id",
-    "Invalid bank number",
-    "Firmware already current",
-    "Command not supported",
-    "Null data",
-    "Flash write failed",
-    "IR Capture busy",
-    "This firmware is not compatible with your unit. It was not installed.",
-};
-}
 
 juce::String FormatVersion(int major, int minor, int revision)
 {
@@ -55,8 +19,8 @@ juce::String FormatVersion(int major, int minor, int revision)
 
 juce::String ErrorStatusText(int code)
 {
-    if (code >= 0 && code < static_cast<int>(std::size(kErrorStatusTexts)))
-        return kErrorStatusTexts[code];
+    if (code >= 0 && comm::IsNamedDeviceStatus(static_cast<juce::uint32>(code)))
+        return comm::DeviceStatusText(static_cast<juce::uint32>(code));
     // The device's own spelling.
     return "Unkown error " + juce::String(code);
 }

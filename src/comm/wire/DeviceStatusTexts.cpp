@@ -39,9 +39,14 @@ const char* const kDeviceStatusTexts[] = {
 };
 }
 
+bool IsNamedDeviceStatus(juce::uint32 code)
+{
+    return code < std::size(kDeviceStatusTexts);
+}
+
 juce::String DeviceStatusText(juce::uint32 code)
 {
-    if (code < std::size(kDeviceStatusTexts))
+    if (IsNamedDeviceStatus(code))
         return kDeviceStatusTexts[code];
     return "Unknown error " + juce::String(code);
 }
