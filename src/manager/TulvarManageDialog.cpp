@@ -108,6 +108,7 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     const auto& v = m_skinValues;
     auto& list = *m_list;
     list.setName("DeviceMemoryListCtrl");
+    list.setComponentID("manager.list");
     list.grid.configuredCellWidth = v.cellWidth;
     list.grid.configuredCellHeight = v.cellHeight;
     list.grid.columnPadding = v.columnWidthSpacer;

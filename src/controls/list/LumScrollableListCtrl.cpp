@@ -54,7 +54,10 @@ void LumScrollableListCtrl::ShowCell(int index)
     auto* shown = spareCells.Take();
     cells.set(index, shown, false);
     if (getComponentID().isNotEmpty())
+    {
         shown->setComponentID(getComponentID() + ".cell." + juce::String(index));
+        shown->editor.setComponentID(shown->getComponentID() + ".name");
+    }
     BindCell(*shown, index);
     shown->setVisible(true);
 }

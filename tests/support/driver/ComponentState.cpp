@@ -1,5 +1,6 @@
 #include "support/driver/ComponentState.h"
 #include "controls/ParamBinding.h"
+#include "controls/list/LumScrollableListCtrl.h"
 #include "controls/list/ScrollableListCell.h"
 
 namespace driver
@@ -63,10 +64,16 @@ juce::String ValueOf(juce::Component& component)
 
 juce::String SelectedRowsOf(juce::Component& component)
 {
+    juce::StringArray rows;
+    if (auto* grid = dynamic_cast<LumScrollableListCtrl*>(&component))
+    {
+        for (const int index : grid->GetSelectedIndices())
+            rows.add(juce::String(index));
+        return rows.joinIntoString(",");
+    }
     auto* list = dynamic_cast<juce::ListBox*>(&component); // a table too
     if (list == nullptr)
         return {};
-    juce::StringArray rows;
     const auto selected = list->getSelectedRows();
     for (int i = 0; i < selected.size(); ++i)
         rows.add(juce::String(selected[i]));

@@ -37,7 +37,8 @@
 //   bar.scene.<0..7>            the control bar's scene buttons
 //   editor.type                 the block editor's type field
 //   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
-//                               are "<list ID>.cell.<index>", their text the item's name
+//                               are "<list ID>.cell.<index>", their text the item's name, the field that edits
+//                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 namespace driver
