@@ -120,6 +120,32 @@ TEST_F(HttpTest, ABodyCutShortOfItsLengthIsAnError)
     }
 }
 
+// A body many times the sockets' buffers leaves the site in many writes while the client reads it: all of it
+// arrives, byte for byte, and one cut off half-way is still an error.
+TEST_F(HttpTest, ABodyLargerThanTheSocketBuffersArrivesWhole)
+{
+    std::string large(3 * 1024 * 1024 + 7, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = (char) (i * 7919 % 251);
+    const struct
+    {
+        int closeAfterBytes;
+        bool complete;
+    } cases[] = { { -1, true }, { (int) large.size() / 2, false } };
+    for (const auto& c : cases)
+    {
+        Reply reply { 200, {}, {}, 0 };
+        reply.bytes = large;
+        reply.closeAfterBytes = c.closeAfterBytes;
+        server.script("GET", "/model.nam", reply);
+        const auto response = http.perform(request("GET", "/model.nam"));
+        EXPECT_EQ(response.error, c.complete ? "" : "The reply from 127.0.0.1 was cut off.") << c.closeAfterBytes;
+        EXPECT_EQ(response.status, c.complete ? 200 : 0) << c.closeAfterBytes;
+        EXPECT_EQ(response.body.getSize(), c.complete ? large.size() : 0u) << c.closeAfterBytes;
+        EXPECT_TRUE(!c.complete || response.body.matches(large.data(), large.size()));
+    }
+}
+
 TEST_F(HttpTest, AReplyLaterThanTheTimeOutIsNoReply)
 {
     server.script("GET", "/slow", { 200, "{}", {}, 8000 });

@@ -1,4 +1,5 @@
 #include "support/StandInSite.h"
+#include <cerrno>
 #include <memory>
 
 namespace standin
@@ -8,6 +9,8 @@ namespace
 constexpr int kMaxConnections = 2000;
 constexpr int kMaxRequestBytes = 1 << 20;
 constexpr int kReadWaitMs = 2000;
+// How long a client may leave the reply unread before the site gives up on it.
+constexpr int kWriteWaitMs = 30000;
 
 juce::String statusText(int status)
 {
@@ -174,23 +177,43 @@ void Server::serve(juce::StreamingSocket& connection)
     if (reply.announceLength)
         head << "Content-Length: " << bodyBytes << "\r\n";
     head << "Connection: close\r\n\r\n";
-    connection.write(head.toRawUTF8(), (int) head.getNumBytesAsUTF8());
     const int sent = reply.closeAfterBytes >= 0 ? juce::jmin(reply.closeAfterBytes, bodyBytes) : bodyBytes;
     const int first = reply.pauseAfterBytes >= 0 ? juce::jmin(reply.pauseAfterBytes, sent) : sent;
-    // A large body leaves the socket in more than one write.
-    const auto writeAll = [&connection](const char* from, int count) {
-        while (count > 0)
+    if (writeAll(connection, head.toRawUTF8(), (int) head.getNumBytesAsUTF8()) && writeAll(connection, body, first)
+        && first < sent && !m_stopped.wait(reply.pauseMs))
+        writeAll(connection, body + first, sent - first);
+    connection.close();
+}
+
+// Reading left the socket non-blocking, so a write takes only what fits in the socket's buffer and answers
+// "would block" while the client has not read the rest: wait for room and go on from where it stopped.
+bool Server::writeAll(juce::StreamingSocket& connection, const char* from, int count)
+{
+    while (count > 0)
+    {
+        const int written = connection.write(from, count);
+        if (written > 0)
         {
-            const int written = connection.write(from, count);
-            if (written <= 0)
-                return;
             from += written;
             count -= written;
+            continue;
         }
-    };
-    writeAll(body, first);
-    if (first < sent && !m_stopped.wait(reply.pauseMs))
-        writeAll(body + first, sent - first);
-    connection.close();
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) && waitForRoom(connection))
+            continue;
+        return false; // the client left
+    }
+    return true;
+}
+
+bool Server::waitForRoom(juce::StreamingSocket& connection)
+{
+    const auto giveUpAt = juce::Time::getMillisecondCounter() + (juce::uint32) kWriteWaitMs;
+    while (!threadShouldExit() && !m_stopped.wait(0) && juce::Time::getMillisecondCounter() < giveUpAt)
+    {
+        const int ready = connection.waitUntilReady(false, 200);
+        if (ready != 0)
+            return ready == 1;
+    }
+    return false;
 }
 }

@@ -63,6 +63,9 @@ public:
 private:
     void run() override;
     void serve(juce::StreamingSocket& connection);
+    // Sends all count bytes, waiting while the client reads; false when the client left or the site stops.
+    bool writeAll(juce::StreamingSocket& connection, const char* from, int count);
+    bool waitForRoom(juce::StreamingSocket& connection);
 
     Fallback m_fallback;
     juce::uint32 m_lifetimeMs;
