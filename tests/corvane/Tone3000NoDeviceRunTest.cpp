@@ -3,14 +3,15 @@
 #include <set>
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 // The browser shows a tone with two models when the player lets go of the Kestrel (Preferences, input port
 // "<< none >>"): Install then asks whether to save the model as a file instead, and Cancel saves nothing; asked
 // again, "Save to File" asks for a file name and saves the model whole under the name typed; Install selected with
 // both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads folder, where
-// both are written whole under new names beside the file already there.
-TEST_F(DrivenRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
+// both are written whole under new names beside the file already there. The port menu stays open only while the
+// editor is the active application: the run runs alone.
+TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
@@ -105,8 +106,10 @@ TEST_F(DrivenRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     ASSERT_TRUE(answer(singular, "Cancel")) << EditorLog();
     EXPECT_EQ(timesAsked(singular), 1);
     EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
-    ASSERT_TRUE(noModalWindow()) << "the question stays";
+    ASSERT_TRUE(noModalWindow()) << "after Cancel a window stays open: "
+                                 << driver.Ask({ "message" }).values.joinIntoString(" | ");
     EXPECT_EQ(downloads.findChildFiles(juce::File::findFiles, false).size(), 1) << "Cancel saves nothing";
+    EXPECT_FALSE(driver.Ask({ "windows" }).values.contains("Save NAM model")) << "Cancel opens no chooser";
 
     // Install again, and "Save to File": the "Save NAM model" chooser offers the model as Crunch.nam in the
     // Downloads folder; a new name typed over it in its name box and Save write the model whole under that name,
