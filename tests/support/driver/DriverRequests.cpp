@@ -337,8 +337,6 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Windows();
     if (verb == "front")
         return Front(words);
-    if (verb == "active")
-        return { OkReply({ juce::Process::isForegroundProcess() ? "1" : "0" }) };
     if (verb == "menu")
         return Menu();
     if (verb == "choose")

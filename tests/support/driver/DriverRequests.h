@@ -20,8 +20,6 @@
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
 //   front <window name>     raises that window and gives it the keyboard focus, the window manager's part of a
 //                           player's click on it
-//   active                  1 while one of the editor's windows has the keyboard focus (its popup menus stay
-//                           open only then), else 0
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
 //   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it
