@@ -13,6 +13,9 @@ AssetPage::ModelsPanel::ModelsPanel(AssetPage& page) : m_page(page)
     for (juce::Component* control : { (juce::Component*) &m_selectAllBox, (juce::Component*) &m_selectAllLabel,
                                       (juce::Component*) &m_expandButton, (juce::Component*) &m_installButton })
         m_toolbar->addAndMakeVisible(*control);
+    m_selectAllBox.setComponentID("t3k.models.selectAll");
+    m_expandButton.setComponentID("t3k.models.expand");
+    m_installButton.setComponentID("t3k.models.install");
     m_selectAllBox.onClick = [this] { ApplySelectAll(); };
     m_selectAllLabel.onClick = [this] {
         m_selectAllBox.setToggleState(!m_selectAllBox.getToggleState(), juce::dontSendNotification);
@@ -52,6 +55,11 @@ void AssetPage::ModelsPanel::SetModels(const juce::Array<t3k::Model>& models)
     {
         auto row = std::make_unique<ModelRow>(model);
         auto* shown = row.get();
+        const auto id = "t3k.model." + juce::String(static_cast<int>(m_rows.size()));
+        row->setComponentID(id);
+        row->GetSelectBox().setComponentID(id + ".select");
+        row->GetAuditionButton().setComponentID(id + ".audition");
+        row->GetInstallButton().setComponentID(id + ".install");
         row->launcher = m_page.launcher;
         row->onSelectionChanged = [this] { UpdateSelection(); };
         row->onExpandedChanged = [this] {

@@ -51,6 +51,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
 
     // The list is shown only inside the scroll area, never as a child of the view.
     m_results = std::make_unique<t3kview::ToneList>();
+    m_results->setComponentID("t3k.results");
     m_results->onRetry = [this] {
         m_results->SetLoading(true);
         RequestBatch();

@@ -107,6 +107,7 @@ void ToneList::AddTones(const juce::Array<t3k::Tone>& tones)
     {
         auto row = std::make_unique<ToneRow>(tone);
         auto* shown = row.get();
+        row->setComponentID(getComponentID() + ".row." + juce::String(static_cast<int>(m_rows.size())));
         row->onOpen = [this, shown] {
             if (onOpenTone)
                 onOpenTone(shown->GetTone());

@@ -1,17 +1,17 @@
-#include "PreferencesWay.h"
+#include "DrivenEditor.h"
 #include "Tone3000Way.h"
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <set>
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenFocusRun;
 
 // The browser shows a tone with two models when the player lets go of the Kestrel (Preferences, input port
 // "<< none >>"): Install then asks whether to save the model as a file instead, and Cancel saves nothing; asked
-// again, "Save to File" asks for a file name and saves the model whole under the name typed; Install selected with both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads
-// folder, where both are written whole under new names beside the file already there.
-TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
+// again, "Save to File" asks for a file name and saves the model whole under the name typed; Install selected with
+// both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads folder, where
+// both are written whole under new names beside the file already there. The port menu stays open only while the
+// editor is the active application: the run runs alone.
+TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
@@ -24,201 +24,139 @@ TEST_F(EditorRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     ASSERT_TRUE(downloads.createDirectory());
     const auto earlier = downloads.getChildFile("Crunch.nam");
     ASSERT_TRUE(earlier.replaceWithText("an earlier download"));
-    if (!StartForInput(ServiceSettings(server)))
+    if (!StartDriven(ServiceSettings(server)))
         return;
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    editortest::ContentArea area;
-    int windowTop = 0;
-    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
-    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_EQ(Device({ "online" }), "1");
 
     // Tools > "TONE3000" (offered while the Kestrel's NAM slots are there); the first row opens its tone page with
     // its two model rows.
-    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    juce::StringArray missed;
-    ASSERT_TRUE(OpenBrowser(menuBar, finder, m_pid, kStartLimitMs * 2, missed))
-        << "missed: " << missed.joinIntoString("; ") << "\n"
-        << EditorLog();
-    const Window browser = Tone3000WindowOf(finder, m_pid);
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, browser));
-    ASSERT_TRUE(editortest::WaitForPicture(display, browser, RowsDrawn, kStartLimitMs)) << "no rows drawn";
-    XWindowAttributes attributes {};
-    XGetWindowAttributes(display, browser, &attributes);
-    Window child = 0;
-    int x = 0, y = 0;
-    XTranslateCoordinates(display, browser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    const int viewTop = y + attributes.height - 1 - 932;
-    for (int attempt = 0; attempt < 4 && server.count("GET", "/api/v1/models") == 0; ++attempt)
-    {
-        editortest::ClickAt(display, { x + 700, viewTop + 366 });
-        editortest::PollFor([&] { return server.count("GET", "/api/v1/models") == 1; }, 5000, 20);
-    }
-    ASSERT_EQ(server.count("GET", "/api/v1/models"), 1) << EditorLog();
-    XTestFakeMotionEvent(display, -1, x + 40, y + attributes.height - 12, CurrentTime);
-    XSync(display, False);
-    juce::Rectangle<int> pill;
-    ASSERT_TRUE(editortest::WaitForPicture(
-        display, browser, [&](const auto& picture) { return !(pill = InstallPillIn(picture)).isEmpty(); },
-        kStartLimitMs))
-        << "no Install pill drawn";
-
-    // The player brings the editor's window to the front and gives it the keys (the window manager's part on a
-    // click, done here by the run), opens the preferences (Ctrl+P) and sets the input port to "<< none >>": the
-    // device goes away while the browser stays open. The browser then comes to the front again.
-    XRaiseWindow(display, main);
-    XSetInputFocus(display, main, RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
-    const auto away = [&] {
-        XTestFakeMotionEvent(display, -1, DisplayWidth(display, DefaultScreen(display)) - 4, 4, CurrentTime);
-        XFlush(display);
-    };
-    const auto centre = area.ToScreen(640, 120);
-    XTestFakeMotionEvent(display, -1, centre.x, centre.y, CurrentTime);
-    XFlush(display);
-    ASSERT_TRUE(editortest::PollFor(
+    constexpr auto kTone3000 = "2551";
+    constexpr auto kPreferences = "1400";
+    ASSERT_TRUE(driver.Poll(
         [&] {
-            editortest::PressWithControl(display, XK_p);
-            return editortest::PollFor([&] { return preferencesway::DialogShown(display, area); }, 5000);
+            return driver.Ask({ "enabled", kTone3000 }).Value() == "1";
         },
         kStartLimitMs))
+        << "TONE3000 was never offered\n"
         << EditorLog();
-    ASSERT_TRUE(preferencesway::ChoosePort(display, finder, m_pid, main, area, 0, 1, away)) << "no input port menu\n"
-                                                                                            << EditorLog();
-    ASSERT_TRUE(editortest::PollFor([&] { return preferencesway::ShowsConnected(display, area, false); }, 20000))
+    Act({ "command", kTone3000 });
+    ActWhenReady({ "click", "t3k.results.row.0" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("t3k.model.1.install", "showing", "1", kStartLimitMs))
+        << "the tone page shows no second model\n"
         << EditorLog();
-    XRaiseWindow(display, browser);
-    XSetInputFocus(display, browser, RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
-    ASSERT_TRUE(editortest::WaitForPicture(
-        display, browser, [&](const auto& picture) { return !InstallPillIn(picture).isEmpty(); }, kStartLimitMs))
-        << "the tone page shows again";
+    EXPECT_EQ(server.count("GET", "/api/v1/models"), 1);
+    EXPECT_EQ(driver.Get("t3k.model.2", "exists"), "0") << "the tone has two models";
 
-    const auto windowsNow = [&] {
-        std::set<Window> windows;
-        for (const auto& window : finder.WindowsOf(m_pid))
-            windows.insert(window.first);
-        return windows;
-    };
-    // A question box: answered with key until it has gone.
-    const auto answer = [&](Window box, KeySym key) {
-        return box != 0 && editortest::AnswerWithKey(finder, display, m_pid, box, key);
-    };
-    const auto askedAbout = [&](const juce::String& question) {
-        return Announced("TONE3000: question Install NAM Model: No connected device supports NAM models, so "
-                         + question);
-    };
+    // The player brings the editor's window to the front (its part of the screen under the browser takes no clicks
+    // before), opens the Preferences (Ctrl+P) and its input port menu: "<< none >>" lets go of the device while the
+    // browser stays open. The browser then comes to the front again.
+    Act({ "front", "Corvane" });
+    Act({ "command", kPreferences });
+    ASSERT_TRUE(driver.WaitForValue("prefs.MidiInCheck", "showing", "1", kStartLimitMs))
+        << "the Preferences show no open input port\n"
+        << EditorLog();
+    ActWhenReady({ "click", "prefs.btnMidiIn" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains("<< none >>"); }, kStartLimitMs))
+        << "no input port menu";
+    Act({ "choose", "<< none >>" });
+    ASSERT_TRUE(driver.WaitForValue("prefs.MidiInCheck", "visible", "0", kStartLimitMs))
+        << "the input port stayed open\n"
+        << EditorLog();
+    ASSERT_TRUE(WaitForDevice({ "online" }, "0", kStartLimitMs)) << "the device stayed online\n" << EditorLog();
+    Act({ "front", "TONE3000" });
 
-    // The first row's Install pill: the one model downloads, and the editor asks about it by name; Cancel (Escape)
-    // saves nothing.
-    const auto singular = "\"Crunch\" can't be installed.  Save the model to a file instead?";
-    auto known = windowsNow();
-    for (int attempt = 0; attempt < 4 && !askedAbout(singular); ++attempt)
-    {
-        editortest::ClickAt(display, { x + pill.getCentreX(), y + pill.getCentreY() });
-        editortest::PollFor([&] { return askedAbout(singular); }, 10000, 20);
-    }
-    ASSERT_TRUE(askedAbout(singular)) << EditorLog();
-    EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
-    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Escape))
-        << "the question is answered";
-    EXPECT_EQ(downloads.findChildFiles(juce::File::findFiles, false).size(), 1) << "Cancel saves nothing";
-
-    // Install again, and "Save to File" (Return): the "Save NAM model" chooser offers the model as Crunch.nam in the
-    // Downloads folder; a new name typed over it in its name box (along its foot, above its buttons) and Return
-    // write the model whole under that name, beside the earlier file.
-    const auto timesAsked = [&](const juce::String& question) {
+    const auto question = [](const juce::String& about) {
+        return "No connected device supports NAM models, so " + about;
+    };
+    // How often the editor has asked the question; it logs each time it asks.
+    const auto timesAsked = [&](const juce::String& about) {
         const auto log = EditorLog();
-        const auto line =
-            "TONE3000: question Install NAM Model: No connected device supports NAM models, so " + question;
+        const auto line = "TONE3000: question Install NAM Model: " + question(about);
         int times = 0;
         for (int at = log.indexOf(line); at >= 0; at = log.indexOf(at + 1, line))
             ++times;
         return times;
     };
-    known = windowsNow();
-    for (int attempt = 0; attempt < 4 && timesAsked(singular) < 2; ++attempt)
-    {
-        editortest::ClickAt(display, { x + pill.getCentreX(), y + pill.getCentreY() });
-        editortest::PollFor([&] { return timesAsked(singular) == 2; }, 10000, 20);
-    }
-    ASSERT_EQ(timesAsked(singular), 2) << EditorLog();
-    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Return))
-        << "the question is answered";
+    // The question shows in front, its text as the editor asked it, and the answer's button is pressed once.
+    const auto answer = [&](const juce::String& about, const juce::String& button) {
+        juce::StringArray texts;
+        const bool shown = driver.Poll(
+            [&] {
+                texts = driver.Ask({ "message" }).values;
+                return texts.joinIntoString("\n").contains(question(about));
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(shown) << "the question shows: " << texts.joinIntoString(" | ");
+        if (shown)
+            Act({ "press", button });
+        return shown;
+    };
+    const auto noModalWindow = [&] {
+        return driver.Poll([&] { return !driver.Ask({ "buttons" }).ok; }, kStartLimitMs);
+    };
+    const auto windowShown = [&](const juce::String& title) {
+        return driver.Poll([&] { return driver.Ask({ "windows" }).values.contains(title); }, kStartLimitMs);
+    };
+
+    // The first row's Install pill: the one model downloads, and the editor asks about it by name; Cancel saves
+    // nothing.
+    const juce::String singular = "\"Crunch\" can't be installed.  Save the model to a file instead?";
+    Act({ "click", "t3k.model.0.install" });
+    ASSERT_TRUE(answer(singular, "Cancel")) << EditorLog();
+    EXPECT_EQ(timesAsked(singular), 1);
+    EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
+    ASSERT_TRUE(noModalWindow()) << "after Cancel a window stays open: "
+                                 << driver.Ask({ "message" }).values.joinIntoString(" | ");
+    EXPECT_EQ(downloads.findChildFiles(juce::File::findFiles, false).size(), 1) << "Cancel saves nothing";
+    EXPECT_FALSE(driver.Ask({ "windows" }).values.contains("Save NAM model")) << "Cancel opens no chooser";
+
+    // Install again, and "Save to File": the "Save NAM model" chooser offers the model as Crunch.nam in the
+    // Downloads folder; a new name typed over it in its name box and Save write the model whole under that name,
+    // beside the earlier file.
+    ActWhenReady({ "click", "t3k.model.0.install" }, kStartLimitMs);
+    ASSERT_TRUE(answer(singular, "Save to File")) << EditorLog();
+    EXPECT_EQ(timesAsked(singular), 2);
     const juce::String saverTitle = "Save NAM model";
-    ASSERT_TRUE(editortest::PollFor([&] { return finder.HasWindow(m_pid, saverTitle.toStdString()); }, kStartLimitMs))
-        << EditorLog();
-    Window saver = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == saverTitle.toStdString())
-            saver = window.first;
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver));
-    XWindowAttributes saverSize {};
-    ASSERT_NE(XGetWindowAttributes(display, saver, &saverSize), 0);
-    const auto nameBox = WindowOrigin(display, saver) + juce::Point<int>(saverSize.width / 2, saverSize.height - 61);
-    for (int attempt = 0; attempt < 4 && editortest::IsListed(finder, m_pid, saver); ++attempt)
-    {
-        editortest::WaitForFocus(display, saver, 5000);
-        editortest::ClickAt(display, nameBox);
-        editortest::PressWithControl(display, XK_a);
-        editortest::TypeText(display, "single.nam");
-        editortest::PressKey(display, XK_Return);
-        editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, saver); }, 5000, 20);
-    }
-    ASSERT_FALSE(editortest::IsListed(finder, m_pid, saver)) << "Return saves";
+    ASSERT_TRUE(windowShown(saverTitle)) << EditorLog();
+    const auto offered = driver.Ask({ "message", saverTitle }).values;
+    EXPECT_TRUE(offered.contains("Crunch.nam")) << offered.joinIntoString(" | ");
+    EXPECT_TRUE(offered.contains(downloads.getFullPathName())) << offered.joinIntoString(" | ");
+    Act({ "fill", "single.nam", saverTitle });
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return driver.Ask({ "message", saverTitle }).values.contains("single.nam");
+        },
+        kStartLimitMs))
+        << "the name box takes the new name";
+    Act({ "press", "Save", saverTitle });
     const auto single = downloads.getChildFile("single.nam");
-    EXPECT_TRUE(editortest::PollFor([&] { return single.loadFileAsString() == t3ktest::StandInServer::validModel(11); },
-                                    kStartLimitMs))
+    EXPECT_TRUE(
+        driver.Poll([&] { return single.loadFileAsString() == t3ktest::StandInServer::validModel(11); }, kStartLimitMs))
         << downloads.getFullPathName();
+    EXPECT_FALSE(driver.Ask({ "windows" }).values.contains(saverTitle)) << "Save closes the chooser";
     EXPECT_EQ(earlier.loadFileAsString(), "an earlier download") << "the offered name's file stays";
 
-    // "Select all" (on the models' toolbar, 34 pixels above the first row's pills, 718 pixels left of their right
-    // end) ticks both rows; "Install selected" (ending where the pills end) downloads both models, and the editor
+    // "Select all" on the models' toolbar ticks both rows; "Install selected" downloads both models, and the editor
     // asks about the two.
-    const juce::Point<int> selectAll(x + pill.getRight() - 718, y + pill.getY() - 34);
-    // Ticked: the box's blue fill around the white tick.
-    const auto ticked = [&](const editortest::WindowPicture& picture) {
-        return picture.Contains({ selectAll.x - x - 10, selectAll.y - y - 10, 20, 20 }, 0x3B82D6);
-    };
-    for (int attempt = 0; attempt < 4 && !ticked(editortest::WindowPicture(display, browser)); ++attempt)
-    {
-        editortest::ClickAt(display, selectAll);
-        editortest::WaitForPicture(display, browser, ticked, 5000);
-    }
-    ASSERT_TRUE(ticked(editortest::WindowPicture(display, browser))) << "Select all ticks";
-    const auto plural = "the 2 models can't be installed.  Save the models to files instead?";
-    known = windowsNow();
-    for (int attempt = 0; attempt < 4 && !askedAbout(plural); ++attempt)
-    {
-        editortest::ClickAt(display, { x + pill.getRight() - 20, y + pill.getY() - 34 });
-        editortest::PollFor([&] { return askedAbout(plural); }, 10000, 20);
-    }
-    ASSERT_TRUE(askedAbout(plural)) << EditorLog();
+    ActWhenReady({ "click", "t3k.models.selectAll" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("t3k.model.1.select", "toggle", "1", kStartLimitMs)) << "Select all ticks";
+    EXPECT_EQ(driver.Get("t3k.model.0.select", "toggle"), "1");
+    const juce::String plural = "the 2 models can't be installed.  Save the models to files instead?";
+    Act({ "click", "t3k.models.install" });
+
+    // "Save to File" asks for a folder: the chooser opens in the Downloads folder, and its Open button takes it.
+    ASSERT_TRUE(answer(plural, "Save to File")) << EditorLog();
     EXPECT_EQ(server.count("GET", "/models/11.nam"), 3);
     EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
-
-    // "Save to File" (Return) asks for a folder: the chooser opens in the Downloads folder, and its Choose button
-    // (bottom right) takes it.
-    const auto chooserOpen = [&] { return finder.HasWindow(m_pid, "Choose a folder for the NAM models"); };
-    ASSERT_TRUE(answer(editortest::WaitForNewWindow(finder, m_pid, browser, known, kStartLimitMs), XK_Return))
-        << "the question is answered";
-    ASSERT_TRUE(editortest::PollFor(chooserOpen, kStartLimitMs)) << EditorLog();
-    Window chooser = 0;
-    for (const auto& window : finder.WindowsOf(m_pid))
-        if (window.second == "Choose a folder for the NAM models")
-            chooser = window.first;
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, chooser));
-    XWindowAttributes chooserSize {};
-    ASSERT_NE(XGetWindowAttributes(display, chooser, &chooserSize), 0);
-    const auto choose =
-        WindowOrigin(display, chooser) + juce::Point<int>(chooserSize.width - 50, chooserSize.height - 24);
+    const juce::String chooserTitle = "Choose a folder for the NAM models";
+    ASSERT_TRUE(windowShown(chooserTitle)) << EditorLog();
+    const auto folder = driver.Ask({ "message", chooserTitle }).values;
+    EXPECT_TRUE(folder.contains(downloads.getFullPathName())) << folder.joinIntoString(" | ");
+    Act({ "press", "Open", chooserTitle });
     const auto saved = [&] { return downloads.findChildFiles(juce::File::findFiles, false).size() == 4; };
-    for (int attempt = 0; attempt < 6 && chooserOpen(); ++attempt)
-    {
-        editortest::ClickAt(display, choose);
-        editortest::PollFor([&] { return !chooserOpen(); }, 5000, 20);
-    }
-    ASSERT_FALSE(chooserOpen()) << "Choose takes the folder";
-    ASSERT_TRUE(editortest::PollFor(saved, kStartLimitMs)) << downloads.getFullPathName();
+    ASSERT_TRUE(driver.Poll(saved, kStartLimitMs)) << downloads.getFullPathName();
+    EXPECT_FALSE(driver.Ask({ "windows" }).values.contains(chooserTitle)) << "Open closes the chooser";
     EXPECT_EQ(earlier.loadFileAsString(), "an earlier download") << "nothing is overwritten";
     // Each file whole: the two models' bytes as the service sent them, in either order.
     const std::set<juce::String> written { downloads.getChildFile("Crunch2.nam").loadFileAsString(),

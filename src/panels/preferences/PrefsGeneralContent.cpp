@@ -52,7 +52,10 @@ PrefsGeneralContent::PrefsGeneralContent(const juce::String& name, PreferencesDi
             {
                 *field = controls::BuildImageButtonFromWidget(m_links.skin, widget, widgetName, this, false);
                 if (*field != nullptr)
+                {
+                    (*field)->setComponentID("prefs." + widgetName);
                     addAndMakeVisible(**field);
+                }
             }
     }
 }

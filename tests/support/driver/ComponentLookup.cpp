@@ -113,6 +113,17 @@ std::vector<juce::Button*> ButtonsOf(juce::Component& window)
     return buttons;
 }
 
+juce::TextEditor* FirstTextField(juce::Component& window)
+{
+    juce::TextEditor* found = nullptr;
+    Visit(window, [&](juce::Component& component) {
+        if (auto* field = dynamic_cast<juce::TextEditor*>(&component);
+            found == nullptr && field != nullptr && field->isShowing() && !field->isReadOnly())
+            found = field;
+    });
+    return found;
+}
+
 juce::String ButtonText(juce::Button& button)
 {
     if (button.getButtonText().isNotEmpty())

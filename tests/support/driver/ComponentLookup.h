@@ -20,6 +20,8 @@ std::vector<juce::Component*> ShowingMenus();
 juce::Component* FindDialog(const juce::String& name);
 // The showing buttons inside window, in the order found.
 std::vector<juce::Button*> ButtonsOf(juce::Component& window);
+// The first showing text field inside window that takes typing, in the order found; null when there is none.
+juce::TextEditor* FirstTextField(juce::Component& window);
 // A button's text: its own, else its tooltip, else its component ID.
 juce::String ButtonText(juce::Button& button);
 }

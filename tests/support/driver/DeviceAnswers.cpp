@@ -10,6 +10,8 @@ juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::C
 {
     if (device == nullptr)
         return ErrorReply("the editor has no device model");
+    if (words[0] == "online" && words.size() == 1)
+        return OkReply({ device->IsDeviceOnline() ? "1" : "0" });
     const auto& preset = device->CurrentPreset();
     device::PresetStateBlock block;
     if (!preset.IsValid() || !preset.Get(block))

@@ -77,6 +77,15 @@ Answered Click(const juce::StringArray& words)
             } };
 }
 
+// Answers with the key presses to send after the reply.
+Answered Presses(juce::Array<juce::KeyPress> keys)
+{
+    return { OkReply(), [keys] {
+                for (const auto& key : keys)
+                    PressKey(key);
+            } };
+}
+
 // Focuses the component id names ("-" for none) and answers with the key presses to send after the reply.
 Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
 {
@@ -89,10 +98,15 @@ Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
         if (!component->hasKeyboardFocus(true))
             component->grabKeyboardFocus();
     }
-    return { OkReply(), [keys] {
-                for (const auto& key : keys)
-                    PressKey(key);
-            } };
+    return Presses(std::move(keys));
+}
+
+juce::Array<juce::KeyPress> KeysForText(const juce::String& text)
+{
+    juce::Array<juce::KeyPress> keys;
+    for (const auto c : text)
+        keys.add(KeyForCharacter(c));
+    return keys;
 }
 
 Answered Key(const juce::StringArray& words)
@@ -109,10 +123,27 @@ Answered Type(const juce::StringArray& words)
 {
     if (words.size() != 3)
         return { ErrorReply("type takes a component ID (or -) and text") };
-    juce::Array<juce::KeyPress> keys;
-    for (const auto c : words[2])
-        keys.add(KeyForCharacter(c));
-    return Keys(words[1], keys);
+    return Keys(words[1], KeysForText(words[2]));
+}
+
+// Types over what the window's first text field holds: the field takes the focus, Ctrl+A selects its text, and
+// the text replaces it.
+Answered Fill(const juce::StringArray& words)
+{
+    if (words.size() < 2 || words.size() > 3)
+        return { ErrorReply("fill takes text and a window's name") };
+    auto* dialog = FindDialog(words[2]);
+    if (dialog == nullptr)
+        return { ErrorReply(words[2].isEmpty() ? juce::String("not ready: no modal window is showing")
+                                               : "not ready: no window " + words[2]) };
+    auto* field = FirstTextField(*dialog);
+    if (field == nullptr)
+        return { ErrorReply("not ready: no text field to type into") };
+    if (!field->hasKeyboardFocus(false))
+        field->grabKeyboardFocus();
+    auto keys = KeysForText(words[1]);
+    keys.insert(0, juce::KeyPress::createFromDescription("ctrl + A"));
+    return Presses(std::move(keys));
 }
 
 Answered Command(const juce::StringArray& words, const DriverLinks& links)
@@ -153,6 +184,23 @@ Answered Windows()
     for (auto* window : ShowingWindows())
         names.add(Flatten(IsMenuWindow(*window) ? juce::String("(menu)") : window->getName()));
     return { OkReply(names) };
+}
+
+// Raises the named window and gives it the keyboard focus, as a window manager does when the player clicks it.
+Answered Front(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("front takes a window's name") };
+    for (auto* window : ShowingWindows())
+        if (!IsMenuWindow(*window) && window->getName() == words[1])
+        {
+            juce::Component::SafePointer<juce::Component> target(window);
+            return { OkReply(), [target] {
+                        if (target != nullptr)
+                            target->toFront(true);
+                    } };
+        }
+    return { ErrorReply("not ready: no window " + words[1]) };
 }
 
 Answered Menu()
@@ -271,7 +319,7 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
     // The optional last word of the window requests.
     if ((verb == "buttons" || verb == "message") && words.size() < 2)
         words.add({});
-    if (verb == "press" && words.size() == 2)
+    if ((verb == "press" || verb == "fill") && words.size() == 2)
         words.add({});
     if (verb == "get")
         return Get(words);
@@ -287,6 +335,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return CommandEnabled(words, links);
     if (verb == "windows")
         return Windows();
+    if (verb == "front")
+        return Front(words);
     if (verb == "menu")
         return Menu();
     if (verb == "choose")
@@ -297,6 +347,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Press(words);
     if (verb == "message")
         return Message(words);
+    if (verb == "fill")
+        return Fill(words);
     if (verb == "ids")
         return { OkReply(ShowingIds(words[1])) };
     if (verb == "device")

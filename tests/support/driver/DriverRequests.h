@@ -18,12 +18,17 @@
 //   command <commandId>     carries out an application command, as its menu item or key would
 //   enabled <commandId>     1 while the command can be carried out, else 0
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
+//   front <window name>     raises that window and gives it the keyboard focus, the window manager's part of a
+//                           player's click on it
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
 //   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it
 //   buttons [window name]   the buttons of the front modal window (a question, an alert, a dialog), or of the
 //                           named window
 //   press <button text> [window name]   clicks that button of the same window
+//   fill <text> [window name]   types text over what the first text field of the same window holds (a file
+//                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
+//                           character
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   ids [prefix]            the component IDs of the showing components that start with prefix
 //   device <what> ...       the device model's state, as the editor under test answers it
@@ -41,6 +46,12 @@
 //                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
+//   prefs.<skin widget name>    a button of the Preferences' General page ("prefs.btnMidiIn"; "prefs.MidiInCheck",
+//                               the mark shown while the input port is open)
+//   t3k.results                 the TONE3000 browser's search results; its rows are "t3k.results.row.<index>"
+//   t3k.models.<part>           the tone page's models toolbar: selectAll (the tick box), expand, install
+//   t3k.model.<index>           a model row of the tone page, from 0; its parts ".select" (tick box),
+//                               ".audition" and ".install"
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
