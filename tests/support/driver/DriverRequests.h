@@ -40,6 +40,8 @@
 //                               are "<list ID>.cell.<index>", their text the item's name
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
+//   library.dropdown, library.arrow   the block library's drop-down in the block header and its menu arrow
+//   library.name, library.save, library.cancel   the library name dialog's name field and its Save and Cancel
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
