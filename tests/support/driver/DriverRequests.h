@@ -18,6 +18,7 @@
 //   command <commandId>     carries out an application command, as its menu item or key would
 //   enabled <commandId>     1 while the command can be carried out, else 0
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
+//   menubar <title>         opens that menu of a window's menu bar, as a click on its title does
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
 //   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it
