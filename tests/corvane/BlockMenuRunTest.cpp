@@ -83,10 +83,19 @@ TEST_F(DrivenFocusRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOn
     ASSERT_EQ(Device({ "inputs", "2", "5" }).getIntValue() & 4, 4) << "the Cabinet is not cabled to its right";
     ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
     ASSERT_TRUE(showsPage(true)) << "the Cabinet's page did not show\n" << EditorLog();
-    // The Cabinet's page, shown for the first time, reads the cabinet names from the device; its commands wait.
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Commands: device idle (status 22)"); }, kStartLimitMs))
-        << "the cabinet names were never read\n"
-        << EditorLog();
+    // The Cabinet's page reads the cabinet names from the device each time it is built, the commands waiting
+    // meanwhile: once when the Cabinet is selected, once more after its cables changed.
+    const auto cabinetNamesRead = [&](int times) {
+        return editortest::PollFor(
+            [&] {
+                int read = 0;
+                for (const auto& line : juce::StringArray::fromLines(EditorLog().removeCharacters("\a")))
+                    read += line == "Commands: device idle (status 22)" ? 1 : 0;
+                return read >= times;
+            },
+            kStartLimitMs);
+    };
+    ASSERT_TRUE(cabinetNamesRead(1)) << "the cabinet names were never read\n" << EditorLog();
     ASSERT_TRUE(choose({ "Disconnect All" }, "1205")) << EditorLog();
     EXPECT_TRUE(driver.Poll(
         [&] {
@@ -97,6 +106,7 @@ TEST_F(DrivenFocusRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOn
         << ", into the next column " << Device({ "inputs", "2", "5" }) << "\n"
         << EditorLog();
 
+    ASSERT_TRUE(cabinetNamesRead(2)) << "the Cabinet's page did not read the cabinet names again\n" << EditorLog();
     ASSERT_TRUE(choose({ "Delete" }, "1203")) << EditorLog();
     EXPECT_TRUE(driver.Poll(
         [&] {
