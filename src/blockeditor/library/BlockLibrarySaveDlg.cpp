@@ -101,6 +101,7 @@ void BlockLibrarySaveDlg::InitializeSkinComponents()
             if (!props.valid)
                 continue;
             auto button = CreatePaintedButton(props);
+            button->setComponentID(name == "btnSave" ? "library.save" : "library.cancel");
             Place(*button);
             button->addListener(this);
             addAndMakeVisible(*button);
@@ -111,6 +112,7 @@ void BlockLibrarySaveDlg::InitializeSkinComponents()
             m_editBox = controls::BuildTextEditorFromWidget(m_skin, widget, name);
             if (m_editBox == nullptr)
                 continue;
+            m_editBox->setComponentID("library.name");
             appui::GuardTextInput(*m_editBox, kMaxNameLength, kPrintableAscii);
             // The edit box keeps Return and Escape to itself; they answer the dialog.
             m_editBox->onReturnKey = [this] { Accept(); };

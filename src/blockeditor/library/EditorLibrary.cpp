@@ -59,6 +59,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             const auto accessible = widget->getStringAttribute("accessibilityLabel");
             m_arrow->setTitle(accessible);
             m_arrow->setName(accessible);
+            m_arrow->setComponentID("library.arrow");
             m_arrow->BindListener(this);
             m_editor.addChildComponent(*m_arrow);
         }
@@ -71,6 +72,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_dropDown =
                 paramctrl::CreateDropDownCtrl(props, m_prompts != nullptr ? *m_prompts : app::UiPrompts::System());
             m_dropDown->setName(props.accessibilityLabel);
+            m_dropDown->setComponentID("library.dropdown");
             m_dropDown->pickerThreshold = 25;
             m_dropDown->BindListener(this);
             m_editor.addChildComponent(*m_dropDown);

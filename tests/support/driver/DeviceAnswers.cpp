@@ -23,12 +23,13 @@ juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::C
         return OkReply({ juce::String(block.scene) });
     if (what == "name" && words.size() == 1)
         return OkReply({ block.presetName });
-    if (what == "cell" && words.size() == 3)
+    if ((what == "cell" || what == "inputs") && words.size() == 3)
     {
         const int row = words[1].getIntValue(), column = words[2].getIntValue();
         if (row < 0 || row >= device::kGridRows || column < 0 || column >= device::kGridColumns)
             return ErrorReply("no cell " + words[1] + " " + words[2]);
-        return OkReply({ juce::String(block.cells[static_cast<size_t>(row + column * device::kGridRows)].effectId) });
+        const auto& cell = block.cells[static_cast<size_t>(row + column * device::kGridRows)];
+        return OkReply({ juce::String(what == "cell" ? cell.effectId : cell.inputMask) });
     }
     if (what == "block" && words.size() == 2)
     {

@@ -18,6 +18,7 @@ namespace driver
 //   scene                   its scene (0 to 7)
 //   name                    its name
 //   cell <row> <column>     the effect id in that grid cell, 0 for an empty one
+//   inputs <row> <column>   the cables into that grid cell: bit r set for one from row r of the column before
 //   block <effectId>        the block's channel (0 = A) and bypass (1 = bypassed)
 //   param <effectId> <id>   the parameter's value on the block's current channel, as the device last reported it
 // Any answer but online is an error while the device model holds no valid preset. Message thread only.

@@ -239,6 +239,32 @@ Answered Choose(const juce::StringArray& words)
     return { ErrorReply(menus.empty() ? juce::String("no menu is showing") : "no menu item " + words[1]) };
 }
 
+// Opens the menu of a window's menu bar named by its title, as a click on the title does.
+Answered MenuBar(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("menubar takes a menu's title") };
+    for (auto* window : ShowingWindows())
+    {
+        auto* document = dynamic_cast<juce::DocumentWindow*>(window);
+        auto* bar =
+            document != nullptr ? dynamic_cast<juce::MenuBarComponent*>(document->getMenuBarComponent()) : nullptr;
+        if (bar == nullptr || bar->getModel() == nullptr)
+            continue;
+        const auto index = bar->getModel()->getMenuBarNames().indexOf(words[1]);
+        if (index < 0)
+            continue;
+        if (!bar->isShowing() || !bar->isEnabled())
+            return { ErrorReply("not ready: the menu bar is not showing") };
+        juce::Component::SafePointer<juce::MenuBarComponent> target(bar);
+        return { OkReply(), [target, index] {
+                    if (target != nullptr)
+                        target->showMenu(index);
+                } };
+    }
+    return { ErrorReply("no menu bar has a menu " + words[1]) };
+}
+
 Answered Buttons(const juce::StringArray& words)
 {
     auto* dialog = FindDialog(words[1]);
@@ -341,6 +367,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Menu();
     if (verb == "choose")
         return Choose(words);
+    if (verb == "menubar")
+        return MenuBar(words);
     if (verb == "buttons")
         return Buttons(words);
     if (verb == "press")

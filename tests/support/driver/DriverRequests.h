@@ -20,6 +20,7 @@
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
 //   front <window name>     raises that window and gives it the keyboard focus, the window manager's part of a
 //                           player's click on it
+//   menubar <title>         opens that menu of a window's menu bar, as a click on its title does
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
 //   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it
@@ -52,6 +53,8 @@
 //   t3k.models.<part>           the tone page's models toolbar: selectAll (the tick box), expand, install
 //   t3k.model.<index>           a model row of the tone page, from 0; its parts ".select" (tick box),
 //                               ".audition" and ".install"
+//   library.dropdown, library.arrow   the block library's drop-down in the block header and its menu arrow
+//   library.name, library.save, library.cancel   the library name dialog's name field and its Save and Cancel
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
