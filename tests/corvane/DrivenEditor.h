@@ -56,8 +56,9 @@ protected:
         return reply.values;
     }
 
-    // Gives the input once the component it names shows and takes input: the request is refused, with no input
-    // given, while it does not (the editor disables its controls while the device model works), and asked again.
+    // Gives the input once the component or command it names shows and takes input: the request is refused, with
+    // no input given, while it does not (the editor disables its controls and most commands while the device model
+    // works), and asked again.
     juce::StringArray ActWhenReady(const juce::StringArray& words, int limitMs)
     {
         driver::Reply reply;

@@ -127,7 +127,7 @@ Answered Command(const juce::StringArray& words, const DriverLinks& links)
     juce::ApplicationCommandInfo info(id);
     if (auto* target = links.commands->getTargetForCommand(id, info);
         target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
-        return { ErrorReply("command " + words[1] + " is disabled") };
+        return { ErrorReply("not ready: command " + words[1] + " is disabled") };
     auto* commands = links.commands;
     return { OkReply(), [commands, id] {
                 juce::ApplicationCommandTarget::InvocationInfo invocation(id);

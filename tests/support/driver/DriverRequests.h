@@ -15,7 +15,8 @@
 //   key <id> <key>          gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
 //                           "shift + cursor up"); id "-" leaves the focus where it is
 //   type <id> <text>        as key, one press a character
-//   command <commandId>     carries out an application command, as its menu item or key would
+//   command <commandId>     carries out an application command, as its menu item or key would; refused, "not
+//                           ready", while the command is disabled (the editor disables most while the device works)
 //   enabled <commandId>     1 while the command can be carried out, else 0
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
@@ -40,6 +41,7 @@
 //                               are "<list ID>.cell.<index>", their text the item's name
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
+//   notes.window, notes.text    the release notes window and its text
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
