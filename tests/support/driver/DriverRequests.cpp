@@ -77,6 +77,23 @@ Answered Click(const juce::StringArray& words)
             } };
 }
 
+Answered Drag(const juce::StringArray& words)
+{
+    if (words.size() != 4 || !words[2].trimCharactersAtStart("-").containsOnly("0123456789")
+        || !words[3].trimCharactersAtStart("-").containsOnly("0123456789"))
+        return { ErrorReply("drag takes a component ID and the distance across and down") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Component::SafePointer<juce::Component> target(component);
+    const juce::Point<int> by(words[2].getIntValue(), words[3].getIntValue());
+    return { OkReply(), [target, by] {
+                if (target != nullptr)
+                    DragFromCentre(*target, by);
+            } };
+}
+
 // Focuses the component id names ("-" for none) and answers with the key presses to send after the reply.
 Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
 {
@@ -277,6 +294,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Get(words);
     if (verb == "click")
         return Click(words);
+    if (verb == "drag")
+        return Drag(words);
     if (verb == "key")
         return Key(words);
     if (verb == "type")

@@ -12,6 +12,8 @@
 //                           count), title (a window's name), tooltip
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
+//   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
+//                           down in small steps with the button held and lets go there (a knob's drag)
 //   key <id> <key>          gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
 //                           "shift + cursor up"); id "-" leaves the focus where it is
 //   type <id> <text>        as key, one press a character
@@ -42,6 +44,8 @@
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 //   notes.window, notes.text    the release notes window and its text
+//   leveling.param.<effectId>.<paramId>   a control of the preset leveling window for that parameter of that block
+//   leveling.save, leveling.lamp   the leveling window's Save button and its edited lamp
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
