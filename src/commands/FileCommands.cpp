@@ -126,6 +126,7 @@ void FileCommands::ShowReleaseNotes()
         m_releaseNotesContent = std::make_unique<juce::Component>("Release Notes");
         m_releaseNotesContent->setSize(width, height);
         m_releaseNotesText = std::make_unique<juce::TextEditor>();
+        m_releaseNotesText->setComponentID("notes.text");
         m_releaseNotesText->setMultiLine(true);
         m_releaseNotesText->setReadOnly(true);
         m_releaseNotesText->setScrollbarsShown(true);
@@ -144,7 +145,9 @@ void FileCommands::ShowReleaseNotes()
     options.resizable = false;
     options.componentToCentreAround = m_context.content;
     m_releaseNotesWindow = options.launchAsync();
-    if (m_releaseNotesWindow != nullptr)
-        skin::UseSkinTitleBar(*m_releaseNotesWindow);
+    if (m_releaseNotesWindow == nullptr)
+        return;
+    m_releaseNotesWindow->setComponentID("notes.window");
+    skin::UseSkinTitleBar(*m_releaseNotesWindow);
 }
 }

@@ -56,8 +56,9 @@ protected:
         return reply.values;
     }
 
-    // Gives the input once the component it names shows and takes input: the request is refused, with no input
-    // given, while it does not (the editor disables its controls while the device model works), and asked again.
+    // Gives the input once the component or command it names shows and takes input: the request is refused, with
+    // no input given, while it does not (the editor disables its controls and most commands while the device model
+    // works), and asked again.
     juce::StringArray ActWhenReady(const juce::StringArray& words, int limitMs)
     {
         driver::Reply reply;
@@ -104,5 +105,29 @@ protected:
 // when another window takes the X focus. Such runs run alone.
 class DrivenFocusRun : public DrivenRun
 {
+protected:
+    // For a run whose subject is X input itself (a drag of the mouse, which the driver does not give): finds the
+    // started editor's main window on the X display (display, main). False when the test has failed or been skipped
+    // (the server has no XTEST).
+    bool FindMainForInput()
+    {
+        if (!WaitForWindow())
+        {
+            ADD_FAILURE() << "the editor showed no window\n" << EditorLog();
+            return false;
+        }
+        display = finder.GetDisplay();
+        int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+        {
+            [] { GTEST_SKIP() << "the X server has no XTEST"; }();
+            return false;
+        }
+        for (const auto& window : finder.WindowsOf(m_pid))
+            if (window.second == "Corvane")
+                main = window.first;
+        EXPECT_NE(main, 0u) << "the editor's main window was not found";
+        return main != 0;
+    }
 };
 }

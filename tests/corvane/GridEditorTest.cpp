@@ -1,7 +1,8 @@
+#include "DrivenEditor.h"
 #include "ScreenInput.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenFocusRun;
 
 namespace
 {
@@ -18,21 +19,26 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 }
 }
 
-// The running editor shows the emulated Kestrel's preset in its grid; a block dragged to an empty cell moves
-// there on the emulator and comes back in the grid, and a click selects a block.
-TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
+// The running editor shows the emulated Kestrel's preset in its grid; a block dragged with the mouse to an empty
+// cell moves there on the emulator and comes back in the grid, and a click selects a block. The drag is the X
+// server's mouse input, given once the grid takes input; the rest goes through the driver.
+TEST_F(DrivenFocusRun, GridShowsTheEmulatorsBlocksAndMovesOne)
 {
-    if (!StartForInput())
+    if (!StartDriven() || !FindMainForInput())
         return;
 
-    // Bounded polls of the window's picture while the emulator's preset arrives and edits come back.
-    const auto waitFor =
-        [&](const std::function<bool(const editortest::WindowPicture&, const editortest::ShownGrid&)>& done,
-            int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
-
     // Factory preset 0: the amp in row 2, column 3; the cell above it is empty.
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    const auto shown = waitFor(
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return Device({ "cell", "1", "3" }) == "0" && Device({ "cell", "2", "3" }) != "0"
+                   && Device({ "cell", "2", "3" }).isNotEmpty();
+        },
+        kStartLimitMs))
+        << "the device model never held the factory preset\n"
+        << EditorLog();
+    const auto amp = Device({ "cell", "2", "3" });
+    const auto shown = editortest::WaitForGrid(
+        display, main,
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
             return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
                    && p.At(g.Centre(1, 3)) == editortest::kEmptyCellFill;
@@ -40,35 +46,43 @@ TEST_F(EditorRun, GridShowsTheEmulatorsBlocksAndMovesOne)
         kStartLimitMs);
     ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
 
-    // The grid is disabled while the device model works: drag again until the move has come back.
-    editortest::ShownGrid moved;
-    for (int attempt = 0; attempt < 20 && !moved.found; ++attempt)
-    {
-        Drag(display, OnScreen(shown.Centre(2, 3)), OnScreen(shown.Centre(1, 3)));
-        moved = waitFor(
-            [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-                return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill
-                       && p.At(g.Centre(2, 3)) == editortest::kEmptyCellFill;
-            },
-            5000);
-    }
-    ASSERT_TRUE(moved.found) << "the dragged block did not move\n" << EditorLog();
+    // The grid is disabled while the device model works: the drag waits for the start-up's end and both cells.
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue("grid.cell.r2c3", "enabled", "1", kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue("grid.cell.r1c3", "enabled", "1", kStartLimitMs)) << EditorLog();
+    Drag(display, OnScreen(shown.Centre(2, 3)), OnScreen(shown.Centre(1, 3)));
+    juce::String last;
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            last = Device({ "cell", "1", "3" }) + " above " + Device({ "cell", "2", "3" });
+            return last == amp + " above 0";
+        },
+        kStartLimitMs))
+        << "the dragged block did not move on the device (cells: " << last << ")\n"
+        << EditorLog();
+    const auto moved = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill
+                   && p.At(g.Centre(2, 3)) == editortest::kEmptyCellFill;
+        },
+        kStartLimitMs);
+    ASSERT_TRUE(moved.found) << "the grid did not show the moved block\n" << EditorLog();
 
     // A click on the block in (2, 4) selects it: its border turns yellow.
-    editortest::ShownGrid selected;
-    for (int attempt = 0; attempt < 10 && !selected.found; ++attempt)
-    {
-        editortest::ClickAt(display, OnScreen(moved.Centre(2, 4)));
-        selected = waitFor(
-            [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-                const auto border = g.TopBorder(2, 4);
-                for (int dy = -2; dy <= 3; ++dy)
-                    if (p.At(border + juce::Point<int>(0, dy)) == editortest::kSelectedBorder)
-                        return true;
-                return false;
-            },
-            3000);
-    }
-    EXPECT_TRUE(selected.found) << "the clicked block was not selected";
+    ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
+    EXPECT_TRUE(driver.WaitForValue("grid.cell.r2c4", "toggle", "1", kStartLimitMs))
+        << "the clicked block was not selected";
+    const auto selected = editortest::WaitForGrid(
+        display, main,
+        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
+            const auto border = g.TopBorder(2, 4);
+            for (int dy = -2; dy <= 3; ++dy)
+                if (p.At(border + juce::Point<int>(0, dy)) == editortest::kSelectedBorder)
+                    return true;
+            return false;
+        },
+        kStartLimitMs);
+    EXPECT_TRUE(selected.found) << "the selected block shows no yellow border";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

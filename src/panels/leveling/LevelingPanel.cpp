@@ -21,6 +21,8 @@ namespace
 {
 constexpr int kSavePresetCommand = 1118;
 constexpr int kControlsTop = 28;
+// The parameter number of a control that shows no parameter (a section's label).
+constexpr juce::uint16 kNoParam = 0xFFFF;
 const juce::Colour kBackground { 0xFF2A2A2A };
 
 const app::Clock& LevelingClockOf(const LevelingLinks& links)
@@ -81,6 +83,7 @@ void LevelingPanel::ReadSkin()
                 if (const auto tooltip = m_links.commandTooltip(kSavePresetCommand); tooltip.isNotEmpty())
                     m_saveButton->setTooltip(tooltip);
             m_saveButton->addChangeListener(this);
+            m_saveButton->setComponentID("leveling.save");
             addAndMakeVisible(*m_saveButton);
         }
         else if (name == "ledSave")
@@ -90,6 +93,7 @@ void LevelingPanel::ReadSkin()
                 continue;
             m_saveLamp->setEnabled(false);
             m_saveLamp->setInterceptsMouseClicks(false, false);
+            m_saveLamp->setComponentID("leveling.lamp");
             if (m_saveButton != nullptr)
                 m_saveButton->addAndMakeVisible(*m_saveLamp);
         }
@@ -162,6 +166,9 @@ void LevelingPanel::AddControl(std::unique_ptr<LUMEffectParam> control, int& foc
     if (auto* component = dynamic_cast<juce::Component*>(control.get()))
     {
         component->setExplicitFocusOrder(++focusOrder);
+        if (control->paramId != kNoParam)
+            component->setComponentID("leveling.param." + juce::String(control->effectId) + "."
+                                      + juce::String(control->paramId));
         component->setTopLeftPosition(component->getPosition() + juce::Point<int>(getX(), getY() + kControlsTop));
         if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control.get()))
             knob->disableMarker = false;
@@ -222,7 +229,7 @@ void LevelingPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
     for (auto& control : m_controls)
         if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
         {
-            if (control->paramId != 0xFFFF)
+            if (control->paramId != kNoParam)
                 SendChange(*control);
             return;
         }

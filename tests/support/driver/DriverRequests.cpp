@@ -86,6 +86,23 @@ Answered Presses(juce::Array<juce::KeyPress> keys)
             } };
 }
 
+Answered Drag(const juce::StringArray& words)
+{
+    if (words.size() != 4 || !words[2].trimCharactersAtStart("-").containsOnly("0123456789")
+        || !words[3].trimCharactersAtStart("-").containsOnly("0123456789"))
+        return { ErrorReply("drag takes a component ID and the distance across and down") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Component::SafePointer<juce::Component> target(component);
+    const juce::Point<int> by(words[2].getIntValue(), words[3].getIntValue());
+    return { OkReply(), [target, by] {
+                if (target != nullptr)
+                    DragFromCentre(*target, by);
+            } };
+}
+
 // Focuses the component id names ("-" for none) and answers with the key presses to send after the reply.
 Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
 {
@@ -158,7 +175,7 @@ Answered Command(const juce::StringArray& words, const DriverLinks& links)
     juce::ApplicationCommandInfo info(id);
     if (auto* target = links.commands->getTargetForCommand(id, info);
         target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
-        return { ErrorReply("command " + words[1] + " is disabled") };
+        return { ErrorReply("not ready: command " + words[1] + " is disabled") };
     auto* commands = links.commands;
     return { OkReply(), [commands, id] {
                 juce::ApplicationCommandTarget::InvocationInfo invocation(id);
@@ -351,6 +368,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Get(words);
     if (verb == "click")
         return Click(words);
+    if (verb == "drag")
+        return Drag(words);
     if (verb == "key")
         return Key(words);
     if (verb == "type")

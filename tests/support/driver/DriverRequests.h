@@ -12,10 +12,13 @@
 //                           count), title (a window's name), tooltip
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
+//   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
+//                           down in small steps with the button held and lets go there (a knob's drag)
 //   key <id> <key>          gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
 //                           "shift + cursor up"); id "-" leaves the focus where it is
 //   type <id> <text>        as key, one press a character
-//   command <commandId>     carries out an application command, as its menu item or key would
+//   command <commandId>     carries out an application command, as its menu item or key would; refused, "not
+//                           ready", while the command is disabled (the editor disables most while the device works)
 //   enabled <commandId>     1 while the command can be carried out, else 0
 //   windows                 the showing top-level windows' names (a menu is "(menu)")
 //   front <window name>     raises that window and gives it the keyboard focus, the window manager's part of a
@@ -55,6 +58,9 @@
 //                               ".audition" and ".install"
 //   library.dropdown, library.arrow   the block library's drop-down in the block header and its menu arrow
 //   library.name, library.save, library.cancel   the library name dialog's name field and its Save and Cancel
+//   notes.window, notes.text    the release notes window and its text
+//   leveling.param.<effectId>.<paramId>   a control of the preset leveling window for that parameter of that block
+//   leveling.save, leveling.lamp   the leveling window's Save button and its edited lamp
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.

@@ -21,6 +21,23 @@ bool SendMouse(juce::Component::SafePointer<juce::Component>& window, juce::Poin
     return true;
 }
 
+// Moves the held mouse to the drag's next step, one step a callback as a hand's moves arrive (what the editor
+// posts in between is delivered), and lets go after the last; the modifiers go back to what they were.
+void ContinueDrag(juce::Component::SafePointer<juce::Component> window, juce::Point<float> from, juce::Point<float> by,
+                  int step, juce::ModifierKeys before)
+{
+    constexpr int kSteps = 10, kStepMs = 20;
+    const juce::ModifierKeys held(juce::ModifierKeys::leftButtonModifier);
+    if (step > kSteps || !SendMouse(window, from + by * static_cast<float>(step) / kSteps, held))
+    {
+        SendMouse(window, from + by, {});
+        juce::ModifierKeys::currentModifiers = before;
+        return;
+    }
+    juce::Timer::callAfterDelay(kStepMs,
+                                [window, from, by, step, before] { ContinueDrag(window, from, by, step + 1, before); });
+}
+
 juce::ComponentPeer* PeerForKeys()
 {
     if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
@@ -76,6 +93,20 @@ bool ClickCentre(juce::Component& component, ClickKind kind)
     else
         juce::ModifierKeys::currentModifiers = before;
     return delivered;
+}
+
+bool DragFromCentre(juce::Component& component, juce::Point<int> by)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr)
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
+    const auto from = component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre());
+    const auto before = juce::ModifierKeys::currentModifiers;
+    if (!SendMouse(window, from, {}) || !SendMouse(window, from, juce::ModifierKeys::leftButtonModifier))
+        return false;
+    ContinueDrag(window, from, by.toFloat(), 1, before);
+    return true;
 }
 
 bool PressKey(const juce::KeyPress& key)

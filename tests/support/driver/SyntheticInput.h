@@ -21,6 +21,11 @@ bool ParseClickKind(const juce::String& text, ClickKind& kind);
 // Moves the mouse over the component's centre and clicks there; false when it has no window.
 bool ClickCentre(juce::Component& component, ClickKind kind);
 
+// Presses the left button over the component's centre, then moves the mouse by `by` in small steps with the button
+// held, a step every few milliseconds as a hand drags a knob, and lets go there; false when the component has no
+// window.
+bool DragFromCentre(juce::Component& component, juce::Point<int> by);
+
 // Presses key in the window of the focused component, else in the front modal window, else in the first showing
 // document window (the main window).
 bool PressKey(const juce::KeyPress& key);
