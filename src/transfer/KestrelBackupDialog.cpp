@@ -198,6 +198,7 @@ void KestrelBackupDialog::InitializeSkinComponents()
         if (part == nullptr)
             continue;
         part->setName(name);
+        part->setComponentID("transfer.backup." + name);
         addAndMakeVisible(*part);
         m_parts[name] = std::move(part);
     }

@@ -16,6 +16,7 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
         m_links.clock = &app::Clock::System();
     m_settings->DefaultMissingFolders(juce::File::getSpecialLocation(juce::File::userHomeDirectory));
     setName("Pakrun");
+    setComponentID("transfer.tool");
     setOpaque(true);
     setWantsKeyboardFocus(true);
     RegisterSheetHost(this, m_links.skin);

@@ -152,6 +152,7 @@ void PakrunSkinWidgets::BuildWidget(const juce::XmlElement& widget)
     if (component == nullptr)
         return;
     component->setName(name);
+    component->setComponentID("transfer." + name);
     if (widget.hasAttribute("accessibleName"))
         component->setTitle(widget.getStringAttribute("accessibleName"));
     m_window.addChildComponent(*component);

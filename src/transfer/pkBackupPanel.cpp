@@ -14,6 +14,7 @@ pkBackupPanel::pkBackupPanel(const skin::SkinManager* skin) : m_skin(skin)
     for (auto* button : { &m_selectAll, &m_deselectAll, &m_invert, &m_cancel, &m_okay })
     {
         button->setName(button->getButtonText());
+        button->setComponentID("transfer.backup." + button->getButtonText().removeCharacters(" "));
         button->addListener(this);
         addAndMakeVisible(*button);
     }

@@ -46,6 +46,7 @@ void pkFirmwarePanel::BuildWidget(const skin::SkinManager& skin, const juce::Xml
         auto& slot = name == "btnDownload" ? m_download : m_skip;
         slot = BuildPakrunButtonFromWidget(&skin, &widget);
         slot->setName(name);
+        slot->setComponentID("transfer.firmware." + name);
         slot->setWantsKeyboardFocus(false);
         slot->addListener(this);
         addAndMakeVisible(*slot);

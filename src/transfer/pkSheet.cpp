@@ -94,6 +94,7 @@ void PlaceButtonFace(juce::Component* button, int x, int y)
 
 pkSheet::pkSheet()
 {
+    setComponentID("transfer.sheet");
     setOpaque(false);
     setWantsKeyboardFocus(true);
     const auto* root = sheetSkin != nullptr ? sheetSkin->GetRoot() : nullptr;
@@ -141,7 +142,10 @@ void pkSheet::AddFieldRow(const juce::String& label, const std::vector<juce::Com
     m_blocks.back().fields = fields;
     for (auto* field : fields)
         if (field != nullptr)
+        {
+            field->setComponentID("transfer.sheet." + field->getName());
             addAndMakeVisible(field);
+        }
 }
 
 void pkSheet::SetScript(Script script)
@@ -159,6 +163,10 @@ void pkSheet::SetButtons(const juce::String& primary, const juce::String& second
 {
     m_primary = CreateSheetButton("btnPrimary", primary);
     m_secondary = secondary.isNotEmpty() ? CreateSheetButton("btnCancel", secondary) : nullptr;
+    if (m_primary != nullptr)
+        m_primary->setComponentID("transfer.sheet.primary");
+    if (m_secondary != nullptr)
+        m_secondary->setComponentID("transfer.sheet.secondary");
     for (auto* button : { m_primary.get(), m_secondary.get() })
         if (button != nullptr)
         {
@@ -170,6 +178,8 @@ void pkSheet::SetButtons(const juce::String& primary, const juce::String& second
 
 void pkSheet::PlaceOnHost(juce::Component& host)
 {
+    // Named by its heading, as a screen reader tells it.
+    setTitle(m_blocks.empty() ? juce::String() : m_blocks.front().text);
     setBounds(host.getLocalBounds());
     Layout();
     setVisible(true);

@@ -1,13 +1,13 @@
-#include "MenuBarDriver.h"
-#include "ScreenInput.h"
+#include "DrivenEditor.h"
+#include "TransferToolWay.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
-// The player backs the emulated Kestrel up with Pakrun: F10 opens the tool, the Receive tab and Begin show the
-// backup selection, "Deselect All", then banks A and C and the system area ticked and OK: the backup completes
-// and the receive folder holds the three files.
-TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
+// The player backs the emulated Kestrel up with Pakrun: the Receive tab and Begin show the backup selection,
+// "Deselect All", then banks A and C and the system area ticked and OK: the backup completes and the receive folder
+// holds the three files.
+TEST_F(DrivenRun, TransferToolBacksUpBanksAAndCAndTheSystem)
 {
     const auto receive = ConfigHome().getSiblingFile("received");
     ASSERT_TRUE(receive.createDirectory());
@@ -20,90 +20,38 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
         settings.setValue("RCV_DIR", receive.getFullPathName());
         ASSERT_TRUE(settings.save());
     }
-    if (!StartForInput())
+    if (!StartDriven())
         return;
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-
-    const auto windowTitled = [&](const juce::String& title) -> Window {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (window.second == title)
-                return window.first;
-        return 0;
-    };
-    bool opened = false;
-    for (int attempt = 0; attempt < 8 && !opened; ++attempt)
-    {
-        // Focus may be slow to come under load; the key is sent again until the tool's window shows.
-        editortest::EnsureFocus(display, main);
-        editortest::PressKey(display, XK_F10);
-        opened = editortest::PollFor([&] { return windowTitled("Pakrun") != 0; }, 5000, 20);
-    }
-    ASSERT_TRUE(opened) << EditorLog();
-    const auto tool = windowTitled("Pakrun");
-    ASSERT_TRUE(editortest::PollFor(
-        [&] { return Announced(juce::String::fromUTF8("Pakrun: Connected \xe2\x80\x94 Firmware 33.02")); }, 20000, 50))
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
+    ASSERT_TRUE(
+        driver.WaitForValue("transfer.labelConnected", "text", editortest::ConnectedToEmulatedKestrel(), kStartLimitMs))
         << EditorLog();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, tool));
 
-    // The content (850 x 538) sits under the window's title bar, inside equal borders.
-    XWindowAttributes attributes {};
-    ASSERT_NE(XGetWindowAttributes(display, tool, &attributes), 0);
-    const int border = (attributes.width - 850) / 2;
-    const auto origin = WindowOrigin(display, tool) + juce::Point<int>(border, attributes.height - 538 - border);
-    // A click that may be lost under load is made again until the tool tells its effect; a busy 2-core machine
-    // can take seconds to answer, so a click is made again only after a long wait.
-    const auto clickUntil = [&](juce::Point<int> at, const juce::String& line) {
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            editortest::WaitForFocus(display, tool);
-            editortest::ClickAt(display, origin + at);
-            if (editortest::PollFor([&] { return Announced(line); }, 15000, 20))
-                return true;
-        }
-        return false;
-    };
-    // The lines the tool announced that start with prefix.
-    const auto announcedWith = [&](const juce::String& prefix) {
-        juce::StringArray found;
-        for (const auto& line : juce::StringArray::fromLines(EditorLog().removeCharacters("\a")))
-            if (line.startsWith(prefix))
-                found.add(line);
-        return found;
-    };
-    // A toggle is clicked until its last announced state is on: a late answer to a click is waited for, so a
-    // click made again never turns it off.
-    const auto tickUntilOn = [&](juce::Point<int> at, const juce::String& name) {
-        const auto prefix = "Pakrun: backup choice " + name + " ";
-        for (int attempt = 0; attempt < 8; ++attempt)
-        {
-            const int before = announcedWith(prefix).size();
-            editortest::WaitForFocus(display, tool);
-            editortest::ClickAt(display, origin + at);
-            editortest::PollFor([&] { return announcedWith(prefix).size() > before; }, 15000, 20);
-            const auto states = announcedWith(prefix);
-            if (!states.isEmpty() && states[states.size() - 1] == prefix + "on")
-                return true;
-        }
-        return false;
-    };
-    // The Receive tab (381, 22, 118 x 26), then Begin (289, 388, 100 x 26) once the tool is ready to receive.
-    ASSERT_TRUE(clickUntil({ 440, 35 }, "Pakrun: receive mode")) << EditorLog();
-    ASSERT_TRUE(clickUntil({ 339, 401 }, "Pakrun: backup selection shown")) << EditorLog();
+    // The Receive tab, then Begin once the tool is ready to receive: the backup selection.
+    ActWhenReady({ "click", "transfer.btnTabRecv" }, kStartLimitMs);
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: receive mode"); }, kStartLimitMs)) << EditorLog();
+    ActWhenReady({ "click", "transfer.btnBegin" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("transfer.backup.DeselectAll", "showing", "1", kStartLimitMs)) << EditorLog();
 
-    // The panel sits at (229, 8): "Deselect All" on its bottom row, then the toggles of banks A and C in the
-    // left column and, on a Mark I with NAM, the system area third in the right column; OK ends the choice.
-    const juce::Point<int> panel { 229, 8 };
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, tool));
-    ASSERT_TRUE(clickUntil(panel + juce::Point<int>(181, 472), "Pakrun: backup choice all off")) << EditorLog();
-    const std::pair<juce::Point<int>, const char*> toggles[] = {
-        { { 57, 107 }, "PresetBankAToggle" },
-        { { 57, 163 }, "PresetBankCToggle" },
-        { { 319, 163 }, "SystemToggle" },
-    };
-    for (const auto& [at, toggle] : toggles)
-        ASSERT_TRUE(tickUntilOn(panel + at, toggle)) << EditorLog();
-    ASSERT_TRUE(clickUntil(panel + juce::Point<int>(540, 472), "Pakrun: backup of A C system")) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: notice Backup complete."); }, 120000, 50))
+    // "Deselect All" clears every tick; banks A and C and the system area are ticked one by one, and OK starts the
+    // backup of what is ticked.
+    const char* const chosen[] = { "PresetBankAToggle", "PresetBankCToggle", "SystemToggle" };
+    ActWhenReady({ "click", "transfer.backup.DeselectAll" }, kStartLimitMs);
+    for (const auto* toggle : { "PresetBankAToggle", "PresetBankBToggle", "PresetBankCToggle", "SystemToggle" })
+        ASSERT_TRUE(driver.WaitForValue(juce::String("transfer.backup.") + toggle, "toggle", "0", kStartLimitMs))
+            << toggle << " stays ticked after Deselect All";
+    for (const auto* toggle : chosen)
+    {
+        const auto id = juce::String("transfer.backup.") + toggle;
+        ActWhenReady({ "click", id }, kStartLimitMs);
+        ASSERT_TRUE(driver.WaitForValue(id, "toggle", "1", kStartLimitMs)) << toggle << " was not ticked";
+    }
+    EXPECT_EQ(driver.Get("transfer.backup.PresetBankBToggle", "toggle"), "0");
+    ActWhenReady({ "click", "transfer.backup.OK" }, kStartLimitMs);
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: backup of A C system"); }, kStartLimitMs))
+        << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: notice Backup complete."); }, 120000))
         << EditorLog();
 
     auto files = receive.findChildFiles(juce::File::findFiles, false, "*.syx");
@@ -114,15 +62,10 @@ TEST_F(EditorRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     EXPECT_TRUE(files[1].getFileName().endsWith("-bank-C.syx"));
     EXPECT_TRUE(files[2].getFileName().endsWith("-system+gb+fc.syx"));
 
-    // The notice goes with Return, the tool with Escape.
-    bool closed = false;
-    for (int attempt = 0; attempt < 8 && !closed; ++attempt)
-    {
-        editortest::WaitForFocus(display, tool);
-        editortest::PressKey(display, attempt % 2 == 0 ? XK_Return : XK_Escape);
-        editortest::PressKey(display, XK_Escape);
-        closed = editortest::PollFor([&] { return windowTitled("Pakrun") == 0; }, 5000, 20);
-    }
-    ASSERT_TRUE(closed) << EditorLog();
+    // The notice goes with its OK, the tool with Escape.
+    ActWhenReady({ "click", "transfer.sheet.primary" }, kStartLimitMs);
+    ASSERT_TRUE(editortest::WaitForSheetGone(driver, kStartLimitMs)) << "the sheet stays";
+    Act({ "key", "transfer.tool", "escape" });
+    ASSERT_TRUE(editortest::WaitForToolClosed(driver, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

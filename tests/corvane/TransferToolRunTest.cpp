@@ -1,45 +1,28 @@
-#include "ScreenInput.h"
+#include "DrivenEditor.h"
+#include "TransferToolWay.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
-// Tools > "Pakrun..." (its key, F10) opens the transfer tool over the editor: it identifies the emulated
-// Kestrel on the editor's ports, blinks its eyes at the queries, and Escape closes it back to the editor.
-TEST_F(EditorRun, TransferToolIdentifiesTheKestrelAndClosesOnEscape)
+// Tools > "Pakrun..." opens the transfer tool over the editor: it identifies the emulated Kestrel on the editor's
+// ports, blinks its eyes at the queries, and Escape closes it back to the editor.
+TEST_F(DrivenRun, TransferToolIdentifiesTheKestrelAndClosesOnEscape)
 {
-    if (!StartForInput())
+    if (!StartDriven())
         return;
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-    const auto pakrunWindow = [&]() -> Window {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (window.second == "Pakrun")
-                return window.first;
-        return 0;
-    };
-    // The key reaches the editor once its window has the keyboard; a busy editor may miss it, so ask again.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt)
-    {
-        ASSERT_TRUE(editortest::WaitForFocus(display, main));
-        editortest::PressKey(display, XK_F10);
-        opened = editortest::PollFor([&] { return pakrunWindow() != 0; }, 5000, 20);
-    }
-    ASSERT_TRUE(opened) << EditorLog();
-    const auto connected = juce::String::fromUTF8("Pakrun: Connected \xe2\x80\x94 Firmware 33.02");
-    EXPECT_TRUE(editortest::PollFor([&] { return Announced(connected); }, 20000, 50)) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: eyes"); }, 20000, 50)) << EditorLog();
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
+    juce::String line;
+    EXPECT_TRUE(driver.WaitFor(
+        "transfer.labelConnected", "text",
+        [](const juce::String& text) { return text == editortest::ConnectedToEmulatedKestrel(); }, kStartLimitMs,
+        &line))
+        << "the tool's connection line reads " << line << "\n"
+        << EditorLog();
+    EXPECT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: eyes"); }, kStartLimitMs)) << EditorLog();
 
-    const auto tool = pakrunWindow();
-    ASSERT_NE(tool, 0u);
-    EXPECT_TRUE(editortest::WaitUntilPainted(display, tool));
-    bool closed = false;
-    for (int attempt = 0; attempt < 4 && !closed; ++attempt)
-    {
-        ASSERT_TRUE(editortest::WaitForFocus(display, tool));
-        editortest::PressKey(display, XK_Escape);
-        closed = editortest::PollFor([&] { return pakrunWindow() == 0; }, 5000, 20);
-    }
-    EXPECT_TRUE(closed) << EditorLog();
+    Act({ "key", "transfer.tool", "escape" });
+    EXPECT_TRUE(editortest::WaitForToolClosed(driver, kStartLimitMs)) << "Escape did not close the tool";
     // The editor runs on over its ports and quits cleanly.
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -1,12 +1,15 @@
 #include "support/StandInSite.h"
-#include "MenuBarDriver.h"
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenFocusRun;
+using editortest::DrivenRun;
 
 namespace updatecheckrun
 {
 constexpr const char* kFeed = "/rss/wqkzmtaplvroxs/Corvane/corvane.xml";
+constexpr const char* kCheckForEditorUpdates = "2300";
+constexpr const char* kCheckForFirmwareUpdates = "2303";
 
 standin::Reply Feed(const juce::String& minor, int delayMs = 0)
 {
@@ -14,92 +17,81 @@ standin::Reply Feed(const juce::String& minor, int delayMs = 0)
         200, "<rss><VERSION major='1' minor='" + minor + "' revision='0' compatibility='yes'/></rss>", {}, delayMs
     };
 }
+
+bool WindowShows(driver::DriverClient& driver, const juce::String& name)
+{
+    const auto reply = driver.Ask({ "windows" });
+    return reply.ok && reply.values.contains(name);
+}
 }
 
 // With the update site on a stand-in: the check after connecting shows a newer offer in "Software Update";
-// "Check for Editor Updates..." with an equal offer says there is none; while the site stalls the menus open.
-TEST_F(EditorRun, UpdateChecksAnswerFromTheSite)
+// "Check for Editor Updates..." with an equal offer says there is none; while the site stalls the editor still
+// opens its menus.
+TEST_F(DrivenFocusRun, UpdateChecksAnswerFromTheSite)
 {
     using namespace updatecheckrun;
+    constexpr int kStallMs = 20000;
     standin::Server site({}, 600000);
     site.script("GET", kFeed, Feed("16"));
     site.script("GET", kFeed, Feed("15"));
     juce::StringPairArray seed;
     seed.set("UPDATE_SITE_URL", site.baseUrl());
     seed.set("CHECK_FOR_UPDATE", "1");
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
 
-    const auto windowTitled = [&](const std::string& title) -> Window {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (window.second == title)
-                return window.first;
-        return 0;
+    const auto waitForOffer = [&] {
+        return driver.Poll([&] { return WindowShows(driver, "Software Update"); }, kStartLimitMs);
     };
-    const auto waitForTitle = [&](const std::string& title) {
-        return editortest::PollFor([&] { return windowTitled(title) != 0; }, 60000, 20);
+    const auto waitForOfferGone = [&] {
+        return driver.Poll([&] { return !WindowShows(driver, "Software Update"); }, kStartLimitMs);
     };
-    // A key can reach a busy editor before its window takes it: pressed again while the window stays.
-    const auto closeWithKey = [&](const std::string& title, KeySym key) {
-        for (int attempt = 0; attempt < 5 && windowTitled(title) != 0; ++attempt)
-        {
-            editortest::WaitForFocus(display, windowTitled(title));
-            editortest::PressKey(display, key);
-            editortest::PollFor([&] { return windowTitled(title) == 0; }, 4000, 20);
-        }
-        EXPECT_EQ(windowTitled(title), 0u) << title << " stays open";
+    const auto noUpdateSaid = [&] {
+        return driver.Ask({ "message", "Software Update" }).values.contains("Software Update. No update available.");
     };
-
-    ASSERT_TRUE(waitForTitle("Software Update")) << EditorLog();
+    ASSERT_TRUE(waitForOffer()) << EditorLog();
     EXPECT_EQ(site.count("GET", kFeed), 1);
-    closeWithKey("Software Update", XK_Escape);
+    EXPECT_TRUE(driver.Ask({ "message", "Software Update" })
+                    .values.joinIntoString(" ")
+                    .contains("Version 1.16.00 is available"))
+        << "the offer does not name the newer version";
+    Act({ "press", "infoCancelButton", "Software Update" });
+    ASSERT_TRUE(waitForOfferGone()) << "Cancel did not close the offer";
 
-    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kHelp = 4;
-    // Chooses the Help menu's first entry, "Check for Editor Updates...", until the site has been asked.
-    const auto checkForUpdates = [&](int asked) {
-        const auto initial = menuBar.WindowsNow();
-        for (int attempt = 0; attempt < 4 && site.count("GET", kFeed) < asked; ++attempt)
-        {
-            menuBar.CloseMenus(initial);
-            auto seen = initial;
-            const auto help = menuBar.OpenMenu(kHelp, seen);
-            if (help == 0 || !menuBar.HighlightEntry(help, 0))
-                continue;
-            editortest::PressKey(display, XK_Return);
-            editortest::PollFor([&] { return site.count("GET", kFeed) >= asked; }, 10000, 20);
-        }
-        return site.count("GET", kFeed) >= asked;
-    };
+    // The Help menu's "Check for Editor Updates..." asks the site again; the equal offer says there is none.
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    Act({ "command", kCheckForEditorUpdates });
+    ASSERT_TRUE(driver.Poll([&] { return site.count("GET", kFeed) == 2; }, kStartLimitMs)) << EditorLog();
+    ASSERT_TRUE(waitForOffer()) << EditorLog();
+    EXPECT_TRUE(noUpdateSaid());
+    Act({ "press", "OK", "Software Update" });
+    ASSERT_TRUE(waitForOfferGone()) << "OK did not close the answer";
 
-    ASSERT_TRUE(checkForUpdates(2)) << EditorLog();
-    ASSERT_TRUE(waitForTitle("Software Update")) << EditorLog();
-    closeWithKey("Software Update", XK_Return);
-
-    // A stalled site: the check waits on its worker while the menus still open.
-    site.script("GET", kFeed, Feed("15", 8000));
-    ASSERT_TRUE(checkForUpdates(3)) << EditorLog();
-    const auto beforeMenu = menuBar.WindowsNow();
-    auto seen = beforeMenu;
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt)
-    {
-        menuBar.CloseMenus(beforeMenu);
-        seen = beforeMenu;
-        // The first menu, opened at once: a walk to another would meet the offer's window on the way.
-        opened = menuBar.OpenMenu(0, seen) != 0;
-    }
-    EXPECT_TRUE(opened) << "the menus do not open while the update site stalls";
-    menuBar.CloseMenus(beforeMenu);
-    ASSERT_TRUE(waitForTitle("Software Update")) << EditorLog();
-    closeWithKey("Software Update", XK_Return);
+    // A stalled site: the check waits on its worker while a block's menu opens, well before the site answers.
+    site.script("GET", kFeed, Feed("15", kStallMs));
+    Act({ "command", kCheckForEditorUpdates });
+    ASSERT_TRUE(driver.Poll([&] { return site.count("GET", kFeed) == 3; }, kStartLimitMs)) << EditorLog();
+    const auto asked = juce::Time::getMillisecondCounter();
+    ActWhenReady({ "click", "grid.cell.r2c3", "right" }, kStallMs / 2);
+    EXPECT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).ok; }, kStallMs / 2)
+                && juce::Time::getMillisecondCounter() - asked < static_cast<juce::uint32>(kStallMs))
+        << "no menu opened while the update site stalled";
+    EXPECT_FALSE(WindowShows(driver, "Software Update")) << "the stalled check answered early";
+    Act({ "key", "-", "escape" });
+    ASSERT_TRUE(driver.Poll([&] { return !driver.Ask({ "menu" }).ok; }, kStartLimitMs)) << "Escape left the menu open";
+    ASSERT_TRUE(waitForOffer()) << EditorLog();
+    EXPECT_TRUE(noUpdateSaid());
+    Act({ "press", "OK", "Software Update" });
+    ASSERT_TRUE(waitForOfferGone()) << "OK did not close the answer";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
 
 // "Check for Firmware Updates..." reads the firmware feed from the stand-in: the emulated Kestrel runs 33.02,
 // which the feed names its model's final firmware, so the "Firmware Update" notice opens and Escape closes it.
-TEST_F(EditorRun, FirmwareCheckShowsTheFinalVersionNotice)
+TEST_F(DrivenRun, FirmwareCheckShowsTheFinalVersionNotice)
 {
+    using namespace updatecheckrun;
     constexpr const char* kFirmwareFeed = "/rss/firmware/firmware.xml";
     standin::Server site({}, 600000);
     site.script("GET", kFirmwareFeed,
@@ -111,39 +103,19 @@ TEST_F(EditorRun, FirmwareCheckShowsTheFinalVersionNotice)
     juce::StringPairArray seed;
     seed.set("UPDATE_SITE_URL", site.baseUrl());
     seed.set("CHECK_FOR_UPDATE", "0");
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
-    const auto noticeWindow = [&]() -> Window {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (window.second == "Firmware Update")
-                return window.first;
-        return 0;
-    };
-
-    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kHelp = 4;
-    // The Help menu's second entry, "Check for Firmware Updates...", until the site has been asked.
-    const auto initial = menuBar.WindowsNow();
-    for (int attempt = 0; attempt < 4 && site.count("GET", kFirmwareFeed) == 0; ++attempt)
-    {
-        menuBar.CloseMenus(initial);
-        auto seen = initial;
-        const auto help = menuBar.OpenMenu(kHelp, seen);
-        if (help == 0 || !menuBar.HighlightEntry(help, 1))
-            continue;
-        editortest::PressKey(display, XK_Return);
-        editortest::PollFor([&] { return site.count("GET", kFirmwareFeed) > 0; }, 10000, 20);
-    }
-    ASSERT_EQ(site.count("GET", kFirmwareFeed), 1) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor([&] { return noticeWindow() != 0; }, 60000, 20)) << EditorLog();
-    EXPECT_TRUE(editortest::WaitUntilPainted(display, noticeWindow()));
-    // A key can reach a busy editor before the notice takes it: pressed again while the notice stays.
-    for (int attempt = 0; attempt < 5 && noticeWindow() != 0; ++attempt)
-    {
-        editortest::WaitForFocus(display, noticeWindow());
-        editortest::PressKey(display, XK_Escape);
-        editortest::PollFor([&] { return noticeWindow() == 0; }, 4000, 20);
-    }
-    EXPECT_EQ(noticeWindow(), 0u) << "the firmware notice stays open";
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return driver.Ask({ "enabled", kCheckForFirmwareUpdates }).Value() == "1";
+        },
+        kStartLimitMs));
+    Act({ "command", kCheckForFirmwareUpdates });
+    ASSERT_TRUE(driver.Poll([&] { return WindowShows(driver, "Firmware Update"); }, kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(site.count("GET", kFirmwareFeed), 1);
+    Act({ "key", "-", "escape" });
+    EXPECT_TRUE(driver.Poll([&] { return !WindowShows(driver, "Firmware Update"); }, kStartLimitMs))
+        << "Escape did not close the firmware notice";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -316,6 +316,36 @@ Answered Press(const juce::StringArray& words)
     return { ErrorReply("no button " + words[1]) };
 }
 
+juce::FileBrowserComponent* FileBrowserIn(juce::Component& component)
+{
+    if (auto* browser = dynamic_cast<juce::FileBrowserComponent*>(&component))
+        return browser;
+    for (auto* child : component.getChildren())
+        if (auto* browser = FileBrowserIn(*child))
+            return browser;
+    return nullptr;
+}
+
+// Opens the file's folder in the chooser and puts its name in the chooser's name box, as a player typing the path
+// there would; the chooser's button (press) then takes it.
+Answered ChooseFile(const juce::StringArray& words)
+{
+    if (words.size() < 2 || words.size() > 3 || !juce::File::isAbsolutePath(words[1]))
+        return { ErrorReply("file takes a full path and a window's name") };
+    auto* dialog = FindDialog(words[2]);
+    auto* browser = dialog != nullptr ? FileBrowserIn(*dialog) : nullptr;
+    if (browser == nullptr || !browser->isShowing())
+        return { ErrorReply("not ready: no file chooser is showing") };
+    const juce::File file(words[1]);
+    juce::Component::SafePointer<juce::FileBrowserComponent> target(browser);
+    return { OkReply(), [target, file] {
+                if (target == nullptr)
+                    return;
+                target->setRoot(file.getParentDirectory());
+                target->setFileName(file.getFileName());
+            } };
+}
+
 void CollectTexts(juce::Component& component, juce::StringArray& texts)
 {
     if (!component.isVisible())
@@ -362,7 +392,7 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
     // The optional last word of the window requests.
     if ((verb == "buttons" || verb == "message") && words.size() < 2)
         words.add({});
-    if ((verb == "press" || verb == "fill") && words.size() == 2)
+    if ((verb == "press" || verb == "fill" || verb == "file") && words.size() == 2)
         words.add({});
     if (verb == "get")
         return Get(words);
@@ -396,6 +426,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Message(words);
     if (verb == "fill")
         return Fill(words);
+    if (verb == "file")
+        return ChooseFile(words);
     if (verb == "ids")
         return { OkReply(ShowingIds(words[1])) };
     if (verb == "device")

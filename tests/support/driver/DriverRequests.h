@@ -34,6 +34,9 @@
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
 //                           character
 //   message [window name]   the title and the texts of the labels and text fields of that window
+//   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
+//                           front modal one by default) and puts its name in the chooser's name box; press then
+//                           takes it with the chooser's button ("Open")
 //   ids [prefix]            the component IDs of the showing components that start with prefix
 //   device <what> ...       the device model's state, as the editor under test answers it
 //
@@ -61,6 +64,14 @@
 //   notes.window, notes.text    the release notes window and its text
 //   leveling.param.<effectId>.<paramId>   a control of the preset leveling window for that parameter of that block
 //   leveling.save, leveling.lamp   the leveling window's Save button and its edited lamp
+//   transfer.tool               the transfer tool's content (its window is "Pakrun")
+//   transfer.<skin widget name> a widget of the transfer tool ("transfer.btnBegin", "transfer.labelConnected")
+//   transfer.sheet              the sheet shown over the tool, its text the sheet's heading; its buttons
+//                               transfer.sheet.primary and transfer.sheet.secondary, its fields
+//                               "transfer.sheet.<field name>" ("transfer.sheet.bankChooser")
+//   transfer.backup.<name>      the backup selection's ticks by their skin names ("transfer.backup.SystemToggle")
+//                               and its buttons by their texts without spaces ("transfer.backup.DeselectAll")
+//   transfer.firmware.<name>    the firmware offer's buttons ("transfer.firmware.btnDownload")
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
