@@ -41,6 +41,10 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
         targets.add(control);
     else
         FindParameterControls(entry.effectId, entry.parameterId, targets);
+    // A value no control shows still reaches the reactions that follow it (a cab slot's mute state, which its
+    // buttons show).
+    if (targets.isEmpty())
+        targets.add(nullptr);
 
     for (auto* element : targets)
     {
