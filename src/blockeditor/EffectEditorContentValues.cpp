@@ -93,7 +93,10 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         return;
 
     device::PresetStateBlock preset;
-    m_presetHeader.SetPreset(m_services.device->CurrentPreset().Get(preset), preset);
+    const bool presetValid = m_services.device->CurrentPreset().Get(preset);
+    m_presetHeader.SetPreset(presetValid, preset);
+    if (m_library != nullptr)
+        m_library->FollowDevice(presetValid, preset.presetNumber);
     UpdateBlockHeader();
     if (m_effectId == 0)
         return;
