@@ -28,8 +28,6 @@ void ReadEditorSkin(const skin::SkinManager* skin, EditorSkinRecords& r)
             controls::WidgetSkinReader(skin, widget).Rect("bounds", r.blockIconBounds);
         else if (name == "blockName")
             controls::ReadLabelProps(skin, widget, r.blockName);
-        else if (name == "labelPerformWarning")
-            controls::ReadLabelProps(skin, widget, r.performWarning);
         else if (name == "labelInstructions")
             controls::ReadLabelProps(skin, widget, r.instructions);
         else if (name == "labelPresetNumber")

@@ -15,7 +15,6 @@ struct EditorSkinRecords
     controls::PanelProps blockIconField;
     juce::Rectangle<int> blockIconBounds;
     controls::LabelProps blockName;
-    controls::LabelProps performWarning;
     controls::LabelProps instructions;
     controls::LabelProps presetNumber;
     controls::LabelProps presetName;

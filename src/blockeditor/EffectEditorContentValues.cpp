@@ -41,6 +41,10 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
         targets.add(control);
     else
         FindParameterControls(entry.effectId, entry.parameterId, targets);
+    // A value no control shows still reaches the reactions that follow it (a cab slot's mute state, which its
+    // buttons show).
+    if (targets.isEmpty())
+        targets.add(nullptr);
 
     for (auto* element : targets)
     {
@@ -89,7 +93,10 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         return;
 
     device::PresetStateBlock preset;
-    m_presetHeader.SetPreset(m_services.device->CurrentPreset().Get(preset), preset);
+    const bool presetValid = m_services.device->CurrentPreset().Get(preset);
+    m_presetHeader.SetPreset(presetValid, preset);
+    if (m_library != nullptr)
+        m_library->FollowDevice(presetValid, preset.presetNumber);
     UpdateBlockHeader();
     if (m_effectId == 0)
         return;

@@ -399,13 +399,16 @@ void MainContentComponent::BuildPerformPanel()
             return true;
         });
     // While the panel shows, the block editor's page takes no mouse unless Shift is held: a drag there goes to
-    // the panel.
+    // the panel, as the editor's hint over a shown block says.
     m_performPanelVisit = std::make_unique<requests::PerformPanelVisit>(
         *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
         [this](bool panelShown) {
-            if (m_blockEditor != nullptr)
-                m_blockEditor->GetPerformAssign().SetPageInteraction(requests::PageInteractionAllowed(
-                    panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+            if (m_blockEditor == nullptr)
+                return;
+            m_blockEditor->GetPerformAssign().SetPageInteraction(requests::PageInteractionAllowed(
+                panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+            m_blockEditor->GetHeader()->ShowPerformMode(
+                panelShown, requests::PerformOverlayVisible(m_blockEditor->GetEffectId(), panelShown));
         });
 }
 

@@ -157,6 +157,8 @@ const std::set<juce::String> kKindsNoPageUses = {
     "dropdownExpert",
     "dropdownExpertSmall",
     "labelExpertHeader",
+    // a compact switch: the Cabinet slots, its only users, choose normal, mute or solo with two buttons
+    "toggleCompact",
 };
 }
 

@@ -157,3 +157,22 @@ TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
     EXPECT_TRUE(Stored(4, false) == before4);
     EXPECT_TRUE(Stored(5, false) == before5);
 }
+
+// While the performance panel shows, the block menu arrow takes the skin's performance colour and the hint shows
+// over the page; both go back when it hides.
+TEST_F(PerformAssign, PerformModeColoursTheBlockArrowAndShowsTheHint)
+{
+    auto* header = editor->GetHeader();
+    auto* arrow = header->GetBlockArrow();
+    auto* hint = header->GetPerformHint();
+    ASSERT_TRUE(arrow != nullptr && hint != nullptr);
+    const auto normal = arrow->normalTextColor;
+    EXPECT_EQ(normal, juce::Colour(0xFFC8CCD2));
+    header->ShowPerformMode(true, true);
+    EXPECT_EQ(arrow->normalTextColor, juce::Colour(0xFFE0A040));
+    EXPECT_EQ(arrow->findColour(juce::Label::textColourId), juce::Colour(0xFFE0A040));
+    EXPECT_TRUE(hint->isVisible());
+    header->ShowPerformMode(false, false);
+    EXPECT_EQ(arrow->normalTextColor, normal);
+    EXPECT_FALSE(hint->isVisible());
+}

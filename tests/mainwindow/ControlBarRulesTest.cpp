@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 #include "mainwindow/controlbar/ControlBarRules.h"
 #include <cmath>
 
@@ -134,6 +135,19 @@ TEST(ControlBarRules, TapTempoPairsTapsLessThanTwoSecondsApart)
     EXPECT_FALSE(taps.Tap(3600.0).has_value()) << "2000 ms or more only restarts the measurement";
     EXPECT_FALSE(taps.Tap(3600.5).has_value()) << "a tap less than 1 ms later is ignored, not divided by";
     EXPECT_EQ(taps.Tap(4100.0), std::optional<int>(120));
+}
+
+TEST(ControlBarRules, TempoReplyValueIsAPositionInTheTempoRange)
+{
+    struct Case
+    {
+        float value;
+        std::optional<juce::uint32> tempo;
+    };
+    const Case cases[] = { { 0.0f, 24u },  { 1.0f, 250u }, { (100.0f - 24.0f) / 226.0f, 100u },
+                           { 1.5f, 250u }, { -0.5f, 24u }, { std::numeric_limits<float>::quiet_NaN(), std::nullopt } };
+    for (const auto& c : cases)
+        EXPECT_EQ(TempoOfReplyValue(c.value, 24.0f, 250.0f), c.tempo) << c.value;
 }
 
 TEST(ControlBarRules, TempoLampFlashesOnEachBeatForAtLeastOneHundredMs)

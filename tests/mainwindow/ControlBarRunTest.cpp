@@ -2,6 +2,7 @@
 #include "WindowOverRig.h"
 #include "support/EditorSkin.h"
 #include "EmulatedRig.h"
+#include "comm/wire/FloatWord.h"
 #include "controls/LUMMeter.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/readout/KestrelReadout.h"
@@ -32,6 +33,8 @@ protected:
     void OpenWindow()
     {
         auto links = mwtest::WindowLinksOf(*rig);
+        // As in the editor, the bar reads the tempo's range from the device's definitions.
+        links.effects = &rig->effects;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         bar = window->GetContent()->GetControlBar();
         ASSERT_NE(bar, nullptr);
@@ -139,6 +142,27 @@ TEST_F(ControlBarRun, PresetSceneAndTempoEntriesReachTheDeviceWithoutATempoWrite
     });
     ASSERT_TRUE(BeatUntil([this] { return Text("editTempo") == "100"; })) << Text("editTempo").toStdString();
     EXPECT_EQ(bar->GetBeatPeriodMs(), 600u);
+}
+
+TEST_F(ControlBarRun, TheTempoAndItsBeatComeFromTheReplysValueWhateverItsText)
+{
+    OpenWindow();
+    ASSERT_TRUE(BeatUntil([this] { return Ready(); }));
+    rig->PublishDefinitionsCache();
+    ASSERT_TRUE(BeatUntil([this] { return bar->GetTempo() == 120; })) << bar->GetTempo();
+    EXPECT_EQ(bar->GetBeatPeriodMs(), 500u);
+
+    // A reply whose text leads with no number: the field shows the text, the beat follows the value.
+    comm::ParamValueEntry reply;
+    reply.effectId = 2;
+    reply.parameterId = KvControlUnitContent::kTempoParameter;
+    reply.value = (90.0f - 24.0f) / (250.0f - 24.0f);
+    reply.text = "Tempo: 90 BPM";
+    bar->OnParamValue(reply);
+    EXPECT_EQ(bar->GetTempo(), 90u);
+    EXPECT_EQ(bar->GetBeatPeriodMs(), 666u);
+    EXPECT_EQ(Text("editTempo"), "90");
+    EXPECT_EQ(bar->GetStatusValue(KvControlUnitContent::kTempo).current, comm::FloatToWord(reply.value));
 }
 
 TEST_F(ControlBarRun, SceneArrowsWrapAndTheDisplayOffsetComesFromTheDevice)

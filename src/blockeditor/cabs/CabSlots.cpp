@@ -173,9 +173,14 @@ void CabSlots::HandleCabinetControl(LUMEffectParam* control)
         return;
     if (control->paramId <= 65283)
         return ShowCabPicker(control->paramId);
-    const auto on = control->ToggleState();
+    auto* button = dynamic_cast<juce::Button*>(ComponentOf(control));
+    if (button == nullptr)
+        return;
+    // The button shows the slot's state as the device reported it; a click asks for the other state. A button
+    // that toggles itself on a click shows that already.
+    const bool on = button->getClickingTogglesState() ? button->getToggleState() : !button->getToggleState();
     float value = 0.0f;
-    if (on.has_value() && CabButtonValue(control->paramId, *on, value))
+    if (CabButtonValue(control->paramId, on, value))
         Send(control->secondaryParamId, value);
 }
 

@@ -208,9 +208,43 @@ void EditorLibrary::RefillLibraryDropDown()
         m_dropDown->SetSelectedItemIndex(-1, false);
     else
         m_dropDown->SetSelectedId(selected, false);
-    const bool match = m_dropDown->GetSelectedIndex() >= 0 && IsLibraryMatch(marks, selected);
-    if (auto* label = m_dropDown->GetValueLabel())
-        label->SetNormalTextColour(match ? m_libraryMatchColour : m_libraryChangeColour);
+    ShowMatchColour();
+    m_dropDown->repaint();
+}
+
+void EditorLibrary::FollowDevice(bool presetValid, juce::uint32 presetNumber)
+{
+    if (!presetValid)
+    {
+        m_presetKnown = false;
+        return;
+    }
+    if (!m_presetKnown || presetNumber != m_presetNumber)
+    {
+        m_presetKnown = true;
+        m_presetNumber = presetNumber;
+        if (m_links.library != nullptr)
+            m_links.library->ClearChannelBlocks();
+        RefillLibraryDropDown();
+        return;
+    }
+    ShowMatchColour();
+}
+
+void EditorLibrary::ShowMatchColour()
+{
+    auto* label = m_dropDown != nullptr ? m_dropDown->GetValueLabel() : nullptr;
+    if (label == nullptr)
+        return;
+    const int index = m_dropDown->GetSelectedIndex();
+    const auto& items = m_dropDown->GetItems();
+    const auto key = index >= 0 && index < items.size() ? static_cast<juce::uint16>(items[index]->id) : juce::uint16 {};
+    const bool match =
+        index >= 0 && m_links.library != nullptr && IsLibraryMatch(m_links.library->GetChannelMarks(), key);
+    const auto colour = match ? m_libraryMatchColour : m_libraryChangeColour;
+    if (label->normalTextColor == colour)
+        return;
+    label->SetNormalTextColour(colour);
     m_dropDown->repaint();
 }
 

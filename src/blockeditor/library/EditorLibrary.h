@@ -60,6 +60,9 @@ public:
     void HandleStatus(juce::uint32 status);
 
     void RefillLibraryDropDown();
+    // On every heartbeat: another preset (or the first after none) forgets which entries the blocks were saved to
+    // or loaded from, and the drop-down's text shows whether the block still matches the entry it shows.
+    void FollowDevice(bool presetValid, juce::uint32 presetNumber);
     bool HasLibraryBlock() const;
     void SaveLibraryBlock(bool saveAs);
     void RenameLibraryBlock();
@@ -97,6 +100,7 @@ private:
     void ClearPending();
     void ShowLibraryMenu();
     void ShowBubble(const juce::String& text, int timeMs) const;
+    void ShowMatchColour();
 
     EffectEditorContent& m_editor;
     device::NexoDeviceManager* m_device;
@@ -108,6 +112,8 @@ private:
     juce::uint16 m_pendingLibraryId = 0;
     LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
+    bool m_presetKnown = false;
+    juce::uint32 m_presetNumber = 0;
 };
 }
 }

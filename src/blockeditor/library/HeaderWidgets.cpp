@@ -2,6 +2,7 @@
 #include "appui/ClipboardText.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/SortedNameEntries.h"
+#include "controls/LabelBuilder.h"
 #include "controls/menus/BuildMenuFromTable.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectNames.h"
@@ -91,8 +92,12 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
             arrow->setTooltip(widget->getStringAttribute("tooltip"));
             const auto normal = widget->getStringAttribute("normalTextColor");
             const auto perform = widget->getStringAttribute("performTextColor");
+            m_blockArrowHasPerformColour = normal.isNotEmpty() && perform.isNotEmpty();
             if (normal.isNotEmpty())
+            {
                 m_blockArrowNormal = skin::GetSkinColour(normal);
+                arrow->SetNormalTextColour(m_blockArrowNormal);
+            }
             if (perform.isNotEmpty())
                 m_blockArrowPerform = skin::GetSkinColour(perform);
             m_editor.addChildComponent(*arrow);
@@ -103,6 +108,15 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
             m_editor.addChildComponent(*arrow);
             m_channelArrow = std::move(arrow);
         }
+    }
+    else if (name == "labelPerformWarning")
+    {
+        controls::LabelProps props;
+        controls::ReadLabelProps(skin, widget, props);
+        m_performHint = controls::CreateLabel(props);
+        m_performHint->setComponentID("editor.performHint");
+        m_performHint->setInterceptsMouseClicks(false, false);
+        m_editor.addChildComponent(*m_performHint);
     }
     else if (name == "dropdownType")
     {
@@ -122,6 +136,25 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         m_globalBlock = std::make_unique<paramctrl::GlobalBlockCtrl>(props, prompts);
         m_globalBlock->addChangeListener(&m_editor);
         m_editor.addChildComponent(*m_globalBlock);
+    }
+}
+
+void HeaderWidgets::ShowPerformMode(bool panelShown, bool hintShown)
+{
+    if (m_blockArrow != nullptr && m_blockArrowHasPerformColour)
+    {
+        const auto colour = panelShown ? m_blockArrowPerform : m_blockArrowNormal;
+        if (m_blockArrow->normalTextColor != colour)
+        {
+            m_blockArrow->SetNormalTextColour(colour);
+            m_blockArrow->repaint();
+        }
+    }
+    if (m_performHint != nullptr && m_performHint->isVisible() != hintShown)
+    {
+        m_performHint->setVisible(hintShown);
+        if (hintShown)
+            m_performHint->toFront(false);
     }
 }
 

@@ -60,6 +60,9 @@ public:
     // The global-block control as the device reports the block's link: hidden, or the linked block's number
     // (0: none) with its text, lit while linked.
     void ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked);
+    // While the performance panel shows, the block menu arrow takes its performance colour; hintShown shows the
+    // hint that a page control dragged to a slot becomes a performance control.
+    void ShowPerformMode(bool panelShown, bool hintShown);
     // A change of the global-block control sends the link it was set to; any other source is not the header's.
     void HandleChange(juce::ChangeBroadcaster* source);
 
@@ -79,6 +82,7 @@ public:
     LUMLabelComponent* GetChannelArrow() const { return m_channelArrow.get(); }
     LUMLabelComponent* GetBlockArrow() const { return m_blockArrow.get(); }
     juce::ImageComponent* GetBlockIcon() const { return m_blockIcon.get(); }
+    LUMLabelComponent* GetPerformHint() const { return m_performHint.get(); }
 
 private:
     // A click on a menu arrow shows its menu; on a scene number, selects the scene.
@@ -103,6 +107,8 @@ private:
     std::unique_ptr<paramctrl::GlobalBlockCtrl> m_globalBlock;
     std::unique_ptr<LUMLabelComponent> m_channelArrow, m_blockArrow;
     juce::Colour m_blockArrowNormal, m_blockArrowPerform;
+    bool m_blockArrowHasPerformColour = false;
+    std::unique_ptr<LUMLabelComponent> m_performHint;
 };
 
 // Names of the preset and scene labels: input up to 31 printable ASCII characters.

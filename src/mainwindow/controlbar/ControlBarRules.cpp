@@ -138,6 +138,15 @@ juce::String AmpInfoText(int ampNumber, bool present, juce::uint32 channel, cons
     return text;
 }
 
+std::optional<juce::uint32> TempoOfReplyValue(float value, float minimum, float maximum)
+{
+    if (!std::isfinite(value) || !std::isfinite(minimum) || !std::isfinite(maximum))
+        return std::nullopt;
+    const auto tempo = std::lround(static_cast<double>(minimum)
+                                   + (static_cast<double>(maximum) - minimum) * juce::jlimit(0.0f, 1.0f, value));
+    return static_cast<juce::uint32>(juce::jlimit(0L, 65535L, tempo));
+}
+
 std::optional<int> TapTempo::Tap(double nowMs)
 {
     if (m_firstSeen)

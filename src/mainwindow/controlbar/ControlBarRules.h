@@ -70,6 +70,10 @@ bool IsCpuWarningFraction(float fraction);
 // "Amp 1: (B) Brit 800" or "Amp 1: Not Used".
 juce::String AmpInfoText(int ampNumber, bool present, juce::uint32 channel, const juce::String& type);
 
+// The tempo in BPM that a tempo reply's value stands for: the value is a position in the tempo parameter's range
+// from minimum to maximum; none for a value that is not a number.
+std::optional<juce::uint32> TempoOfReplyValue(float value, float minimum, float maximum);
+
 // Tap tempo: two taps less than 2 s apart give a tempo; the next tap starts a new pair. Taps less than
 // 1 ms apart are ignored.
 class TapTempo

@@ -80,6 +80,8 @@ class ControlUnitContent : public juce::Component,
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 147;
+    // The Controllers block's tempo parameter, which the bar polls.
+    static constexpr juce::uint16 kTempoParameter = 32;
     enum StatusIndex
     {
         kAmp1Type = 0,

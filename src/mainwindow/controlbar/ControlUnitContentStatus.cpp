@@ -7,6 +7,8 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/readout/KestrelReadout.h"
 #include "device/NexoDeviceManager.h"
+#include "effects/EffectManager.h"
+#include "effects/ParamDefinition.h"
 #include "mainwindow/controlbar/ControlUnitContent.h"
 #include "skin/SkinManager.h"
 
@@ -193,18 +195,29 @@ void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
         m_ampText[amp] = entry.text;
         return;
     }
-    if (entry.effectId != kestrel::kEffectIdControllers || entry.parameterId != 32)
+    if (entry.effectId != kestrel::kEffectIdControllers || entry.parameterId != kTempoParameter)
         return;
     StoreStatusReply(m_status[kTempo], bits());
     if (auto* field = Find<KestrelReadout>("editTempo"))
         field->SetText(controls::ValuePartOf(entry.text, true));
-    // The device reports the tempo as its text; the value word is a fraction of the range.
-    const auto tempo = static_cast<juce::uint32>(juce::jmax(0, juce::roundToInt(controls::LeadingNumber(entry.text))));
-    if (tempo == m_tempo)
+    // The value is a position in the tempo parameter's range, which the device's definition gives; until the
+    // definitions are known the tempo is asked for again at the next poll.
+    const auto definition = m_links.effects != nullptr
+                                ? m_links.effects->FindParamDef(kestrel::kEffectIdControllers, kTempoParameter)
+                                : nullptr;
+    const auto range = definition != nullptr ? definition->GetInfo() : effects::ParamInfo {};
+    const auto tempo =
+        definition != nullptr ? TempoOfReplyValue(entry.value, range.minimum, range.maximum) : std::nullopt;
+    if (!tempo.has_value())
+    {
+        m_status[kTempo].poll.force = true;
         return;
-    m_tempo = tempo;
-    if (tempo != 0)
-        m_beatPeriodMs = 60000 / tempo;
+    }
+    if (*tempo == m_tempo)
+        return;
+    m_tempo = *tempo;
+    if (m_tempo != 0)
+        m_beatPeriodMs = 60000 / m_tempo;
 }
 
 void ControlUnitContent::OnCommandReply27(const comm::ParamValueEntry& entry)

@@ -13,8 +13,6 @@ namespace mainwindow
 namespace
 {
 constexpr juce::uint16 kAmpEffectIds[2] = { kestrel::kFirstEffectIdAmplifier, kestrel::kFirstEffectIdAmplifier + 1 };
-// The Controllers block's parameter the bar asks for after each preset or scene change.
-constexpr juce::uint16 kTempoParamId = 32;
 
 int FirstCellOf(const device::PresetStateBlock& block, juce::uint16 effectId)
 {
@@ -116,7 +114,7 @@ void KvControlUnitContent::TakePresetStatus()
         for (size_t i = 0; i < 2; ++i)
             if (positions[i] >= 0)
                 m_links.device->SendResetCommand(kAmpEffectIds[i]);
-        SetParameter({ kestrel::kEffectIdControllers, kTempoParamId, comm::CommandIds::kReadBack, 0.0f }, false,
+        SetParameter({ kestrel::kEffectIdControllers, kTempoParameter, comm::CommandIds::kReadBack, 0.0f }, false,
                      nullptr);
         for (const auto index : { kAmp1Type, kAmp2Type, kTempo })
             m_status[static_cast<size_t>(index)].poll.force = true;
@@ -175,7 +173,7 @@ void KvControlUnitContent::PollStatusValues()
         {
             case kAmp1Type: SendCommand26(kestrel::kFirstEffectIdAmplifier, 0); break;
             case kAmp2Type: SendCommand26(kestrel::kFirstEffectIdAmplifier + 1, 0); break;
-            case kTempo: SendCommand26(kestrel::kEffectIdControllers, 32); break;
+            case kTempo: SendCommand26(kestrel::kEffectIdControllers, kTempoParameter); break;
             case kDisplayOffset: SendCommand27(kestrel::kEffectIdGlobal, 72); break;
             case kFcBankSize: SendCommand27(kestrel::kEffectIdGlobal, 67); break;
             case kStatusCount: break;

@@ -172,6 +172,31 @@ TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
         EXPECT_NE(mark.libraryIndex, cleanId);
 }
 
+// On every heartbeat the drop-down's text shows whether the block still matches the entry it shows, and another
+// preset forgets which entries the blocks came from.
+TEST_F(LibraryFlow, TheEntrysColourFollowsTheMatchOnEachBeatAndAnotherPresetForgetsIt)
+{
+    SaveAs(1700, "Keeper");
+    auto* dropDown = Library().GetDropDown();
+    ASSERT_EQ(dropDown->GetSelectedIndex(), 0);
+    const auto id = static_cast<juce::uint16>(dropDown->GetItems()[0]->id);
+    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetMatchColour());
+
+    for (const bool match : { false, true })
+    {
+        library.SetChannelBlockMatch(id, match);
+        const auto wanted = match ? Library().GetMatchColour() : Library().GetChangeColour();
+        EXPECT_TRUE(RefreshUntil([&] { return dropDown->GetValueLabel()->normalTextColor == wanted; })) << match;
+    }
+
+    device::PresetStateBlock preset;
+    ASSERT_TRUE(manager->CurrentPreset().Get(preset));
+    Library().FollowDevice(true, preset.presetNumber + 1);
+    EXPECT_TRUE(library.GetChannelMarks().empty());
+    EXPECT_EQ(dropDown->GetSelectedIndex(), -1);
+    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetChangeColour());
+}
+
 TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
 {
     const int channel = 0;

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/library/HeaderWidgets.h"
+#include "WindowOverRig.h"
+#include "EmulatedRig.h"
+#include "device/DeviceOperation.h"
+#include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MainContentComponent.h"
+#include <X11/Xlib.h>
+
+namespace performhinttest
+{
+// The main window over one emulated Kestrel, initialised.
+class PerformHint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "no X display";
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        rig = std::make_unique<mwtest::EmulatedRig>(1);
+        rig->ShareDefinitionsCache();
+        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                return rig->device->CurrentPreset().IsValid()
+                       && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION);
+            },
+            [this] { Beat(); }));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        rig.reset();
+    }
+
+    void Beat()
+    {
+        mwtest::BeatWindow(*rig, *window);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    }
+
+    std::unique_ptr<mwtest::EmulatedRig> rig;
+    std::unique_ptr<mainwindow::MainAppWindow> window;
+};
+
+// "Performance Controls" shows the panel over the grid: over a shown block the editor shows the hint that a control
+// dragged to a slot becomes a performance control; hiding the panel hides it.
+TEST_F(PerformHint, ThePerformancePanelShowsTheEditorsDragHintOverAShownBlock)
+{
+    auto* content = window->GetContent();
+    auto* editor = content->GetBlockEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* header = editor->GetHeader();
+    auto* hint = header->GetPerformHint();
+    ASSERT_NE(hint, nullptr);
+
+    content->TogglePerformPanel();
+    ASSERT_TRUE(content->IsPerformPanelShown());
+    Beat();
+    EXPECT_FALSE(hint->isVisible()) << "no block shown";
+
+    juce::Array<device::GridCell> cells;
+    ASSERT_TRUE(rig->device->CurrentPreset().GetGridCells(cells));
+    const auto block = std::find_if(cells.begin(), cells.end(), [](const auto& c) { return c.effectId != 0; });
+    ASSERT_NE(block, cells.end());
+    editor->SelectBlock(block->effectId, false);
+    Beat();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->getText(), "Drag a control to a performance slot.");
+
+    content->TogglePerformPanel();
+    Beat();
+    EXPECT_FALSE(hint->isVisible());
+}
+}
