@@ -9,7 +9,8 @@
 //
 //   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text,
 //                           value, toggle, selected (the selected rows, comma-separated), rows (a list's row
-//                           count), title (a window's name), tooltip
+//                           count), title (a window's name), tooltip, textcolour (the colour a label, text
+//                           field or button draws its text in, AARRGGBB)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   key <id> <key>          gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
@@ -40,6 +41,10 @@
 //                               are "<list ID>.cell.<index>", their text the item's name
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
+//   prefs.dialog, prefs.category.<index>, prefs.page.<index>   the preferences, its category list's rows and their
+//                               pages (0 General, 1 Workspace, 2 Refresh, 3 Options, 4 Cabinet Import)
+//   prefs.<skin widget name>    a widget of a preferences page ("prefs.btnMidiIn", "prefs.checkShowTooltips",
+//                               "prefs.refreshBubble")
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.
