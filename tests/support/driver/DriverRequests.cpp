@@ -105,6 +105,39 @@ Answered Key(const juce::StringArray& words)
     return Keys(words[1], { key });
 }
 
+Answered Drag(const juce::StringArray& words)
+{
+    if (words.size() != 3)
+        return { ErrorReply("drag takes the component dragged from and the one dropped on") };
+    juce::String problem;
+    auto* from = Actionable(words[1], problem);
+    if (from == nullptr)
+        return { ErrorReply(problem) };
+    auto* to = FindById(words[2]);
+    if (to == nullptr || !to->isShowing())
+        return { ErrorReply("not ready: " + words[2] + " is not showing") };
+    juce::Component::SafePointer<juce::Component> source(from), target(to);
+    return { OkReply(), [source, target] {
+                if (source != nullptr && target != nullptr)
+                    DragBetween(*source, *target);
+            } };
+}
+
+// The text field of a window that takes typing: the first one showing, enabled and not read-only.
+juce::TextEditor* TypingField(juce::Component& window)
+{
+    for (auto* child : window.getChildren())
+    {
+        if (!child->isShowing() || !child->isEnabled())
+            continue;
+        if (auto* field = dynamic_cast<juce::TextEditor*>(child); field != nullptr && !field->isReadOnly())
+            return field;
+        if (auto* inner = TypingField(*child))
+            return inner;
+    }
+    return nullptr;
+}
+
 Answered Type(const juce::StringArray& words)
 {
     if (words.size() != 3)
@@ -203,6 +236,28 @@ Answered Buttons(const juce::StringArray& words)
     return { OkReply(texts) };
 }
 
+Answered Fill(const juce::StringArray& words)
+{
+    if (words.size() < 2 || words.size() > 3)
+        return { ErrorReply("fill takes text and a window's name") };
+    auto* dialog = FindDialog(words[2]);
+    if (dialog == nullptr)
+        return { ErrorReply(
+            "not ready: "
+            + (words[2].isEmpty() ? juce::String("no modal window is showing") : "no window " + words[2])) };
+    auto* field = TypingField(*dialog);
+    if (field == nullptr)
+        return { ErrorReply("no text field in " + dialog->getName()) };
+    field->grabKeyboardFocus();
+    juce::Array<juce::KeyPress> keys { juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0) };
+    for (const auto c : words[1])
+        keys.add(KeyForCharacter(c));
+    return { OkReply(), [keys] {
+                for (const auto& key : keys)
+                    PressKey(key);
+            } };
+}
+
 Answered Press(const juce::StringArray& words)
 {
     if (words.size() < 2 || words.size() > 3)
@@ -215,7 +270,7 @@ Answered Press(const juce::StringArray& words)
         if (ButtonText(*button) == words[1])
         {
             if (!button->isEnabled())
-                return { ErrorReply("the button " + words[1] + " is disabled") };
+                return { ErrorReply("not ready: the button " + words[1] + " is disabled") };
             juce::Component::SafePointer<juce::Component> target(button);
             return { OkReply(), [target] {
                         if (target != nullptr)
@@ -271,7 +326,7 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
     // The optional last word of the window requests.
     if ((verb == "buttons" || verb == "message") && words.size() < 2)
         words.add({});
-    if (verb == "press" && words.size() == 2)
+    if ((verb == "press" || verb == "fill") && words.size() == 2)
         words.add({});
     if (verb == "get")
         return Get(words);
@@ -295,6 +350,10 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Buttons(words);
     if (verb == "press")
         return Press(words);
+    if (verb == "fill")
+        return Fill(words);
+    if (verb == "drag")
+        return Drag(words);
     if (verb == "message")
         return Message(words);
     if (verb == "ids")

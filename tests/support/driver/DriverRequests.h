@@ -25,6 +25,9 @@
 //   buttons [window name]   the buttons of the front modal window (a question, an alert, a dialog), or of the
 //                           named window
 //   press <button text> [window name]   clicks that button of the same window
+//   fill <text> [window name]   types text into the same window's first text field that takes typing (a file
+//                           chooser's name), in place of what it held
+//   drag <from id> <to id>  presses on the first component, moves in steps to the second and lets go there
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   ids [prefix]            the component IDs of the showing components that start with prefix
 //   device <what> ...       the device model's state, as the editor under test answers it
@@ -41,6 +44,12 @@
 //                               are "<list ID>.cell.<index>", their text the item's name
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
+//   songs.dialog, songs.close, songs.songsMenu (the Songs menu's arrow), songs.setlist.<1..4> (the setlist
+//   buttons), songs.setlistNumber, songs.setlistName, songs.list, songs.slots, songs.songName   the songs and
+//                               setlists dialog: its songs table (rows read "001 Name") and the active setlist's
+//                               slots (rows read the song's name or "<Empty>")
+//   <list ID>.row.<n>           row n of a list or table with an ID while it is in view; its text what the model
+//                               reads out for it
 //   prefs.dialog, prefs.category.<index>, prefs.page.<index>   the preferences, its category list's rows and their
 //                               pages (0 General, 1 Workspace, 2 Refresh, 3 Options, 4 Cabinet Import)
 //   prefs.<skin widget name>    a widget of a preferences page ("prefs.btnMidiIn", "prefs.checkShowTooltips",

@@ -21,6 +21,10 @@ bool ParseClickKind(const juce::String& text, ClickKind& kind);
 // Moves the mouse over the component's centre and clicks there; false when it has no window.
 bool ClickCentre(juce::Component& component, ClickKind kind);
 
+// Presses the left button over from's centre, moves in steps to to's centre and lets go there, as a player drags;
+// false when from has no window.
+bool DragBetween(juce::Component& from, juce::Component& to);
+
 // Presses key in the window of the focused component, else in the front modal window, else in the first showing
 // document window (the main window).
 bool PressKey(const juce::KeyPress& key);
