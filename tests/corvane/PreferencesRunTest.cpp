@@ -1,10 +1,18 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using editortest::DrivenRun;
 
 namespace preferencese2e
 {
+// How many lines of the editor's log read line.
+int Occurrences(const juce::String& log, const juce::String& line)
+{
+    const auto lines = juce::StringArray::fromLines(log.removeCharacters("\a"));
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
 // The menu's items without their marks ("|off", "|ticked").
 juce::StringArray MenuTexts(const juce::StringArray& items)
 {
@@ -71,16 +79,30 @@ TEST_F(DrivenRun, PreferencesFollowThePortsAndKeepTheChoices)
     EXPECT_TRUE(driver.WaitForValue("prefs.MidiInCheck", "showing", "0", 20000)) << "the closed input keeps its mark";
     EXPECT_EQ(driver.Get("prefs.btnMidiIn", "text"), "<< none >>");
     EXPECT_EQ(driver.Get("prefs.dialog", "showing"), "1") << "the preferences stay open while the device is away";
+    // The device is identified and set up again once the port reopens (the set-up ends with status 8).
+    const auto setUpEnded = "Commands: device idle (status 8)";
+    const int setUpsBefore = preferencese2e::Occurrences(EditorLog(), setUpEnded);
     ASSERT_TRUE(choosePort("Kestrel Virtual 1")) << EditorLog();
     EXPECT_TRUE(driver.WaitForValue("bar.labelConnectedStatus", "text", "Connected!", kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(driver.WaitForValue("prefs.MidiInCheck", "showing", "1", 20000)) << "the reopened input has no mark";
 
-    // Refresh > Preset Names, once the device is identified again and the button takes clicks. The read is over
-    // once the editor's last device status is the refresh's end; the bubble then says what was read.
+    // Refresh > Preset Names, once the device is set up again (a click before its firmware version is known is
+    // dropped) and the button takes clicks. The read is over once the editor announces the refresh's end; the
+    // bubble then says what was read.
+    ASSERT_TRUE(editortest::PollFor(
+        [&] {
+            return preferencese2e::Occurrences(EditorLog(), setUpEnded) > setUpsBefore
+                   && LastAnnounced("Commands: device ").startsWith("idle");
+        },
+        kStartLimitMs))
+        << "the device was not set up again\n"
+        << EditorLog();
     Act({ "click", "prefs.category.2" });
     ASSERT_TRUE(driver.WaitForValue("prefs.page.2", "showing", "1", 20000)) << "the Refresh page did not show";
+    const auto refreshEnd = "Commands: device idle (status 20)";
+    const int refreshesBefore = preferencese2e::Occurrences(EditorLog(), refreshEnd);
     ActWhenReady({ "click", "prefs.presetNamesRefreshBtn" }, kStartLimitMs);
-    const auto refreshEnded = [&] { return LastAnnounced("Commands: device ") == "idle (status 20)"; };
+    const auto refreshEnded = [&] { return preferencese2e::Occurrences(EditorLog(), refreshEnd) > refreshesBefore; };
     ASSERT_TRUE(editortest::PollFor(refreshEnded, kStartLimitMs)) << "the preset names were not read again\n"
                                                                   << EditorLog();
     EXPECT_TRUE(driver.WaitFor(
