@@ -92,4 +92,12 @@ TEST(CheckBoxBuilder, OneStep)
     EXPECT_FLOAT_EQ(box->props.disabledOpacity, 0.5f);
     EXPECT_EQ(box->props.fontSize, 12);
     EXPECT_EQ(box->findColour(juce::ToggleButton::textColourId).getARGB(), 0xff445566u);
+
+    // The preference pages' boxes name their colours textColor and tickDisabledColor.
+    const auto named = juce::parseXML(R"(<Widget bounds="0,62,640,22" text="Tips" fontSize="13" textColor="FFE8EAED"
+        tickDisabledColor="FF5F6670"/>)");
+    const auto light = controls::BuildCheckBoxFromWidget(&skin, named.get());
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->findColour(juce::ToggleButton::textColourId).getARGB(), 0xFFE8EAEDu);
+    EXPECT_EQ(light->findColour(juce::ToggleButton::tickDisabledColourId).getARGB(), 0xFF5F6670u);
 }

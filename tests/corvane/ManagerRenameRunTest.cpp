@@ -15,7 +15,11 @@ TEST_F(DrivenFocusRun, ManagerRenameFromTheMenuTakesTheKeysAtOnce)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kManagePresets = "1302";
-    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "enabled", kManagePresets }).Value() == "1"; }, kStartLimitMs))
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return driver.Ask({ "enabled", kManagePresets }).Value() == "1";
+        },
+        kStartLimitMs))
         << "Manage Presets never became available\n"
         << EditorLog();
     Act({ "command", kManagePresets });

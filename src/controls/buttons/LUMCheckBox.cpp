@@ -128,10 +128,13 @@ std::unique_ptr<LUMCheckBox> BuildCheckBoxFromWidget(const skin::SkinManager* sk
     box->setBounds(in.BoundsOrPosition());
     box->SetDisabledOpacity((float) in.Decimal("disabledOpacity", 0.5));
     FillColours(*box, p);
+    // Skins name the text's colour either way.
     const std::pair<const char*, int> colours[] = { { "fontColor", juce::ToggleButton::textColourId },
+                                                    { "textColor", juce::ToggleButton::textColourId },
                                                     { "focusedOutlineColor", juce::TextEditor::focusedOutlineColourId },
                                                     { "buttonColor", juce::TextButton::buttonColourId },
-                                                    { "tickColor", juce::ToggleButton::tickColourId } };
+                                                    { "tickColor", juce::ToggleButton::tickColourId },
+                                                    { "tickDisabledColor", juce::ToggleButton::tickDisabledColourId } };
     for (const auto& [key, id] : colours)
     {
         juce::Colour c;

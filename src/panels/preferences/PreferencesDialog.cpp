@@ -37,6 +37,7 @@ const juce::Point<int> kTitleShift { 211, 220 };
 
 PreferencesDialog::PreferencesDialog(const PreferencesLinks& links) : m_links(links)
 {
+    setComponentID("prefs.dialog");
     setBounds(0, 0, 1280, 932);
     m_unscaledBounds = getBounds();
     if (m_links.device != nullptr)
@@ -200,7 +201,13 @@ void PreferencesDialog::AddCategory(LUMLabelComponent* label, PreferencesCategor
 {
     if (label == nullptr || page == nullptr)
         return;
-    label->setComponentID(juce::String(static_cast<int>(m_items.size())));
+    const auto index = juce::String(static_cast<int>(m_items.size()));
+    label->setComponentID("prefs.category." + index);
+    page->setComponentID("prefs.page." + index);
+    // The page's widgets are named after their skin widgets, which name them for the driver too.
+    for (auto* widget : page->getChildren())
+        if (widget->getName().isNotEmpty())
+            widget->setComponentID("prefs." + widget->getName());
     m_items.push_back({ label, page });
 }
 
@@ -208,9 +215,10 @@ void PreferencesDialog::SelectCategory(int index)
 {
     if (index < 0 || index >= GetCategoryCount())
         return;
-    for (const auto& item : m_items)
+    for (size_t i = 0; i < m_items.size(); ++i)
     {
-        const bool match = item.label->getComponentID().getIntValue() == index;
+        const auto& item = m_items[i];
+        const bool match = static_cast<int>(i) == index;
         item.label->selected = match;
         item.label->UpdateColours();
         item.page->setVisible(match);
@@ -329,9 +337,9 @@ void PreferencesDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device)
         return HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
-    for (const auto& item : m_items)
-        if (source == static_cast<juce::ChangeBroadcaster*>(item.label))
-            return SelectCategory(item.label->getComponentID().getIntValue());
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (source == static_cast<juce::ChangeBroadcaster*>(m_items[i].label))
+            return SelectCategory(static_cast<int>(i));
 }
 
 void PreferencesDialog::buttonClicked(juce::Button* button)

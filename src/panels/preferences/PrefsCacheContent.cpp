@@ -49,6 +49,7 @@ PrefsCacheContent::PrefsCacheContent(const juce::String& name, PreferencesDialog
             if (widgetName == buttonName && (*field = BuildFocusButton(m_links.skin, *widget, this)) != nullptr)
                 addAndMakeVisible(**field);
     }
+    m_bubble.setName("refreshBubble");
     addChildComponent(m_bubble);
 }
 

@@ -5,6 +5,7 @@ namespace panels::preferences
 void RefreshBubble::ShowText(const juce::AttributedString& text, juce::Component& anchor, int timeMs)
 {
     m_text = text.getText();
+    setTitle(m_text); // what a screen reader, and the test driver, read of it
     m_layout.createLayoutWithBalancedLineLengths(text, kLayoutWidth);
     setAlwaysOnTop(true);
     setVisible(true);

@@ -46,6 +46,11 @@ void SetListModel::paintCell(juce::Graphics& g, int row, int column, int width, 
         g.drawHorizontalLine(y, static_cast<float>(width) / 4.0f, 3.0f * static_cast<float>(width) / 4.0f);
 }
 
+juce::String SetListModel::RowName(int row) const
+{
+    return row >= 0 && row < kSlotCount ? SongsModel::NameText(m_slotTexts[static_cast<size_t>(row)]) : juce::String();
+}
+
 void SetListModel::cellClicked(int row, int, const juce::MouseEvent& e)
 {
     if (e.mods.isPopupMenu() && onSlotMenu)

@@ -13,6 +13,8 @@ public:
     int getNumRows() override { return kSlotCount; }
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
     void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
+    // A slot as read out: its song's name, "<Empty>" for none.
+    juce::String RowName(int row) const;
     void cellClicked(int row, int column, const juce::MouseEvent& e) override;
     void cellDoubleClicked(int row, int column, const juce::MouseEvent& e) override;
     void deleteKeyPressed(int lastRowSelected) override;
@@ -59,6 +61,8 @@ public:
     void itemDragMove(const SourceDetails& details) override;
     void itemDragExit(const SourceDetails& details) override;
     void itemDropped(const SourceDetails& details) override;
+    // What a screen reader reads of a row.
+    juce::String getNameForRow(int row) override { return m_model.RowName(row); }
 
 private:
     void ResetDrop();

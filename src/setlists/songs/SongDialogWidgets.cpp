@@ -81,6 +81,7 @@ void SongDialogWidgets::Build(SongsModel& songs, SetListModel& setList, SetListT
 {
     m_closeButton = std::make_unique<juce::TextButton>("X");
     m_closeButton->setName("btnClose");
+    m_closeButton->setComponentID("songs.close");
     m_closeButton->setBounds(m_skin.Of("btnClose"));
     m_closeButton->setAlwaysOnTop(true);
     m_dialog.addAndMakeVisible(*m_closeButton);
@@ -123,10 +124,12 @@ void SongDialogWidgets::BuildSetlistArea(SetListModel& setList, SetListTable::Li
     m_setlistTitle = MakeLabel("SETLISTS", m_skin.Of("labelSetlists"), false);
     m_setlistsArrow = MakeArrow(m_skin.Of("arrowSetlists"));
     m_setlistNumber = MakeLabel({}, m_skin.Of("editSetlistNumber"), true);
+    m_setlistNumber->setComponentID("songs.setlistNumber");
     m_setlistNumber->setJustificationType(juce::Justification::centred);
     RestrictEntry(*m_setlistNumber, 1, "1234");
     m_setlistNumberArrow = MakeArrow(m_skin.Of("arrowSetlistNumber"));
     m_setlistName = MakeLabel({}, m_skin.Of("editSetlistName"), true);
+    m_setlistName->setComponentID("songs.setlistName");
     RestrictEntry(*m_setlistName, kNameLength, kNameCharacters);
     for (int i = 0; i < kSetlistCount; ++i)
     {
@@ -134,6 +137,7 @@ void SongDialogWidgets::BuildSetlistArea(SetListModel& setList, SetListTable::Li
         button = std::make_unique<juce::TextButton>(juce::String(i + 1));
         button->setBounds(m_skin.Of("btnSetlist" + juce::String(i + 1)));
         button->setClickingTogglesState(false);
+        button->setComponentID("songs.setlist." + juce::String(i + 1));
         m_dialog.addAndMakeVisible(*button);
     }
     for (int i = 0; i < kSlotCount; ++i)
@@ -143,6 +147,7 @@ void SongDialogWidgets::BuildSetlistArea(SetListModel& setList, SetListTable::Li
     m_setListTable->setHeaderHeight(0);
     m_setListTable->setRowHeight(m_skin.rowHeight);
     m_setListTable->setBounds(m_skin.Of("tableSetlist"));
+    m_setListTable->setComponentID("songs.slots");
     const int columnFlags = juce::TableHeaderComponent::visible;
     m_setListTable->getHeader().addColumn("NAME", 1, 185, 185, -1, columnFlags);
     m_setListTable->getHeader().addColumn("DRAGGER", 2, 46, 46, -1, columnFlags);
@@ -153,6 +158,7 @@ void SongDialogWidgets::BuildSongsArea(SongsModel& songs)
 {
     m_songsTitle = MakeLabel("SONGS", m_skin.Of("labelSongs"), false);
     m_songsArrow = MakeArrow(m_skin.Of("arrowSongs"));
+    m_songsArrow->setComponentID("songs.songsMenu");
     m_search = std::make_unique<juce::TextEditor>();
     m_search->setBounds(m_skin.Of("editSearch"));
     const auto& colours = m_skin.colours;
@@ -164,10 +170,11 @@ void SongDialogWidgets::BuildSongsArea(SongsModel& songs)
     m_search->setColour(juce::TextEditor::outlineColourId, colours.fieldOutline);
     m_search->setColour(juce::TextEditor::focusedOutlineColourId, colours.fieldEditingOutline);
     m_dialog.addAndMakeVisible(*m_search);
-    m_songsTable = std::make_unique<juce::TableListBox>(juce::String(), &songs);
+    m_songsTable = std::make_unique<SongsTable>(songs);
     m_songsTable->setHeaderHeight(0);
     m_songsTable->setRowHeight(m_skin.rowHeight);
     m_songsTable->setBounds(m_skin.Of("tableSongs"));
+    m_songsTable->setComponentID("songs.list");
     const int columnFlags = juce::TableHeaderComponent::visible;
     m_songsTable->getHeader().addColumn("NUM", 1, 58, 58, -1, columnFlags);
     m_songsTable->getHeader().addColumn("NAME", 2, 156, 156, -1, columnFlags);
@@ -185,6 +192,7 @@ void SongDialogWidgets::BuildSectionsArea()
     m_songNumber = MakeLabel({}, m_skin.Of("editSongNumber"), true);
     RestrictEntry(*m_songNumber, 3, "0123456789");
     m_songName = MakeLabel({}, m_skin.Of("editSongName"), true);
+    m_songName->setComponentID("songs.songName");
     RestrictEntry(*m_songName, kNameLength, kNameCharacters);
     for (int k = 0; k < kSectionCount; ++k)
     {

@@ -93,7 +93,7 @@ private:
     std::array<std::unique_ptr<juce::Label>, kSlotCount> m_slotNumbers;
     std::unique_ptr<SetListTable> m_setListTable;
     std::unique_ptr<juce::Label> m_songsTitle;
-    std::unique_ptr<juce::TableListBox> m_songsTable;
+    std::unique_ptr<SongsTable> m_songsTable;
     std::unique_ptr<juce::TextEditor> m_search;
     std::unique_ptr<juce::Label> m_sectionsTitle;
     std::unique_ptr<MenuArrow> m_songArrow;

@@ -14,6 +14,7 @@ SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
                 },
                 [this] { return DeviceFacts(); } })
 {
+    setComponentID("songs.dialog");
     setBounds(0, 0, kWidth, kHeight);
     setWantsKeyboardFocus(false);
     m_songsModel.colours = m_skin.colours;

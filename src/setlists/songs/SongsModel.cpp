@@ -76,6 +76,14 @@ void SongsModel::paintCell(juce::Graphics& g, int row, int column, int width, in
                    juce::Justification::centredLeft, true);
 }
 
+juce::String SongsModel::RowName(int row) const
+{
+    if (row < 0 || row >= (m_filter.isEmpty() ? kSongCount : static_cast<int>(m_filtered.size())))
+        return {};
+    const int song = SongOfRow(row);
+    return NumberText(song) + " " + NameText(m_songTexts[static_cast<size_t>(song)]);
+}
+
 void SongsModel::selectedRowsChanged(int)
 {
     if (table == nullptr || !onSongSelected)

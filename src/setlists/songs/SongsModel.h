@@ -23,6 +23,8 @@ public:
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
     void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
+    // A row as read out: its number and name ("001 Clean").
+    juce::String RowName(int row) const;
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
     juce::Font font { 15.0f };
@@ -38,6 +40,17 @@ private:
     std::array<juce::String, kSongCount> m_songTexts;
     juce::String m_filter;
     std::vector<int> m_filtered;
+};
+
+// The songs table, whose rows a screen reader reads as the model names them.
+class SongsTable : public juce::TableListBox
+{
+public:
+    explicit SongsTable(SongsModel& rows) : juce::TableListBox({}, &rows), m_model(rows) {}
+    juce::String getNameForRow(int row) override { return m_model.RowName(row); }
+
+private:
+    SongsModel& m_model;
 };
 
 // The colours of the tables' rows.

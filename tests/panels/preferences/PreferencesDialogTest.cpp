@@ -70,7 +70,7 @@ TEST_F(PrefsDialog, FirstOpeningBuildsTheCategoriesInTheirFixedOrder)
         auto* label = dialog->GetCategoryLabel(i);
         EXPECT_EQ(label->getText(), names[i]);
         EXPECT_EQ(label->getBounds(), juce::Rectangle<int>(233, 298 + 22 * i, 148, 18)) << names[i];
-        EXPECT_EQ(label->getComponentID(), juce::String(i));
+        EXPECT_EQ(label->getComponentID(), "prefs.category." + juce::String(i));
         EXPECT_EQ(dialog->GetPage(i)->getBounds(), PreferencesDialog::PageBounds());
         EXPECT_EQ(dialog->GetPage(i)->isVisible(), i == 0) << names[i];
         EXPECT_EQ(label->selected, i == 0) << names[i];
@@ -215,7 +215,7 @@ TEST_F(PrefsDialog, SkinWithoutTheRefreshSectionKeepsTheFixedRows)
     {
         auto* label = dialog->GetCategoryLabel(index);
         EXPECT_EQ(label->getText(), name);
-        EXPECT_EQ(label->getComponentID(), juce::String(index));
+        EXPECT_EQ(label->getComponentID(), "prefs.category." + juce::String(index));
         EXPECT_EQ(label->getY(), 298 + 22 * row) << name;
     }
     EXPECT_EQ(dialog->GetRefreshPage(), nullptr);

@@ -42,7 +42,15 @@ juce::Component* FindById(const juce::String& id)
         if (any == nullptr)
             any = &component;
     });
-    return showing != nullptr ? showing : any;
+    if (showing != nullptr || any != nullptr)
+        return showing != nullptr ? showing : any;
+    // "<list ID>.row.<n>": a row of a list in view.
+    const auto listId = id.upToLastOccurrenceOf(".row.", false, false);
+    const auto row = id.fromLastOccurrenceOf(".row.", false, false);
+    if (listId.isEmpty() || listId == id || !row.containsOnly("0123456789"))
+        return nullptr;
+    auto* list = dynamic_cast<juce::ListBox*>(FindById(listId));
+    return list != nullptr ? list->getComponentForRowNumber(row.getIntValue()) : nullptr;
 }
 
 juce::StringArray ShowingIds(const juce::String& prefix)

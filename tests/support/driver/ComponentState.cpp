@@ -2,6 +2,7 @@
 #include "controls/ParamBinding.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "controls/list/ScrollableListCell.h"
+#include <optional>
 
 namespace driver
 {
@@ -62,6 +63,25 @@ juce::String ValueOf(juce::Component& component)
     return TextOf(component);
 }
 
+// The colour the component draws its text in, as AARRGGBB; false for a component that draws none.
+bool TextColourOf(juce::Component& component, juce::String& value)
+{
+    std::optional<juce::Colour> colour;
+    if (dynamic_cast<juce::Label*>(&component) != nullptr)
+        colour = component.findColour(juce::Label::textColourId);
+    else if (dynamic_cast<juce::TextEditor*>(&component) != nullptr)
+        colour = component.findColour(juce::TextEditor::textColourId);
+    else if (dynamic_cast<juce::ToggleButton*>(&component) != nullptr)
+        colour = component.findColour(juce::ToggleButton::textColourId);
+    else if (auto* button = dynamic_cast<juce::TextButton*>(&component))
+        colour = component.findColour(button->getToggleState() ? juce::TextButton::textColourOnId
+                                                               : juce::TextButton::textColourOffId);
+    if (!colour)
+        return false;
+    value = colour->toDisplayString(true);
+    return true;
+}
+
 juce::String SelectedRowsOf(juce::Component& component)
 {
     juce::StringArray rows;
@@ -110,6 +130,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
             return false;
         value = Flag(button->getToggleState());
     }
+    else if (property == "textcolour")
+        return TextColourOf(component, value);
     else if (property == "selected")
         value = SelectedRowsOf(component);
     else if (property == "rows")

@@ -86,11 +86,12 @@ Answered Presses(juce::Array<juce::KeyPress> keys)
             } };
 }
 
-Answered Drag(const juce::StringArray& words)
+Answered DragBy(const juce::StringArray& words)
 {
     if (words.size() != 4 || !words[2].trimCharactersAtStart("-").containsOnly("0123456789")
         || !words[3].trimCharactersAtStart("-").containsOnly("0123456789"))
-        return { ErrorReply("drag takes a component ID and the distance across and down") };
+        return { ErrorReply("drag takes a component ID and the distance across and down, or the component dragged from "
+                            "and the one dropped on") };
     juce::String problem;
     auto* component = Actionable(words[1], problem);
     if (component == nullptr)
@@ -134,6 +135,30 @@ Answered Key(const juce::StringArray& words)
     if (!key.isValid())
         return { ErrorReply("no key " + words[2]) };
     return Keys(words[1], { key });
+}
+
+Answered DragOnto(const juce::StringArray& words)
+{
+    if (words.size() != 3)
+        return { ErrorReply("drag takes the component dragged from and the one dropped on") };
+    juce::String problem;
+    auto* from = Actionable(words[1], problem);
+    if (from == nullptr)
+        return { ErrorReply(problem) };
+    auto* to = FindById(words[2]);
+    if (to == nullptr || !to->isShowing())
+        return { ErrorReply("not ready: " + words[2] + " is not showing") };
+    juce::Component::SafePointer<juce::Component> source(from), target(to);
+    return { OkReply(), [source, target] {
+                if (source != nullptr && target != nullptr)
+                    DragBetween(*source, *target);
+            } };
+}
+
+// A drag by a distance from a component's centre, or from one component onto another.
+Answered Drag(const juce::StringArray& words)
+{
+    return words.size() == 3 ? DragOnto(words) : DragBy(words);
 }
 
 Answered Type(const juce::StringArray& words)
@@ -306,7 +331,7 @@ Answered Press(const juce::StringArray& words)
         if (ButtonText(*button) == words[1])
         {
             if (!button->isEnabled())
-                return { ErrorReply("the button " + words[1] + " is disabled") };
+                return { ErrorReply("not ready: the button " + words[1] + " is disabled") };
             juce::Component::SafePointer<juce::Component> target(button);
             return { OkReply(), [target] {
                         if (target != nullptr)

@@ -9,7 +9,8 @@
 //
 //   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text,
 //                           value, toggle, selected (the selected rows, comma-separated), rows (a list's row
-//                           count), title (a window's name), tooltip
+//                           count), title (a window's name), tooltip, textcolour (the colour a label, text
+//                           field or button draws its text in, AARRGGBB)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
@@ -33,6 +34,7 @@
 //   fill <text> [window name]   types text over what the first text field of the same window holds (a file
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
 //                           character
+//   drag <from id> <to id>  presses on the first component, moves in steps to the second and lets go there
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then
@@ -72,6 +74,16 @@
 //   transfer.backup.<name>      the backup selection's ticks by their skin names ("transfer.backup.SystemToggle")
 //                               and its buttons by their texts without spaces ("transfer.backup.DeselectAll")
 //   transfer.firmware.<name>    the firmware offer's buttons ("transfer.firmware.btnDownload")
+//   songs.dialog, songs.close, songs.songsMenu (the Songs menu's arrow), songs.setlist.<1..4> (the setlist
+//   buttons), songs.setlistNumber, songs.setlistName, songs.list, songs.slots, songs.songName   the songs and
+//                               setlists dialog: its songs table (rows read "001 Name") and the active setlist's
+//                               slots (rows read the song's name or "<Empty>")
+//   <list ID>.row.<n>           row n of a list or table with an ID while it is in view; its text what the model
+//                               reads out for it
+//   prefs.dialog, prefs.category.<index>, prefs.page.<index>   the preferences, its category list's rows and their
+//                               pages (0 General, 1 Workspace, 2 Refresh, 3 Options, 4 Cabinet Import)
+//   prefs.<skin widget name>    a widget of a preferences page ("prefs.btnMidiIn", "prefs.checkShowTooltips",
+//                               "prefs.refreshBubble")
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.

@@ -109,6 +109,25 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by)
     return true;
 }
 
+bool DragBetween(juce::Component& from, juce::Component& to)
+{
+    auto* peer = from.getPeer();
+    if (peer == nullptr)
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
+    const auto start = from.localPointToGlobal(from.getLocalBounds().toFloat().getCentre());
+    const auto end = to.localPointToGlobal(to.getLocalBounds().toFloat().getCentre());
+    const auto before = juce::ModifierKeys::currentModifiers;
+    const juce::ModifierKeys held(juce::ModifierKeys::leftButtonModifier);
+    constexpr int kSteps = 16;
+    bool delivered = SendMouse(window, start, {}) && SendMouse(window, start, held);
+    for (int step = 1; step <= kSteps && delivered; ++step)
+        delivered = SendMouse(window, start + (end - start) * (static_cast<float>(step) / kSteps), held);
+    delivered = delivered && SendMouse(window, end, {});
+    juce::ModifierKeys::currentModifiers = before;
+    return delivered;
+}
+
 bool PressKey(const juce::KeyPress& key)
 {
     auto* peer = PeerForKeys();
