@@ -49,9 +49,6 @@ public:
     Client(const ServiceConfig& config, app::SecretStore& store, app::Clock& clock = app::Clock::System());
     ~Client() override;
 
-    // The current client; set by the first one made, cleared when it goes.
-    static Client* instance();
-
     bool isConnected() const;
     const juce::String& baseUrl() const { return m_baseUrl; }
     const juce::String& clientId() const { return m_config.clientId; }
