@@ -6,7 +6,6 @@
 #include "net/Http.h"
 #include "t3k/Records.h"
 #include "t3k/Result.h"
-#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
