@@ -2,10 +2,9 @@
 # Installs what is needed, builds a Release build and starts the editor against the emulated Kestrel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-# As the test script does: ccache (when installed) shares results between checkouts in different folders.
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
+# shellcheck source=SCRIPTDIR/lib/build-setup.sh
+source "$root/scripts/lib/build-setup.sh"
+prepare_build
 build="$root/build/release"
 # Each library compiles as one translation unit, as CI builds it: far fewer compile steps than file by file.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANE_UNITY=ON -DCORVANE_TESTS=OFF \

@@ -4,29 +4,17 @@
 # process runs one suite; the verbose output lists every case's result.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+# shellcheck source=SCRIPTDIR/lib/build-setup.sh
+source "$root/scripts/lib/build-setup.sh"
+prepare_build
 jobs=${CORVANE_JOBS:-$(nproc)}
-# Lets ccache share results between checkouts in different folders: paths under the checkout are hashed
-# relative to it, and the build folder (named in the debug information) is left out of the hash.
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
 # Both test trees compile each library and test program as a few large translation units.
 tree_options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_BENCH=OFF -DCORVANE_UNITY=ON -DCORVANE_WERROR=ON)
 
 "$root/scripts/check-format.sh"
 
 # GUI tests render components, so they need an X server.
-if [ -z "${DISPLAY:-}" ]; then
-  display=97
-  # A lock left by an X server that did not end cleanly makes that display unusable; take a free one.
-  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-  # -noreset: the server would otherwise reset itself each time an editor under test quits as its last client.
-  Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  export DISPLAY=":$display"
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-fi
+ensure_display 97
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:suppressions=$root/tests/support/asan.supp"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"

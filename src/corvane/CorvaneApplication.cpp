@@ -213,6 +213,7 @@ PickerWindow* CorvaneApplication::CreatePicker()
     if (content == nullptr || skin == nullptr)
         return nullptr;
     m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
+    m_picker->SetConfiguration(m_settings);
     content->addChildComponent(*m_picker);
     content->AdoptSharedPicker(*m_picker);
     // The block editor's cab picker and set in multiple presets use the same picker.

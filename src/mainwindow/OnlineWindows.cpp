@@ -62,6 +62,7 @@ void OnlineWindows::ShowTone3000()
         host.prompts = m_links.prompts;
         host.skin = m_links.skin;
         host.clock = m_links.clock;
+        host.settings = m_links.settings;
         host.onScratchPadLoaded = [this] {
             const bool pointed = SelectNamScratchPad(m_content.GetBlockEditor(), m_links.device, m_links.effects);
             app::AnnounceTrace("TONE3000", pointed ? "NAM Player 1 set to the scratch pad"

@@ -26,6 +26,7 @@ Tone3000Listener::Tone3000Listener(Tone3000View& view, const Links& links)
     m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin);
     m_picker->SetDismissOnOutsideClick(false);
     m_picker->SetPrompts(m_prompts);
+    m_picker->SetConfiguration(links.settings);
     if (links.clock != nullptr)
         m_picker->SetClock(*links.clock);
     m_picker->setBounds(0, 0, kViewWidth, kViewHeight);

@@ -31,6 +31,8 @@ public:
         const skin::SkinManager* skin = nullptr;
         // The picker's; the system clock when null.
         const app::Clock* clock = nullptr;
+        // The picker's display choices (numbering, banks, search); defaults when null.
+        app::GlobalConfiguration* settings = nullptr;
         // After an audition model reached the scratch pad.
         std::function<void()> onScratchPadLoaded;
     };

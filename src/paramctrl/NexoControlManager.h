@@ -107,6 +107,8 @@ public:
     // The resolution badges of cab lists, from the skin section "CabPickerIcons" when it has one.
     CabPickerSettings cabPickerSettings;
     bool hasCabPickerSettings = false;
+    // The sort and filter of every NAM drop-down's picker this manager builds, kept while it lives.
+    NamPickerChoice namPickerChoice;
 
 private:
     std::unique_ptr<LUMEffectParam> MakeNamDropDown(const effects::EditorControl& entry, const ControlPlan& plan);

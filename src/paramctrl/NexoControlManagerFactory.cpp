@@ -217,6 +217,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::MakeNamDropDown(const effect
     dropDown->pickerOptions.showColumnDividers = true;
     dropDown->pickerOptions.listLayoutFlag = true;
     dropDown->pickerOptions.showSortFilter = false;
+    dropDown->RememberPickerChoiceIn(namPickerChoice);
     dropDown->prefixShortText = true;
     juce::StringArray labels, texts;
     juce::Array<int> values;

@@ -1,7 +1,6 @@
 #include "picker/PickerWindow.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
-#include "app/SingletonContainer.h"
 #include "controls/ParamChangeCode.h"
 
 namespace
@@ -12,8 +11,6 @@ const char* const kDragRefusedText =
 
 PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin)
 {
-    if (auto* container = app::SingletonContainer::Running())
-        m_config = container->m_settings;
     setBounds(0, 0, width, height);
     m_unscaledBounds = { 0, 0, width, height };
     m_scale = 1.0;

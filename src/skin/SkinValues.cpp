@@ -94,4 +94,21 @@ float ReadSkinSize(const juce::String& text)
 {
     return (float) text.getDoubleValue();
 }
+
+juce::Rectangle<int> ReadSkinBounds(const juce::String& text)
+{
+    juce::StringArray parts;
+    parts.addTokens(text, " ,", {});
+    parts.removeEmptyStrings();
+    if (parts.size() != 4)
+        return {};
+    return { parts[0].getIntValue(), parts[1].getIntValue(), juce::jmax(0, parts[2].getIntValue()),
+             juce::jmax(0, parts[3].getIntValue()) };
+}
+
+void ReadSkinColourAttribute(const juce::XmlElement& element, const char* name, juce::Colour& colour)
+{
+    if (element.hasAttribute(name))
+        colour = GetSkinColour(element.getStringAttribute(name));
+}
 }

@@ -17,4 +17,11 @@ juce::Colour ReadSkinHexColour(const juce::String& text);
 
 // Leading decimal number; 0 when nothing reads.
 float ReadSkinSize(const juce::String& text);
+
+// Bounds attribute: "x y w h" with blanks or commas between the numbers; negative sizes read as 0, any other
+// count of numbers gives empty bounds.
+juce::Rectangle<int> ReadSkinBounds(const juce::String& text);
+
+// Sets colour from the element's colour attribute of that name; leaves it when the element has none.
+void ReadSkinColourAttribute(const juce::XmlElement& element, const char* name, juce::Colour& colour);
 }

@@ -7,8 +7,6 @@ namespace t3k
 {
 namespace
 {
-std::atomic<Client*> g_instance { nullptr };
-
 constexpr juce::int64 kRefreshMarginMs = 60000;
 constexpr int kTimeoutMs = 30000;
 
@@ -52,9 +50,6 @@ Client::Client(const ServiceConfig& config, app::SecretStore& store, app::Clock&
     if (isAllowedBaseUrl(base))
         m_baseUrl = base;
 
-    Client* none = nullptr;
-    g_instance.compare_exchange_strong(none, this);
-
     const auto text = m_store.Load(m_config.keychainService, m_config.keychainAccount);
     const auto stored = app::ParseJson(text);
     m_tokens.accessToken = jsonString(stored, "access_token");
@@ -68,13 +63,6 @@ Client::~Client()
     m_scope.reset();
     m_http.shutdown();
     m_requestPool.removeAllJobs(true, 5000);
-    Client* self = this;
-    g_instance.compare_exchange_strong(self, nullptr);
-}
-
-Client* Client::instance()
-{
-    return g_instance.load();
 }
 
 juce::int64 Client::nowMs() const

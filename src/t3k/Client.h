@@ -6,7 +6,6 @@
 #include "net/Http.h"
 #include "t3k/Records.h"
 #include "t3k/Result.h"
-#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -48,9 +47,6 @@ class Client : public juce::ChangeBroadcaster
 public:
     Client(const ServiceConfig& config, app::SecretStore& store, app::Clock& clock = app::Clock::System());
     ~Client() override;
-
-    // The current client; set by the first one made, cleared when it goes.
-    static Client* instance();
 
     bool isConnected() const;
     const juce::String& baseUrl() const { return m_baseUrl; }

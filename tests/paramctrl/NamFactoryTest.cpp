@@ -60,6 +60,40 @@ TEST_F(NamEditorSkinFactory, ModelDropDown)
     EXPECT_EQ(dropDown->modelByte, 0) << "no device model";
 }
 
+// The block editor rebuilds its drop-downs with every page: the picker's sort and filter live with the manager,
+// so a later drop-down of the same manager opens with the player's choice and another manager's does not.
+TEST_F(NamEditorSkinFactory, PickerChoiceLivesWithTheManager)
+{
+    const auto choiceOf = [](LUMEffectParam* widget) {
+        PICKER_SORT_FILTER config;
+        auto* dropDown = dynamic_cast<NamModelDropdown*>(widget);
+        EXPECT_NE(dropDown, nullptr);
+        if (dropDown != nullptr)
+        {
+            EXPECT_TRUE(dropDown->GetNamPickerSortFilter(config));
+        }
+        return config;
+    };
+    auto first = MakeNam(effects::ControlKind::kDropdownNamType);
+    auto chosen = choiceOf(first.get());
+    ASSERT_TRUE(chosen.onChange);
+    chosen.onChange(1, 3);
+    first.reset();
+
+    const auto later = choiceOf(MakeNam(effects::ControlKind::kDropdownNamType).get());
+    EXPECT_EQ(later.sortIndex, 1);
+    EXPECT_EQ(later.filterIndex, 3);
+
+    KvControlManager otherManager(ControlManagerServices {});
+    otherManager.LoadGenericControls(namSkin);
+    effects::KvEditorControl entry;
+    entry.kind = effects::ControlKind::kDropdownNamType;
+    const auto other = choiceOf(otherManager.CreateParameterCtrl(0, &entry, nullptr, false).get());
+    EXPECT_EQ(other.sortIndex, 0);
+    EXPECT_EQ(other.filterIndex, 0);
+    namManager->namPickerChoice = NamPickerChoice();
+}
+
 TEST_F(NamEditorSkinFactory, MetadataTexts)
 {
     auto full = MakeNam(effects::ControlKind::kTextNamMetadata);

@@ -175,17 +175,22 @@ TEST(NamGearTypes, Filters)
         }
 }
 
-TEST(NamGearTypes, PickerChoicesAreRememberedForTheRun)
+TEST(NamGearTypes, PickerChoicesAreRememberedByTheirOwner)
 {
-    auto config = MakeNamPickerSortFilter();
+    NamPickerChoice remembered;
+    auto config = MakeNamPickerSortFilter(remembered);
     EXPECT_EQ(config.sortNames, juce::StringArray({ "Number", "Name", "Type" }));
     EXPECT_EQ(config.filterNames, juce::StringArray({ "All", "Amp Head", "Amp+Cab", "Full-Rig", "Pedal", "Other" }));
     EXPECT_EQ(config.sortIndex, 0);
     EXPECT_EQ(config.filterIndex, 0);
     ASSERT_TRUE(config.SortApplies() && config.FilterApplies());
     config.onChange(2, 4);
-    const auto next = MakeNamPickerSortFilter();
+    const auto next = MakeNamPickerSortFilter(remembered);
     EXPECT_EQ(next.sortIndex, 2);
     EXPECT_EQ(next.filterIndex, 4);
-    SetRememberedNamSortFilter(0, 0);
+    // Another owner's pickers open with their own choice.
+    NamPickerChoice elsewhere;
+    const auto other = MakeNamPickerSortFilter(elsewhere);
+    EXPECT_EQ(other.sortIndex, 0);
+    EXPECT_EQ(other.filterIndex, 0);
 }

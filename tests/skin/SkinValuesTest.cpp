@@ -82,3 +82,23 @@ TEST(SkinValues, Rectangles)
 
     EXPECT_EQ(juce::Rectangle<float>::fromString("1.5,2.5,10,10"), juce::Rectangle<float>(1.5f, 2.5f, 10.0f, 10.0f));
 }
+
+// The dialogs' bounds attributes: blanks or commas between four numbers, no negative size, anything else empty.
+TEST(SkinValues, DialogBounds)
+{
+    const struct
+    {
+        const char* text;
+        juce::Rectangle<int> expected;
+    } cases[] = {
+        { "10 20 30 40", { 10, 20, 30, 40 } },
+        { "10, 20, 30, 40", { 10, 20, 30, 40 } },
+        { "  -5,-6 7 8 ", { -5, -6, 7, 8 } },
+        { "1 2 -3 -4", { 1, 2, 0, 0 } },
+        { "1 2 3", {} },
+        { "1 2 3 4 5", {} },
+        { "", {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadSkinBounds(c.text), c.expected) << c.text;
+}

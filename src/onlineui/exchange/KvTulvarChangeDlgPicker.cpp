@@ -26,6 +26,7 @@ void KvTulvarChangeDlg::BuildLocationPicker(const ExchangeLinks& links)
     if (links.clock != nullptr)
         m_locationPicker->SetClock(*links.clock);
     m_locationPicker->SetPrompts(Prompts());
+    m_locationPicker->SetConfiguration(links.settings);
     m_locationPicker->setAlwaysOnTop(true);
     addChildComponent(*m_locationPicker);
 }

@@ -1,16 +1,11 @@
 #include "paramctrl/nam/NamGearTypes.h"
 #include "skin/SkinManager.h"
-#include <atomic>
 
 namespace paramctrl
 {
 namespace
 {
 const char* const kEmptySlotName = "<EMPTY>";
-
-// The remembered picker choices, shared by every NAM drop-down of the run.
-std::atomic<int> rememberedNamSort { 0 };
-std::atomic<int> rememberedNamFilter { 0 };
 
 bool IsAsciiLetter(juce::juce_wchar c)
 {
@@ -203,28 +198,20 @@ bool FilterNamPickerItem(const SLC_ITEM& item, int filterIndex)
     }
 }
 
-PICKER_SORT_FILTER MakeNamPickerSortFilter()
+PICKER_SORT_FILTER MakeNamPickerSortFilter(NamPickerChoice& remembered)
 {
     PICKER_SORT_FILTER config;
     config.sortNames = { "Number", "Name", "Type" };
     config.filterNames = { "All", "Amp Head", "Amp+Cab", "Full-Rig", "Pedal", "Other" };
-    GetRememberedNamSortFilter(config.sortIndex, config.filterIndex);
+    config.sortIndex = remembered.sortIndex;
+    config.filterIndex = remembered.filterIndex;
     config.compare = CompareNamPickerItems;
     config.filter = FilterNamPickerItem;
-    config.onChange = SetRememberedNamSortFilter;
+    config.onChange = [&remembered](int sortIndex, int filterIndex) {
+        remembered.sortIndex = sortIndex;
+        remembered.filterIndex = filterIndex;
+    };
     return config;
-}
-
-void GetRememberedNamSortFilter(int& sortIndex, int& filterIndex)
-{
-    sortIndex = rememberedNamSort.load();
-    filterIndex = rememberedNamFilter.load();
-}
-
-void SetRememberedNamSortFilter(int sortIndex, int filterIndex)
-{
-    rememberedNamSort = sortIndex;
-    rememberedNamFilter = filterIndex;
 }
 
 bool ReadNamPickerIcons(const skin::SkinManager* skin, CellIconSet& icons)

@@ -50,13 +50,17 @@ int CompareNamPickerItems(const SLC_ITEM& a, const SLC_ITEM& b, int sortIndex);
 // The picker's filters ("All", "Amp Head", "Amp+Cab", "Full-Rig", "Pedal", "Other").
 bool FilterNamPickerItem(const SLC_ITEM& item, int filterIndex);
 
-// The sort and filter configuration every NAM picker opens with; its change callback remembers the user's
-// choice for the rest of the run.
-PICKER_SORT_FILTER MakeNamPickerSortFilter();
+// The sort and filter the player chose last in a NAM picker ("Number" and "All" until then). Its owner decides
+// which pickers share it: the control manager keeps one for every NAM drop-down it builds.
+struct NamPickerChoice
+{
+    int sortIndex = 0;
+    int filterIndex = 0;
+};
 
-// The remembered sort and filter indices ("Number" and "All" at start).
-void GetRememberedNamSortFilter(int& sortIndex, int& filterIndex);
-void SetRememberedNamSortFilter(int sortIndex, int filterIndex);
+// The sort and filter configuration a NAM picker opens with: the remembered choice, which its change callback
+// updates. The choice must outlive the configuration.
+PICKER_SORT_FILTER MakeNamPickerSortFilter(NamPickerChoice& remembered);
 
 // Reads the skin section "NamPickerIcons" ("iconSize", "iconSpacing", "iconAmp", "iconCab", "iconPedal",
 // "iconOther"); false, leaving the set empty, when the skin has no such section.

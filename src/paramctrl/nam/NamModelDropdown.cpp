@@ -67,7 +67,7 @@ void NamModelDropdown::PreparePickerItem(const DropDownItem& item, SLC_ITEM& cel
 
 bool NamModelDropdown::GetNamPickerSortFilter(PICKER_SORT_FILTER& out)
 {
-    out = MakeNamPickerSortFilter();
+    out = MakeNamPickerSortFilter(*rememberedChoice);
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     void SetTypeIcons(const juce::Image& amp, const juce::Image& cab, const juce::Image& pedal,
                       const juce::Image& other, int iconSize, int iconSpacing);
     void SetMetadataSource(MetadataSource source) { metadataSource = std::move(source); }
+    // Where the picker's sort and filter are remembered, shared with other drop-downs; the drop-down's own
+    // until set. The choice must outlive the drop-down's picker configuration.
+    void RememberPickerChoiceIn(NamPickerChoice& choice) { rememberedChoice = &choice; }
     const std::vector<juce::MidiMessage>& GetPackedMessages() const { return packedMessages; }
     juce::MemoryBlock TransferBytes() const override;
     void TakeTransferTarget(uint16_t bank, uint16_t slot) override
@@ -61,6 +64,8 @@ private:
     std::unique_ptr<LUM_NAM::NAM_MODEL> model; // about 56 KB: kept off the stack and out of the component
     MetadataSource metadataSource;
     CellIconSet icons;
+    NamPickerChoice ownChoice;
+    NamPickerChoice* rememberedChoice = &ownChoice;
     std::vector<juce::MidiMessage> packedMessages;
     bool dragHover = false;
 };

@@ -7,31 +7,13 @@ namespace setlists
 {
 namespace
 {
-// "x y w h" with blanks or commas between the numbers.
-juce::Rectangle<int> SceneBounds(const juce::String& text)
-{
-    juce::StringArray parts;
-    parts.addTokens(text, " ,", {});
-    parts.removeEmptyStrings();
-    if (parts.size() != 4)
-        return {};
-    return { parts[0].getIntValue(), parts[1].getIntValue(), juce::jmax(0, parts[2].getIntValue()),
-             juce::jmax(0, parts[3].getIntValue()) };
-}
-
-void SceneColour(const juce::XmlElement& element, const char* name, juce::Colour& colour)
-{
-    if (element.hasAttribute(name))
-        colour = skin::GetSkinColour(element.getStringAttribute(name));
-}
-
 SceneLabelLook ReadLabelLook(const skin::SkinManager& skin, const juce::XmlElement& widget)
 {
     SceneLabelLook look;
     look.text = widget.getStringAttribute("text");
     const float size = static_cast<float>(widget.getDoubleAttribute("fontSize", 14.0));
     look.font = skin::MakeSkinFont(&skin, widget.getStringAttribute("font"), size);
-    SceneColour(widget, "fontColor", look.colour);
+    skin::ReadSkinColourAttribute(widget, "fontColor", look.colour);
     return look;
 }
 
@@ -39,19 +21,19 @@ void ReadRow(const skin::SkinManager& skin, const juce::XmlElement& element, Sce
 {
     row.width = juce::jmax(1, element.getIntAttribute("width", row.width));
     row.height = juce::jmax(1, element.getIntAttribute("height", row.height));
-    SceneColour(element, "oddRowColor", row.oddRowColour);
-    SceneColour(element, "currentSceneColor", row.currentSceneColour);
-    SceneColour(element, "bypassOnColor", row.bypassOnColour);
-    SceneColour(element, "arrowColor", row.arrowColour);
+    skin::ReadSkinColourAttribute(element, "oddRowColor", row.oddRowColour);
+    skin::ReadSkinColourAttribute(element, "currentSceneColor", row.currentSceneColour);
+    skin::ReadSkinColourAttribute(element, "bypassOnColor", row.bypassOnColour);
+    skin::ReadSkinColourAttribute(element, "arrowColor", row.arrowColour);
     for (const auto* widget : element.getChildWithTagNameIterator("Widget"))
     {
         const auto name = widget->getStringAttribute("name");
-        row.bounds[name] = SceneBounds(widget->getStringAttribute("bounds"));
+        row.bounds[name] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
         if (name == "labelName")
         {
             row.name = ReadLabelLook(skin, *widget);
-            SceneColour(*widget, "editBackgroundColor", row.nameEditBackground);
-            SceneColour(*widget, "editTextColor", row.nameEditText);
+            skin::ReadSkinColourAttribute(*widget, "editBackgroundColor", row.nameEditBackground);
+            skin::ReadSkinColourAttribute(*widget, "editTextColor", row.nameEditText);
         }
     }
 }
@@ -99,13 +81,13 @@ SceneManagerSkin ReadSceneManagerSkin(const skin::SkinManager* skin)
     const auto* section = skin != nullptr ? skin->FindSection("SceneManagerPanel") : nullptr;
     if (section == nullptr)
         return result;
-    SceneColour(*section, "backgroundColor", result.background);
-    SceneColour(*section, "arrowColor", result.arrowColour);
+    skin::ReadSkinColourAttribute(*section, "backgroundColor", result.background);
+    skin::ReadSkinColourAttribute(*section, "arrowColor", result.arrowColour);
     result.row.arrowColour = result.arrowColour;
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
     {
         const auto name = widget->getStringAttribute("name");
-        result.bounds[name] = SceneBounds(widget->getStringAttribute("bounds"));
+        result.bounds[name] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
         if (widget->hasAttribute("toolTip"))
             result.tooltips[name] = widget->getStringAttribute("toolTip");
         if (widget->hasAttribute("labelText"))
@@ -116,8 +98,8 @@ SceneManagerSkin ReadSceneManagerSkin(const skin::SkinManager* skin)
         {
             result.field = result.bounds[name];
             result.fieldRadius = static_cast<float>(widget->getDoubleAttribute("radius", result.fieldRadius));
-            SceneColour(*widget, "fillColor", result.fieldFill);
-            SceneColour(*widget, "strokeColor", result.fieldOutline);
+            skin::ReadSkinColourAttribute(*widget, "fillColor", result.fieldFill);
+            skin::ReadSkinColourAttribute(*widget, "strokeColor", result.fieldOutline);
         }
         else if (name == "sceneControls")
         {

@@ -1,28 +1,28 @@
 #include "setlists/songs/SongDialogSkin.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
+#include <utility>
 
 namespace setlists
 {
 namespace
 {
-// "x y w h" with blanks or commas between the numbers.
-juce::Rectangle<int> ReadBounds(const juce::String& text)
-{
-    juce::StringArray parts;
-    parts.addTokens(text, " ,", {});
-    parts.removeEmptyStrings();
-    if (parts.size() != 4)
-        return {};
-    return { parts[0].getIntValue(), parts[1].getIntValue(), juce::jmax(0, parts[2].getIntValue()),
-             juce::jmax(0, parts[3].getIntValue()) };
-}
-
-void ReadColour(const juce::XmlElement& section, const char* name, juce::Colour& colour)
-{
-    if (section.hasAttribute(name))
-        colour = skin::GetSkinColour(section.getStringAttribute(name));
-}
+// The section's attribute of each table and field colour.
+const std::pair<const char*, juce::Colour SongDialogColours::*> kSongDialogColourAttributes[] = {
+    { "textColor", &SongDialogColours::text },
+    { "rowEvenColor", &SongDialogColours::rowEven },
+    { "rowOddColor", &SongDialogColours::rowOdd },
+    { "rowSelectedColor", &SongDialogColours::rowSelected },
+    { "tableColor", &SongDialogColours::table },
+    { "fieldColor", &SongDialogColours::field },
+    { "fieldOutlineColor", &SongDialogColours::fieldOutline },
+    { "fieldEditingOutlineColor", &SongDialogColours::fieldEditingOutline },
+    { "choiceColor", &SongDialogColours::choice },
+    { "placeholderColor", &SongDialogColours::placeholder },
+    { "linkColor", &SongDialogColours::link },
+    { "dropMarkerColor", &SongDialogColours::marker },
+    { "gripColor", &SongDialogColours::grip },
+};
 }
 
 juce::Rectangle<int> SongDialogSkin::Of(const juce::String& name) const
@@ -45,27 +45,15 @@ SongDialogSkin ReadSongDialogSkin(const skin::SkinManager* skin)
         return result;
     result.rowHeight = juce::jmax(1, section->getIntAttribute("rowHeight", result.rowHeight));
     result.sectionRowStep = juce::jmax(1, section->getIntAttribute("sectionRowStep", result.sectionRowStep));
-    result.content = ReadBounds(section->getStringAttribute("contentBounds")).toFloat();
-    ReadColour(*section, "overlayColor", result.overlay);
-    ReadColour(*section, "panelColor", result.panel);
-    ReadColour(*section, "dividerColor", result.divider);
-    auto& colours = result.colours;
-    ReadColour(*section, "textColor", colours.text);
-    ReadColour(*section, "rowEvenColor", colours.rowEven);
-    ReadColour(*section, "rowOddColor", colours.rowOdd);
-    ReadColour(*section, "rowSelectedColor", colours.rowSelected);
-    ReadColour(*section, "tableColor", colours.table);
-    ReadColour(*section, "fieldColor", colours.field);
-    ReadColour(*section, "fieldOutlineColor", colours.fieldOutline);
-    ReadColour(*section, "fieldEditingOutlineColor", colours.fieldEditingOutline);
-    ReadColour(*section, "choiceColor", colours.choice);
-    ReadColour(*section, "placeholderColor", colours.placeholder);
-    ReadColour(*section, "linkColor", colours.link);
-    ReadColour(*section, "dropMarkerColor", colours.marker);
-    ReadColour(*section, "gripColor", colours.grip);
+    result.content = skin::ReadSkinBounds(section->getStringAttribute("contentBounds")).toFloat();
+    skin::ReadSkinColourAttribute(*section, "overlayColor", result.overlay);
+    skin::ReadSkinColourAttribute(*section, "panelColor", result.panel);
+    skin::ReadSkinColourAttribute(*section, "dividerColor", result.divider);
+    for (const auto& [attribute, member] : kSongDialogColourAttributes)
+        skin::ReadSkinColourAttribute(*section, attribute, result.colours.*member);
     // A widget named twice keeps its last bounds.
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
-        result.bounds[widget->getStringAttribute("name")] = ReadBounds(widget->getStringAttribute("bounds"));
+        result.bounds[widget->getStringAttribute("name")] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
     return result;
 }
 }

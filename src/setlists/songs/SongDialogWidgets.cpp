@@ -77,7 +77,8 @@ std::unique_ptr<ChoiceField> SongDialogWidgets::MakeChoice(juce::Rectangle<int> 
 }
 
 void SongDialogWidgets::Build(SongsModel& songs, SetListModel& setList, SetListTable::Listener& drops,
-                              const skin::SkinManager* pickerSkin, const app::Clock* clock, app::UiPrompts& prompts)
+                              const skin::SkinManager* pickerSkin, const app::Clock* clock, app::UiPrompts& prompts,
+                              app::GlobalConfiguration* settings)
 {
     m_closeButton = std::make_unique<juce::TextButton>("X");
     m_closeButton->setName("btnClose");
@@ -107,6 +108,7 @@ void SongDialogWidgets::Build(SongsModel& songs, SetListModel& setList, SetListT
     if (clock != nullptr)
         m_songPicker->SetClock(*clock);
     m_songPicker->SetPrompts(prompts);
+    m_songPicker->SetConfiguration(settings);
     m_songPicker->setAlwaysOnTop(true);
     m_dialog.addChildComponent(*m_songPicker);
     for (const char* name : { "dividerSetlists", "dividerSongs" })

@@ -41,7 +41,8 @@ public:
     // Builds every widget on the dialog, whose bounds are already set; the tables show the models, drops on the
     // setlist table go to the listener.
     void Build(SongsModel& songs, SetListModel& setList, SetListTable::Listener& drops,
-               const skin::SkinManager* pickerSkin, const app::Clock* clock, app::UiPrompts& prompts);
+               const skin::SkinManager* pickerSkin, const app::Clock* clock, app::UiPrompts& prompts,
+               app::GlobalConfiguration* settings);
     // While a job runs the editing widgets are disabled; the section rows and the song's name need a song.
     void SetControlsEnabled(bool enabled, bool hasSong);
     // Section actions need a song: with none selected they would address another song's values.

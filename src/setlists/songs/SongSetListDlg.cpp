@@ -19,7 +19,8 @@ SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
     setWantsKeyboardFocus(false);
     m_songsModel.colours = m_skin.colours;
     m_setListModel.colours = m_skin.colours;
-    m_widgets.Build(m_songsModel, m_setListModel, *this, m_services.skin, m_services.clock, Prompts());
+    m_widgets.Build(m_songsModel, m_setListModel, *this, m_services.skin, m_services.clock, Prompts(),
+                    m_services.settings);
     WireWidgets();
     m_watched.Add(static_cast<std::uint16_t>(kStoreEffectId));
     SetBlockValueQueries(&m_watchedQueries);
