@@ -408,7 +408,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     list->SetCellSelected(5, true, true, false);
     manager->Editing().ClearSelected();
     const auto click = [&](bool on) {
-        return ClickUntil(*banks, [&] { return (manager->BankView().GetFcBankSize() != 0) == on; });
+        return ClickWhenEnabled(*banks, [&] { return (manager->BankView().GetFcBankSize() != 0) == on; });
     };
     const auto striped = [list](int first, int last) {
         bool all = true;
