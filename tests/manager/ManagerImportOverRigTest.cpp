@@ -44,9 +44,9 @@ protected:
         ASSERT_NE(list->cells[index], nullptr);
         const auto shownBefore = rig->prompts.shown.size();
         list->cells[index]->filesDropped(paths, 0, 0);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [&] { return list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore; },
-            [this] { BeatWithMessages(); }));
+        // The cell tells the list, which marks the target and tells the window; the window places the files.
+        ASSERT_TRUE(DeliverPosted());
+        ASSERT_TRUE(list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore);
         list->drag.dropTargetIndex = -1;
     }
 
@@ -299,28 +299,37 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     const auto centre = [](juce::Component* cell) {
         return cell->localPointToGlobal(cell->getLocalBounds().getCentre());
     };
-    // The drag finds its target by what the display shows at the pointer: another test's window over the dialog
-    // hides the cell, and the drag ends on nothing. The dialog is raised and the drag made again until the cell
-    // hears of it.
+    // The drag finds its target by what the display shows at the pointer: the dialog is raised, and the drag
+    // made once the display shows both cells where the pointer goes.
+    const auto shownAt = [](juce::Point<int> where, juce::Component* cell) {
+        auto* found = juce::Desktop::getInstance().findComponentAt(where);
+        return found != nullptr && (found == cell || cell->isParentOf(found));
+    };
     const auto drag = [&](juce::Component* from, ScrollableListCell* onto) {
         const auto a = centre(from), b = centre(onto);
         const juce::ModifierKeys button(juce::ModifierKeys::leftButtonModifier);
-        bool reached = false;
-        for (int attempt = 0; attempt < 5 && !reached; ++attempt)
+        peer->toFront(false);
+        if (!mwtest::EmulatedRig::RunUntil([&] { return shownAt(a, from) && shownAt(b, onto); },
+                                           [this] { BeatWithMessages(); }))
         {
-            peer->toFront(false);
-            BeatWithMessages();
-            send(a, {});
-            send(a, button);
-            for (int step = 1; step <= 10; ++step)
-            {
-                send(a + (b - a) * step / 10, button);
-                BeatWithMessages();
-            }
-            reached = onto->dragOver;
-            send(b, {});
+            ADD_FAILURE() << "the display never showed the dialog's cells";
+            return false;
+        }
+        send(a, {});
+        send(a, button);
+        // The press selects the row it lands on before the hand moves.
+        if (!DeliverPosted())
+            return false;
+        for (int step = 1; step <= 10; ++step)
+        {
+            send(a + (b - a) * step / 10, button);
             BeatWithMessages();
         }
+        if (!DeliverPosted())
+            return false;
+        const bool reached = onto->dragOver;
+        send(b, {});
+        BeatWithMessages();
         return reached;
     };
 

@@ -146,6 +146,33 @@ protected:
         return mwtest::EmulatedRig::RunUntil(done, [this] { BeatWithMessages(); });
     }
 
+    // Lets the message loop deliver what an input posted and what those messages post in turn, hops deep: a cell
+    // tells its list, the list its window. Each hop waits for a marker posted behind the messages before it.
+    bool DeliverPosted(int hops = 2)
+    {
+        for (int hop = 0; hop < hops; ++hop)
+        {
+            auto delivered = std::make_shared<bool>(false);
+            juce::MessageManager::callAsync([delivered] { *delivered = true; });
+            if (!mwtest::EmulatedRig::RunUntil([delivered] { return *delivered; }, [this] { BeatWithMessages(); }))
+                return false;
+        }
+        return true;
+    }
+
+    // Waits until the manager's window holds the display's keyboard focus, asking the display for it while it
+    // does not: a window just mapped cannot take it yet.
+    bool HasDisplayFocus()
+    {
+        return mwtest::EmulatedRig::RunUntil(
+            [this] { return manager->getPeer() != nullptr && manager->getPeer()->isFocused(); },
+            [this] {
+                if (auto* peer = manager->getPeer())
+                    peer->grabFocus();
+                BeatWithMessages();
+            });
+    }
+
     // The language file's folder: none is there, so each text is the table's English one.
     testsupport::TempFolder languageFolder;
     app::LanguageManager language { languageFolder.get() };
