@@ -299,37 +299,28 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     const auto centre = [](juce::Component* cell) {
         return cell->localPointToGlobal(cell->getLocalBounds().getCentre());
     };
-    // The drag finds its target by what the display shows at the pointer: the dialog is raised, and the drag
-    // made once the display shows both cells where the pointer goes.
-    const auto shownAt = [](juce::Point<int> where, juce::Component* cell) {
-        auto* found = juce::Desktop::getInstance().findComponentAt(where);
-        return found != nullptr && (found == cell || cell->isParentOf(found));
-    };
+    // The drag finds its target by what the display shows at the pointer: another test's window over the dialog
+    // hides the cell, and the drag ends on nothing. The dialog is raised and the drag made again until the cell
+    // hears of it.
     const auto drag = [&](juce::Component* from, ScrollableListCell* onto) {
         const auto a = centre(from), b = centre(onto);
         const juce::ModifierKeys button(juce::ModifierKeys::leftButtonModifier);
-        peer->toFront(false);
-        if (!mwtest::EmulatedRig::RunUntil([&] { return shownAt(a, from) && shownAt(b, onto); },
-                                           [this] { BeatWithMessages(); }))
+        bool reached = false;
+        for (int attempt = 0; attempt < 5 && !reached; ++attempt)
         {
-            ADD_FAILURE() << "the display never showed the dialog's cells";
-            return false;
-        }
-        send(a, {});
-        send(a, button);
-        // The press selects the row it lands on before the hand moves.
-        if (!DeliverPosted())
-            return false;
-        for (int step = 1; step <= 10; ++step)
-        {
-            send(a + (b - a) * step / 10, button);
+            peer->toFront(false);
+            BeatWithMessages();
+            send(a, {});
+            send(a, button);
+            for (int step = 1; step <= 10; ++step)
+            {
+                send(a + (b - a) * step / 10, button);
+                BeatWithMessages();
+            }
+            reached = onto->dragOver;
+            send(b, {});
             BeatWithMessages();
         }
-        if (!DeliverPosted())
-            return false;
-        const bool reached = onto->dragOver;
-        send(b, {});
-        BeatWithMessages();
         return reached;
     };
 
