@@ -1,7 +1,10 @@
 #include "ScanFixtures.h"
 #include "../ir/IrTestWav.h"
 #include "../nam/NamFixtures.h"
+#include "comm/wire/SysExFunction.h"
+#include "effects/presets/ImageWords.h"
 #include "effects/presets/PresetTranslator.h"
+#include "emulator/PresetImage.h"
 #include "effects/presets/PresetTranslatorNexo.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
@@ -16,10 +19,23 @@ juce::MemoryBlock PresetDump(uint8_t model, const char* name)
 {
     const auto info = effects::presets::NexoModel(model);
     juce::MemoryBlock image(info.has_value() ? info->imageBytes : 2048, true);
-    auto* bytes = static_cast<uint8_t*>(image.getData());
-    bytes[2] = 0x55;
-    bytes[3] = 0xAA;
-    std::strncpy(reinterpret_cast<char*>(bytes + 8), name, 31);
+    if (model == comm::MODEL_KESTREL)
+    {
+        // A whole image, checksum and coded body included, as a Kestrel saves it: the device takes it back.
+        emulator::PresetContent content;
+        content.name = name;
+        const auto words = emulator::BuildPresetImage(content);
+        image.setSize(words.size() * 2, true);
+        for (size_t i = 0; i < words.size(); ++i)
+            effects::presets::WriteWord(image, i, words[i]);
+    }
+    else
+    {
+        auto* bytes = static_cast<uint8_t*>(image.getData());
+        bytes[2] = 0x55;
+        bytes[3] = 0xAA;
+        std::strncpy(reinterpret_cast<char*>(bytes + 8), name, 31);
+    }
     effects::presets::PresetTranslator writer;
     writer.SetResultImage(image, model);
     juce::MemoryBlock dump;

@@ -139,9 +139,9 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
     ShowFilled(0);
     auto* autoAudition = dynamic_cast<juce::Button*>(manager->FindWidget("btnAutoAudition"));
     ASSERT_NE(autoAudition, nullptr);
-    ASSERT_TRUE(ClickUntil(*autoAudition, [this] { return manager->GetSnapshot().autoAudition; }));
+    ASSERT_TRUE(ClickWhenEnabled(*autoAudition, [this] { return manager->GetSnapshot().autoAudition; }));
     EXPECT_TRUE(autoAudition->getToggleState());
-    ASSERT_TRUE(ClickUntil(*autoAudition, [this] { return !manager->GetSnapshot().autoAudition; }));
+    ASSERT_TRUE(ClickWhenEnabled(*autoAudition, [this] { return !manager->GetSnapshot().autoAudition; }));
     // Left on (here by the Browser menu's command), it is switched off, button and all, when a tab is shown.
     manager->RunBrowserCommand(2212);
     ASSERT_TRUE(manager->GetSnapshot().autoAudition);

@@ -44,9 +44,9 @@ protected:
         ASSERT_NE(list->cells[index], nullptr);
         const auto shownBefore = rig->prompts.shown.size();
         list->cells[index]->filesDropped(paths, 0, 0);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [&] { return list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore; },
-            [this] { BeatWithMessages(); }));
+        // The cell tells the list, which marks the target and tells the window; the window places the files.
+        ASSERT_TRUE(DeliverPosted());
+        ASSERT_TRUE(list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore);
         list->drag.dropTargetIndex = -1;
     }
 

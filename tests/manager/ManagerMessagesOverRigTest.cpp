@@ -115,12 +115,9 @@ TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
             },
             [this] { BeatWithMessages(); }));
         manager->ShowTab(&listener, tab);
-        ASSERT_TRUE(refresh->isVisible() && refresh->isEnabled()) << tab;
+        ASSERT_TRUE(refresh->isVisible()) << tab;
         listener.asked.clear();
-        refresh->triggerClick();
-        ASSERT_TRUE(
-            mwtest::EmulatedRig::RunUntil([this] { return !listener.asked.empty(); }, [this] { BeatWithMessages(); }))
-            << tab;
+        ASSERT_TRUE(ClickWhenEnabled(*refresh, [this] { return !listener.asked.empty(); })) << tab;
         EXPECT_EQ(listener.asked, std::vector<int>({ kind })) << tab;
         EXPECT_FALSE(manager->GetList()->isEnabled()) << tab;
     }

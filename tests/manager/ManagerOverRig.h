@@ -120,21 +120,57 @@ protected:
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
 
-    // Clicks button as a player does, again until done() holds: a click that arrives while a device operation
-    // holds the window's controls disabled is dropped. Each click is answered before the next is made, so none
-    // is taken twice.
-    bool ClickUntil(juce::Button& button, const std::function<bool()>& done)
+    // Clicks button once as a player does, once it is enabled (a device operation may hold the window's controls
+    // disabled a while), then waits until done() holds. The press and release go through the window's peer, so
+    // the button takes the click at once: no click waits in the message loop while the controls are disabled
+    // again.
+    bool ClickWhenEnabled(juce::Button& button, const std::function<bool()>& done)
     {
-        auto answered = std::make_shared<bool>(true);
-        return mwtest::EmulatedRig::RunUntil(done, [&] {
-            if (*answered && button.isEnabled())
-            {
-                *answered = false;
-                button.triggerClick();
-                juce::MessageManager::callAsync([answered] { *answered = true; });
-            }
-            BeatWithMessages();
-        });
+        if (!mwtest::EmulatedRig::RunUntil([&] { return button.isEnabled() && button.isShowing(); },
+                                           [this] { BeatWithMessages(); }))
+            return false;
+        auto* peer = button.getPeer();
+        if (peer == nullptr)
+            return false;
+        const auto centre =
+            peer->globalToLocal(button.localPointToGlobal(button.getLocalBounds().getCentre()).toFloat());
+        const auto send = [&](juce::ModifierKeys modifiers) {
+            juce::ModifierKeys::currentModifiers = modifiers;
+            peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, centre, modifiers,
+                                   juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                   juce::Time::currentTimeMillis());
+        };
+        send({});
+        send(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier));
+        send({});
+        return mwtest::EmulatedRig::RunUntil(done, [this] { BeatWithMessages(); });
+    }
+
+    // Lets the message loop deliver what an input posted and what those messages post in turn, hops deep: a cell
+    // tells its list, the list its window. Each hop waits for a marker posted behind the messages before it.
+    bool DeliverPosted(int hops = 2)
+    {
+        for (int hop = 0; hop < hops; ++hop)
+        {
+            auto delivered = std::make_shared<bool>(false);
+            juce::MessageManager::callAsync([delivered] { *delivered = true; });
+            if (!mwtest::EmulatedRig::RunUntil([delivered] { return *delivered; }, [this] { BeatWithMessages(); }))
+                return false;
+        }
+        return true;
+    }
+
+    // Waits until the manager's window holds the display's keyboard focus, asking the display for it while it
+    // does not: a window just mapped cannot take it yet.
+    bool HasDisplayFocus()
+    {
+        return mwtest::EmulatedRig::RunUntil(
+            [this] { return manager->getPeer() != nullptr && manager->getPeer()->isFocused(); },
+            [this] {
+                if (auto* peer = manager->getPeer())
+                    peer->grabFocus();
+                BeatWithMessages();
+            });
     }
 
     // The language file's folder: none is there, so each text is the table's English one.

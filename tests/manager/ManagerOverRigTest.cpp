@@ -103,28 +103,15 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     }
 
     // A click on an arrow gives it the keys; the step hands them back to the list, for the keys that work on
-    // the cell found. The display may give the window the focus a moment late: the arrow asks until it has it.
+    // the cell found. The case runs alone, so once the window has the display's focus no other window takes it.
+    ASSERT_TRUE(HasDisplayFocus());
     for (const auto* name : { "btnSearchNext", "btnSearchPrevious" })
     {
         auto* arrow = dynamic_cast<juce::Button*>(manager->FindWidget(name));
         ASSERT_NE(arrow, nullptr) << name;
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return arrow->hasKeyboardFocus(false); },
-                                                  [&] {
-                                                      arrow->grabKeyboardFocus();
-                                                      BeatWithMessages();
-                                                  }))
-            << name;
-        arrow->triggerClick();
-        // Another test's window on the shared display can take the focus away meanwhile: the window asks for
-        // it back, and gets back whichever of its components last had the keys, so the check still tells
-        // whether the step handed them to the list.
-        EXPECT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return manager->GetList()->hasKeyboardFocus(true); },
-                                                  [&] {
-                                                      if (auto* peer = manager->getPeer();
-                                                          peer != nullptr && !peer->isFocused())
-                                                          peer->grabFocus();
-                                                      BeatWithMessages();
-                                                  }))
+        arrow->grabKeyboardFocus();
+        ASSERT_TRUE(arrow->hasKeyboardFocus(false)) << name;
+        EXPECT_TRUE(ClickWhenEnabled(*arrow, [this] { return manager->GetList()->hasKeyboardFocus(true); }))
             << name << " kept the keys";
     }
 
@@ -150,14 +137,10 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     EXPECT_FALSE(manager->SearchBar().GetSearchField().hasKeyboardFocus(false));
     EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
     EXPECT_FALSE(browser->searchField->IsEditing());
-    // The field has the keyboard once the display gives the window the focus, which another window on a shared
-    // display can hold for a moment: F3 asks again until it comes.
-    EXPECT_TRUE(
-        mwtest::EmulatedRig::RunUntil([&] { return manager->SearchBar().GetSearchField().hasKeyboardFocus(false); },
-                                      [&] {
-                                          manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key));
-                                          BeatWithMessages();
-                                      }));
+    ASSERT_TRUE(HasDisplayFocus());
+    EXPECT_TRUE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key)));
+    EXPECT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [&] { return manager->SearchBar().GetSearchField().hasKeyboardFocus(false); }, [this] { BeatWithMessages(); }));
     EXPECT_FALSE(clear->isVisible());
     EXPECT_FALSE(manager->keyPressed(juce::KeyPress(juce::KeyPress::F3Key, juce::ModifierKeys::commandModifier, 0)));
 
@@ -379,7 +362,9 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     browser->AddEntry(BrowserListComponent::kPresetList, std::move(record));
     browser->SortList(filebrowser::BrowserSortNone);
     browser->list->SetCellSelected(0, true, true, false);
+    ASSERT_TRUE(HasDisplayFocus());
     browser->list->grabKeyboardFocus();
+    ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
     BeatWithMessages();
     EXPECT_EQ(status.nameText, "Browsed Preset");
     manager->SearchBar().GetSearchField().grabKeyboardFocus();
@@ -408,7 +393,7 @@ TEST_F(ManagerOverRig, FcBanksStripesThePresetsByBankUntilATabIsShown)
     list->SetCellSelected(5, true, true, false);
     manager->Editing().ClearSelected();
     const auto click = [&](bool on) {
-        return ClickUntil(*banks, [&] { return (manager->BankView().GetFcBankSize() != 0) == on; });
+        return ClickWhenEnabled(*banks, [&] { return (manager->BankView().GetFcBankSize() != 0) == on; });
     };
     const auto striped = [list](int first, int last) {
         bool all = true;
