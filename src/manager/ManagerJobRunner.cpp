@@ -13,6 +13,21 @@ namespace manager
 namespace
 {
 constexpr int kJobTimerMs = 33;
+
+bool IsSaveOperation(int operation)
+{
+    return operation == managerjobs::MANAGE_WRITE_PRESETS || operation == managerjobs::MANAGE_WRITE_CABS
+           || operation == managerjobs::MANAGE_WRITE_NAM_MODELS;
+}
+
+// What the player reads when SAVE ended with slots the device did not take: they stay pending for another SAVE.
+juce::String NotSavedText(int tab, int count)
+{
+    const bool one = count == 1;
+    const juce::String item = tab == 0 ? "preset" : tab == 3 ? "NAM model" : "cab";
+    return juce::String(count) + " " + item + (one ? " was" : "s were") + " not saved: the Kestrel did not accept "
+           + (one ? "it. It stays" : "them. They stay") + " marked as changed; press SAVE to try again.";
+}
 }
 
 ManagerJobRunner::ManagerJobRunner(ManagerSession& session, ManagerCells& cells, Hooks hooks)
@@ -135,7 +150,12 @@ void ManagerJobRunner::timerCallback()
         m_hooks.takeFetched();
     if (operation == managerjobs::MANAGE_EXPORT_PRESET_BLOCKS)
         SaveCreatedBlocks();
+    // A save the player stopped leaves its unwritten slots pending without a word: the player chose it.
+    const int notSaved =
+        IsSaveOperation(operation) && !m_worker->threadShouldExit() ? m_worker->CountUnfinishedJobs() : 0;
     EndWorker();
+    if (notSaved > 0)
+        m_session.Warn(NotSavedText(m_session.currentTab, notSaved));
 }
 
 // A renamed slot keeps its colour: the colour is filed under the saved name, where the lists look it up.

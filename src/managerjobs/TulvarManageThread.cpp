@@ -56,6 +56,16 @@ bool TulvarManageThread::IsListIndexDone(juce::uint32 listIndex) const
     return false;
 }
 
+int TulvarManageThread::CountUnfinishedJobs() const
+{
+    const juce::ScopedLock hold(m_jobLock);
+    int count = 0;
+    for (const auto* job : m_jobs)
+        if (job->done == 0)
+            ++count;
+    return count;
+}
+
 bool TulvarManageThread::GetFetchedData(juce::uint32 listIndex, juce::MemoryBlock& data) const
 {
     if (isThreadRunning())

@@ -63,6 +63,8 @@ public:
     int GetJobCount() const { return m_jobs.size(); }
     // Whether the job of that list index has succeeded; read under the job lock.
     bool IsListIndexDone(juce::uint32 listIndex) const;
+    // How many jobs have not succeeded (failed, refused by the device or never reached); read under the job lock.
+    int CountUnfinishedJobs() const;
     // The content a fetch read for the job of that list index; only once the thread has ended. False when that
     // job did not succeed.
     bool GetFetchedData(juce::uint32 listIndex, juce::MemoryBlock& data) const;

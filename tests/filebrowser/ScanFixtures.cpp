@@ -15,7 +15,7 @@
 
 namespace scantest
 {
-juce::MemoryBlock PresetDump(uint8_t model, const char* name)
+juce::MemoryBlock PresetDump(uint8_t model, const char* name, bool damaged)
 {
     const auto info = effects::presets::NexoModel(model);
     juce::MemoryBlock image(info.has_value() ? info->imageBytes : 2048, true);
@@ -24,7 +24,9 @@ juce::MemoryBlock PresetDump(uint8_t model, const char* name)
         // A whole image, checksum and coded body included, as a Kestrel saves it: the device takes it back.
         emulator::PresetContent content;
         content.name = name;
-        const auto words = emulator::BuildPresetImage(content);
+        auto words = emulator::BuildPresetImage(content);
+        if (damaged)
+            words[2] ^= 0x5A5A;
         image.setSize(words.size() * 2, true);
         for (size_t i = 0; i < words.size(); ++i)
             effects::presets::WriteWord(image, i, words[i]);

@@ -4,8 +4,9 @@
 
 namespace scantest
 {
-// One preset dump of model, named.
-juce::MemoryBlock PresetDump(uint8_t model, const char* name);
+// One preset dump of model, named. A damaged Kestrel image carries a wrong device checksum: the file reads
+// well, the device refuses to store it.
+juce::MemoryBlock PresetDump(uint8_t model, const char* name, bool damaged = false);
 // A standard (0x7A) or Lumen (0x5A) cab dump whose image carries the name; an empty name makes an empty slot.
 juce::MemoryBlock CabDump(uint8_t model, const char* name, bool lumen);
 // An ".ir" file: the 64-byte name field, the resolution word, then samples.

@@ -117,6 +117,48 @@ TEST_F(ManagerImportOverRig, DroppedAndImportedPresetsAreSavedToTheDevice)
     EXPECT_EQ(rig->prompts.shown.back().title, "Preset Audition Help");
 }
 
+// A preset the device refuses to store (its image is damaged) stays pending, and the player is told once what
+// happened and what to do; the other preset of the same SAVE is stored and shows as saved.
+TEST_F(ManagerImportOverRig, APresetTheDeviceRefusesStaysPendingAndThePlayerIsTold)
+{
+    using namespace managerimport;
+    Connect();
+    ShowFilled(0);
+    auto& state = manager->GetTabState(0);
+    ASSERT_GT(state.locations.GetCount(), 12);
+    const auto damaged = scantest::PresetDump(16, "Damaged", true);
+    ASSERT_TRUE(folder.getChildFile("presets/damaged16.syx").replaceWithData(damaged.getData(), damaged.getSize()));
+
+    Drop(5, { "presets/clean16.syx" });
+    Drop(6, { "presets/damaged16.syx" });
+    ASSERT_TRUE(manager->Cells().ShowsPending(5));
+    ASSERT_TRUE(manager->Cells().ShowsPending(6));
+    const auto storedName = [&](int index) {
+        juce::String stored;
+        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
+            stored = s.presets[(size_t) state.entries[(size_t) index].location].name.trim();
+        });
+        return stored;
+    };
+    const auto nameBefore = storedName(6);
+
+    const auto shownBefore = rig->prompts.shown.size();
+    SaveAll();
+    const juce::String expected = "1 preset was not saved: the Kestrel did not accept it. It stays marked as "
+                                  "changed; press SAVE to try again.";
+    int told = 0;
+    for (size_t i = shownBefore; i < rig->prompts.shown.size(); ++i)
+        told += rig->prompts.shown[i].message == expected ? 1 : 0;
+    EXPECT_EQ(told, 1) << LastMessage();
+    EXPECT_EQ(LastMessage(), expected);
+
+    EXPECT_EQ(storedName(5), "Clean");
+    EXPECT_TRUE(manager->Cells().ShowsSaved(5));
+    EXPECT_EQ(storedName(6), nameBefore);
+    EXPECT_TRUE(manager->Cells().ShowsPending(6));
+    EXPECT_EQ(state.locations.ReadFlags(6), (juce::uint32) managerjobs::LOCATION_CHANGED);
+}
+
 // Cabs: a mono and a stereo WAV file make three slots (both channels of the stereo one) and a browser row dragged
 // onto the list a fourth, which SAVE uploads; a three-channel file refuses the whole drop. NAM: a model of another architecture refuses the drop it came in.
 TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothing)

@@ -322,6 +322,9 @@ TEST_F(ManagerOverRig, CloseDuringASaveAsksToStopAndCancelResumes)
     EXPECT_FALSE(manager->isVisible());
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
+    // The player stopped the save: the slots it did not reach are not reported as refused by the device.
+    EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Manage save operation in progress."))
+        << rig->prompts.shown.back().message;
 }
 
 // The heartbeat keeps the status line under the list in step with the selection while the window shows.
