@@ -93,7 +93,8 @@ void ManagerEditing::HandleContextMenu()
         return;
     const juce::Component::SafePointer<juce::Component> alive(&m_session.window);
     m_contextMenuShowing = true;
-    const int chosen = m_session.links.prompts->ShowMenu(menu, &m_session.window);
+    // A right-click menu opens at the pointer, where the player clicked.
+    const int chosen = m_session.links.prompts->ShowMenu(menu);
     if (alive == nullptr)
         return;
     m_contextMenuShowing = false;

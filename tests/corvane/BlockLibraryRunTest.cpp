@@ -75,13 +75,7 @@ TEST_F(DrivenFocusRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     };
 
     // Save (ctrl + B, the key of the Block menu's Library > Save): a block never saved asks for a name.
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kLibrarySave }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "Library > Save never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kLibrarySave)) << "Library > Save never became available\n" << EditorLog();
     Act({ "key", "-", "ctrl + B" });
     ASSERT_TRUE(nameEntry("Crunch", 1));
     ASSERT_TRUE(showsEntry("Crunch")) << "the saved entry is not shown as the block's";

@@ -43,7 +43,7 @@ TEST_F(DrivenFocusRun, BlockMenuActsOnTheSelectedBlockAndTheHeaderShowsWithoutOn
     // Opens the Block menu once the item's command is available (while the device works the menu leaves out what
     // it cannot do) and chooses the path of items through its submenus, each once its menu shows it.
     const auto choose = [&](const juce::StringArray& path, const char* command) {
-        if (!driver.Poll([&] { return driver.Ask({ "enabled", command }).Value() == "1"; }, kStartLimitMs))
+        if (!WaitForCommandEnabled(command))
             return testing::AssertionFailure() << path.joinIntoString(" > ") << " never became available";
         ActWhenReady({ "menubar", "Block" }, kStartLimitMs);
         for (int i = 0; i < path.size(); ++i)

@@ -48,6 +48,26 @@ protected:
         return PollFor([&] { return Running() && Announced("Commands: device idle (status 10)"); }, kStartLimitMs);
     }
 
+    // Waits until the application command can be carried out (the editor disables most commands while the device
+    // model works).
+    bool WaitForCommandEnabled(const juce::String& commandId)
+    {
+        return driver.Poll([&] { return driver.Ask({ "enabled", commandId }).Value() == "1"; }, kStartLimitMs);
+    }
+
+    // Waits until the device model holds factory preset 0, the amp in row 2, column 3 and nothing above it, and
+    // answers the amp's block; empty when it never did.
+    juce::String WaitForFactoryAmp()
+    {
+        const bool held = driver.Poll(
+            [&] {
+                return Device({ "cell", "1", "3" }) == "0" && Device({ "cell", "2", "3" }) != "0"
+                       && Device({ "cell", "2", "3" }).isNotEmpty();
+            },
+            kStartLimitMs);
+        return held ? Device({ "cell", "2", "3" }) : juce::String();
+    }
+
     // Asks the driver; a request it refused fails the test. Returns the reply's values.
     juce::StringArray Act(const juce::StringArray& words)
     {

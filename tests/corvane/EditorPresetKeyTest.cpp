@@ -23,13 +23,7 @@ TEST_F(DrivenRun, NextPresetKeyStepsTheEmulatedDevice)
         << EditorLog();
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     const auto shown = driver.Get("bar.editPresetNumber", "text");
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kNextPreset }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "Next Preset never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kNextPreset)) << "Next Preset never became available\n" << EditorLog();
     // The key goes to the main window, whose key mappings carry out the command.
     Act({ "key", "-", "ctrl + page up" });
     EXPECT_TRUE(WaitForDevice({ "preset" }, "1", kStartLimitMs, &last))

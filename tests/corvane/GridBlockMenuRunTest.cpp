@@ -15,15 +15,8 @@ TEST_F(DrivenFocusRun, GridBlockContextMenuSwitchesTheChannel)
     // Factory preset 0: the amp in row 2, column 3 and nothing above it; once clicked, the block editor shows it on
     // channel A.
     juce::String last;
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return Device({ "cell", "1", "3" }) == "0" && Device({ "cell", "2", "3" }) != "0"
-                   && Device({ "cell", "2", "3" }).isNotEmpty();
-        },
-        kStartLimitMs))
-        << "the device model never held the factory preset\n"
-        << EditorLog();
-    const auto amp = Device({ "cell", "2", "3" });
+    const auto amp = WaitForFactoryAmp();
+    ASSERT_TRUE(amp.isNotEmpty()) << "the device model never held the factory preset\n" << EditorLog();
     ASSERT_TRUE(WaitForDevice({ "block", amp }, "0 0", kStartLimitMs, &last)) << "the amp is on " << last;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     ActWhenReady({ "click", "grid.cell.r2c3" }, kStartLimitMs);

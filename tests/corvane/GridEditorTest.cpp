@@ -28,15 +28,8 @@ TEST_F(DrivenFocusRun, GridShowsTheEmulatorsBlocksAndMovesOne)
         return;
 
     // Factory preset 0: the amp in row 2, column 3; the cell above it is empty.
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return Device({ "cell", "1", "3" }) == "0" && Device({ "cell", "2", "3" }) != "0"
-                   && Device({ "cell", "2", "3" }).isNotEmpty();
-        },
-        kStartLimitMs))
-        << "the device model never held the factory preset\n"
-        << EditorLog();
-    const auto amp = Device({ "cell", "2", "3" });
+    const auto amp = WaitForFactoryAmp();
+    ASSERT_TRUE(amp.isNotEmpty()) << "the device model never held the factory preset\n" << EditorLog();
     const auto shown = editortest::WaitForGrid(
         display, main,
         [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {

@@ -22,13 +22,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     // The key's command is enabled once the device is initialised and idle.
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", "2515" }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "the leveling command never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled("2515")) << "the leveling command never became available\n" << EditorLog();
     Act({ "key", "-", "ctrl + L" });
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "windows" }).values.contains(kTitle); }, kStartLimitMs))
         << "Ctrl-L showed no leveling window: " << driver.Ask({ "windows" }).values.joinIntoString(", ") << "\n"
@@ -49,12 +43,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
     EXPECT_GT(driver.Get(kLevelKnob, "value").getIntValue(), levelBefore) << "the knob did not turn up";
 
     // Save, once the editor can save, puts the lamp out.
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kSavePreset }).Value() == "1";
-        },
-        kStartLimitMs))
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kSavePreset)) << EditorLog();
     ActWhenReady({ "click", "leveling.save" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("leveling.lamp", "enabled", "0", kStartLimitMs)) << "Save left the lamp lit\n"
                                                                                      << EditorLog();
@@ -62,7 +51,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
     // The scene keys, given to the leveling window once the scene commands are available, select scenes on the
     // device; the main window's scene buttons follow.
     const auto selectScene = [&](const juce::String& key, int scene) {
-        EXPECT_TRUE(driver.Poll([&] { return driver.Ask({ "enabled", kLastScene }).Value() == "1"; }, kStartLimitMs));
+        EXPECT_TRUE(WaitForCommandEnabled(kLastScene));
         Act({ "key", kLevelKnob, key });
         EXPECT_TRUE(WaitForDevice({ "scene" }, juce::String(scene), kStartLimitMs))
             << key << " left the device on scene " << Device({ "scene" }) << "\n"

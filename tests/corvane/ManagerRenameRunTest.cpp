@@ -15,13 +15,7 @@ TEST_F(DrivenFocusRun, ManagerRenameFromTheMenuTakesTheKeysAtOnce)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kManagePresets = "1302";
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kManagePresets }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "Manage Presets never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kManagePresets)) << "Manage Presets never became available\n" << EditorLog();
     Act({ "command", kManagePresets });
     ASSERT_TRUE(driver.WaitFor(
         "manager.list.cell.3", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); },

@@ -45,13 +45,7 @@ TEST_F(DrivenRun, PreferencesFollowThePortsAndKeepTheChoices)
     // The key is taken once the device's start-up work has ended and the command is open.
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kPreferences = "1400";
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kPreferences }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "Preferences... never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kPreferences)) << "Preferences... never became available\n" << EditorLog();
     Act({ "key", "-", "ctrl + P" });
     ASSERT_TRUE(driver.WaitForValue("prefs.dialog", "showing", "1", kStartLimitMs))
         << "ctrl + P showed no preferences\n"

@@ -11,13 +11,8 @@ TEST_F(DrivenRun, SceneManagerKeyShowsTheScenesAndHidesAgain)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kSceneManager = "2407";
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kSceneManager }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "the scene manager's command never became available\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kSceneManager)) << "the scene manager's command never became available\n"
+                                                      << EditorLog();
     ASSERT_NE(driver.Get("scenes.panel", "showing"), "1") << "the scene manager shows before the key";
 
     // The key goes to the main window, whose key mappings show the manager; it lists the device's scene names.

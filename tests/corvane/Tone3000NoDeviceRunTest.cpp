@@ -33,13 +33,7 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     // its two model rows.
     constexpr auto kTone3000 = "2551";
     constexpr auto kPreferences = "1400";
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            return driver.Ask({ "enabled", kTone3000 }).Value() == "1";
-        },
-        kStartLimitMs))
-        << "TONE3000 was never offered\n"
-        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
     Act({ "command", kTone3000 });
     ActWhenReady({ "click", "t3k.results.row.0" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("t3k.model.1.install", "showing", "1", kStartLimitMs))

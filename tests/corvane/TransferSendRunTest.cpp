@@ -86,7 +86,7 @@ TEST_F(DrivenRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
     const auto image = editortest::SyntheticFirmware();
     ASSERT_TRUE(firmware.replaceWithData(image.data(), image.size()));
     constexpr auto kImportPreset = "1001";
-    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "enabled", kImportPreset }).Value() == "1"; }, kStartLimitMs));
+    ASSERT_TRUE(WaitForCommandEnabled(kImportPreset));
     Act({ "command", kImportPreset });
     ActWhenReady({ "file", firmware.getFullPathName() }, kStartLimitMs);
     Act({ "press", "Open" });

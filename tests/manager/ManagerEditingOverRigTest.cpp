@@ -534,7 +534,7 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
         juce::Desktop::setMousePosition(manager->localPointToGlobal(juce::Point<int>(1, 1)));
         send(at, held);
         juce::ModifierKeys::currentModifiers = {};
-        ASSERT_TRUE(DeliverPosted());
+        BeatWithMessages();
     };
     const auto selected = [&] { return list->GetSelectedIndices(); };
 
