@@ -2,8 +2,8 @@
 #include "support/Display.h"
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
-// After JUCE's GUI headers and GoogleTest's (which names a type None), whose names the X11 macros would break; KeyPress also names a JUCE class that
-// later headers use.
+// After JUCE's GUI headers and GoogleTest's (which names a type None), whose names the X11 macros would break;
+// KeyPress also names a JUCE class that later headers use.
 #include <X11/Xlib.h>
 #undef KeyPress
 
