@@ -300,8 +300,15 @@ Answered MenuBar(const juce::StringArray& words)
             return { ErrorReply("not ready: the menu bar is not showing") };
         juce::Component::SafePointer<juce::MenuBarComponent> target(bar);
         return { OkReply(), [target, index] {
-                    if (target != nullptr)
-                        target->showMenu(index);
+                    if (target == nullptr)
+                        return;
+                    // An open menu of the bar follows the display's pointer to the title under it, as a player's
+                    // hand sliding along the bar: the pointer goes to the screen's corner, away from any title, so
+                    // the menu asked for stays open wherever an earlier test left the pointer.
+                    juce::Desktop::setMousePosition(
+                        juce::Desktop::getInstance().getDisplays().getTotalBounds(true).getBottomRight()
+                        - juce::Point<int>(1, 1));
+                    target->showMenu(index);
                 } };
     }
     return { ErrorReply("no menu bar has a menu " + words[1]) };
