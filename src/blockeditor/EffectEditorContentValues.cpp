@@ -1,6 +1,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/PageTabPlan.h"
+#include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "blockeditor/remote/EditorRemotePage.h"
