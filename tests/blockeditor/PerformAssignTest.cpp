@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "effects/EffectNames.h"
 #include "support/Display.h"
