@@ -93,8 +93,7 @@ void ManagerEditing::HandleContextMenu()
         return;
     const juce::Component::SafePointer<juce::Component> alive(&m_session.window);
     m_contextMenuShowing = true;
-    // A right-click menu opens at the pointer, where the player clicked.
-    const int chosen = m_session.links.prompts->ShowMenu(menu);
+    const int chosen = m_session.links.prompts->ShowMenu(menu, &m_session.window);
     if (alive == nullptr)
         return;
     m_contextMenuShowing = false;
