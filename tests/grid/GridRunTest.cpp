@@ -1,6 +1,5 @@
 #include "support/EditorSkin.h"
-#include "mainwindow/WindowOverRig.h"
-#include "mainwindow/EmulatedRig.h"
+#include "mainwindow/WindowRunFixture.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "device/DeviceOperation.h"
 #include "grid/GridUnitContent.h"
@@ -8,52 +7,21 @@
 #include "mainwindow/MainContentComponent.h"
 #include "skin/KvImageDepot.h"
 #include <gtest/gtest.h>
-#include <X11/Xlib.h>
-// Xlib's macros would rename JUCE's names in the files compiled after this one in a unity batch.
-#undef KeyPress
-#undef KeyRelease
-#undef Bool
-#undef Status
-#undef True
-#undef False
-#undef None
 
 namespace
 {
 // The main window over the emulated Kestrel: its grid shows and edits the emulator's current preset.
-class GridRun : public ::testing::Test
+class GridRun : public mwtest::WindowRun
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no X display";
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        rig = std::make_unique<mwtest::EmulatedRig>(1);
-        rig->ShareDefinitionsCache();
-        auto links = mwtest::WindowLinksOf(*rig);
-        links.imageDepot = &depot;
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
+        WindowRun::SetUp();
+        if (IsSkipped())
+            return;
+        OpenWindow([this](mainwindow::WindowLinks& links) { links.imageDepot = &depot; });
         view = window->GetContent()->GetGrid();
         ASSERT_NE(view, nullptr);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        rig.reset();
-    }
-
-    // One heartbeat 33 ms later, as the window's timer runs it; the grid is refreshed by its visit.
-    void Beat()
-    {
-        mwtest::BeatWindow(*rig, *window);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-
-    bool BeatUntil(const std::function<bool()>& done)
-    {
-        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
     }
 
     bool Idle() const { return rig->device->Operations().ActiveCount() == 0; }
@@ -76,8 +44,6 @@ protected:
     }
 
     skin::KvImageDepot depot;
-    std::unique_ptr<mwtest::EmulatedRig> rig;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
     grid::GridUnitContent* view = nullptr;
 };
 }

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "WindowOverRig.h"
+#include "WindowRunFixture.h"
 #include "support/EditorSkin.h"
 #include "EmulatedRig.h"
 #include "comm/wire/FloatWord.h"
@@ -11,50 +11,21 @@
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/controlbar/ControlBarWidgets.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
-#include <X11/Xlib.h>
 
 namespace
 {
 using mainwindow::KvControlUnitContent;
 
 // The main window over one emulated Kestrel, its heartbeat ticked by the test on the manual clocks.
-class ControlBarRun : public ::testing::Test
+class ControlBarRun : public mwtest::WindowRun
 {
 protected:
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no X display";
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        rig = std::make_unique<mwtest::EmulatedRig>(1);
-        rig->ShareDefinitionsCache();
-    }
-
     void OpenWindow()
     {
-        auto links = mwtest::WindowLinksOf(*rig);
         // As in the editor, the bar reads the tempo's range from the device's definitions.
-        links.effects = &rig->effects;
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
+        WindowRun::OpenWindow([this](mainwindow::WindowLinks& links) { links.effects = &rig->effects; });
         bar = window->GetContent()->GetControlBar();
         ASSERT_NE(bar, nullptr);
-    }
-
-    void TearDown() override
-    {
-        window.reset();
-        rig.reset();
-    }
-
-    void Beat()
-    {
-        mwtest::BeatWindow(*rig, *window);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-
-    bool BeatUntil(const std::function<bool()>& done)
-    {
-        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
     }
 
     bool Ready()
@@ -80,8 +51,6 @@ protected:
         return value;
     }
 
-    std::unique_ptr<mwtest::EmulatedRig> rig;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
     KvControlUnitContent* bar = nullptr;
 };
 

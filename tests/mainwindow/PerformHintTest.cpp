@@ -1,49 +1,28 @@
 #include <gtest/gtest.h>
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/HeaderWidgets.h"
-#include "WindowOverRig.h"
-#include "EmulatedRig.h"
+#include "WindowRunFixture.h"
 #include "device/DeviceOperation.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
-#include <X11/Xlib.h>
 
 namespace performhinttest
 {
 // The main window over one emulated Kestrel, initialised.
-class PerformHint : public ::testing::Test
+class PerformHint : public mwtest::WindowRun
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr)
-            GTEST_SKIP() << "no X display";
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        rig = std::make_unique<mwtest::EmulatedRig>(1);
-        rig->ShareDefinitionsCache();
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", mwtest::WindowLinksOf(*rig));
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                return rig->device->CurrentPreset().IsValid()
-                       && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION);
-            },
-            [this] { Beat(); }));
+        WindowRun::SetUp();
+        if (IsSkipped())
+            return;
+        OpenWindow();
+        ASSERT_TRUE(BeatUntil([this] {
+            return rig->device->CurrentPreset().IsValid()
+                   && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION);
+        }));
     }
-
-    void TearDown() override
-    {
-        window.reset();
-        rig.reset();
-    }
-
-    void Beat()
-    {
-        mwtest::BeatWindow(*rig, *window);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-
-    std::unique_ptr<mwtest::EmulatedRig> rig;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
 };
 
 // "Performance Controls" shows the panel over the grid: over a shown block the editor shows the hint that a control

@@ -505,6 +505,8 @@ TEST_F(ManagerEditingOverRig, CabCellsBadgeTheResolutionOfWhatTheyHold)
 // A player's clicks after Alphabetize: Shift+click makes a range, the right-click's menu sorts it, and a plain
 // click on a cell inside the range leaves that cell alone selected. The hand moves on at once: by the time the
 // list reads a release, the pointer already rests elsewhere, and the click still counts where the button went up.
+// A cell may tell its list of a press or release through the message loop, so each step waits until the selection
+// it expects has come (or the time runs out), then asserts it.
 TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCellAlone)
 {
     using namespace managerediting;
@@ -523,9 +525,11 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
                                peer->getComponent().getLocalPoint(nullptr, where).toFloat(), mods,
                                juce::MouseInputSource::defaultPressure, 0.0f, time += 1000);
     };
+    // The window holds its list disabled for a while after a device job: the hand waits until the cell takes clicks.
     const auto click = [&](int index, juce::ModifierKeys held, juce::ModifierKeys button) {
         auto* cell = list->cells[index];
         ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return cell->isEnabled(); }, [this] { BeatWithMessages(); }));
         const auto at = cell->localPointToGlobal(cell->getLocalBounds().getCentre());
         juce::ModifierKeys::currentModifiers = held;
         juce::Desktop::setMousePosition(at);
@@ -534,15 +538,20 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
         juce::Desktop::setMousePosition(manager->localPointToGlobal(juce::Point<int>(1, 1)));
         send(at, held);
         juce::ModifierKeys::currentModifiers = {};
-        BeatWithMessages();
     };
     const auto selected = [&] { return list->GetSelectedIndices(); };
+    const auto settlesOn = [&](const juce::Array<int>& expected) {
+        mwtest::EmulatedRig::RunUntil([&] { return selected() == expected; }, [this] { BeatWithMessages(); });
+        return selected();
+    };
 
     click(0, {}, juce::ModifierKeys::leftButtonModifier);
+    ASSERT_EQ(settlesOn({ 0 }), juce::Array<int>({ 0 }));
     click(2, juce::ModifierKeys::shiftModifier, juce::ModifierKeys::leftButtonModifier);
-    ASSERT_EQ(selected(), juce::Array<int>({ 0, 1, 2 }));
+    ASSERT_EQ(settlesOn({ 0, 1, 2 }), juce::Array<int>({ 0, 1, 2 }));
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_ALPHABETIZE);
     click(1, {}, juce::ModifierKeys::rightButtonModifier);
+    mwtest::EmulatedRig::RunUntil([&] { return rig->prompts.menuAnswers.empty(); }, [this] { BeatWithMessages(); });
     ASSERT_TRUE(rig->prompts.menuAnswers.empty()) << "the right click's release opened no menu";
     FinishWorker();
     ASSERT_EQ(CellName(*manager, 0), "a tone");
@@ -551,8 +560,10 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
     for (const int inside : { 1, 2, 0 })
     {
         click(inside, {}, juce::ModifierKeys::leftButtonModifier);
-        EXPECT_EQ(selected(), juce::Array<int>({ inside })) << "after a click on " << inside;
+        EXPECT_EQ(settlesOn({ inside }), juce::Array<int>({ inside })) << "after a click on " << inside;
         click(0, {}, juce::ModifierKeys::leftButtonModifier);
+        ASSERT_EQ(settlesOn({ 0 }), juce::Array<int>({ 0 }));
         click(2, juce::ModifierKeys::shiftModifier, juce::ModifierKeys::leftButtonModifier);
+        ASSERT_EQ(settlesOn({ 0, 1, 2 }), juce::Array<int>({ 0, 1, 2 }));
     }
 }

@@ -55,8 +55,7 @@ TEST(CabImportRules, ResolutionPath)
 TEST(CabImportRules, ReadingRefusesWhatIsNotACab)
 {
     testsupport::TempFolder folder;
-    auto importer = SharedCabImporter();
-    EXPECT_EQ(importer, SharedCabImporter()) << "one importer for every label";
+    auto importer = std::make_unique<ir::IrResampler>();
 
     const auto text = folder.child("notes.txt");
     ASSERT_TRUE(text.replaceWithText("hello"));

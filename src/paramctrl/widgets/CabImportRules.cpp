@@ -79,18 +79,6 @@ bool ReadCabImportFile(ir::IrResampler& importer, const juce::File& file, ir::IR
     return true;
 }
 
-std::shared_ptr<ir::IrResampler> SharedCabImporter()
-{
-    static std::weak_ptr<ir::IrResampler> shared;
-    auto importer = shared.lock();
-    if (importer == nullptr)
-    {
-        importer = std::make_shared<ir::IrResampler>();
-        shared = importer;
-    }
-    return importer;
-}
-
 juce::File ProposedCabExportFile(const juce::File& folder, const juce::String& cabName)
 {
     auto name = juce::File::createLegalFileName(cabName.trim()).trimCharactersAtStart(".").trim();

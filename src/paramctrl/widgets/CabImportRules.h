@@ -1,7 +1,6 @@
 #pragma once
 #include "ir/IrResampler.h"
 #include <juce_core/juce_core.h>
-#include <memory>
 
 namespace paramctrl
 {
@@ -32,10 +31,6 @@ CabImportPath ChooseCabImportPath(const ir::IR_IMPORT& record, const CabImportTa
 // Reads one file into the record by its extension (".syx", ".ir", ".wav"; anything else: status 2).
 // A file larger than its limit is refused: false with the reason in refusal, the record not valid.
 bool ReadCabImportFile(ir::IrResampler& importer, const juce::File& file, ir::IR_IMPORT& record, juce::String& refusal);
-
-// The one impulse-response importer that every cab name label uses (message thread only): its tables are
-// about 1 MB, so the labels of a page share it instead of owning one each.
-std::shared_ptr<ir::IrResampler> SharedCabImporter();
 
 // The file a user cab is proposed under: a legal name inside folder (".syx" appended).
 juce::File ProposedCabExportFile(const juce::File& folder, const juce::String& cabName);

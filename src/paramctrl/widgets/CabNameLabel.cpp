@@ -4,6 +4,7 @@
 #include "device/KvDeviceManager.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
+#include "ir/IrResampler.h"
 #include "paramctrl/widgets/CabImportRules.h"
 #include "skin/DrawDashedRectangle.h"
 
@@ -30,7 +31,7 @@ juce::String FolderWithSeparator(const juce::File& file)
 
 CabNameLabel::CabNameLabel(device::KvDeviceManager* deviceManager, app::GlobalConfiguration* configuration,
                            app::UiPrompts& prompts)
-    : m_device(deviceManager), m_configuration(configuration), m_prompts(prompts), importer(SharedCabImporter())
+    : m_device(deviceManager), m_configuration(configuration), m_prompts(prompts)
 {
 }
 
@@ -79,8 +80,8 @@ void CabNameLabel::ImportCabFile(const juce::File& file)
     if (m_device == nullptr || bank < 0 || !m_device->IsUserCabBank((juce::uint32) bank))
         return Alert("To import a Cab IR, please select a User or Scratchpad bank.");
 
-    importer->ClearCache();
-    importer->paths.clearQuick();
+    // The importer's tables are large and a drop is rare: each import makes its own and lets it go after.
+    auto importer = std::make_unique<ir::IrResampler>();
     importer->paths.add(file.getFullPathName());
     auto* record = importer->records.add(new ir::IR_IMPORT());
     juce::String refusal;

@@ -3,7 +3,6 @@
 #include "appui/JuceUiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
-#include "ir/IrResampler.h"
 #include <memory>
 
 namespace app
@@ -65,7 +64,6 @@ private:
     bool dragOver = false;
     bool listening = false;
     juce::Colour dropOutlineColour { 0xFFFFBC00 };
-    std::shared_ptr<ir::IrResampler> importer;
 };
 
 // A cab name label of the record's look; null when the record was never loaded from the skin.
