@@ -138,6 +138,7 @@ void PresetCabBundleExport::BuildWidget(const juce::XmlElement& widget)
         m_close->setWantsKeyboardFocus(false);
         m_close->setAlwaysOnTop(true);
         m_close->onClick = [this] { Close(); };
+        m_close->setComponentID("bundle.exportClose");
         made = m_close.get();
     }
     else if (name == "btnCancel" || name == "btnExport")
@@ -150,6 +151,7 @@ void PresetCabBundleExport::BuildWidget(const juce::XmlElement& widget)
             button->onClick = [this] { Close(); };
         else
             button->onClick = [this] { WriteBundleFile(); };
+        button->setComponentID(name == "btnCancel" ? "bundle.exportCancel" : "bundle.export");
         made = button.get();
         (name == "btnCancel" ? m_cancel : m_export) = std::move(button);
     }

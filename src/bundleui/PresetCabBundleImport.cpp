@@ -90,6 +90,7 @@ void PresetCabBundleImport::BuildWidget(const juce::XmlElement& widget)
         m_close->setWantsKeyboardFocus(false);
         m_close->setAlwaysOnTop(true);
         m_close->onClick = [this] { Close(); };
+        m_close->setComponentID("bundle.importClose");
         made = m_close.get();
     }
     else if (name == "labelTitle" || name == "labelDescription" || name == "labelItemCount"
@@ -124,6 +125,10 @@ void PresetCabBundleImport::BuildWidget(const juce::XmlElement& widget)
                           : name == "btnUnlock" ? std::function<void()>([this] { ConfirmUseCurrent(); })
                           : name == "btnCancel" ? std::function<void()>([this] { Close(); })
                                                 : std::function<void()>([this] { BeginImport(); });
+        button->setComponentID(name == "btnAutoPick" ? "bundle.autopick"
+                               : name == "btnUnlock" ? "bundle.usecurrent"
+                               : name == "btnCancel" ? "bundle.importCancel"
+                                                     : "bundle.import");
         made = button.get();
         (name == "btnAutoPick" ? m_autoPick
          : name == "btnUnlock" ? m_useCurrent
