@@ -31,6 +31,8 @@ public:
     // the file was kept aside); empty when it read well. Given once.
     juce::String TakeUnreadableFileNotice();
     juce::File GetColorAssignmentsFile() const;
+    // The folder of the settings file: one running editor per folder when only one is allowed.
+    juce::File SettingsFolder() const { return m_locations.SettingsFolder(); }
 
     // Base keys.
     juce::String m_mruDirectory;

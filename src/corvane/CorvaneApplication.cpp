@@ -11,6 +11,7 @@
 #include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "commands/ParameterScript.h"
+#include "corvane/ApplicationResources.h"
 #include "corvane/CommandWindowActions.h"
 #include "corvane/GridBlockWiring.h"
 #include "grid/GridUnitContent.h"
@@ -96,12 +97,9 @@ void CorvaneApplication::initialise(const juce::String&)
 {
     m_quitSignals = std::make_unique<app::QuitSignalWatcher>([this] { systemRequestedQuit(); });
 
-    if (!LoadSkin())
-    {
-        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Unable to load application resources.");
-        systemRequestedQuit();
+    if (!corvane::LoadApplicationResources(m_singletons.m_skin.get(), skin::GetEditorSkinArchive(), m_prompts,
+                                           [this] { systemRequestedQuit(); }))
         return;
-    }
     m_lookAndFeel.SetImageButtonBuilder(controls::TitlebarImageButtonBuilder());
     m_lookAndFeel.InitializeSkin(m_singletons.m_skin.get());
     juce::LookAndFeel::setDefaultLookAndFeel(&m_lookAndFeel);
@@ -134,11 +132,6 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_settings != nullptr)
         if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
             m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
-}
-
-bool CorvaneApplication::LoadSkin()
-{
-    return m_singletons.m_skin != nullptr && skin::LoadEditorSkin(*m_singletons.m_skin).wasOk();
 }
 
 void CorvaneApplication::SetUpBlockLibrary()

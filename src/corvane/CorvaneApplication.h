@@ -43,7 +43,6 @@ protected:
                            const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) override;
 
 private:
-    bool LoadSkin();
     void SetUpBlockLibrary();
     void CreateMainWindow();
     void ShowMenuBar();

@@ -18,10 +18,27 @@ const juce::String NexoApplication::getApplicationVersion()
     return "1.15.03";
 }
 
-bool NexoApplication::moreThanOneInstanceAllowed()
+bool NexoApplication::AllowsMoreThanOneInstance() const
 {
     const auto* settings = m_container != nullptr ? m_container->m_settings : nullptr;
     return settings != nullptr && settings->m_allowMoreThanOne;
+}
+
+bool NexoApplication::initialiseApp()
+{
+    if (!AllowsMoreThanOneInstance())
+    {
+        const auto* settings = m_container != nullptr ? m_container->m_settings : nullptr;
+        const auto folder = settings != nullptr ? settings->SettingsFolder()
+                                                : app::SettingsLocations::ForCurrentUser().SettingsFolder();
+        m_instanceGate = std::make_unique<app::InstanceGate>(
+            folder, getCommandLineParameters(),
+            [this](const juce::String& commandLine) { anotherInstanceStarted(commandLine); });
+        if (m_instanceGate->AnotherHoldsIt())
+            return false;
+    }
+    // The GUI application's own step, which is private, adds only the macOS main menu.
+    return juce::JUCEApplicationBase::initialiseApp();
 }
 
 void NexoApplication::anotherInstanceStarted(const juce::String&)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/InstanceGate.h"
 #include "app/SingletonContainer.h"
 #include "app/UiPrompts.h"
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,7 +15,13 @@ public:
 
     const juce::String getApplicationName() override;
     const juce::String getApplicationVersion() override;
-    bool moreThanOneInstanceAllowed() override;
+    // Keeps the editor to one instance per settings folder when the player allows only one
+    // (ALLOW_MORE_THAN_ONE off): a later instance tells the running one and ends before initialise.
+    bool initialiseApp() override;
+    // The framework's own check, asked for inside its start-up, is passed by: initialiseApp has made it
+    // already. The framework's check locks one file for every user of the machine and, on Linux, never tells
+    // the running instance.
+    bool moreThanOneInstanceAllowed() override { return true; }
     void anotherInstanceStarted(const juce::String& commandLine) override;
     void memoryWarningReceived() override {}
     bool backButtonPressed() override { return false; }
@@ -36,8 +43,13 @@ protected:
     // The look the tooltip window takes, now and when made again; null gives it the application's look.
     void LendTooltipLook(juce::LookAndFeel* look);
 
+    // The player's choice (ALLOW_MORE_THAN_ONE); false without a settings store.
+    bool AllowsMoreThanOneInstance() const;
+
     app::SingletonContainer* m_container;
     app::UiPrompts& m_prompts;
+    // Held while this instance runs as the only one.
+    std::unique_ptr<app::InstanceGate> m_instanceGate;
     std::unique_ptr<juce::TooltipWindow> m_tooltipWindow;
     juce::WeakReference<juce::LookAndFeel> m_tooltipLook;
 };

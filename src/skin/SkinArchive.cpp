@@ -48,9 +48,13 @@ juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName)
     return juce::Typeface::createSystemTypefaceFor(bytes.getData(), bytes.getSize());
 }
 
+juce::Result LoadCompiledInSkin(SkinManager& manager, SkinArchiveBytes archive)
+{
+    return LoadArchive(manager, archive.data, archive.size, true);
+}
+
 juce::Result LoadEditorSkin(SkinManager& manager)
 {
-    const auto archive = GetEditorSkinArchive();
-    return LoadArchive(manager, archive.data, archive.size, true);
+    return LoadCompiledInSkin(manager, GetEditorSkinArchive());
 }
 }

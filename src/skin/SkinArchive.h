@@ -21,7 +21,10 @@ SkinArchiveBytes GetEditorSkinArchive();
 // the entry is missing or holds no usable font data. Each call reads the entry again: callers keep the result.
 juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName);
 
-// Start-up: loads the compiled-in editor skin into the manager; the caller reports a failure
-// ("Unable to load application resources.").
+// Loads a skin archive compiled into the program; the manager keeps reading its bytes where they lie. Fails as
+// LoadSkinFromArchive does.
+juce::Result LoadCompiledInSkin(SkinManager& manager, SkinArchiveBytes archive);
+
+// Loads the compiled-in editor skin into the manager.
 juce::Result LoadEditorSkin(SkinManager& manager);
 }

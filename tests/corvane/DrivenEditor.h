@@ -13,7 +13,9 @@ class DrivenRun : public EditorRun
 {
 protected:
     // Starts the editor with the settings seed and connects to its driver; false (the test failed) when either
-    // did not happen.
+    // did not happen. The editor runs beside other editors unless the seed says ALLOW_MORE_THAN_ONE itself: a
+    // run that allows only one keeps it to its own home, whose settings folder the editor's single-instance gate
+    // is named after.
     bool StartDriven(juce::StringPairArray seed = {})
     {
         const auto folder = m_home.child("driver");
@@ -24,7 +26,8 @@ protected:
         }
         editorPath = CORVANE_UNDER_TEST_PATH;
         editorEnvironment = { "CORVANE_DRIVER_FOLDER=" + folder.getFullPathName().toStdString() };
-        seed.set("ALLOW_MORE_THAN_ONE", "1");
+        if (!seed.getAllKeys().contains("ALLOW_MORE_THAN_ONE"))
+            seed.set("ALLOW_MORE_THAN_ONE", "1");
         Seed(seed);
         if (HasFatalFailure())
             return false;

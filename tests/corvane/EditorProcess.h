@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -148,6 +149,12 @@ protected:
 
     void Stop()
     {
+        for (const pid_t other : m_others)
+        {
+            kill(other, SIGKILL);
+            waitpid(other, nullptr, 0);
+        }
+        m_others.clear();
         if (m_pid > 0)
         {
             kill(m_pid, SIGKILL);
@@ -202,6 +209,36 @@ protected:
     bool Start()
     {
         ShareDefinitionsCache();
+        m_pid = Spawn(editorPath, editorEnvironment, "editor.log");
+        return m_pid > 0;
+    }
+
+    // Starts another editor in the run's home beside the one Start started: the program at path with the run's
+    // options, the environment's additions and its output in the home's log file; -1 when it did not start. It
+    // is ended with the run unless it ended before.
+    pid_t StartAnother(const std::string& path, const std::vector<std::string>& environment, const std::string& log)
+    {
+        const pid_t pid = Spawn(path, environment, log);
+        if (pid > 0)
+            m_others.push_back(pid);
+        return pid;
+    }
+
+    // Waits at most limitMs for another editor to end; its exit status (128 + signal when a signal ended it), or
+    // -1 when it still runs.
+    int WaitForEnd(pid_t pid, int limitMs)
+    {
+        int status = 0;
+        if (!PollFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limitMs, 20))
+            return -1;
+        m_others.erase(std::remove(m_others.begin(), m_others.end(), pid), m_others.end());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // Starts program as the run's editors start; its pid, or -1 when it did not start.
+    pid_t Spawn(const std::string& program, const std::vector<std::string>& environment,
+                const std::string& logName) const
+    {
         std::vector<std::string> variables;
         const std::string home = m_home.get().getFullPathName().toStdString();
         for (char** e = environ; *e != nullptr; ++e)
@@ -214,26 +251,28 @@ protected:
         variables.push_back("XDG_CONFIG_HOME=" + ConfigHome().getFullPathName().toStdString());
         // The editor announces its first paint and its first initialised device in its log.
         variables.push_back("CORVANE_STARTUP_TRACE=1");
-        variables.insert(variables.end(), editorEnvironment.begin(), editorEnvironment.end());
+        variables.insert(variables.end(), environment.begin(), environment.end());
 
         std::vector<char*> envp;
         for (auto& v : variables)
             envp.push_back(v.data());
         envp.push_back(nullptr);
-        std::string path = editorPath;
+        std::string path = program;
+        std::vector<std::string> options = editorOptions;
         std::vector<char*> argv { path.data() };
-        for (auto& option : editorOptions)
+        for (auto& option : options)
             argv.push_back(option.data());
         argv.push_back(nullptr);
         // The editor's output goes to a log, never to the pipes of the test runner.
-        const std::string log = m_home.child("editor.log").getFullPathName().toStdString();
+        const std::string log = m_home.child(logName).getFullPathName().toStdString();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const bool started = posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+        pid_t pid = -1;
+        const bool started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
-        return started;
+        return started ? pid : -1;
     }
 
     // Polls until the editor shows its window, or gives up after the limit.
@@ -362,6 +401,8 @@ protected:
 
     testsupport::TempFolder m_home;
     pid_t m_pid = -1;
+    // Editors started beside the run's own one (StartAnother).
+    std::vector<pid_t> m_others;
     juce::uint32 m_quitMs = 0;
     int m_status = 0;
 };

@@ -78,8 +78,9 @@ TestCentre::TestCentre(const juce::File& folder, DriverLinks links)
     }
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, path.size());
-    // A socket left by an editor that ended without closing it; the folder is private, so it is ours.
-    m_socketFile.deleteFile();
+    // A socket left by an editor that ended without closing it; the folder is private, so it is ours. Removed by
+    // unlink: JUCE's deleteFile takes a socket for a folder (a socket's type shares the folder bit) and leaves it.
+    unlink(path.c_str());
     m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
         || listen(m_listener, 1) != 0)
@@ -101,7 +102,7 @@ TestCentre::~TestCentre()
     if (m_listener >= 0)
     {
         close(m_listener);
-        m_socketFile.deleteFile();
+        unlink(m_socketFile.getFullPathName().toRawUTF8());
     }
 }
 
