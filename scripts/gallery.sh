@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders every screen of the editor against the emulated Kestrel: the main window, each menu of the menu bar,
-# every window and dialog a menu item opens, and every page of every block type, as PNG files with an index.html
-# that names each picture by the way a player reaches it.
+# Renders every screen of the editor against the emulated Kestrel: the main window, each menu of the menu bar and
+# the grid's block menu with their submenus, every window and dialog a menu item opens, and every page of every
+# block type, as PNG files with an index.html that names each picture by the way a player reaches it.
 #   scripts/gallery.sh [output folder]      (default: build/gallery/gallery; CORVANE_JOBS sets the build jobs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

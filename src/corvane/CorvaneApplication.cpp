@@ -29,52 +29,6 @@
 #include "skin/KvSkinManager.h"
 #include "mainwindow/MainContentComponent.h"
 #include "skin/SkinArchive.h"
-#include <optional>
-
-namespace
-{
-// The device model as the block menus ask it.
-class DeviceModelMenuSource : public corvane::BlockMenuDevice
-{
-public:
-    explicit DeviceModelMenuSource(const device::NexoDeviceManager& device) : m_device(device) {}
-
-    juce::Array<juce::uint16> GetGridEffectIds() const override
-    {
-        juce::Array<device::GridCell> cells;
-        m_device.CurrentPreset().GetGridCells(cells);
-        juce::Array<juce::uint16> ids;
-        for (const auto& cell : cells)
-            ids.add(cell.effectId);
-        return ids;
-    }
-
-    bool HasEffect(int effectId) const override { return m_device.EffectIds().IsAvailable(effectId); }
-
-    bool CanInsertBlock(juce::uint16 effectId, const juce::Array<juce::uint16>& presentIds) const override
-    {
-        return m_device.EffectIds().CanInsert(effectId, presentIds);
-    }
-
-    bool SupportsFw20() const override { return m_device.Features().SupportsFw20(); }
-
-    // A block of that type the device has, not yet in the grid, that the device accepts.
-    bool HasInsertableEffectIdOfType(int blockType) const override
-    {
-        return m_device.EffectIds().FindInsertable(blockType, nullptr);
-    }
-
-private:
-    const device::NexoDeviceManager& m_device;
-};
-
-std::optional<DeviceModelMenuSource> MenuSourceOf(const device::NexoDeviceManager* device)
-{
-    if (device == nullptr)
-        return std::nullopt;
-    return DeviceModelMenuSource(*device);
-}
-}
 
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, appui::SystemPrompts()),
@@ -83,8 +37,10 @@ CorvaneApplication::CorvaneApplication()
                              m_commandLine.virtualKestrelCount, m_commandLine.virtualKestrelFirmwareMajor,
                              m_commandLine.virtualKestrelFirmwareMinor)
                                                                : nullptr),
-      m_singletons(std::move(m_emulatedKestrels)), m_settings(m_singletons.m_settings),
-      m_language(m_singletons.m_language)
+      m_singletons(std::move(m_emulatedKestrels)),
+      m_blockMenus({ &m_commandManager, m_singletons.m_device.get(), m_singletons.m_imageDepot.get(),
+                     m_singletons.m_blockLibrary.get(), [this] { return SelectedGridBlock(); } }),
+      m_settings(m_singletons.m_settings), m_language(m_singletons.m_language)
 {
 }
 
@@ -267,29 +223,15 @@ void CorvaneApplication::shutdown()
         m_settings->Save();
 }
 
-const juce::OwnedArray<skin::BLOCK_IMAGES>* CorvaneApplication::BlockIconRecords() const
-{
-    return m_singletons.m_imageDepot != nullptr ? &m_singletons.m_imageDepot->m_blockImages : nullptr;
-}
-
 void CorvaneApplication::AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
                                            const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder)
 {
-    const auto device = MenuSourceOf(m_singletons.m_device.get());
-    corvane::AddEffectMenuItem(menu, effectId, enabled, excluded, iconHolder, device ? &*device : nullptr,
-                               BlockIconRecords());
+    m_blockMenus.AddEffectMenuItem(menu, effectId, enabled, excluded, iconHolder);
 }
 
 juce::PopupMenu* CorvaneApplication::CreateInsertBlockMenu(juce::PopupMenu* menu)
 {
-    const bool enabled = corvane::IsCommandEnabled(&m_commandManager, corvane::kInsertBlockCommand);
-    const auto device = MenuSourceOf(m_singletons.m_device.get());
-    auto* target = menu != nullptr ? menu : new juce::PopupMenu();
-    corvane::AddInsertBlockItems(*target, enabled, device ? &*device : nullptr, BlockIconRecords(),
-                                 [this](juce::PopupMenu* m, juce::uint16 id, bool on,
-                                        const juce::Array<juce::uint16>& excluded,
-                                        juce::Image& holder) { AddEffectMenuItem(m, id, on, excluded, holder); });
-    return target;
+    return m_blockMenus.CreateInsertBlockMenu(menu);
 }
 
 juce::uint16 CorvaneApplication::SelectedGridBlock() const
@@ -301,14 +243,5 @@ juce::uint16 CorvaneApplication::SelectedGridBlock() const
 
 std::unique_ptr<juce::PopupMenu> CorvaneApplication::CreateBlockLibraryMenu()
 {
-    const auto device = MenuSourceOf(m_singletons.m_device.get());
-    corvane::LibraryMenuInputs inputs;
-    inputs.commandEnabled = corvane::IsCommandEnabled(&m_commandManager, corvane::kRecallLibraryBlockCommand);
-    inputs.selectedEffectId = SelectedGridBlock();
-    inputs.device = device ? &*device : nullptr;
-    const auto* depot = m_singletons.m_imageDepot.get();
-    inputs.iconSources = { depot != nullptr, BlockIconRecords(), depot != nullptr ? depot->m_menuBlock.get() : nullptr,
-                           depot != nullptr ? depot->m_menuChannel.get() : nullptr };
-    return corvane::CreateBlockLibraryMenu(m_singletons.m_blockLibrary.get(), &m_commandManager, inputs,
-                                           m_libraryIcons);
+    return m_blockMenus.CreateBlockLibraryMenu();
 }

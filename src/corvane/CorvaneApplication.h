@@ -2,7 +2,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/QuitSignalWatcher.h"
 #include "commands/KvMenuBarModel.h"
-#include "corvane/BlockMenus.h"
+#include "corvane/EditorBlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
 #include "emulator/VirtualKestrelBackend.h"
@@ -47,7 +47,6 @@ private:
     void CreateMainWindow();
     void ShowMenuBar();
     PickerWindow* CreatePicker();
-    const juce::OwnedArray<skin::BLOCK_IMAGES>* BlockIconRecords() const;
     // The effect id of the block selected in the grid; 0 when none is (or there is no window).
     juce::uint16 SelectedGridBlock() const;
 
@@ -64,6 +63,7 @@ private:
     // The shared picker, shown over the main window's content.
     std::unique_ptr<PickerWindow> m_picker;
     KvSingletonContainer m_singletons;
+    corvane::EditorBlockMenus m_blockMenus;
 
     mainwindow::WallClock m_wallClock;
 
@@ -71,6 +71,4 @@ private:
     app::LanguageManager* m_language = nullptr;
 
     std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
-    // Made at the first library entry item of the run.
-    corvane::LibraryEntryIcons m_libraryIcons;
 };

@@ -73,6 +73,8 @@ void ManagerSearchBar::FinishBuild()
 void ManagerSearchBar::ShowPlaceholderFor(int tab)
 {
     m_search.setTextToShowWhenEmpty(m_placeholderTexts[tab == 3 ? 2 : (tab == 0 ? 0 : 1)], m_placeholderColour);
+    // The field does not repaint itself for a new placeholder: the last tab's would stay on the screen.
+    m_search.repaint();
 }
 
 void ManagerSearchBar::SetControlsEnabled(bool enabled)

@@ -5,11 +5,15 @@
 #include "bundle/BundleRecords.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "commands/KvMenuBarModel.h"
+#include "commands/GridSelection.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "corvane/CommandWindowActions.h"
+#include "corvane/EditorBlockMenus.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
+#include "effects/library/BlockLibraryManager.h"
+#include "grid/BlockActions.h"
 #include "grid/GridUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
@@ -24,9 +28,9 @@
 namespace gallery
 {
 // The editor's main window and content built as the application builds them (its look, command manager, command
-// target, menu bar, shared picker, layouts and controls) over an emulated Kestrel in this process. The heartbeat
-// runs on the rig's manual clocks; questions and file choosers are answered by the scripted prompts, which keep
-// what was asked.
+// target, menu bar, block menus, block library, shared picker, layouts and controls) over an emulated Kestrel in
+// this process. The heartbeat runs on the rig's manual clocks; questions and file choosers are answered by the
+// scripted prompts, which keep what was asked.
 class WindowRig
 {
 public:
@@ -59,6 +63,7 @@ public:
         targetLinks.prompts = &rig.prompts;
         targetLinks.effects = &rig.effects;
         targetLinks.language = &language;
+        targetLinks.library = &library;
         target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
         target->SetCommandManager(&commandManager);
         rig.device->addChangeListener(target.get());
@@ -73,6 +78,7 @@ public:
         links.controls = controls.get();
         links.language = &language;
         links.bundleRecord = &bundleRecord;
+        links.library = &library;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         content = window->GetContent();
         picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow",
@@ -94,9 +100,14 @@ public:
         menuLinks.deviceManager = rig.device.get();
         menuLinks.commandManager = &commandManager;
         menuLinks.presetNumberOffset = [] { return 0; };
+        menuLinks.insertMenu = [this] {
+            return std::unique_ptr<juce::PopupMenu>(blockMenus.CreateInsertBlockMenu(nullptr));
+        };
+        menuLinks.libraryMenu = [this] { return blockMenus.CreateBlockLibraryMenu(); };
         menuBar = std::make_unique<commands::KvMenuBarModel>(menuLinks);
         menuBar->setApplicationCommandManagerToWatch(&commandManager);
         window->setMenuBar(menuBar.get());
+        content->GetGrid()->SetBlockActions(BlockActions());
     }
 
     ~WindowRig()
@@ -158,6 +169,25 @@ public:
             return false;
         rig.PublishDefinitionsCache();
         return true;
+    }
+
+    // The grid's block menu and drops over the rig's command manager, prompts, library and block menus.
+    grid::BlockActions BlockActions()
+    {
+        grid::BlockActions actions;
+        actions.commandManager = &commandManager;
+        actions.prompts = &rig.prompts;
+        actions.library = &library;
+        actions.libraryMenu = [this] { return blockMenus.CreateBlockLibraryMenu(); };
+        actions.addInsertItems = [this](juce::PopupMenu& menu) { blockMenus.CreateInsertBlockMenu(&menu); };
+        return actions;
+    }
+
+    // The effect id of the block selected in the grid; 0 when none is.
+    juce::uint16 SelectedGridBlock() const
+    {
+        auto* selection = content != nullptr ? content->GetGridSelection() : nullptr;
+        return selection != nullptr ? selection->GetFirstSelectedButtonEffectId() : juce::uint16 { 0 };
     }
 
     // Carries out a command as its menu item does.
@@ -232,6 +262,7 @@ public:
     bundle::BUNDLE_DATA bundleRecord;
     effects::KvEffectLayoutManager layouts;
     skin::KvImageDepot imageDepot;
+    effects::KvBlockLibraryManager library;
     std::unique_ptr<paramctrl::KvControlManager> controls;
     skin::LumLookAndFeel look;
     juce::ApplicationCommandManager commandManager;
@@ -239,6 +270,8 @@ public:
     std::unique_ptr<mainwindow::MainAppWindow> window;
     mainwindow::MainContentComponent* content = nullptr;
     std::unique_ptr<PickerWindow> picker;
+    corvane::EditorBlockMenus blockMenus { { &commandManager, rig.device.get(), &imageDepot, &library,
+                                             [this] { return SelectedGridBlock(); } } };
     std::unique_ptr<commands::KvMenuBarModel> menuBar;
 };
 }

@@ -19,6 +19,8 @@ inline bool ChangesInsteadOfShowing(int id)
     static const std::set<int> changing = {
         1105, 1100, 2544, 1118, 1000, 1102, // revert, clear, unlink, save, snapshot, save blocks to library
         1404, 1405, 1401, 1402, // pause, refresh after new firmware, full screen, normal size
+        2000, 2002, // insert a block, recall a library entry
+        1700, 1701, 1702, 1703, 1705, // the block library's save, save as, rename, delete and refresh
     };
     // The Block menu edits the selected block.
     const bool blockEdit = (id >= 1200 && id <= 1215) || (id >= 2408 && id <= 2413) || (id >= 2490 && id <= 2495)

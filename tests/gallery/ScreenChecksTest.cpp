@@ -30,7 +30,7 @@ struct Dialog : juce::Component
 }
 
 // The window checks find what is planted: a dialog without its title or close control, a label narrower than its
-// text, and a window on the desktop without the skin's title bar.
+// text (unless it may squeeze the text into its box), and a window on the desktop without the skin's title bar.
 TEST(ScreenChecks, FindWhatIsPlantedInWindows)
 {
     if (!testsupport::HasDisplay())
@@ -53,6 +53,17 @@ TEST(ScreenChecks, FindWhatIsPlantedInWindows)
     testsupport::AddClippedLabels(dialog, faults);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_TRUE(faults[0].Text().startsWith("clipped label: \"Manage Presets\"")) << faults[0].Text();
+    // A text the label may squeeze into its box shows whole; the same box cuts it when the label may not.
+    const auto textWidth = dialog.title.getFont().getStringWidthFloat("Manage Presets");
+    dialog.title.setBounds(10, 10, juce::roundToInt(textWidth * 0.85f) + dialog.title.getBorderSize().getLeftAndRight(),
+                           24);
+    dialog.title.setMinimumHorizontalScale(0.7f);
+    faults.clear();
+    testsupport::AddClippedLabels(dialog, faults);
+    EXPECT_TRUE(faults.empty()) << faults.front().Text();
+    dialog.title.setMinimumHorizontalScale(1.0f);
+    testsupport::AddClippedLabels(dialog, faults);
+    EXPECT_EQ(faults.size(), 1u);
     dialog.removeFromDesktop();
 
     juce::DocumentWindow window("Plain", juce::Colours::black, juce::DocumentWindow::allButtons);

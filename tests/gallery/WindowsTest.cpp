@@ -8,24 +8,6 @@
 
 namespace gallerywindows
 {
-// Faults of the windows the menus open that are still being mended. The walk asserts that every row still fails,
-// so the mend that takes a fault away must take its row out too; a fault not listed here fails the walk.
-struct KnownFault
-{
-    const char* way; // the menu way, as the gallery names it
-    const char* fault; // the start of the fault's text
-    const char* description;
-};
-
-const KnownFault kKnownFaults[] = {
-    { "Tools > Preset Leveling (ctrl + L)", "clipped label: \"VU Left\"", "the meter captions are cut" },
-    { "Tools > Preset Leveling (ctrl + L)", "clipped label: \"VU Right\"", "the meter captions are cut" },
-    { "Tools > FC Edit", "clipped label: \"2nd Press = Prev. Scene\"", "a switch function is cut" },
-    { "Tools > FC Edit", "clipped label: \"Show As\"", "a caption is cut" },
-    { "Settings > Preferences... (ctrl + P)", "clipped label: \"Every choice is kept at once;",
-      "the hint under the title is squeezed into a box a pixel too narrow" },
-};
-
 class Windows : public ::testing::Test
 {
 protected:
@@ -83,19 +65,12 @@ protected:
     std::unique_ptr<gallery::WindowRig> rig;
 };
 
-bool IsKnown(const juce::String& way, const testsupport::ScreenFault& fault)
-{
-    for (const auto& known : kKnownFaults)
-        if (way == known.way && fault.Text().startsWith(known.fault))
-            return true;
-    return false;
-}
 }
 
 using gallerywindows::Windows;
 
 // Every window and dialog a menu item opens carries its title and its close control, and its labels' texts fit
-// their boxes. The faults still being mended are listed in kKnownFaults, each of which must still show.
+// their boxes.
 TEST_F(Windows, EveryWindowOfAMenuHasItsTitleCloseControlAndWholeLabels)
 {
     std::map<juce::String, std::vector<testsupport::ScreenFault>> faults;
@@ -119,14 +94,5 @@ TEST_F(Windows, EveryWindowOfAMenuHasItsTitleCloseControlAndWholeLabels)
     }
     for (const auto& [way, found] : faults)
         for (const auto& fault : found)
-            EXPECT_TRUE(gallerywindows::IsKnown(way, fault)) << way << ": " << fault.Text();
-    for (const auto& known : gallerywindows::kKnownFaults)
-    {
-        const auto found = faults.find(known.way);
-        const bool stillShows = found != faults.end()
-                                && std::any_of(found->second.begin(), found->second.end(),
-                                               [&](const auto& fault) { return fault.Text().startsWith(known.fault); });
-        EXPECT_TRUE(stillShows) << "mended, take its row out of kKnownFaults: " << known.way << ": " << known.fault
-                                << " (" << known.description << ")";
-    }
+            ADD_FAILURE() << way << ": " << fault.Text();
 }

@@ -116,7 +116,8 @@ inline std::vector<ScreenFault> ForeignControls(const blockeditor::EffectEditorC
 }
 
 // A label's text wider than the box it is drawn in: one line that does not fit, or a word of a wrapped text that
-// does not fit its line.
+// does not fit its line. A label squeezes its text down to its minimum horizontal scale (JUCE's default scale when
+// it sets none) before it cuts it: textWidth is the text's width so squeezed.
 inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
 {
     const auto text = label.getText().trim();
@@ -134,6 +135,9 @@ inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
         for (const auto& word : juce::StringArray::fromTokens(text, " ", ""))
             textWidth = juce::jmax(textWidth, font.getStringWidthFloat(word));
     }
+    const float scale = label.getMinimumHorizontalScale() > 0.0f ? label.getMinimumHorizontalScale()
+                                                                 : juce::Font::getDefaultMinimumHorizontalScaleFactor();
+    textWidth *= scale;
     return textWidth > static_cast<float>(boxWidth) + 0.5f;
 }
 

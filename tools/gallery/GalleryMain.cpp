@@ -30,6 +30,7 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes)
             run.MainWindow();
             std::cout << "menus" << std::endl;
             run.Menus();
+            run.GridBlockMenu();
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();
         }

@@ -1,4 +1,5 @@
 #include "GalleryRun.h"
+#include "grid/KvBlockComponent.h"
 #include "mainwindow/AboutBox.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "transfer/PakrunDialog.h"
@@ -80,29 +81,72 @@ juce::StringArray GalleryRun::PromptsSince(size_t first) const
     return notes;
 }
 
+void GalleryRun::ShootMenu(juce::PopupMenu menu, juce::Component* target, const juce::String& way)
+{
+    const auto before = ShownTopLevels();
+    auto options = juce::PopupMenu::Options();
+    if (target != nullptr)
+        options = options.withTargetComponent(target);
+    menu.showMenuAsync(options);
+    const auto end = juce::Time::getMillisecondCounter() + 5000;
+    while (ShownTopLevels().size() <= before.size() && juce::Time::getMillisecondCounter() < end)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    if (ShootNewWindows(before, "Menus", way, {}, false) == 0)
+        m_index.AddMissing("Menus", way, "the menu did not show");
+    juce::PopupMenu::dismissAllActiveMenus();
+    const auto closed = juce::Time::getMillisecondCounter() + 5000;
+    while (ShownTopLevels().size() > before.size() && juce::Time::getMillisecondCounter() < closed)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+}
+
+void GalleryRun::ShootSubmenus(const juce::PopupMenu& menu, juce::Component* target, const juce::String& way)
+{
+    // A submenu opens beside its item when the pointer rests there; it is shown here on its own.
+    for (juce::PopupMenu::MenuItemIterator items(menu); items.next();)
+        if (const auto& item = items.getItem(); item.subMenu != nullptr && item.isEnabled)
+        {
+            ShootMenu(*item.subMenu, target, way + " > " + item.text);
+            ShootSubmenus(*item.subMenu, target, way + " > " + item.text);
+        }
+}
+
 void GalleryRun::Menus()
 {
     const auto names = m_rig.menuBar->getMenuBarNames();
     auto* bar = m_rig.window->getMenuBarComponent();
     for (int index = 0; index < names.size(); ++index)
     {
-        const auto before = ShownTopLevels();
-        auto menu = m_rig.menuBar->getMenuForIndex(index, names[index]);
-        auto options = juce::PopupMenu::Options();
-        if (bar != nullptr)
-            options = options.withTargetComponent(bar);
-        menu.showMenuAsync(options);
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while (ShownTopLevels().size() <= before.size() && juce::Time::getMillisecondCounter() < end)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
-        if (ShootNewWindows(before, "Menus", "Menu bar > " + names[index], {}, false) == 0)
-            m_index.AddMissing("Menus", "Menu bar > " + names[index], "the menu did not show");
-        juce::PopupMenu::dismissAllActiveMenus();
-        const auto closed = juce::Time::getMillisecondCounter() + 5000;
-        while (ShownTopLevels().size() > before.size() && juce::Time::getMillisecondCounter() < closed)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        const auto menu = m_rig.menuBar->getMenuForIndex(index, names[index]);
+        ShootMenu(menu, bar, "Menu bar > " + names[index]);
+        ShootSubmenus(menu, bar, "Menu bar > " + names[index]);
     }
+}
+
+void GalleryRun::GridBlockMenu()
+{
+    auto* grid = m_rig.content->GetGrid();
+    std::vector<juce::Component*> shown;
+    testsupport::AddShownDescendants(*grid, 4, shown);
+    for (auto* component : shown)
+    {
+        auto* block = dynamic_cast<grid::KvBlockComponent*>(component);
+        const auto id = component->getComponentID();
+        if (block == nullptr || !block->hasState || !id.startsWith("grid.cell.r"))
+            continue;
+        // The right click selects the block under the pointer before its menu opens.
+        const auto cell = id.fromFirstOccurrenceOf("grid.cell.r", false, false);
+        grid->SelectCell(static_cast<juce::uint32>(cell.upToFirstOccurrenceOf("c", false, false).getIntValue()),
+                         static_cast<juce::uint32>(cell.fromFirstOccurrenceOf("c", false, false).getIntValue()), false);
+        Settle();
+        auto actions = m_rig.BlockActions();
+        ShootMenu(*grid::BuildBlockContextMenu(actions), block, "Grid: right-click a block");
+        // Its insert groups are the Block menu's Insert groups, pictured there.
+        actions.addInsertItems = nullptr;
+        ShootSubmenus(*grid::BuildBlockContextMenu(actions), block, "Grid: right-click a block");
+        return;
+    }
+    m_index.AddMissing("Menus", "Grid: right-click a block", "no block shows in the grid");
 }
 
 void GalleryRun::CommandWindows()

@@ -6,8 +6,8 @@
 
 namespace gallery
 {
-// Takes the pictures of a gallery: the main window, each menu of its menu bar, each window a menu item opens and
-// each page of every block type, into the index.
+// Takes the pictures of a gallery: the main window, each menu of its menu bar and the grid's block menu with their
+// submenus, each window a menu item opens and each page of every block type, into the index.
 class GalleryRun
 {
 public:
@@ -15,6 +15,8 @@ public:
 
     void MainWindow();
     void Menus();
+    // The block menu of a grid block, as a right click opens it.
+    void GridBlockMenu();
     void CommandWindows();
     void BlockPages(const std::vector<int>& blockTypes);
 
@@ -23,6 +25,10 @@ private:
     static constexpr int kPreferencesCommand = 1400;
 
     void PreferencesPages(const juce::String& way);
+    // Shows the menu, against target when there is one, takes its picture under the way and closes it.
+    void ShootMenu(juce::PopupMenu menu, juce::Component* target, const juce::String& way);
+    // The same for each submenu of the menu, and theirs, their ways named after the items that open them.
+    void ShootSubmenus(const juce::PopupMenu& menu, juce::Component* target, const juce::String& way);
     void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
     // Pictures of the windows shown now that were not shown before; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,

@@ -43,7 +43,8 @@ std::unique_ptr<LUMLabelComponent> NameLabel(const KindLabelProps& props, juce::
     if (area.getHeight() == 0)
         area.setHeight(knobBounds.getHeight());
     label->setBounds(area);
-    label->setMinimumHorizontalScale(0.8f);
+    // A long parameter name is squeezed as far as the other captions before it is cut.
+    label->setMinimumHorizontalScale(0.7f);
     label->setBorderSize(juce::BorderSize<int>(0));
     return label;
 }
