@@ -51,6 +51,7 @@ CorvaneApplication::~CorvaneApplication()
 
 void CorvaneApplication::initialise(const juce::String&)
 {
+    m_initialised = true;
     m_quitSignals = std::make_unique<app::QuitSignalWatcher>([this] { systemRequestedQuit(); });
 
     if (!corvane::LoadApplicationResources(m_singletons.m_skin.get(), skin::GetEditorSkinArchive(), m_prompts,
@@ -219,7 +220,7 @@ void CorvaneApplication::shutdown()
         device->StopThreads();
     if (auto* engine = m_singletons.m_engine.get())
         engine->Disconnect();
-    if (m_settings != nullptr)
+    if (m_initialised && m_settings != nullptr)
         m_settings->Save();
 }
 

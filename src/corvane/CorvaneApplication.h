@@ -71,4 +71,6 @@ private:
     app::LanguageManager* m_language = nullptr;
 
     std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
+    // Set once initialise runs: an instance that ends before it (another one runs) leaves the settings file alone.
+    bool m_initialised = false;
 };
