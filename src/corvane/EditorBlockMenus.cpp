@@ -81,7 +81,8 @@ std::unique_ptr<juce::PopupMenu> EditorBlockMenus::CreateBlockLibraryMenu()
     inputs.selectedEffectId = m_links.selectedBlock ? m_links.selectedBlock() : 0;
     inputs.device = device ? &*device : nullptr;
     const auto* images = m_links.images;
-    inputs.iconSources = { images != nullptr, BlockIconRecords(), images != nullptr ? images->m_menuBlock.get() : nullptr,
+    inputs.iconSources = { images != nullptr, BlockIconRecords(),
+                           images != nullptr ? images->m_menuBlock.get() : nullptr,
                            images != nullptr ? images->m_menuChannel.get() : nullptr };
     return corvane::CreateBlockLibraryMenu(m_links.library, m_links.commandManager, inputs, m_libraryIcons);
 }
