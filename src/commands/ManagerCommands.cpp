@@ -2,6 +2,7 @@
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "device/NexoDeviceManager.h"
+#include "device/WorkerJob.h"
 
 namespace commands
 {
@@ -55,22 +56,32 @@ void ManagerCommands::OpenManagerTab(int tab)
     m_context.manager->ShowTab(this, tab);
 }
 
-void ManagerCommands::RequestManagerRefresh(int kind)
+bool ManagerCommands::RequestManagerRefresh(int kind)
 {
     if (m_context.device == nullptr || m_context.manager == nullptr)
-        return;
+        return false;
+    auto& operations = m_context.device->Operations();
     // The tab is shown again when the read ends, also a read already under way (the start-up read, say).
     if (kind == kRefreshNamModels)
     {
+        if (!m_context.device->Nam().RefreshNamModels() && !operations.IsRunning(device::OP_REFRESH_NAM_MODELS))
+            return false;
         m_managerRefreshTab = kNamTab;
-        m_context.device->Nam().RefreshNamModels();
-        return;
+        return true;
     }
-    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
     const int operation = kind == kRefreshPresetNames ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-    if (!m_context.versionKnown || m_context.device->Operations().IsRunning(operation))
-        return;
-    m_context.device->Operations().Start(&m_context.device->Operations().Get(operation));
+    const bool running = operations.IsRunning(operation);
+    if (!running && !m_context.versionKnown)
+        return false;
+    m_managerRefreshTab = kind == kRefreshPresetNames ? kPresetsTab : m_context.manager->GetCurrentTab();
+    if (running)
+        return true;
+    auto& read = operations.Get(operation);
+    operations.Start(&read);
+    // Starting resets the arguments: a cab read takes every user bank and the scratchpads, as at start-up.
+    if (operation == device::OP_REFRESH_CAB_NAMES)
+        read.m_argumentA = device::kCabJobUserAndScratchpad;
+    return true;
 }
 
 void ManagerCommands::OnManageDialogClosed()

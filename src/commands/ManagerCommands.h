@@ -21,7 +21,7 @@ public:
     // Shows the tab that asked for a refresh again once the status ends it.
     void ReopenAfterRefresh(juce::uint32 status);
 
-    void RequestManagerRefresh(int kind) override;
+    bool RequestManagerRefresh(int kind) override;
     void OnManageDialogClosed() override;
     void PerformManagerButtonCommand(int commandId) override;
 

@@ -8,8 +8,9 @@ class ManagerListener
 {
 public:
     virtual ~ManagerListener() = default;
-    // Re-read a device list: 0 preset names, 1 and 2 cab names, 4 NAM models; the tab reopens when it ends.
-    virtual void RequestManagerRefresh(int kind) = 0;
+    // Re-read a device list: 0 preset names, 1 and 2 cab names, 4 NAM models; the tab reopens when it ends. False
+    // when no read is under way for it (the device is not ready), so nothing will reopen the tab.
+    virtual bool RequestManagerRefresh(int kind) = 0;
     // The window was closed; a refresh it asked for is no longer wanted.
     virtual void OnManageDialogClosed() = 0;
     // A button of the window runs one of the owner's commands, as from a menu.

@@ -38,6 +38,9 @@ public:
 protected:
     // The commands behind the menu bar and the keys, for a test build that drives the editor.
     juce::ApplicationCommandManager& GetCommandManager() { return m_commandManager; }
+    // The emulated Kestrels ("--virtual-kestrel"), for a test build that changes them behind the editor's back;
+    // null without them. The container keeps them as long as the application.
+    emulator::VirtualKestrelBackend* GetEmulatedKestrels() const { return m_emulatedKestrelsHeld; }
 
     void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
                            const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) override;
@@ -54,6 +57,7 @@ private:
     app::CommandLineOptions m_commandLine;
     // Made before anything connects to the display, so that they power up meanwhile; the container takes them.
     std::unique_ptr<emulator::VirtualKestrelBackend> m_emulatedKestrels;
+    emulator::VirtualKestrelBackend* m_emulatedKestrelsHeld = m_emulatedKestrels.get();
     // Outlives every component that draws with it.
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.

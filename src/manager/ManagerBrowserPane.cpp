@@ -8,6 +8,7 @@
 #include "manager/ManagerBrowserPane.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "filebrowser/BrowserChooserDlg.h"
+#include "skin/SkinValues.h"
 
 namespace manager
 {
@@ -25,6 +26,31 @@ double* SplitterSetting(app::KvGlobalConfiguration* settings, int tab)
     if (tab == 3)
         return &settings->m_browserSplitterNam;
     return &settings->m_browserSplitterCab;
+}
+
+// What the empty browser tells the player to do on each tab; SAVE and CLOSE stand out in the skin's colour.
+juce::String BrowserHelpText(int tab)
+{
+    juce::StringArray paragraphs;
+    if (tab == 0)
+        paragraphs = { "Drag and drop files or folders here, or use the Browser menu (above) to select and open preset "
+                       "banks or folders.",
+                       "Drag and drop presets from this browser panel into the preset memory slots (right).",
+                       "You can also copy/paste, reorder, delete, alphabetize, and more.",
+                       "Press SAVE to commit your changes or CLOSE to cancel." };
+    else if (tab == 3)
+        paragraphs = { "Drag and drop files or folders here, or use the Browser menu (above) to load NAM Captures into "
+                       "this panel.",
+                       "Drag and drop from this panel into the NAM memory slots (right).",
+                       "You can also copy/paste, re-order, or delete entries in the memory slots.",
+                       "Press SAVE to commit your changes to the hardware or CLOSE to cancel." };
+    else
+        paragraphs = { "Drag and drop files or folders here, or use the Browser menu (above) to load IRs into this "
+                       "panel. Only those IRs that match the current tab (Standard/Velvet or Lumen) will be loaded.",
+                       "Drag and drop IRs loaded here to into the \"User Cab\" memory slots (right).",
+                       "You can also copy/paste, re-order, or delete IRs in the User Cab memory slots.",
+                       "Press SAVE to commit your changes or CLOSE to cancel." };
+    return paragraphs.joinIntoString("\n\n");
 }
 }
 
@@ -70,6 +96,12 @@ void ManagerBrowserPane::Build(const juce::XmlElement& section, juce::Point<int>
         m_browser->list->drag.dragDescription = kBrowserRowsDrag;
         if (m_session.list != nullptr)
             m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
+        const auto highlight = section.getStringAttribute("hintHighlightColor");
+        if (highlight.isNotEmpty() && skin::GetSkinColour(highlight).getARGB() != 0)
+        {
+            m_browser->list->look.highlightWords = { "SAVE", "CLOSE" };
+            m_browser->list->look.highlightColour = skin::GetSkinColour(highlight);
+        }
     }
     m_session.window.addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);
@@ -104,6 +136,11 @@ void ManagerBrowserPane::PlaceSplitterForTab()
         m_browser->currentList = m_session.currentTab;
         m_browser->favouritesOnly = false;
         m_browser->SortList(filebrowser::BrowserSortNone);
+        if (m_browser->list != nullptr)
+        {
+            m_browser->list->look.emptyText = BrowserHelpText(m_session.currentTab);
+            m_browser->list->repaint();
+        }
         // Auditions belong to the tab they were asked on; a shown tab starts with Auto-Audition off.
         m_auditionPending = false;
         SetAutoAudition(false);

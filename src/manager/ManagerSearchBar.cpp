@@ -44,6 +44,12 @@ bool ManagerSearchBar::BuildWidget(const juce::String& name, const juce::XmlElem
                            skin::GetSkinColour(widget.getStringAttribute("backgroundColor", "ff1b1d21")));
         m_search.setColour(juce::TextEditor::textColourId,
                            skin::GetSkinColour(widget.getStringAttribute("fontColor", "ffe8eaed")));
+        // A field drawn inside the window's search pill goes without a frame of its own.
+        for (const auto& [key, id] :
+             { std::pair<const char*, int> { "outlineColor", juce::TextEditor::outlineColourId },
+               { "focusedOutlineColor", juce::TextEditor::focusedOutlineColourId } })
+            if (widget.hasAttribute(key))
+                m_search.setColour(id, skin::GetSkinColour(widget.getStringAttribute(key)));
         m_search.setFont(juce::Font(15.0f));
         place(m_search);
     }

@@ -6,6 +6,7 @@
 #include "controls/LUMControlField.h"
 #include "controls/ParamChangeCode.h"
 #include "controls/buttons/RectTextButtonBuilder.h"
+#include "controls/LabelBuilder.h"
 #include "controls/LabelProps.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/DeviceOperation.h"
@@ -155,6 +156,13 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         }
         return made;
     };
+    const auto skinLabel = [&]() {
+        controls::LabelProps props;
+        controls::ReadLabelProps(skinManager, &widget, props);
+        auto made = controls::CreateLabel(props);
+        place(*made);
+        return made;
+    };
     const auto styleLabel = [&](juce::Label& label) {
         label.setFont(juce::Font(static_cast<float>(widget.getDoubleAttribute("fontSize", 14.0))));
         label.setColour(juce::Label::textColourId,
@@ -188,6 +196,44 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_scratchpadButton = paintedButton();
     else if (name == "btnBrowserMenu" && hasBrowser)
         m_browserMenu = paintedButton();
+    else if (name == "cab_AuditionLabel" && hasBrowser)
+        m_auditionLabel = skinLabel();
+    else if (name == "cab_arrowScratchpad" && hasBrowser)
+    {
+        // A click on the arrow opens the scratchpad menu, as one on the button does.
+        m_scratchpadArrow = skinLabel();
+        m_scratchpadArrow->setComponentID("manager.scratchpadArrow");
+        m_scratchpadArrow->setAlwaysOnTop(true);
+        m_scratchpadArrow->notifyOnClick = true;
+        m_scratchpadArrow->addChangeListener(this);
+    }
+    else if (name == "labelSearchIcon")
+    {
+        m_searchIcon = skinLabel();
+        m_searchIcon->setInterceptsMouseClicks(false, false);
+    }
+    else if (name == "fieldSearch")
+    {
+        controls::ReadPanelProps(&widget, m_searchPill);
+        m_searchPill.bounds = InDialog(m_searchPill.bounds.toNearestInt()).toFloat();
+    }
+    else if (name == "slotSaveButton" || name == "slotCancelButton")
+    {
+        auto& slot = name == "slotSaveButton" ? m_saveSlot : m_cancelSlot;
+        controls::ReadSlotPanelProps(&widget, slot);
+        slot.bounds = InDialog(slot.bounds.toNearestInt()).toFloat();
+    }
+    else if (name == "btnBrowserPanel" && hasBrowser)
+    {
+        m_browserPanelButton = controls::BuildRectTextButtonFromWidget(skinManager, &widget);
+        if (m_browserPanelButton != nullptr)
+        {
+            place(*m_browserPanelButton);
+            m_browserPanelButton->setComponentID("manager.browserPanel");
+            m_browserPanelButton->addListener(this);
+            m_browserPanelButton->setWantsKeyboardFocus(false);
+        }
+    }
     else if (name == "btnCloseSmallX" || name == "btnRefresh")
     {
         auto& button = name == "btnRefresh" ? m_refresh : m_closeX;
@@ -195,6 +241,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         if (button != nullptr)
         {
             place(*button);
+            button->setComponentID(name == "btnRefresh" ? "manager.refresh" : "manager.close");
             button->addListener(this);
             button->setWantsKeyboardFocus(false);
         }
@@ -249,6 +296,11 @@ void TulvarManageDialog::paint(juce::Graphics& g)
     g.fillRoundedRectangle(kDialogBounds.toFloat(), 6.0f);
     g.setColour(v.viewportColor);
     g.fillRect(kListArea);
+    controls::PaintSkinPanel(g, m_searchPill);
+    if (m_save != nullptr && m_save->isVisible())
+        controls::PaintSkinSlotPanel(g, m_saveSlot);
+    if (m_cancel != nullptr && m_cancel->isVisible())
+        controls::PaintSkinSlotPanel(g, m_cancelSlot);
 }
 
 bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
@@ -307,8 +359,10 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
-    juce::Component* controls[] = { m_list.get(),         m_closeX.get(), m_refresh.get(),          m_save.get(),
-                                    m_autoAudition.get(), m_help.get(),   m_scratchpadButton.get(), m_fcBanks.get() };
+    juce::Component* controls[] = {
+        m_list.get(), m_closeX.get(),           m_refresh.get(),         m_save.get(),   m_autoAudition.get(),
+        m_help.get(), m_scratchpadButton.get(), m_scratchpadArrow.get(), m_fcBanks.get()
+    };
     for (auto* control : controls)
         if (control != nullptr)
             control->setEnabled(enabled);
@@ -337,6 +391,12 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
         return m_pane.SetAutoAudition(m_autoAudition->getToggleState());
     if (clicked(m_scratchpadButton.get()))
         return m_pane.ShowScratchpadMenu();
+    if (m_scratchpadArrow != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_scratchpadArrow.get()))
+    {
+        if (m_scratchpadArrow->GetChangeCode() == Activated)
+            m_pane.ShowScratchpadMenu();
+        return;
+    }
     if (clicked(m_fcBanks.get()))
         return m_bankView.UpdateItemMarks(m_fcBanks->getToggleState());
     if (clicked(m_cancel.get()))
@@ -399,16 +459,34 @@ void TulvarManageDialog::buttonClicked(juce::Button* button)
         Close();
     else if (button == m_refresh.get())
         RefreshLists();
+    else if (button == m_browserPanelButton.get())
+    {
+        m_pane.ToggleBrowserPanel();
+        if (m_list != nullptr && m_list->isShowing())
+            m_list->grabKeyboardFocus();
+    }
 }
 
-// The device model reads the shown tab's list again; the controls come back when the tab is shown over it.
+// The device model reads the shown tab's list again; the controls come back when the tab is shown over it. The
+// tab is shown afresh, so changes not yet saved are put back first, once the player agreed.
 void TulvarManageDialog::RefreshLists()
 {
-    if (m_session.listener == nullptr)
+    if (m_session.listener == nullptr || m_jobs.IsBusy())
         return;
+    if (m_session.Current().locations.HasPending())
+    {
+        if (!m_session.Ask("Warning: your unsaved changes will be discarded when the list is read from the Kestrel "
+                           "again.\n\nDo you want to refresh the list?"))
+            return;
+        m_editing.RevertSelected(true, false);
+    }
     SetControlsEnabled(false);
     static constexpr int kRefreshKinds[kTabCount] = { 0, 1, 2, 4 };
-    m_session.listener->RequestManagerRefresh(kRefreshKinds[m_session.currentTab]);
+    if (!m_session.listener->RequestManagerRefresh(kRefreshKinds[m_session.currentTab]))
+    {
+        SetControlsEnabled(true);
+        m_session.Warn("The list cannot be read now: the Kestrel is not ready.\n\nTry again once it has started.");
+    }
 }
 
 bool TulvarManageDialog::Close()

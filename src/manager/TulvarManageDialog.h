@@ -1,5 +1,7 @@
 #pragma once
 #include "commands/ManagerPanel.h"
+#include "controls/LUMLabelComponent.h"
+#include "controls/PanelProps.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/buttons/RectTextButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
@@ -164,9 +166,18 @@ private:
     // Auto-Audition, and the cab scratchpad auditions go to (cab tabs only).
     std::unique_ptr<LUMPaintedButton> m_autoAudition;
     std::unique_ptr<LUMPaintedButton> m_scratchpadButton;
+    std::unique_ptr<LUMLabelComponent> m_auditionLabel;
+    std::unique_ptr<LUMLabelComponent> m_scratchpadArrow;
     // FC Banks (presets tab only).
     std::unique_ptr<LUMPaintedButton> m_fcBanks;
     std::unique_ptr<LUMPaintedButton> m_browserMenu;
+    // Hides the browser pane, or opens it where it was.
+    std::unique_ptr<RectTextButton> m_browserPanelButton;
+    // The search field's pill and magnifier, and the slots behind SAVE and CLOSE, painted by the window.
+    std::unique_ptr<LUMLabelComponent> m_searchIcon;
+    controls::PanelProps m_searchPill;
+    controls::SlotPanelProps m_saveSlot;
+    controls::SlotPanelProps m_cancelSlot;
     // Whether the status line last described the browser pane's list.
     bool m_statusFromBrowser = false;
     juce::Label m_titleLabel;

@@ -104,8 +104,12 @@ void TulvarManageDialog::UpdateTabButtons()
         m_help->setVisible(m_session.currentTab != 3 || nam);
     if (m_autoAudition != nullptr)
         m_autoAudition->setVisible(m_session.currentTab != 3 || nam);
-    if (m_scratchpadButton != nullptr)
-        m_scratchpadButton->setVisible(m_session.currentTab == 1 || m_session.currentTab == 2);
+    // "Audition to:" the scratchpad, with its menu's arrow: the cab tabs only.
+    for (juce::Component* scratchpad :
+         { (juce::Component*) m_auditionLabel.get(), (juce::Component*) m_scratchpadButton.get(),
+           (juce::Component*) m_scratchpadArrow.get() })
+        if (scratchpad != nullptr)
+            scratchpad->setVisible(m_session.IsCabTab());
     if (m_fcBanks != nullptr)
         m_fcBanks->setVisible(m_session.currentTab == 0);
 }

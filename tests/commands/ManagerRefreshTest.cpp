@@ -1,5 +1,6 @@
 #include "CommandTargetRig.h"
 #include "device/DeviceOperation.h"
+#include "device/WorkerJob.h"
 
 namespace
 {
@@ -88,4 +89,16 @@ TEST_F(ManagerRefresh, ATabWithChangesNotYetSavedIsNotShownAgainWhenTheReadEnds)
     window.pending = true;
     RunAll();
     EXPECT_EQ(window.shownTabs, std::vector<int>({ 0 })) << "the changed tab was started afresh";
+}
+
+// A cab tab's read takes every user bank and the scratchpads: a read of the factory bank alone would leave the
+// user cabs without their names.
+TEST_F(ManagerRefresh, ACabTabsReadTakesEveryUserBank)
+{
+    ConnectDevice();
+    target->SetManager(&window);
+    window.askedKind = 1;
+    target->perform(commandstest::MenuCommand(1303));
+    ASSERT_TRUE(manager->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES));
+    EXPECT_EQ(manager->Operations().Get(device::OP_REFRESH_CAB_NAMES).m_argumentA, device::kCabJobUserAndScratchpad);
 }

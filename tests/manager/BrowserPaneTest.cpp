@@ -36,3 +36,60 @@ TEST_F(ManagerOverRig, BrowserPaneSitsLeftOfTheSplitterAtTheTabsStoredPlace)
     EXPECT_EQ(manager->GetList()->getX(), splitter->getRight());
     EXPECT_DOUBLE_EQ(rig->settings->m_browserSplitterCab, 0.5);
 }
+
+// The empty browser tells the player what to do on each tab, SAVE and CLOSE standing out; the scratchpad controls
+// belong to the cab tabs. The browser button hides the pane and brings it back where it was.
+TEST_F(ManagerOverRig, EmptyBrowserShowsEachTabsHelpAndItsButtonHidesThePane)
+{
+    Connect();
+    for (auto* fraction : { &rig->settings->m_browserSplitterPreset, &rig->settings->m_browserSplitterCab,
+                            &rig->settings->m_browserSplitterNam })
+        *fraction = 0.3;
+    auto* browser = manager->Pane().GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(browser->list, nullptr);
+    struct Case
+    {
+        int tab;
+        const char* opening;
+        const char* closing;
+    };
+    const Case cases[] = {
+        { 0, "Drag and drop files or folders here, or use the Browser menu (above) to select and open preset banks",
+          "Press SAVE to commit your changes or CLOSE to cancel." },
+        { 1, "Drag and drop files or folders here, or use the Browser menu (above) to load IRs into this panel.",
+          "Press SAVE to commit your changes or CLOSE to cancel." },
+        { 2, "Drag and drop files or folders here, or use the Browser menu (above) to load IRs into this panel.",
+          "Press SAVE to commit your changes or CLOSE to cancel." },
+        { 3, "Drag and drop files or folders here, or use the Browser menu (above) to load NAM Captures",
+          "Press SAVE to commit your changes to the hardware or CLOSE to cancel." },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        ShowFilled(c.tab);
+        ASSERT_EQ(browser->CountRows(false), 0);
+        const auto& look = browser->list->look;
+        EXPECT_TRUE(look.emptyText.startsWith(c.opening)) << look.emptyText;
+        EXPECT_TRUE(look.emptyText.endsWith(juce::String("\n\n") + c.closing)) << look.emptyText;
+        EXPECT_EQ(juce::StringArray::fromTokens(look.emptyText, "\n", "").size(), 7) << "four paragraphs";
+        EXPECT_EQ(look.highlightWords, juce::StringArray({ "SAVE", "CLOSE" }));
+        EXPECT_EQ(look.emptyTextArea.getRight(), browser->list->getWidth() - look.emptyTextArea.getX())
+            << "the help does not keep its margin on the right";
+        const bool cabTab = c.tab == 1 || c.tab == 2;
+        for (const auto* name : { "cab_AuditionLabel", "cab_scratchpad", "cab_arrowScratchpad" })
+        {
+            ASSERT_NE(manager->FindWidget(name), nullptr) << name;
+            EXPECT_EQ(manager->FindWidget(name)->isVisible(), cabTab) << name;
+        }
+    }
+
+    auto* toggle = manager->FindWidget("btnBrowserPanel");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->getComponentID(), "manager.browserPanel");
+    const int shownWidth = browser->getWidth();
+    ASSERT_GT(shownWidth, 0);
+    ASSERT_TRUE(ClickWhenEnabled(*toggle, [browser] { return browser->getWidth() == 0; }));
+    ASSERT_TRUE(ClickWhenEnabled(*toggle, [browser] { return browser->getWidth() > 0; }));
+    EXPECT_NEAR(browser->getWidth(), shownWidth, 1) << "the pane came back elsewhere";
+}

@@ -76,15 +76,22 @@ TEST_F(ManagerOverRig, AuditionToScratchpadSendsTheSelectedCellsCab)
     record.data = scantest::CabDump(16, "Audition Cab", false);
     ASSERT_TRUE(manager->Import().PlaceFileInLocation(record, kCell));
 
-    // The scratchpad button names the chosen scratchpad and offers all sixteen; the seventh runs "Scratchpad 7".
+    // "Audition to:" the scratchpad button, which names the chosen scratchpad; the arrow beside it offers all
+    // sixteen, and the seventh runs "Scratchpad 7".
     manager->RunBrowserCommand(2218); // Scratchpad 2
+    auto* caption = dynamic_cast<juce::Label*>(manager->FindWidget("cab_AuditionLabel"));
     auto* scratchpad = dynamic_cast<juce::Button*>(manager->FindWidget("cab_scratchpad"));
+    auto* arrow = manager->FindWidget("cab_arrowScratchpad");
+    ASSERT_NE(caption, nullptr);
     ASSERT_NE(scratchpad, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(caption->isShowing());
+    EXPECT_EQ(caption->getText(), "Audition to:");
     EXPECT_TRUE(scratchpad->isVisible());
     EXPECT_EQ(scratchpad->getButtonText(), " Scratchpad 2");
+    EXPECT_TRUE(scratchpad->getBounds().contains(arrow->getBounds())) << "the arrow stands on its button";
     rig->prompts.menuAnswers.push_back(7);
-    manager->Pane().ShowScratchpadMenu();
-    ASSERT_FALSE(listener.commands.empty());
+    ASSERT_TRUE(ClickWhenEnabled(*arrow, [this] { return !listener.commands.empty(); }));
     EXPECT_EQ(listener.commands.back(), 2499);
 
     manager->GetList()->SetCellSelected(kCell, true, true, false);

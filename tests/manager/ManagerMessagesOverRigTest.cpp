@@ -8,11 +8,6 @@
 
 using managerrig::ManagerOverRig;
 
-namespace managerrig
-{
-void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::String& name);
-}
-
 // The manager's boxes say what happens, through the language table the program loads (the fixture's).
 class ManagerMessagesOverRig : public ManagerOverRig
 {
@@ -96,47 +91,4 @@ TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
     EXPECT_EQ(Last().message, "There are unsaved modifications pending.\nAll modifications must be saved before "
                               "exporting presets or cabs.");
     EXPECT_EQ(Last().icon, app::UiPrompts::Icon::Warning);
-}
-
-// The refresh button asks the owner to read the shown tab's list again, with the controls held until the tab is
-// shown over the new list.
-TEST_F(ManagerMessagesOverRig, RefreshButtonRereadsTheShownList)
-{
-    Connect();
-    auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
-    ASSERT_NE(refresh, nullptr);
-    for (const auto& [tab, kind] : { std::pair<int, int> { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 4 } })
-    {
-        ShowFilled(tab);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                return !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES)
-                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES);
-            },
-            [this] { BeatWithMessages(); }));
-        manager->ShowTab(&listener, tab);
-        ASSERT_TRUE(refresh->isVisible()) << tab;
-        listener.asked.clear();
-        ASSERT_TRUE(ClickWhenEnabled(*refresh, [this] { return !listener.asked.empty(); })) << tab;
-        EXPECT_EQ(listener.asked, std::vector<int>({ kind })) << tab;
-        EXPECT_FALSE(manager->GetList()->isEnabled()) << tab;
-    }
-}
-
-// CLOSE ends a folder scan still running for the browser pane, as cancelled.
-TEST_F(ManagerMessagesOverRig, CloseCancelsARunningScan)
-{
-    testsupport::TempFolder fixtures;
-    scantest::WriteFixtureFolder(fixtures.get());
-    Connect();
-    ShowFilled(0);
-    auto* dialog = window->GetContent()->GetBrowserScan();
-    ASSERT_NE(dialog, nullptr);
-    dialog->StartScan(16, 0, { fixtures.child("presets").getFullPathName() }, true, false);
-    ASSERT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(manager->Close());
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->GetScanState(), filebrowser::BrowserChooserDlg::ScanCancelled);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !dialog->IsScanning(); }, [this] { BeatWithMessages(); }));
-    EXPECT_TRUE(dialog->TakeResults().empty());
 }

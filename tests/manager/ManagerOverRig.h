@@ -5,6 +5,7 @@
 #include "app/LanguageTables.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
+#include "device/WorkerJob.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "effects/library/BlockLibraryManager.h"
 #include "mainwindow/MainAppWindow.h"
@@ -19,11 +20,17 @@ namespace managerrig
 // Stands in for the command target: starts the refresh the manager asks for and remembers the tab to reopen.
 struct RefreshingListener : commands::ManagerListener
 {
-    void RequestManagerRefresh(int kind) override
+    bool RequestManagerRefresh(int kind) override
     {
         asked.push_back(kind);
+        if (kind == 4)
+            return device->Nam().RefreshNamModels();
         const int operation = kind == 0 ? device::OP_REFRESH_PRESET_NAMES : device::OP_REFRESH_CAB_NAMES;
-        device->Operations().Start(&device->Operations().Get(operation));
+        auto& read = device->Operations().Get(operation);
+        device->Operations().Start(&read);
+        if (operation == device::OP_REFRESH_CAB_NAMES)
+            read.m_argumentA = device::kCabJobUserAndScratchpad;
+        return true;
     }
     void OnManageDialogClosed() override { ++closed; }
     void PerformManagerButtonCommand(int commandId) override { commands.push_back(commandId); }
@@ -33,6 +40,9 @@ struct RefreshingListener : commands::ManagerListener
     std::vector<int> commands;
     int closed = 0;
 };
+
+// Renames a preset cell in place, as the list's name editor leaves it.
+void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::String& name);
 
 // The program's editor layouts, read once for every test that needs them.
 effects::EffectLayoutManager& CompiledLayouts(app::UiPrompts& prompts);
@@ -124,7 +134,7 @@ protected:
     // disabled a while), then waits until done() holds. The press and release go through the window's peer, so
     // the button takes the click at once: no click waits in the message loop while the controls are disabled
     // again.
-    bool ClickWhenEnabled(juce::Button& button, const std::function<bool()>& done)
+    bool ClickWhenEnabled(juce::Component& button, const std::function<bool()>& done)
     {
         if (!mwtest::EmulatedRig::RunUntil([&] { return button.isEnabled() && button.isShowing(); },
                                            [this] { BeatWithMessages(); }))

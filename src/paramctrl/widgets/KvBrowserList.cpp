@@ -72,6 +72,9 @@ void KvBrowserList::resized()
         list->setSize(getWidth(), StretchedListHeight(getHeight(), list->getY()));
         if (list->GetViewport().getVerticalScrollBar().isVisible() != scrollBarShown)
             list->UpdateCellBounds();
+        // The empty list's message keeps its left margin on the right too, however wide the list is.
+        list->look.emptyTextArea =
+            emptyTextArea.withWidth(juce::jmax(0, list->getWidth() - 2 * juce::jmax(0, emptyTextArea.getX())));
     }
     if (sideMargin < 1)
         return;

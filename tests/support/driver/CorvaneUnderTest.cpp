@@ -5,6 +5,7 @@
 #include "device/undo/EffectModelLink.h"
 #include "effects/KvEffectManager.h"
 #include "support/driver/DeviceAnswers.h"
+#include "support/driver/EmulatorArrangements.h"
 #include "support/driver/TestCentre.h"
 #include <iostream>
 
@@ -23,8 +24,10 @@ public:
         const device::NexoDeviceManager* device = singletons != nullptr ? singletons->m_device.get() : nullptr;
         if (singletons != nullptr && singletons->m_effects != nullptr)
             m_effects = std::make_unique<device::EffectModelLink>(*singletons->m_effects);
-        links.device = [device, effects = m_effects.get()](const juce::StringArray& words) {
-            return driver::AnswerDevice(device, effects, words);
+        links.device = [device, effects = m_effects.get(),
+                        kestrels = GetEmulatedKestrels()](const juce::StringArray& words) {
+            return words[0] == "emulator" ? driver::ArrangeEmulator(kestrels, words)
+                                          : driver::AnswerDevice(device, effects, words);
         };
         m_centre = std::make_unique<driver::TestCentre>(folder, std::move(links));
         std::cout << (m_centre->IsListening() ? juce::String("driver: listening")

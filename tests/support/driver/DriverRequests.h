@@ -40,7 +40,8 @@
 //                           front modal one by default) and puts its name in the chooser's name box; press then
 //                           takes it with the chooser's button ("Open")
 //   ids [prefix]            the component IDs of the showing components that start with prefix
-//   device <what> ...       the device model's state, as the editor under test answers it
+//   device <what> ...       the device model's state, as the editor under test answers it; "device emulator ..."
+//                           changes the emulated Kestrel itself (see EmulatorArrangements.h)
 //
 // Component IDs:
 //   grid.cell.r<row>c<column>   a block button of the grid (rows 0 to 5, columns 0 to 13)
@@ -53,6 +54,8 @@
 //   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
 //                               are "<list ID>.cell.<index>", their text the item's name, the field that edits
 //                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
+//   manager.refresh, manager.close, manager.browserPanel, manager.scratchpadArrow   the manager's refresh and close
+//                               buttons, its browser pane's show / hide button and the scratchpad menu's arrow
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 //   prefs.<skin widget name>    a button of the Preferences' General page ("prefs.btnMidiIn"; "prefs.MidiInCheck",
