@@ -138,6 +138,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     const auto name = widget.getStringAttribute("name");
     const auto bounds = InDialog(ReadBounds(widget));
     const auto place = [&](juce::Component& c) {
+        c.setComponentID("manager." + name);
         c.setBounds(bounds);
         addAndMakeVisible(c);
         m_widgets[name] = &c;
