@@ -276,6 +276,11 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
     EXPECT_EQ(driver.Get("modal.OK", "fill"), kPrimaryButtonFill) << "the question's OK is not the primary button";
     Act({ "press", "OK" });
     EXPECT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the manager stayed open";
+    // The closed manager had the device store a preset: the device model reads the preset names again before the
+    // editor is told to quit.
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Commands: device idle (status 20)"); }, kStartLimitMs))
+        << "the preset names were not read again\n"
+        << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
