@@ -37,6 +37,7 @@ juce::Component* ManagerNamPanel::Build(const juce::XmlElement& widget)
     m_namPanelSkinBounds = props.bounds;
     m_namPanel = std::make_unique<paramctrl::NamMetadataInfo>(props);
     m_namPanel->setName("namMetadataPanel");
+    m_namPanel->setComponentID("manager.namMetadataPanel");
     m_session.window.addChildComponent(*m_namPanel, 0);
     return m_namPanel.get();
 }

@@ -139,6 +139,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     const auto name = widget.getStringAttribute("name");
     const auto bounds = InDialog(ReadBounds(widget));
     const auto place = [&](juce::Component& c) {
+        c.setComponentID("manager." + name);
         c.setBounds(bounds);
         addAndMakeVisible(c);
         m_widgets[name] = &c;
@@ -202,7 +203,6 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
     {
         // A click on the arrow opens the scratchpad menu, as one on the button does.
         m_scratchpadArrow = skinLabel();
-        m_scratchpadArrow->setComponentID("manager.scratchpadArrow");
         m_scratchpadArrow->setAlwaysOnTop(true);
         m_scratchpadArrow->notifyOnClick = true;
         m_scratchpadArrow->addChangeListener(this);
@@ -229,7 +229,6 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         if (m_browserPanelButton != nullptr)
         {
             place(*m_browserPanelButton);
-            m_browserPanelButton->setComponentID("manager.browserPanel");
             m_browserPanelButton->addListener(this);
             m_browserPanelButton->setWantsKeyboardFocus(false);
         }
@@ -241,7 +240,6 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         if (button != nullptr)
         {
             place(*button);
-            button->setComponentID(name == "btnRefresh" ? "manager.refresh" : "manager.close");
             button->addListener(this);
             button->setWantsKeyboardFocus(false);
         }

@@ -33,23 +33,6 @@ inline juce::Rectangle<int> SelectedCell(const editortest::WindowPicture& pictur
     return cell;
 }
 
-// Right-clicks the selected cell of the device list (inside listArea of the main window's picture) and chooses
-// entry (as HighlightEntry counts) of its context menu of entries. The selected cell under the pointer is drawn in
-// the hover colour, so the pointer first rests at restOnScreen, clear of the list, while the cell is looked for.
-// toScreen turns a point of the main window into one on the screen.
-inline bool ChooseFromSelectedCellMenu(Display* display, Window main, const editortest::MenuBarDriver& driver,
-                                       juce::Rectangle<int> listArea, juce::Point<int> restOnScreen,
-                                       const std::function<juce::Point<int>(juce::Point<int>)>& toScreen, int entry,
-                                       int entries)
-{
-    XTestFakeMotionEvent(display, -1, restOnScreen.x, restOnScreen.y, CurrentTime);
-    XFlush(display);
-    juce::Rectangle<int> cell;
-    editortest::PollFor(
-        [&] { return !(cell = SelectedCell(editortest::WindowPicture(display, main), listArea)).isEmpty(); }, 3000);
-    return !cell.isEmpty() && driver.ChooseFromContextMenu(toScreen(cell.getCentre()), entry, entries);
-}
-
 // The pixels of a cell right of its number, where its name is drawn, clear of the fill's rounded corners.
 inline std::vector<unsigned long> NamePixels(const editortest::WindowPicture& picture, juce::Rectangle<int> cell)
 {

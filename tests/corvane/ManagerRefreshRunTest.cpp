@@ -24,12 +24,11 @@ TEST_F(DrivenRun, ManagerRefreshShowsAPresetRenamedOnTheDevice)
     const juce::String renamed = "Renamed On The Unit";
     Act({ "device", "emulator", "preset-name", "3", renamed });
     EXPECT_NE(driver.Get("manager.list.cell.3", "text").trim(), renamed) << "the list changed before it was read";
-    ActWhenReady({ "click", "manager.refresh" }, kStartLimitMs);
+    ActWhenReady({ "click", "manager.btnRefresh" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitFor(
-        "manager.list.cell.3", "text", [&](const juce::String& name) { return name.trim() == renamed; },
-        kStartLimitMs))
+        "manager.list.cell.3", "text", [&](const juce::String& name) { return name.trim() == renamed; }, kStartLimitMs))
         << "the refreshed list does not show the device's name: " << driver.Get("manager.list.cell.3", "text");
     EXPECT_TRUE(driver.WaitForValue("manager.list", "enabled", "1", kStartLimitMs)) << "the list stayed disabled";
-    EXPECT_TRUE(driver.WaitForValue("manager.refresh", "enabled", "1", kStartLimitMs));
+    EXPECT_TRUE(driver.WaitForValue("manager.btnRefresh", "enabled", "1", kStartLimitMs));
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

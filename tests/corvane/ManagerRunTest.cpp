@@ -1,124 +1,119 @@
-#include "ManagerPicture.h"
+#include "DrivenEditor.h"
 #include "effects/EffectDefinitionSet.h"
 #include "effects/library/BlockFile.h"
-#include "MenuBarDriver.h"
-#include "ScreenInput.h"
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <set>
 
-using editortest::EditorRun;
+using editortest::DrivenFocusRun;
 
-namespace
+namespace managerrun
 {
-constexpr unsigned long kFcBankStripe = 0x222A2C; // the manager skin's "stripeColor"
-constexpr unsigned long kAlertSurface = 0x2C2C2C; // its "PopupColours" "alertBackground"
-constexpr unsigned long kPrimaryButtonFill = 0x593B3D; // and "primaryButtonFill"
-constexpr unsigned long kTabFill = 0x24272D; // a tab button not chosen, its skin "fillNormalColor1"
+constexpr auto kManagePresets = "1302";
+constexpr auto kManageNam = "1315";
+constexpr auto kList = "manager.list";
+// The manager skin's "stripeColor", "savedColor" and "pendingColor", and of its "PopupColours" the alerts'
+// surface and "primaryButtonFill".
+const juce::String kFcBankStripe { "FF222A2C" };
+const juce::String kSavedColour { "FF529E61" };
+const juce::String kPendingColour { "FFE05A4F" };
+const juce::String kAlertSurface { "FF2C2C2C" };
+const juce::String kPrimaryButtonFill { "FF593B3D" };
+
+juce::String Cell(int index)
+{
+    return juce::String(kList) + ".cell." + juce::String(index);
 }
 
-// The running editor over the emulated Kestrel: Tools > Manage Presets (ctrl + M) opens the manager over the
-// device's presets with the current one selected; its context menu's Save All Blocks to Library writes the
-// preset's blocks into the block library, after which Down selects the next preset, whose Reset Amp Blocks
-// stores it with its amps reset, and FC Banks stripes the list by foot-controller bank. Tools > Manage NAM then
-// shows the selected model's metadata under the list and its name in the status line.
-TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
+// Right-clicks the device list's cell once it takes clicks, waits for the menu the manager shows for it to offer
+// the item, enabled, and chooses it. The manager shows the menu after the click, from its message loop, and
+// opens no other menu until the chosen item has run: a caller waits for a state the item leaves behind (its job
+// ended, the cell marked anew) before the next right click.
+testing::AssertionResult ChooseFromCellMenu(driver::DriverClient& driver, int cell, const juce::String& item,
+                                            int limitMs)
 {
+    driver::Reply reply;
+    driver.Poll(
+        [&] {
+            reply = driver.Ask({ "click", Cell(cell), "right" });
+            return reply.ok || !reply.problem.startsWith("not ready");
+        },
+        limitMs);
+    if (!reply.ok)
+        return testing::AssertionFailure() << "the right click on " << Cell(cell) << " was refused: " << reply.problem;
+    if (!driver.Poll([&] { return driver.Ask({ "menu" }).values.contains(item); }, limitMs))
+        return testing::AssertionFailure() << "the menu of " << Cell(cell) << " did not offer " << item << ": "
+                                           << driver.Ask({ "menu" }).values.joinIntoString(", ");
+    reply = driver.Ask({ "choose", item });
+    if (!reply.ok)
+        return testing::AssertionFailure() << "choosing " << item << " was refused: " << reply.problem;
+    return testing::AssertionSuccess();
+}
+}
+
+// The running editor over the emulated Kestrel: Manage Presets opens the manager over the device's presets with
+// the current one selected; its context menu's Save All Blocks to Library writes the preset's blocks into the
+// block library, after which Down selects the next preset, whose Reset Amp Blocks stores it with its amps reset,
+// and FC Banks stripes the list by foot-controller bank. Manage NAM then shows the selected model's metadata
+// under the list and its name in the status line.
+TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
+{
+    using namespace managerrun;
     const auto library = m_home.child("Library");
     ASSERT_TRUE(library.createDirectory().wasOk());
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
     seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForConnected()) << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
-
-    juce::Point<int> dialog;
-    double scale = 1.0;
-    const auto shown = [&] {
-        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen({ 640, 5 }));
-            editortest::PressWithControl(display, XK_m);
-            return editortest::PollFor(shown, 3000);
-        },
-        kStartLimitMs, 0))
-        << "Manage Presets never opened the manager\n"
+    ASSERT_TRUE(WaitForStartUpDone()) << log();
+    const auto current = Device({ "preset" });
+    const auto currentName = Device({ "name" });
+    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
+        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected") << "\n"
         << log();
+    const int first = current.getIntValue();
+    EXPECT_EQ(driver.Get(Cell(first), "text").trim(), currentName.trim());
 
-    // The current preset's cell is selected in the device list (dialog area 1, 56 to 1233, 750).
-    const auto currentSelected = [&] {
-        const editortest::WindowPicture picture(display, main);
-        const auto from = dialog + juce::Point<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale));
-        return picture.Contains({ from.x, from.y, juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale) },
-                                managerpicture::kSelectedCellFill);
-    };
-    ASSERT_TRUE(editortest::PollFor(currentSelected, 10000)) << "no preset was selected\n" << log();
-
-    const auto listArea = juce::Rectangle<int>(juce::roundToInt(1 * scale), juce::roundToInt(56 * scale),
-                                               juce::roundToInt(1232 * scale), juce::roundToInt(694 * scale))
-                          + dialog;
-    const auto selectedCell = [&] {
-        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
-    };
-    // A right click on the selected cell opens the context menu, whose entry is chosen once highlighted: a key
-    // lost under load never chooses its neighbour (Clear would leave the preset pending and refuse every job).
-    // The pointer rests on the status line (dialog area 20, 776) while the cell is looked for.
-    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
-    constexpr int kMenuEntries = 13;
-    const auto chooseFromMenu = [&](int entry) {
-        const auto rest =
-            OnScreen(dialog + juce::Point<int>(juce::roundToInt(20 * scale), juce::roundToInt(776 * scale)));
-        return managerpicture::ChooseFromSelectedCellMenu(
-            display, main, driver, listArea, rest, [&](juce::Point<int> p) { return OnScreen(p); }, entry,
-            kMenuEntries);
-    };
-    // Of the menu's thirteen entries the tenth, after Cut, Copy, Paste, Clear, Rename, Alphabetize selected,
-    // Import..., Export... and Load, is Save All Blocks to Library; the last, Reset Amp Blocks.
-    constexpr int kSaveAllBlocksRow = 9;
-    constexpr int kResetAmpBlocksRow = -1;
-    const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk").size(); };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            return chooseFromMenu(kSaveAllBlocksRow) && editortest::PollFor([&] { return blockFiles() > 0; }, 20000);
-        },
-        90000, 0))
+    // Save All Blocks to Library writes the preset's blocks into a folder named by its shown number; the list
+    // takes input again once the job has ended.
+    const auto blockFiles = [&] { return library.findChildFiles(juce::File::findFiles, true, "*.blk"); };
+    const auto jobEnded = [&] { return driver.WaitForValue(kList, "enabled", "1", kStartLimitMs); };
+    ASSERT_TRUE(ChooseFromCellMenu(driver, first, "Save All Blocks to Library", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.Poll([&] { return !blockFiles().isEmpty(); }, kStartLimitMs))
         << "Save All Blocks to Library wrote no block file\n"
         << log();
-    const auto files = library.findChildFiles(juce::File::findFiles, true, "*.blk");
-    EXPECT_TRUE(files.getFirst().getParentDirectory().getFileName().startsWith("0000_")
-                || files.getFirst().getParentDirectory().getFileName().startsWith("0001_"))
-        << files.getFirst().getFullPathName();
+    const auto folder = blockFiles().getFirst().getParentDirectory().getFileName();
+    EXPECT_TRUE(folder.startsWith(juce::String::formatted("%04d_", first))
+                || folder.startsWith(juce::String::formatted("%04d_", first + 1)))
+        << folder;
+    ASSERT_TRUE(jobEnded()) << "the list stayed disabled after Save All Blocks to Library\n" << log();
 
-    // Once the job has ended the list takes keys again: Down selects the next preset.
-    const auto first = selectedCell();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Down);
-            return editortest::PollFor([&] { return !selectedCell().isEmpty() && selectedCell() != first; }, 2000);
-        },
-        60000, 0))
-        << "after Save All Blocks to Library Down did not move the selection\n"
-        << log();
+    // Down selects the next preset.
+    const int next = first + 1;
+    Act({ "key", kList, "cursor down" });
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", juce::String(next), kStartLimitMs))
+        << "Down did not select the next preset: " << driver.Get(kList, "selected");
 
     // The device's AMP 1 and its neighbour block (effect 46) as the library files of the next export hold them,
     // known by their block types; false until that export's files of both are written.
     constexpr juce::uint16 kAmp1 = 58;
     constexpr juce::uint16 kNeighbour = 46;
     std::set<juce::String> seen;
-    for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
-        seen.insert(file.getFullPathName());
+    const auto markSeen = [&] {
+        for (const auto& file : blockFiles())
+            seen.insert(file.getFullPathName());
+    };
+    markSeen();
     struct ExportedBlocks
     {
         juce::MemoryBlock amp, neighbour;
     };
     const auto takeExport = [&](ExportedBlocks& out) {
         out = {};
-        for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
+        for (const auto& file : blockFiles())
         {
             if (seen.count(file.getFullPathName()) != 0)
                 continue;
@@ -133,267 +128,159 @@ TEST_F(EditorRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         }
         return !out.amp.isEmpty() && !out.neighbour.isEmpty();
     };
-    const auto markSeen = [&] {
-        for (const auto& file : library.findChildFiles(juce::File::findFiles, true, "*.blk"))
-            seen.insert(file.getFullPathName());
-    };
     ExportedBlocks before;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            return chooseFromMenu(kSaveAllBlocksRow) && editortest::PollFor([&] { return takeExport(before); }, 20000);
-        },
-        90000, 0))
+    ASSERT_TRUE(ChooseFromCellMenu(driver, next, "Save All Blocks to Library", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.Poll([&] { return takeExport(before); }, kStartLimitMs))
         << "Save All Blocks to Library wrote no AMP 1 of the next preset\n"
         << log();
+    ASSERT_TRUE(jobEnded()) << log();
     markSeen();
 
-    // Reset Amp Blocks resets every channel of the preset's amps on the device and stores the preset; its blocks
-    // saved to the library again show the stored AMP 1 changed and the block beside it as it was. A menu choice
-    // lost under load changes nothing, and only then is the reset tried again.
-    ExportedBlocks after;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (!chooseFromMenu(kResetAmpBlocksRow))
-                return false;
-            const bool exported = editortest::PollFor(
-                [&] {
-                    return chooseFromMenu(kSaveAllBlocksRow)
-                           && editortest::PollFor([&] { return takeExport(after); }, 20000);
-                },
-                60000, 0);
-            markSeen();
-            return exported && after.amp != before.amp;
-        },
-        120000, 0))
-        << "the stored preset's AMP 1 never showed the reset\n"
+    // Reset Amp Blocks resets every channel of the preset's amps on the device and stores the preset, whose cell
+    // shows as saved; its blocks saved to the library again show the stored AMP 1 changed and the block beside it
+    // as it was. Saving the blocks marked the cell saved too: the Cabs tab and back shows the presets afresh,
+    // with no cell marked and the device's current preset selected, and a click selects the preset again (a click
+    // on the selected cell would start renaming it).
+    const auto showTab = [&](const juce::String& tab) {
+        ActWhenReady({ "click", "manager." + tab }, kStartLimitMs);
+        return driver.WaitForValue("manager." + tab, "toggle", "1", kStartLimitMs);
+    };
+    ASSERT_TRUE(showTab("tabCabs")) << "the Cabs tab did not show\n" << log();
+    ASSERT_TRUE(showTab("tabPresets")) << "the Presets tab did not show again\n" << log();
+    if (driver.Get(kList, "selected") != juce::String(next))
+        ActWhenReady({ "click", Cell(next) }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", juce::String(next), kStartLimitMs))
+        << "the click did not select the preset: " << driver.Get(kList, "selected");
+    ASSERT_EQ(driver.Get(Cell(next), "numbercolour"), "") << "the presets shown afresh kept the saved mark";
+    ASSERT_TRUE(ChooseFromCellMenu(driver, next, "Reset Amp Blocks", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.WaitForValue(Cell(next), "numbercolour", kSavedColour, kStartLimitMs))
+        << "Reset Amp Blocks never stored the preset\n"
         << log();
+    ASSERT_TRUE(jobEnded()) << log();
+    ExportedBlocks after;
+    ASSERT_TRUE(ChooseFromCellMenu(driver, next, "Save All Blocks to Library", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.Poll([&] { return takeExport(after); }, kStartLimitMs))
+        << "Save All Blocks to Library wrote no AMP 1 after the reset\n"
+        << log();
+    ASSERT_TRUE(jobEnded()) << log();
+    EXPECT_NE(after.amp, before.amp) << "the stored preset's AMP 1 did not show the reset";
     EXPECT_EQ(after.neighbour, before.neighbour) << "the reset changed a block other than the amps";
 
-    // FC Banks (dialog area 506, 762, 90 x 28) stripes every other foot-controller bank of the list in the
-    // skin's stripe colour. A click lost under load shows no stripes, and only then is it tried again.
-    const auto fcBanks = dialog + juce::Point<int>(juce::roundToInt(551 * scale), juce::roundToInt(776 * scale));
-    // Whole cells in the stripe colour, not the few pixels of a near colour's antialiased edge.
-    const auto striped = [&] {
-        const editortest::WindowPicture picture(display, main);
-        int count = 0;
-        for (int y = listArea.getY(); y < listArea.getBottom(); ++y)
-            for (int x = listArea.getX(); x < listArea.getRight(); ++x)
-                count += picture.At(x, y) == kFcBankStripe ? 1 : 0;
-        return count > 2000;
-    };
-    ASSERT_FALSE(striped());
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen(fcBanks));
-            return editortest::PollFor(striped, 15000);
-        },
-        60000, 0))
-        << "FC Banks striped no bank\n"
-        << log();
+    // FC Banks stripes the first foot-controller bank of the list in the skin's stripe colour, leaves the second
+    // as it is and stripes the third.
+    const auto striped = [&](int index) { return driver.Get(Cell(index), "fill") == kFcBankStripe; };
+    ASSERT_FALSE(striped(0)) << "a stripe before FC Banks";
+    ActWhenReady({ "click", "manager.btnFcBank" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return striped(0); }, kStartLimitMs)) << "FC Banks striped no bank\n" << log();
+    int bankSize = 1;
+    while (bankSize < 32 && striped(bankSize))
+        ++bankSize;
+    EXPECT_GT(bankSize, 1) << "FC Banks striped a single preset";
+    EXPECT_FALSE(striped(bankSize)) << "FC Banks striped every preset in view";
+    EXPECT_TRUE(striped(2 * bankSize)) << "FC Banks striped the first bank alone, of " << bankSize << " presets";
 
-    // Escape closes the manager; Tools > Manage NAM opens it on the NAM models with none selected, and Down
-    // selects the first: the metadata panel under the list (dialog area 340, 676, 860 x 80) shows its values in
-    // white.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Escape);
-            return editortest::PollFor([&] { return !shown(); }, 3000);
-        },
-        20000, 0))
-        << "Escape did not close the manager\n"
+    // Escape closes the manager; Manage NAM opens it on the NAM models with none selected, and Down selects the
+    // first: the metadata panel under the list describes it, and the status line names it, as read from the
+    // device: the emulated Kestrel's first two slots hold "Plexi Crunch A2" and "Clean Twin A2".
+    Act({ "key", kList, "escape" });
+    ASSERT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "Escape did not close the manager";
+    ActWhenReady({ "command", kManageNam }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("manager.tabNAMProfiles", "toggle", "1", kStartLimitMs))
+        << "Manage NAM did not show the NAM models\n"
         << log();
-    managerpicture::ShownManager nam;
-    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, nam, kStartLimitMs, 3))
-        << "Tools > Manage NAM never opened the manager\n"
-        << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
-    const auto panelArea = nam.Scaled({ 340, 676, 860, 80 });
-    const auto panelWhite = [&] {
-        const editortest::WindowPicture picture(display, main);
-        int count = 0;
-        for (int y = panelArea.getY(); y < panelArea.getBottom(); ++y)
-            for (int x = panelArea.getX(); x < panelArea.getRight(); ++x)
-                count += picture.At(x, y) == 0xFFFFFF ? 1 : 0;
-        return count;
+    ASSERT_TRUE(driver.WaitForValue(kList, "showing", "1", kStartLimitMs)) << log();
+    EXPECT_EQ(driver.Get(kList, "selected"), "");
+    EXPECT_EQ(driver.Get("manager.namMetadataPanel", "text"), "") << "the panel describes nothing unselected";
+    Act({ "key", kList, "cursor down" });
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", "0", kStartLimitMs))
+        << "Down did not select the first NAM slot: " << driver.Get(kList, "selected");
+    const auto shows = [&](const juce::String& id, const juce::String& name) {
+        return driver.WaitFor(
+            id, "text", [&](const juce::String& text) { return text.contains(name); }, kStartLimitMs);
     };
-    ASSERT_EQ(panelWhite(), 0) << "the panel describes nothing before a model is selected";
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Down);
-            return editortest::PollFor([&] { return panelWhite() > 30; }, 5000);
-        },
-        60000, 0))
-        << "the NAM metadata panel never described the selected model\n"
-        << log();
-    // The status line under the list names the selected slot's model, read from the device: the emulated
-    // Kestrel's first two slots hold "Plexi Crunch A2" and "Clean Twin A2". A key is pressed again only once the
-    // last press has shown, and Up first takes back a Down the walk above had taken late.
-    const auto status = [&] { return LastAnnounced("Manager: status "); };
-    const auto walkTo = [&](const juce::String& name, KeySym key) {
-        return editortest::PollFor(
-            [&] {
-                if (status().contains(name))
-                    return true;
-                const auto last = status();
-                editortest::PressKey(display, key);
-                editortest::PollFor([&] { return status() != last; }, 10000);
-                return status().contains(name);
-            },
-            60000, 0);
-    };
-    EXPECT_TRUE(walkTo("Plexi Crunch A2", XK_Up)) << "the first NAM slot's name does not show: " << status() << "\n"
-                                                  << log();
-    EXPECT_TRUE(walkTo("Clean Twin A2", XK_Down)) << "the second NAM slot's name does not show: " << status() << "\n"
-                                                  << log();
+    EXPECT_TRUE(shows("manager.namMetadataPanel", "Name: Plexi Crunch A2"))
+        << "the NAM metadata panel did not describe the selected model: "
+        << driver.Get("manager.namMetadataPanel", "text");
+    EXPECT_TRUE(shows("manager.statusLine", "Plexi Crunch A2"))
+        << "the first NAM slot's name does not show: " << driver.Get("manager.statusLine", "text");
+    Act({ "key", kList, "cursor down" });
+    EXPECT_TRUE(shows("manager.statusLine", "Clean Twin A2"))
+        << "the second NAM slot's name does not show: " << driver.Get("manager.statusLine", "text");
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
 // Over an emulated Kestrel with firmware older than the amps' soft reset and the NAM models, the manager's tab
-// strip has no NAM Models tab, and its Help button ("?") shows the presets' audition help in a window of its own.
-// The context menu's Reset Amp Blocks resets the current preset's amps channel by channel and stores it: its cell
-// shows as saved. The player then
-// renames the preset in the manager (F2, a new name, Return): its cell shows as pending, and Escape asks before
-// the change is discarded, in the manager's look.
-TEST_F(EditorRun, ManagerRenameInPlaceMarksThePresetPending)
+// strip has no NAM Models tab, and its Help button shows the presets' audition help in a window of its own. The
+// context menu's Reset Amp Blocks resets the current preset's amps channel by channel and stores it: its cell
+// shows as saved. The player then renames the preset in the manager (F2, a new name, Return): its cell shows as
+// pending, and Escape asks before the change is discarded, in the manager's look.
+TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
 {
+    using namespace managerrun;
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
     editorOptions.push_back("--virtual-kestrel-firmware=28.05");
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForConnected()) << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
-
-    juce::Point<int> dialog;
-    double scale = 1.0;
-    const auto shown = [&] {
-        return managerpicture::FindDialog(editortest::WindowPicture(display, main), dialog, scale);
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, OnScreen({ 640, 5 }));
-            editortest::PressWithControl(display, XK_m);
-            return editortest::PollFor(shown, 3000);
-        },
-        kStartLimitMs, 0))
-        << "Manage Presets never opened the manager\n"
+    ASSERT_TRUE(WaitForStartUpDone()) << log();
+    const auto current = Device({ "preset" });
+    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
+        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected") << "\n"
         << log();
-    const auto scaled = [scale](juce::Rectangle<int> r) {
-        return juce::Rectangle<int>(juce::roundToInt(r.getX() * scale), juce::roundToInt(r.getY() * scale),
-                                    juce::roundToInt(r.getWidth() * scale), juce::roundToInt(r.getHeight() * scale));
-    };
-    const auto listArea = scaled({ 1, 56, 1232, 694 }) + dialog;
-    const auto listShows = [&](unsigned long colour) {
-        return editortest::WindowPicture(display, main).Contains(listArea, colour);
-    };
-    ASSERT_TRUE(editortest::PollFor([&] { return listShows(managerpicture::kSelectedCellFill); }, 20000)) << log();
+    const int cell = current.getIntValue();
 
-    // The tabs stand above the dialog: Cabs (dialog area 220, -34, 320 x 30) in the fill of a tab not chosen;
-    // nothing of a tab beside it (560, -34, 420 x 30), where Cabs: Lumen (a device of the larger memory only) and
-    // NAM Models would stand, the latter moved left when the former is hidden.
-    const auto tabFillPixels = [&](juce::Rectangle<int> tab) {
-        const auto inWindow = scaled(tab) + dialog;
-        const editortest::WindowPicture picture(display, main);
-        int count = 0;
-        for (int y = inWindow.getY(); y < inWindow.getBottom(); ++y)
-            for (int x = inWindow.getX(); x < inWindow.getRight(); ++x)
-                count += picture.At(x, y) == kTabFill ? 1 : 0;
-        return count;
-    };
-    EXPECT_GT(tabFillPixels({ 220, -34, 320, 30 }), 3000) << "no Cabs tab\n" << log();
-    EXPECT_LT(tabFillPixels({ 560, -34, 420, 30 }), 100) << "a NAM Models tab without NAM models\n" << log();
+    // Cabs has its tab; Cabs: Lumen (a device of the larger memory only) and NAM Models have none.
+    EXPECT_EQ(driver.Get("manager.tabCabs", "showing"), "1") << "no Cabs tab";
+    EXPECT_EQ(driver.Get("manager.tabCabsFR", "showing"), "0") << "a Cabs: Lumen tab on the smaller memory";
+    EXPECT_EQ(driver.Get("manager.tabNAMProfiles", "showing"), "0") << "a NAM Models tab without NAM models";
 
-    // Help (dialog area 564, 15, 26 x 26, beside the browser menu) opens the presets' audition help, titled from
-    // the language table "Preset Audition Help"; Escape closes it, the manager stays.
-    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
-    const auto help = OnScreen(scaled({ 564, 15, 26, 26 }).getCentre() + dialog);
-    Window helpWindow = 0;
-    const auto helpShown = [&] {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (juce::String(window.second) == "Preset Audition Help")
-                helpWindow = window.first;
-        return helpWindow != 0;
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, help);
-            return editortest::PollFor(helpShown, 5000);
-        },
-        60000, 0))
-        << "Help showed no audition help; windows: " << driver.OpenBeyond({ main }) << "\n"
-        << log();
-    ASSERT_TRUE(editortest::WaitForFocus(display, helpWindow, 20000)) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Escape);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, helpWindow); }, 3000);
-        },
-        20000, 0))
-        << "Escape did not close the audition help\n"
-        << log();
-    EXPECT_TRUE(shown()) << "closing the help closed the manager\n" << log();
-    // The closed help window leaves the keyboard nowhere, and a context menu's keys reach it through the main
-    // window: the main window takes the keyboard again.
-    XSetInputFocus(display, main, RevertToParent, CurrentTime);
-    XFlush(display);
+    // Help opens the presets' audition help, titled from the language table "Preset Audition Help"; Escape
+    // closes it, the manager stays.
+    const auto helpShown = [&] { return driver.Ask({ "windows" }).values.contains("Preset Audition Help"); };
+    ActWhenReady({ "click", "manager.btnHelp" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll(helpShown, kStartLimitMs))
+        << "Help showed no audition help; windows: " << driver.Ask({ "windows" }).values.joinIntoString(", ");
+    Act({ "key", "modal", "escape" });
+    ASSERT_TRUE(driver.Poll([&] { return !helpShown(); }, kStartLimitMs)) << "Escape did not close the help";
+    EXPECT_EQ(driver.Get(kList, "showing"), "1") << "closing the help closed the manager";
 
-    // Reset Amp Blocks is the last of the context menu's thirteen entries. A menu lost under load shows no saved mark,
-    // and only then is the reset asked again; the pointer rests on the status line while the selected cell is looked
-    // for (under the pointer it shows the hover colour, and a first attempt that failed left it there).
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            const auto rest = OnScreen(scaled({ 20, 776, 1, 1 }).getPosition() + dialog);
-            if (!managerpicture::ChooseFromSelectedCellMenu(
-                    display, main, driver, listArea, rest, [&](juce::Point<int> p) { return OnScreen(p); }, -1, 13))
-                return false;
-            return editortest::PollFor([&] { return listShows(managerpicture::kSavedColour); }, 60000);
-        },
-        180000, 0))
+    // Reset Amp Blocks stores the preset: its cell shows as saved.
+    ASSERT_TRUE(ChooseFromCellMenu(driver, cell, "Reset Amp Blocks", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.WaitForValue(Cell(cell), "numbercolour", kSavedColour, kStartLimitMs))
         << "Reset Amp Blocks never stored the preset\n"
         << log();
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
 
-    // F2 opens the name editor on the selected (current) preset; the typed name replaces the old one. A key lost
-    // under load leaves the cell unchanged, and only then is the rename tried again.
-    const KeySym name[] = { XK_q, XK_z, XK_q, XK_z, XK_x };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_F2);
-            editortest::WaitUntilPainted(display, main, 2000);
-            for (const auto key : name)
-                editortest::PressKey(display, key);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return listShows(managerpicture::kPendingColour); }, 5000);
-        },
-        60000, 0))
-        << "the renamed preset never showed as pending\n"
-        << log();
+    // F2 opens the name editor on the selected (current) preset; the typed name replaces the old one, and the
+    // cell shows as pending.
+    Act({ "key", kList, "F2" });
+    ASSERT_TRUE(driver.WaitForValue(Cell(cell) + ".name", "focused", "1", kStartLimitMs)) << "F2 opened no name editor";
+    Act({ "type", "-", "Qzqzx" });
+    Act({ "key", "-", "return" });
+    EXPECT_TRUE(driver.WaitFor(
+        Cell(cell), "text", [](const juce::String& name) { return name.trim() == "Qzqzx"; }, kStartLimitMs))
+        << "the typed name did not replace the old one: " << driver.Get(Cell(cell), "text");
+    ASSERT_TRUE(driver.WaitForValue(Cell(cell), "numbercolour", kPendingColour, kStartLimitMs))
+        << "the renamed preset never showed as pending: " << driver.Get(Cell(cell), "numbercolour");
 
-    // Escape asks before the pending name is discarded, in a window of its own; Return answers OK and the
-    // manager closes.
-    Window question = 0;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Escape);
-            question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-            return question != 0;
-        },
-        60000, 0))
-        << "closing with a pending change asked nothing\n"
+    // Escape asks before the pending name is discarded, in the manager's look: its surface and, on its OK button,
+    // the primary fill. OK closes the manager.
+    Act({ "key", kList, "escape" });
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "buttons" }).values.contains("OK"); }, kStartLimitMs))
+        << "closing with a pending change asked nothing";
+    EXPECT_EQ(driver.Get("modal", "fill"), kAlertSurface) << "the question is not drawn in the manager's look";
+    EXPECT_EQ(driver.Get("modal.OK", "fill"), kPrimaryButtonFill) << "the question's OK is not the primary button";
+    Act({ "press", "OK" });
+    EXPECT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the manager stayed open";
+    // The closed manager had the device store a preset: the device model reads the preset names again before the
+    // editor is told to quit.
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Commands: device idle (status 20)"); }, kStartLimitMs))
+        << "the preset names were not read again\n"
         << log();
-    // The question takes the manager's look: its surface and, on its OK button, the primary fill.
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            const editortest::WindowPicture picture(display, question);
-            const juce::Rectangle<int> whole(0, 0, picture.Width(), picture.Height());
-            return picture.Contains(whole, kAlertSurface) && picture.Contains(whole, kPrimaryButtonFill);
-        },
-        5000))
-        << "the question is not drawn in the manager's look\n"
-        << log();
-    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, question, XK_Return)) << log();
-    EXPECT_TRUE(editortest::PollFor([&] { return !shown(); }, 20000)) << "the manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -86,7 +86,7 @@ TEST_F(ManagerOverRig, EmptyBrowserShowsEachTabsHelpAndItsButtonHidesThePane)
 
     auto* toggle = manager->FindWidget("btnBrowserPanel");
     ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(toggle->getComponentID(), "manager.browserPanel");
+    EXPECT_EQ(toggle->getComponentID(), "manager.btnBrowserPanel");
     const int shownWidth = browser->getWidth();
     ASSERT_GT(shownWidth, 0);
     ASSERT_TRUE(ClickWhenEnabled(*toggle, [browser] { return browser->getWidth() == 0; }));

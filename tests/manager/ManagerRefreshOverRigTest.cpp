@@ -10,7 +10,7 @@ protected:
     {
         auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
         EXPECT_NE(refresh, nullptr);
-        EXPECT_EQ(refresh != nullptr ? refresh->getComponentID() : juce::String(), "manager.refresh");
+        EXPECT_EQ(refresh != nullptr ? refresh->getComponentID() : juce::String(), "manager.btnRefresh");
         return *refresh;
     }
 

@@ -44,6 +44,17 @@ juce::Component* FindById(const juce::String& id)
     });
     if (showing != nullptr || any != nullptr)
         return showing != nullptr ? showing : any;
+    // "modal" and "modal.<button text>": the front modal window (a question, an alert) and a button of it.
+    if (id == "modal" || id.startsWith("modal."))
+    {
+        auto* modal = FindDialog({});
+        if (modal == nullptr || id == "modal")
+            return modal;
+        for (auto* button : ButtonsOf(*modal))
+            if (ButtonText(*button) == id.fromFirstOccurrenceOf("modal.", false, false))
+                return button;
+        return nullptr;
+    }
     // "<list ID>.row.<n>": a row of a list in view.
     const auto listId = id.upToLastOccurrenceOf(".row.", false, false);
     const auto row = id.fromLastOccurrenceOf(".row.", false, false);

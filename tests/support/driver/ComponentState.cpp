@@ -1,7 +1,9 @@
 #include "support/driver/ComponentState.h"
 #include "controls/ParamBinding.h"
 #include "controls/list/LumScrollableListCtrl.h"
+#include "controls/list/SLCStatusLine.h"
 #include "controls/list/ScrollableListCell.h"
+#include "paramctrl/nam/NamMetadataInfo.h"
 #include <optional>
 
 namespace driver
@@ -11,6 +13,19 @@ namespace
 juce::String Flag(bool on)
 {
     return on ? "1" : "0";
+}
+
+// The metadata panel's rows, "label value" each, column by column; empty while it describes nothing.
+juce::String RowsOf(const paramctrl::NamMetadataInfo& panel)
+{
+    juce::StringArray rows;
+    const auto add = [&rows](const juce::StringArray& labels, const juce::StringArray& values) {
+        for (int k = 0; k < juce::jmin(labels.size(), values.size()); ++k)
+            rows.add(labels[k] + " " + values[k]);
+    };
+    add(panel.column1Labels, panel.column1Values);
+    add(panel.column2Labels, panel.column2Values);
+    return rows.joinIntoString("; ");
 }
 
 juce::String TextOf(juce::Component& component)
@@ -23,6 +38,14 @@ juce::String TextOf(juce::Component& component)
         return combo->getText();
     if (auto* cell = dynamic_cast<ScrollableListCell*>(&component))
         return cell->item.name;
+    if (auto* status = dynamic_cast<SLCStatusLine*>(&component))
+        return status->message.isNotEmpty()
+                   ? status->message
+                   : juce::StringArray { status->numberText, status->nameText, status->descriptionText }
+                         .joinIntoString(" ")
+                         .trim();
+    if (auto* panel = dynamic_cast<paramctrl::NamMetadataInfo*>(&component))
+        return RowsOf(*panel);
     if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
     {
         juce::String text;
@@ -82,6 +105,27 @@ bool TextColourOf(juce::Component& component, juce::String& value)
     return true;
 }
 
+// The colour the component fills its surface with, as AARRGGBB: a window's background, a button's fill, a list
+// cell's own background (empty while the cell has none); false for another component.
+bool FillOf(juce::Component& component, juce::String& value)
+{
+    std::optional<juce::Colour> colour;
+    if (auto* cell = dynamic_cast<ScrollableListCell*>(&component))
+    {
+        value = cell->item.hasBackground ? cell->item.backgroundColour.toDisplayString(true) : juce::String();
+        return true;
+    }
+    if (dynamic_cast<juce::AlertWindow*>(&component) != nullptr)
+        colour = component.findColour(juce::AlertWindow::backgroundColourId);
+    else if (auto* button = dynamic_cast<juce::TextButton*>(&component))
+        colour = component.findColour(button->getToggleState() ? juce::TextButton::buttonOnColourId
+                                                               : juce::TextButton::buttonColourId);
+    if (!colour)
+        return false;
+    value = colour->toDisplayString(true);
+    return true;
+}
+
 juce::String SelectedRowsOf(juce::Component& component)
 {
     juce::StringArray rows;
@@ -132,6 +176,15 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
     }
     else if (property == "textcolour")
         return TextColourOf(component, value);
+    else if (property == "fill")
+        return FillOf(component, value);
+    else if (property == "numbercolour")
+    {
+        auto* cell = dynamic_cast<ScrollableListCell*>(&component);
+        if (cell == nullptr)
+            return false;
+        value = cell->item.hasNumberColour ? cell->item.numberColour.toDisplayString(true) : juce::String();
+    }
     else if (property == "selected")
         value = SelectedRowsOf(component);
     else if (property == "rows")

@@ -10,7 +10,9 @@
 //   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text,
 //                           value, toggle, selected (the selected rows, comma-separated), rows (a list's row
 //                           count), title (a window's name), tooltip, textcolour (the colour a label, text
-//                           field or button draws its text in, AARRGGBB)
+//                           field or button draws its text in, AARRGGBB), fill (the colour a window, a button or a
+//                           list cell fills its surface with, AARRGGBB; empty for a cell with no fill of its own),
+//                           numbercolour (a list cell's own number colour, empty when it has none)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
@@ -54,8 +56,11 @@
 //   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
 //                               are "<list ID>.cell.<index>", their text the item's name, the field that edits
 //                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
-//   manager.refresh, manager.close, manager.browserPanel, manager.scratchpadArrow   the manager's refresh and close
-//                               buttons, its browser pane's show / hide button and the scratchpad menu's arrow
+//   manager.<skin widget name>  a widget of Manage Presets ("manager.tabNAMProfiles", "manager.btnFcBank",
+//                               "manager.btnRefresh", "manager.btnBrowserPanel", "manager.cab_arrowScratchpad",
+//                               "manager.statusLine", its text the status line's; "manager.namMetadataPanel", its
+//                               text the described rows, "label value" each, separated by "; ")
+//   modal, modal.<button text>  the front modal window (a question, an alert) and a button of it
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 //   prefs.<skin widget name>    a button of the Preferences' General page ("prefs.btnMidiIn"; "prefs.MidiInCheck",
