@@ -233,8 +233,9 @@ public:
 private:
     juce::File Log() const { return m_folder.getChildFile("opened.txt"); }
 
-    juce::File m_folder =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("corvane-opener", "", false);
+    // The run's own folder: a run beside it never shares or deletes it.
+    testsupport::TempFolder m_scratch;
+    juce::File m_folder = m_scratch.child("opener");
     std::string m_path;
 };
 }

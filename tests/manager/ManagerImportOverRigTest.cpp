@@ -25,13 +25,7 @@ protected:
     void SetUp() override
     {
         ManagerOverRig::SetUp();
-        ASSERT_TRUE(folder.createDirectory());
         scantest::WriteFixtureFolder(folder);
-    }
-    void TearDown() override
-    {
-        ManagerOverRig::TearDown();
-        folder.deleteRecursively();
     }
 
     // Drops the fixture files on the cell as JUCE's drag and drop does and lets the window take them.
@@ -63,8 +57,9 @@ protected:
         return rig->prompts.shown.empty() ? juce::String() : rig->prompts.shown.back().message;
     }
 
-    const juce::File folder =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("managerimport", "", false);
+    // Each test process its own folder: another's tear-down never deletes the files this one reads.
+    testsupport::TempFolder scratch;
+    const juce::File folder = scratch.child("managerimport");
 };
 
 // Presets: a drop of two files places them in name order, a preset of a foreign model or one that does not
@@ -326,14 +321,13 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     if (browser->getWidth() == 0)
         manager->Pane().ToggleBrowserPanel();
     browser->UpdateFromScan(std::move(scanned), false);
-    BeatWithMessages();
+    mwtest::EmulatedRig::RunUntil([&] { return browser->list->cells[0] != nullptr; }, [this] { BeatWithMessages(); });
     ASSERT_GT(browser->getWidth(), 0);
     ASSERT_NE(browser->list->cells[0], nullptr);
 
     // A second apart: no press counts as a double click.
     auto time = juce::Time::currentTimeMillis();
     const auto send = [&](juce::Point<int> where, juce::ModifierKeys mods) {
-        juce::Desktop::setMousePosition(where);
         peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse,
                                peer->getComponent().getLocalPoint(nullptr, where).toFloat(), mods,
                                juce::MouseInputSource::defaultPressure, 0.0f, time += 1000);
@@ -341,37 +335,37 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     const auto centre = [](juce::Component* cell) {
         return cell->localPointToGlobal(cell->getLocalBounds().getCentre());
     };
-    // The drag finds its target by what the display shows at the pointer: another test's window over the dialog
-    // hides the cell, and the drag ends on nothing. The dialog is raised and the drag made again until the cell
-    // hears of it.
+    // One drag, press to release, in one go: the display's own pointer events wait in the message loop until it
+    // ends. Between the steps they would carry the display's real buttons, none held, and end the drag early.
+    // Answers whether the target cell heard of the drag before the release.
     const auto drag = [&](juce::Component* from, ScrollableListCell* onto) {
         const auto a = centre(from), b = centre(onto);
         const juce::ModifierKeys button(juce::ModifierKeys::leftButtonModifier);
-        bool reached = false;
-        for (int attempt = 0; attempt < 5 && !reached; ++attempt)
-        {
-            peer->toFront(false);
-            BeatWithMessages();
-            send(a, {});
-            send(a, button);
-            for (int step = 1; step <= 10; ++step)
-            {
-                send(a + (b - a) * step / 10, button);
-                BeatWithMessages();
-            }
-            reached = onto->dragOver;
-            send(b, {});
-            BeatWithMessages();
-        }
+        send(a, {});
+        send(a, button);
+        for (int step = 1; step <= 10; ++step)
+            send(a + (b - a) * step / 10, button);
+        const bool reached = onto->dragOver;
+        send(b, {});
+        BeatWithMessages();
         return reached;
     };
 
+    // The window holds its lists disabled for a while after a device job: the hand waits until both take the mouse.
+    const auto beatUntil = [this](const std::function<bool()>& done) {
+        return mwtest::EmulatedRig::RunUntil(done, [this] { BeatWithMessages(); });
+    };
+    ASSERT_TRUE(beatUntil([&] { return list->cells[7]->isEnabled() && browser->list->cells[0]->isEnabled(); }));
+    // The keys go where the player works: the window holds the display's focus before the hand takes the mouse.
+    peer->toFront(true);
+    ASSERT_TRUE(beatUntil([&] { return peer->isFocused(); }));
     EXPECT_TRUE(drag(browser->list->cells[0], list->cells[7])) << "the device cell never heard of the drag";
+    beatUntil([&] { return CellText(*manager, 7) == "Clean"; });
     EXPECT_EQ(CellText(*manager, 7), "Clean");
     EXPECT_TRUE(manager->Cells().ShowsPending(7));
     // The press gave the browser list the keys; after the drop the device list has them, and the status line
     // names the filled cell.
-    BeatWithMessages();
+    beatUntil([&] { return list->hasKeyboardFocus(true) && manager->GetStatusLine().nameText == "Clean"; });
     EXPECT_TRUE(list->hasKeyboardFocus(true));
     EXPECT_EQ(manager->GetStatusLine().numberText, manager->GetTabState(0).entries[7].numberText.trim());
     EXPECT_EQ(manager->GetStatusLine().nameText, "Clean");

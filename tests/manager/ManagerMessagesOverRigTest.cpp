@@ -12,16 +12,10 @@ using managerrig::ManagerOverRig;
 class ManagerMessagesOverRig : public ManagerOverRig
 {
 protected:
-    void TearDown() override
-    {
-        ManagerOverRig::TearDown();
-        unsupported.deleteFile();
-    }
-
     const app::ScriptedUiPrompts::Shown& Last() const { return rig->prompts.shown.back(); }
 
-    const juce::File unsupported =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("notes", ".txt", false);
+    testsupport::TempFolder scratch;
+    const juce::File unsupported = scratch.child("notes.txt");
 };
 
 // SAVE asks with the save warning and its "don't show" tick box; ticked, the next SAVE writes without asking.
