@@ -870,6 +870,8 @@ void MainContentComponent::HidePopups(bool hidePerformPanel)
 void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
 {
     m_sharedPicker = &picker;
+    // A click beside the shared picker leaves it open: Escape, Close or a choice ends it.
+    picker.SetDismissOnOutsideClick(false);
     m_dialogs.AddDialog(&picker, [&picker] {
         picker.Close();
         return true;

@@ -237,6 +237,8 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
     else if (name == "labelFilterColor")
     {
         m_colorFilterButton = rectButton();
+        if (m_colorFilterButton != nullptr)
+            m_colorFilterButton->setComponentID("picker.colorFilter");
         m_extras.colorFilterTextAny = widget.getStringAttribute("colorFilterTextAny");
     }
     else if (name == "btnMultiSelection")

@@ -117,6 +117,8 @@ private:
 
     juce::Array<SLC_ITEM*> m_items;
     juce::Array<PICKER_BANK> m_banks;
+    // The search text the list was last built with.
+    juce::String m_listSearchText;
     int m_currentId = 0;
     bool m_showQuickJump = false;
     juce::int64 m_shownAt = 0;

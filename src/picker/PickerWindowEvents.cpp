@@ -116,7 +116,9 @@ void PickerWindow::HandleSearchChange()
         WriteResult(PickerCancelled);
         return;
     }
-    if (code == ValueTyped)
+    // The field closes with its text when a click in the list takes the keys; the list already shows that search,
+    // and building it again would drop the clicked cell's selection for the current item's.
+    if (code == ValueTyped && search->GetText() != m_listSearchText)
         RebuildList(search->GetText(), m_colours.ActiveFilter());
     UpdateClearButton();
     FocusList();

@@ -24,6 +24,7 @@ void PickerWindow::ClearSearch(bool resetColorFilter)
 void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colourFilter)
 {
     auto* list = m_controls.GetList();
+    m_listSearchText = searchText;
     picker::ListQuery query;
     query.text = searchText;
     query.colourFilter = colourFilter;

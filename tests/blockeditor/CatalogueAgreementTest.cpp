@@ -226,6 +226,13 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                             EXPECT_TRUE(control->name.getIntValue() >= 1 && control->name.getIntValue() <= 8)
                                 << param->name << ": " << control->name;
                         }
+                        else if (blockType == kestrel::kBlockTypeControllers && control->parameterId >= 72
+                                 && control->parameterId <= 103)
+                        {
+                            // A scene controller's knob names its scene, 1 to 8; its row names the controller.
+                            EXPECT_EQ(control->name, "Scene " + juce::String((control->parameterId - 72) % 8 + 1))
+                                << param->name;
+                        }
                         else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
                                  shown != catalogueagreement::kShownNames.end())
                         {

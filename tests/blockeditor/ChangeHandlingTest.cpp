@@ -1,4 +1,5 @@
 #include "EditorRig.h"
+#include "app/KvGlobalConfiguration.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/cabs/CabSlots.h"
@@ -11,7 +12,9 @@
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/PickerWindowRoute.h"
+#include "picker/PickerColorStore.h"
 #include "picker/PickerWindow.h"
+#include "support/TempFolder.h"
 
 using blockeditortest::EditorRig;
 
@@ -491,6 +494,52 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     // "Cali Mk V" is the 45th of the emulated Kestrel's 48 amp types.
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kAmp, 0, 0) - 44.0f / 47.0f) < 1e-4f; }));
     ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Cali Mk V"; }));
+}
+
+// The amp, reverb and drive type lists open in the picker with colour assignment for their block type: the colour
+// filter shows and a type given a colour before shows it; other type lists have none. Shift opens the short lists
+// there too.
+TEST_F(ChangeHandling, TheAmpReverbAndDriveTypeListsKeepTheirColoursInThePicker)
+{
+    testsupport::TempFolder folder;
+    app::KvGlobalConfiguration config(prompts, { folder.get(), folder.get() });
+    picker->SetConfiguration(&config);
+    const struct
+    {
+        int blockType;
+        const char* coloured;
+        bool colours;
+    } cases[] = {
+        { kestrel::kBlockTypeAmplifier, "Cali Mk V", true },
+        { kestrel::kBlockTypeReverb, "Plate", true },
+        { kestrel::kBlockTypeDrive, "Fuzz Face", true },
+        { kestrel::kBlockTypeChorus, nullptr, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.blockType);
+        if (c.coloured != nullptr)
+            picker::AssignColour(config.m_colorAssignments, c.blockType, c.coloured, 0xFFE05050);
+        editor->SelectBlock(static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(c.blockType)), true);
+        auto* type = editor->GetHeader()->GetTypeDropDown();
+        ASSERT_TRUE(RefreshUntil([&] { return type->isVisible() && type->GetItems().size() > 1; }));
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys::shiftModifier;
+        type->showPopup();
+        juce::ModifierKeys::currentModifiers = {};
+        ASSERT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->GetControls().GetColorFilterButton()->isVisible(), c.colours);
+        EXPECT_EQ(picker->GetControls().GetMultiSelectButton()->isVisible(), c.colours);
+        for (const auto* item : picker->GetItems())
+        {
+            const bool coloured = c.coloured != nullptr && item->name == c.coloured;
+            EXPECT_EQ(item->hasNumberBox, c.colours) << item->name;
+            EXPECT_EQ(item->numberBoxColour.getARGB(), coloured ? 0xFFE05050u : 0u) << item->name;
+        }
+        picker->buttonClicked(picker->GetControls().GetCloseButton());
+        Deliver();
+        ASSERT_FALSE(picker->isVisible());
+    }
+    picker->SetConfiguration(nullptr);
 }
 
 // The NAM Player's model list opens in the picker with its manage button, which opens "Manage NAM".

@@ -2,6 +2,8 @@
 #include "blockeditor/paramactions/ParamActions.h"
 #include "device/DeviceOperation.h"
 #include "effects/EffectTypes.h"
+#include "controls/readout/KestrelReadout.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "paramctrl/widgets/KvReadoutCtrl.h"
 
 namespace specialtest
@@ -75,5 +77,56 @@ TEST_F(SpecialParams, TapLearnWritesTheTapTimesOnTheClock)
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 19), 4);
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 20), 4);
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 16), 0);
+}
+
+// The Controllers block's "Scene Ctrl" page holds, for each of the four scene controllers, its value in each scene
+// and a Set All value with its button: 50 typed as controller 2's value, then its Set All, puts half of the range
+// on controller 2 in all eight scenes and writes nothing of the other controllers.
+TEST_F(SpecialParams, TheSceneControllerPageSetsAControllersEightScenesAtOnce)
+{
+    constexpr juce::uint16 kControllers = 2;
+    constexpr int kFirstValue = 72; // controller n, scene s: 72 + 8 (n - 1) + (s - 1)
+    editor->SelectBlock(kControllers, true);
+    LUMLabelComponent* tab = nullptr;
+    for (int i = 0; i < 10 && tab == nullptr; ++i)
+        if (auto* shown = editor->GetPageTab(i);
+            shown != nullptr && shown->isVisible() && shown->getText() == "Scene Ctrl")
+            tab = shown;
+    ASSERT_NE(tab, nullptr) << "the Controllers block has no Scene Ctrl tab";
+    tab->PostChangeOf(Activated, 0, true);
+    const auto control = [&](int paramId) {
+        return editor->FindParamControl(kControllers, static_cast<juce::uint16>(paramId));
+    };
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* last = control(kFirstValue + 31);
+        return last != nullptr && last->valueText.isNotEmpty();
+    }));
+    for (int n = 0; n < 4; ++n)
+    {
+        SCOPED_TRACE(n + 1);
+        for (int s = 0; s < 8; ++s)
+            EXPECT_NE(control(kFirstValue + 8 * n + s), nullptr) << "scene " << s + 1;
+        EXPECT_NE(dynamic_cast<KestrelReadout*>(control(65524 + n)), nullptr) << "Set All value";
+        EXPECT_NE(dynamic_cast<LUMPaintedButton*>(control(65520 + n)), nullptr) << "Set All";
+    }
+
+    Tally().Reset();
+    auto* value = dynamic_cast<KestrelReadout*>(control(65525));
+    ASSERT_NE(value, nullptr);
+    value->enteredText = "50";
+    value->PostChangeOf(ValueTyped, 0, true);
+    dynamic_cast<LUMPaintedButton*>(control(65521))->triggerClick();
+    const auto channel = editor->CurrentChannelOf(kControllers);
+    ASSERT_TRUE(RefreshUntil([&] {
+        for (int s = 0; s < 8; ++s)
+            if (EmulatorValue(kControllers, kFirstValue + 8 + s, channel) != 0.5f)
+                return false;
+        return true;
+    })) << EmulatorValue(kControllers, kFirstValue + 8, channel);
+    for (int id = kFirstValue; id < kFirstValue + 32; ++id)
+        if (id < kFirstValue + 8 || id >= kFirstValue + 16)
+        {
+            EXPECT_EQ(Tally().CommandCount(9, kControllers, static_cast<juce::uint32>(id)), 0) << id;
+        }
 }
 }

@@ -159,8 +159,8 @@ TEST_F(PerformAssign, NothingIsWrittenWithoutAControlToShow)
     EXPECT_TRUE(Stored(5, false) == before5);
 }
 
-// While the performance panel shows, the block menu arrow takes the skin's performance colour and the hint shows
-// over the page; both go back when it hides.
+// While the performance panel shows, the block menu arrow takes the skin's performance colour and the hint shows,
+// centred across the panel; both go back when it hides.
 TEST_F(PerformAssign, PerformModeColoursTheBlockArrowAndShowsTheHint)
 {
     auto* header = editor->GetHeader();
@@ -169,6 +169,7 @@ TEST_F(PerformAssign, PerformModeColoursTheBlockArrowAndShowsTheHint)
     ASSERT_TRUE(arrow != nullptr && hint != nullptr);
     const auto normal = arrow->normalTextColor;
     EXPECT_EQ(normal, juce::Colour(0xFFC8CCD2));
+    EXPECT_EQ(hint->getBounds(), juce::Rectangle<int>(1280 / 2 - 330 / 2, 44, 330, 20)) << "centred across the panel";
     header->ShowPerformMode(true, true);
     EXPECT_EQ(arrow->normalTextColor, juce::Colour(0xFFE0A040));
     EXPECT_EQ(arrow->findColour(juce::Label::textColourId), juce::Colour(0xFFE0A040));

@@ -1,6 +1,7 @@
 #include "FcDialogRig.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/dialogs/FcCsMidiDlg.h"
+#include "paramctrl/FakePicker.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 
 using footctrl::CsMidiField;
@@ -171,6 +172,38 @@ TEST_F(FcCsMidiRig, EntriesReachTheDeviceAndBadOnesDoNot)
         ASSERT_TRUE(BeatUntil([&] { return Shown(on) == "64"; })) << bad;
         EXPECT_EQ(GlobalValue(7067), 64.0f) << bad;
     }
+}
+
+// The table's lists open where the editor's lists open: a long one, or any one while Shift is held, in the shared
+// picker, whose choice reaches the device; a short one without Shift in its own menu.
+TEST_F(FcCsMidiRig, ListsOpenInTheSharedPickerWithShift)
+{
+    paramtest::FakePicker picker;
+    controls->SetPicker(&picker);
+    SetGlobalValue(6988, 1.0f); // Command 3 sends a CC: its channel takes input
+    ASSERT_TRUE(OpenOnSwitch(0));
+    auto* channel = Cell(2, CsMidiField::Channel);
+    ASSERT_TRUE(BeatUntil([&] { return channel->isEnabled(); }));
+    ASSERT_EQ(channel->GetItems().size(), 16);
+    const juce::KeyPress returnKey(juce::KeyPress::returnKey);
+
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys::shiftModifier;
+    channel->keyPressed(returnKey);
+    juce::ModifierKeys::currentModifiers = {};
+    ASSERT_EQ(picker.shows, 1);
+    EXPECT_EQ(picker.shownCells, 16);
+    const auto wanted = static_cast<float>(channel->GetItems()[4]->id);
+    picker.Answer(PickerAccepted, 4);
+    channel->dispatchPendingMessages(); // the choice, posted as the message loop would deliver it
+    ASSERT_TRUE(BeatUntil([&] { return GlobalValue(footctrl::CsMidiCellParam(0, 2, CsMidiField::Channel)) == wanted; }))
+        << GlobalValue(footctrl::CsMidiCellParam(0, 2, CsMidiField::Channel));
+    EXPECT_FALSE(picker.open) << "closed once a channel is chosen";
+
+    prompts.menuAnswers = { 0 };
+    Cell(2, CsMidiField::Type)->keyPressed(returnKey);
+    EXPECT_EQ(picker.shows, 1);
+    EXPECT_TRUE(prompts.menuAnswers.empty()) << "the four types open in their own menu";
+    controls->SetPicker(nullptr);
 }
 
 // Reset asks first, naming the switch; cancelled it changes nothing, confirmed it resets the enable and the 20

@@ -55,6 +55,20 @@ protected:
         owner.getPeer()->handleKeyPress(key);
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
+    // A left click at the component's centre as the window's peer delivers it: the pointer moves there, the button
+    // goes down and up.
+    void Click(juce::Component& component)
+    {
+        auto* peer = owner.getPeer();
+        ASSERT_NE(peer, nullptr);
+        const auto at =
+            peer->globalToLocal(component.localPointToGlobal(component.getLocalBounds().getCentre()).toFloat());
+        for (const auto buttons :
+             { juce::ModifierKeys(), juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), juce::ModifierKeys() })
+            peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at, buttons,
+                                   juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                   juce::Time::currentTimeMillis());
+    }
     void Type(const juce::String& text)
     {
         for (const auto c : text)
@@ -103,6 +117,19 @@ TEST_F(PickerSearch, AClickOnAFoundCellChoosesIt)
     ASSERT_TRUE(WaitFor([&] { return !listener.messages.empty(); }));
     EXPECT_EQ(listener.messages.back().state, PickerAccepted);
     EXPECT_EQ(listener.messages.back().ids, juce::Array<int>({ 3 }));
+}
+
+// The first click in a freshly opened picker chooses the clicked cell, not the current one: the search field closing
+// on the click, its text unchanged, leaves the list as it is.
+TEST_F(PickerSearch, TheFirstClickChoosesTheClickedCellNotTheCurrentOne)
+{
+    ShowAmps();
+    ASSERT_TRUE(WaitFor([&] { return SearchHasTheKeys(); }));
+    clock.Advance(500); // past the guard against the click that opened the picker
+    Click(*picker->GetControls().GetList()->cells[5]);
+    ASSERT_TRUE(WaitFor([&] { return !listener.messages.empty(); }));
+    EXPECT_EQ(listener.messages.back().state, PickerAccepted);
+    EXPECT_EQ(listener.messages.back().ids, juce::Array<int>({ 5 })) << "USA Clean, not the current Brit Plexi 50";
 }
 
 // Once the list has the keys (Return in the search field), a letter starts a new search, and Escape leaves the picker

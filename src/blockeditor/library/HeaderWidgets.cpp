@@ -114,6 +114,9 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         controls::LabelProps props;
         controls::ReadLabelProps(skin, widget, props);
         m_performHint = controls::CreateLabel(props);
+        // Centred across the panel, at the skin's height.
+        m_performHint->setTopLeftPosition(m_editor.getWidth() / 2 - m_performHint->getWidth() / 2,
+                                          m_performHint->getY());
         m_performHint->setComponentID("editor.performHint");
         m_performHint->setInterceptsMouseClicks(false, false);
         m_editor.addChildComponent(*m_performHint);
@@ -259,6 +262,11 @@ void HeaderWidgets::UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeP
     juce::Array<bool> flags;
     m_controls->GetValueList(effectId, typeParamId, labels, texts, values, flags);
     m_typeDropDown->Configure(m_controls->GetPicker(), labels, texts, values, flags, -1);
+    // The amp, reverb and drive types can be given colours in the picker, kept per block type.
+    auto& options = m_typeDropDown->pickerOptions;
+    options.colourAssignment = blockType == kestrel::kBlockTypeAmplifier || blockType == kestrel::kBlockTypeReverb
+                               || blockType == kestrel::kBlockTypeDrive;
+    options.colourListKind = blockType;
     m_typeDropDown->effectId = effectId;
     m_typeDropDown->paramId = typeParamId;
     m_typeDropDown->setVisible(true);

@@ -206,9 +206,14 @@ void FcCsMidiDlg::FillDropDown(paramctrl::KvDropDownCtrl& dropDown, juce::uint16
     juce::StringArray labels, texts;
     juce::Array<int> values;
     juce::Array<bool> itemFlags;
+    paramctrl::ListPicker* picker = nullptr;
     if (m_links.controls != nullptr)
+    {
         m_links.controls->GetValueList(kGlobalEffect, paramId, labels, texts, values, itemFlags);
-    dropDown.SetItems(labels, texts, values, itemFlags, -1);
+        picker = m_links.controls->GetPicker();
+    }
+    // Long lists (and any list while Shift is held) open in the shared picker; an open one closes first.
+    dropDown.Configure(picker, labels, texts, values, itemFlags, -1);
 }
 
 // Every switch and command shares the value lists of the first switch's first command.

@@ -14,6 +14,10 @@ public:
         bool showColumnDividers = false;
         bool listLayoutFlag = false;
         bool showSortFilter = true;
+        // Colour assignment (the colour filter and right-click colours) for the items, filed under the list kind:
+        // the block type of the drop-down's parameter.
+        bool colourAssignment = false;
+        int colourListKind = 0;
     };
 
     virtual ~ListPicker() = default;

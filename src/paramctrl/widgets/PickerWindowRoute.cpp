@@ -12,6 +12,8 @@ void PickerWindowRoute::Show(juce::ChangeListener* listener, const juce::Array<S
     m_window.ShowRefreshButton(false);
     if (!options.showSortFilter)
         m_window.SetSortFilter({});
+    // Show switches colour assignment off; a list that keeps colours turns it on again for its kind.
+    m_window.SetColorAssignment(options.colourAssignment, options.colourListKind);
 }
 
 PickerResult PickerWindowRoute::GetResult(int& firstRow) const
