@@ -10,8 +10,7 @@ TEST_F(DrivenRun, TheAmpTypePickerOffersColoursStaysOpenBesideAClickAndTakesTheC
 {
     if (!StartDriven())
         return;
-    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device model never held the factory preset\n"
-                                                  << EditorLog();
+    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device model never held the factory preset\n" << EditorLog();
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     ActWhenReady({ "click", "grid.cell.r2c3" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("editor.channel.A", "toggle", "1", kStartLimitMs))
