@@ -58,6 +58,27 @@ protected:
         return driver.Poll([&] { return driver.Ask({ "enabled", commandId }).Value() == "1"; }, kStartLimitMs);
     }
 
+    // Opens Manage Presets once the command is available and waits until its list shows the device's presets;
+    // false, with the step that did not happen added as a failure, when it never did.
+    bool OpenManagePresets()
+    {
+        constexpr auto kManagePresets = "1302";
+        if (!WaitForCommandEnabled(kManagePresets))
+        {
+            ADD_FAILURE() << "Manage Presets never became available\n" << EditorLog();
+            return false;
+        }
+        Act({ "command", kManagePresets });
+        if (!driver.WaitFor(
+                "manager.list.cell.3", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); },
+                kStartLimitMs))
+        {
+            ADD_FAILURE() << "the manager never listed the device's presets\n" << EditorLog();
+            return false;
+        }
+        return true;
+    }
+
     // Waits until the device model holds factory preset 0, the amp in row 2, column 3 and nothing above it, and
     // answers the amp's block; empty when it never did.
     juce::String WaitForFactoryAmp()

@@ -12,14 +12,7 @@ TEST_F(DrivenRun, ManagerRefreshShowsAPresetRenamedOnTheDevice)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    constexpr auto kManagePresets = "1302";
-    ASSERT_TRUE(WaitForCommandEnabled(kManagePresets)) << "Manage Presets never became available\n" << EditorLog();
-    Act({ "command", kManagePresets });
-    ASSERT_TRUE(driver.WaitFor(
-        "manager.list.cell.3", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); },
-        kStartLimitMs))
-        << "the manager never listed the device's presets\n"
-        << EditorLog();
+    ASSERT_TRUE(OpenManagePresets());
 
     const juce::String renamed = "Renamed On The Unit";
     Act({ "device", "emulator", "preset-name", "3", renamed });

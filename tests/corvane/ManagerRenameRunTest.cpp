@@ -14,14 +14,7 @@ TEST_F(DrivenFocusRun, ManagerRenameFromTheMenuTakesTheKeysAtOnce)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    constexpr auto kManagePresets = "1302";
-    ASSERT_TRUE(WaitForCommandEnabled(kManagePresets)) << "Manage Presets never became available\n" << EditorLog();
-    Act({ "command", kManagePresets });
-    ASSERT_TRUE(driver.WaitFor(
-        "manager.list.cell.3", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); },
-        kStartLimitMs))
-        << "the manager never listed the device's presets\n"
-        << EditorLog();
+    ASSERT_TRUE(OpenManagePresets());
 
     ActWhenReady({ "click", "manager.list.cell.3" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("manager.list", "selected", "3", kStartLimitMs))
