@@ -7,6 +7,7 @@
 #include "device/CabBanks.h"
 #include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
+#include "effects/EffectTypes.h"
 #include "emulator/DumpWriter.h"
 #include "controls/ParamChangeCode.h"
 #include "paramctrl/nam/NamMetadataText.h"
