@@ -1,9 +1,9 @@
 #include "app/InstanceGate.h"
+#include "app/LocalSocket.h"
 #include "app/Sha256.h"
 #include "app/Utf8Text.h"
 #include <cerrno>
 #include <cstddef>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -33,39 +33,6 @@ socklen_t AddressOf(const std::string& name, sockaddr_un& address)
     const auto length = std::min(name.size(), sizeof(address.sun_path));
     name.copy(address.sun_path, length);
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + length);
-}
-
-bool PeerIsThisUser(int connection)
-{
-    struct ucred peer
-    {
-    };
-    socklen_t length = sizeof(peer);
-    return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
-}
-
-// Waits up to kPollMs for fd to be readable: 1 readable, 0 not yet, -1 failed.
-int WaitReadable(int fd)
-{
-    pollfd entry { fd, POLLIN, 0 };
-    const int n = poll(&entry, 1, kPollMs);
-    if (n < 0)
-        return errno == EINTR ? 0 : -1;
-    return n;
-}
-
-bool SendAll(int connection, const std::string& bytes)
-{
-    for (size_t sent = 0; sent < bytes.size();)
-    {
-        const auto n = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
 }
 }
 
@@ -124,7 +91,7 @@ bool InstanceGate::HandOver(const juce::String& commandLine)
     setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof(limit));
     const auto bytes = commandLine.toStdString().substr(0, kLongestCommandLine);
     const bool told = connect(connection, reinterpret_cast<sockaddr*>(&address), length) == 0
-                      && PeerIsThisUser(connection) && SendAll(connection, bytes);
+                      && localsocket::PeerIsThisUser(connection) && localsocket::SendAll(connection, bytes);
     close(connection);
     return told;
 }
@@ -133,7 +100,7 @@ void InstanceGate::run()
 {
     while (!threadShouldExit())
     {
-        const int ready = WaitReadable(m_listener);
+        const int ready = localsocket::WaitReadable(m_listener, kPollMs);
         if (ready < 0)
             return;
         if (ready == 0)
@@ -141,7 +108,7 @@ void InstanceGate::run()
         const int connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
-        if (PeerIsThisUser(connection))
+        if (localsocket::PeerIsThisUser(connection))
             Hear(connection);
         close(connection);
     }
@@ -155,7 +122,7 @@ void InstanceGate::Hear(int connection)
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + kHandOverLimitMs;
     while (!threadShouldExit() && juce::Time::getMillisecondCounterHiRes() < deadline)
     {
-        const int ready = WaitReadable(connection);
+        const int ready = localsocket::WaitReadable(connection, kPollMs);
         if (ready < 0)
             return;
         if (ready == 0)

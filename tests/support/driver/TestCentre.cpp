@@ -1,8 +1,8 @@
 #include "support/driver/TestCentre.h"
+#include "app/LocalSocket.h"
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -24,40 +24,6 @@ bool IsPrivateFolder(const juce::File& folder)
     if (lstat(folder.getFullPathName().toRawUTF8(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & 077) == 0;
-}
-
-bool PeerIsThisUser(int connection)
-{
-    struct ucred peer
-    {
-    };
-    socklen_t length = sizeof(peer);
-    return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
-}
-
-bool WriteAll(int connection, const std::string& text)
-{
-    size_t sent = 0;
-    while (sent < text.size())
-    {
-        const auto n = send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        sent += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Waits up to kPollMs for fd to be readable: 1 readable, 0 not yet, -1 failed.
-int WaitReadable(int fd)
-{
-    pollfd entry { fd, POLLIN, 0 };
-    const int n = poll(&entry, 1, kPollMs);
-    if (n < 0)
-        return errno == EINTR ? 0 : -1;
-    return n;
 }
 }
 
@@ -118,7 +84,7 @@ void TestCentre::run()
 {
     while (!threadShouldExit())
     {
-        const int ready = WaitReadable(m_listener);
+        const int ready = app::localsocket::WaitReadable(m_listener, kPollMs);
         if (ready < 0)
             return;
         if (ready == 0)
@@ -126,7 +92,7 @@ void TestCentre::run()
         const int connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
-        if (PeerIsThisUser(connection))
+        if (app::localsocket::PeerIsThisUser(connection))
             Serve(connection);
         close(connection);
     }
@@ -138,7 +104,7 @@ void TestCentre::Serve(int connection)
     char buffer[4096];
     while (!threadShouldExit())
     {
-        const int ready = WaitReadable(connection);
+        const int ready = app::localsocket::WaitReadable(connection, kPollMs);
         if (ready < 0)
             return;
         if (ready == 0)
@@ -151,7 +117,7 @@ void TestCentre::Serve(int connection)
         {
             const auto request = juce::String::fromUTF8(pending.data(), static_cast<int>(end));
             pending.erase(0, end + 1);
-            if (!WriteAll(connection, AnswerOnMessageThread(request).toStdString() + "\n"))
+            if (!app::localsocket::SendAll(connection, AnswerOnMessageThread(request).toStdString() + "\n"))
                 return;
         }
         if (pending.size() > kLongestRequest)
