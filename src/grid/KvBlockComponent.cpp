@@ -108,7 +108,7 @@ void KvBlockComponent::paintButton(juce::Graphics& g, bool mouseOver, bool down)
     g.drawRoundedRectangle(t / 2, t / 2, juce::jmax(area.getWidth() - t, 0.0f), juce::jmax(area.getHeight() - t, 0.0f),
                            style.borderRadius, t);
 
-    if (globalLabelMode == 2 && !IsShuntBlock() && state.InfoValid())
+    if (IsInformationPainted())
     {
         PaintBlockInformation(g, style, width);
         return;
@@ -124,6 +124,11 @@ void KvBlockComponent::paintButton(juce::Graphics& g, bool mouseOver, bool down)
         if (bypassedOverlay != nullptr)
             bypassedOverlay->drawWithin(g, area, placement, 1.0f);
     }
+}
+
+bool KvBlockComponent::IsInformationPainted() const
+{
+    return globalLabelMode == 2 && !IsShuntBlock() && state.InfoValid();
 }
 
 void KvBlockComponent::PaintBlockInformation(juce::Graphics& g, const BlockStyle& style, int borderWidth) const

@@ -67,6 +67,9 @@ public:
     int globalLabelMode = 0; // 0 plain, 2 block information
     bool hasState = false;
 
+    // True while "Block Information" paints the block's text in place of its icon.
+    bool IsInformationPainted() const;
+
 private:
     void SetDragOver(bool over);
     // "Block Information": the block's short name, instance, channel and global block in place of its icon.

@@ -34,6 +34,7 @@ AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
     for (auto& record : m_ampRecords)
         record.limit = kAmpRequestTimeoutMs;
     setWantsKeyboardFocus(true);
+    setComponentID("ampinfo.popup");
     BuildFromSkin(services.skin);
     if (m_device != nullptr)
         m_device->addChangeListener(this);
@@ -90,6 +91,7 @@ void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
         else
             line->setBounds(x2, k * row, half + x2, row);
         line->setInterceptsMouseClicks(false, false);
+        line->setComponentID("ampinfo.line." + juce::String(static_cast<int>(i)));
         addAndMakeVisible(*line);
     }
 }

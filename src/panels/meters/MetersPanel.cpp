@@ -93,13 +93,17 @@ void MetersPanel::CreateToggles()
 {
     if (m_toggleProps.bounds.getWidth() <= 0 || m_toggleProps.bounds.getHeight() <= 0)
         return;
-    for (auto& group : m_groups)
+    for (size_t g = 0; g < m_groups.size(); ++g)
     {
+        auto& group = m_groups[g];
         group.toggle = paramctrl::CreateToggleCtrl(m_toggleProps);
         group.toggle->SetParamName(group.title);
         if (auto* button = group.toggle->GetButton())
+        {
             button->setTooltip("Show the " + group.title
                                + " meters. Turn off to reduce the communication with the device.");
+            button->setComponentID("meters.group." + juce::String(static_cast<int>(g)));
+        }
         group.toggle->addChangeListener(this);
         addAndMakeVisible(*group.toggle);
     }
@@ -121,6 +125,8 @@ void MetersPanel::CreateMeter(int group, int id1, int id2, const juce::String& l
         if (id < 0)
             continue;
         *meter = NewMeter();
+        (*meter)->setComponentID("meters.meter." + juce::String(group) + "." + juce::String(list.pairs.size()) + "."
+                                 + (meter == &pair.meter1 ? "1" : "2"));
         SetMeterColours(**meter, list.isInput, list.enabled);
         addAndMakeVisible(**meter);
     }

@@ -10,6 +10,8 @@ MetersWindow::MetersWindow(const juce::String& programName, const appui::PanelSe
                            false),
       m_settings(settings), m_panel(services, settings)
 {
+    setComponentID("meters.window");
+    m_panel.setComponentID("meters.panel");
     m_holder.setSize(m_panel.getWidth(), m_panel.getHeight());
     m_holder.addAndMakeVisible(m_panel);
     setResizable(false, false);

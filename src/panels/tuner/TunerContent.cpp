@@ -32,8 +32,10 @@ TunerContent::TunerContent(const appui::PanelServices& services, effects::Effect
       m_settingsPage(*this, { layouts, controls, services.effects, services.device })
 {
     setBounds(0, 0, kWidth, kHeight);
+    setComponentID("tuner.content");
     ApplyScale(false);
     ReadSkin(services.skin);
+    m_settingsPage.setComponentID("tuner.settingsPage");
     m_settingsPage.setBounds(kSettingsBounds);
     addChildComponent(m_settingsPage);
     setVisible(false);

@@ -39,6 +39,7 @@ std::unique_ptr<LUMLabelComponent> TunerContent::MakeLabel(const skin::SkinManag
     auto label = controls::CreateLabel(props);
     label->setTopLeftPosition(label->getPosition() + kSkinOrigin);
     label->setInterceptsMouseClicks(false, false);
+    label->setComponentID("tuner." + widget->getStringAttribute("name"));
     addAndMakeVisible(*label);
     return label;
 }
@@ -63,6 +64,7 @@ void TunerContent::ReadSkin(const skin::SkinManager* skin)
             m_closeButton->addListener(this);
             m_closeButton->setWantsKeyboardFocus(false);
             m_closeButton->setAlwaysOnTop(true);
+            m_closeButton->setComponentID("tuner.btnClose");
             addAndMakeVisible(*m_closeButton);
         }
         else if (name == "btnSettings")
@@ -78,6 +80,7 @@ void TunerContent::ReadSkin(const skin::SkinManager* skin)
             m_settingsButton->setTopLeftPosition(m_settingsButton->getPosition() + kSkinOrigin);
             m_settingsButton->addListener(this);
             m_settingsButton->setWantsKeyboardFocus(false);
+            m_settingsButton->setComponentID("tuner.btnSettings");
             addAndMakeVisible(*m_settingsButton);
         }
         else if (name == "labelTitle")

@@ -1,8 +1,11 @@
 #include "support/driver/ComponentState.h"
+#include "controls/LUMMeter.h"
 #include "controls/ParamBinding.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "controls/list/SLCStatusLine.h"
 #include "controls/list/ScrollableListCell.h"
+#include "grid/BlockInformationText.h"
+#include "grid/KvBlockComponent.h"
 #include "paramctrl/nam/NamMetadataInfo.h"
 #include <optional>
 
@@ -46,6 +49,12 @@ juce::String TextOf(juce::Component& component)
                          .trim();
     if (auto* panel = dynamic_cast<paramctrl::NamMetadataInfo*>(&component))
         return RowsOf(*panel);
+    if (auto* block = dynamic_cast<grid::KvBlockComponent*>(&component);
+        block != nullptr && block->IsInformationPainted())
+    {
+        const auto lines = grid::BlockInformationText(block->state);
+        return (lines.upper + " " + lines.lower).trim();
+    }
     if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
     {
         juce::String text;
@@ -76,6 +85,8 @@ juce::String ValueOf(juce::Component& component)
         return juce::String(param->GetRawValue());
     if (auto* slider = dynamic_cast<juce::Slider*>(&component))
         return juce::String(slider->getValue());
+    if (auto* meter = dynamic_cast<LUMMeter*>(&component))
+        return juce::String(meter->GetLevel());
     if (auto* combo = dynamic_cast<juce::ComboBox*>(&component))
         return juce::String(combo->getSelectedId());
     if (auto* button = dynamic_cast<juce::Button*>(&component))
