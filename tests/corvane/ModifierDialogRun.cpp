@@ -1,195 +1,98 @@
-#include "ScreenInput.h"
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
 namespace modifierdialogrun
 {
-constexpr unsigned long kDialogTitleFill = 0x444444; // the band behind the modifier dialog's title
-constexpr unsigned long kModifierOn = 0xE0A040; // a knob's modifier mark while its parameter has a modifier
-
-// The first knob of the Compressor's page (Threshold, right of the Type list), in window pixels: the block editor
-// lies below the grid, so the grid's place gives the knob's.
-juce::Point<int> FirstKnob(const editortest::ShownGrid& grid)
+// The graph draws a new modifier's mapping as a line rising from the lower left corner to the upper right one.
+bool Rises(const juce::String& curve)
 {
-    return { static_cast<int>(grid.originX + 251 * grid.scale), static_cast<int>(grid.originY + 518 * grid.scale) };
-}
-
-// The knob's modifier mark shows the modifier: a filled dot of the "on" colour near the knob.
-bool ModifierMarkOn(const editortest::WindowPicture& picture, const editortest::ShownGrid& grid)
-{
-    const auto knob = FirstKnob(grid);
-    const int reach = static_cast<int>(60 * grid.scale);
-    return picture.Contains({ knob.x - reach, knob.y - reach, 2 * reach, 2 * reach }, kModifierOn);
-}
-
-// The modifier dialog's panel, found by the band behind its title (750 skin pixels wide); empty when the dialog
-// is not shown.
-juce::Rectangle<int> DialogPanel(const editortest::WindowPicture& picture)
-{
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int first = -1, count = 0;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == kDialogTitleFill)
-            {
-                first = first < 0 ? x : first;
-                ++count;
-            }
-        if (count > picture.Width() / 3)
-            return { first, y, count, count * 575 / 750 };
-    }
-    return {};
-}
-
-// The dialog's graph draws the modifier's mapping: with a new modifier's range, a line that rises from the
-// graph's lower left corner to its upper right one (graph from 442, 88 to 744, 207 of the panel's 750-wide skin).
-bool GraphRises(Display* display, Window main, juce::Rectangle<int> panel)
-{
-    const double scale = panel.getWidth() / 750.0;
-    const auto area = [&](int left, int top, int right, int bottom) {
-        return juce::Rectangle<int>(panel.getX() + juce::roundToInt(left * scale),
-                                    panel.getY() + juce::roundToInt(top * scale),
-                                    juce::roundToInt((right - left) * scale), juce::roundToInt((bottom - top) * scale));
-    };
-    const editortest::WindowPicture picture(display, main, area(442, 88, 744, 207));
-    return picture.Contains(area(445, 170, 495, 207), kModifierOn)
-           && picture.Contains(area(700, 90, 742, 135), kModifierOn)
-           && !picture.Contains(area(445, 92, 520, 140), kModifierOn);
-}
-
-// Opens the source list of the open dialog, waits for the list's pop-up window and picks the item that many rows
-// below the top with the keyboard; false when no pop-up came or it did not close.
-bool PickSource(editortest::WindowFinder& finder, pid_t pid, Window main, juce::Point<int> sourceList, int row)
-{
-    Display* display = finder.GetDisplay();
-    editortest::ClickAt(display, sourceList);
-    const Window popup = editortest::WaitForNewWindow(finder, pid, main, {});
-    if (popup == 0)
-        return false;
-    for (int i = 0; i <= row; ++i)
-        editortest::PressKey(display, XK_Down);
-    editortest::PressKey(display, XK_Return);
-    return editortest::PollFor(
-        [&] {
-            for (const auto& window : finder.WindowsOf(pid))
-                if (window.first == popup)
-                    return false;
-            return true;
-        },
-        20000);
+    const auto values = juce::StringArray::fromTokens(curve, " ", "");
+    return values.size() >= 2 && values[0].getFloatValue() + 0.5f < values[values.size() - 1].getFloatValue();
 }
 }
 
 // The running editor over the emulated Kestrel: a block chosen in the grid, its first knob clicked, M opens the
 // modifier dialog; a source picked there creates the modifier on the emulator, whose mapping the dialog's graph
-// draws and the knob's mark shows, and
-// the source set back to none removes it. A right click on the knob opens the dialog as well.
-TEST_F(EditorRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
+// draws and the knob's mark shows, and the source set back to none removes it. A right click on the knob opens the
+// dialog as well.
+TEST_F(DrivenRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
 {
-    if (!StartForInput())
+    if (!StartDriven())
         return;
-    const auto log = [this] { return EditorLog(); };
-    const auto pollPicture = [&](const std::function<bool(const editortest::WindowPicture&)>& done, int limitMs) {
-        return editortest::WaitForPicture(display, main, done, limitMs);
-    };
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device's preset never showed\n" << EditorLog();
+    // Factory preset 0 holds the Compressor in row 2, column 1; its first knob is the threshold.
+    const auto compressor = Device({ "cell", "2", "1" });
+    ASSERT_TRUE(compressor.isNotEmpty()) << "no block in row 2, column 1";
+    const auto knob = "param." + compressor + ".0";
+    ActWhenReady({ "click", "grid.cell.r2c1" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(knob, "showing", "1", kStartLimitMs)) << "the Compressor's page never showed\n"
+                                                                          << EditorLog();
+    ASSERT_EQ(driver.Get(knob, "modifier"), "0") << "the threshold starts with a modifier";
 
-    // Factory preset 0 holds the Compressor in row 2, column 1; a click selects it (the grid is disabled while
-    // the device model works, so click until its border lights).
-    ASSERT_TRUE(WaitForConnected()) << log();
-    const auto grid = editortest::WaitForGrid(
-        display, main,
-        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-            return p.At(g.Centre(2, 1)) != editortest::kEmptyCellFill;
-        },
-        kStartLimitMs);
-    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
-    const auto compressorSelected = [&](const editortest::WindowPicture& p) {
-        return p.Contains({ grid.TopBorder(2, 1).x - 4, grid.TopBorder(2, 1).y - 2, 8, 4 },
-                          editortest::kSelectedBorder);
+    const auto dialogShows = [&](bool shows) {
+        return driver.WaitForValue("modifier.dialog", "showing", shows ? "1" : "0", kStartLimitMs);
     };
-    const auto selectCompressor = [&] {
-        for (int attempt = 0; attempt < 20; ++attempt)
+    // Once the source list shows what the device holds (shown), picks its item at index and waits until the list
+    // shows that item; answers the item's text, empty when that did not happen (a failure added).
+    const auto pickSource = [&](const juce::String& shown, int index) -> juce::String {
+        if (!driver.WaitForValue("modifier.param.0", "text", shown, kStartLimitMs))
         {
-            editortest::ClickAt(display, OnScreen(grid.Centre(2, 1)));
-            if (pollPicture(compressorSelected, 5000))
-                return true;
+            ADD_FAILURE() << "the source list never showed " << shown << "\n" << EditorLog();
+            return {};
         }
-        return false;
-    };
-    ASSERT_TRUE(selectCompressor()) << "the Compressor was not selected\n" << log();
-
-    const auto knob = OnScreen(modifierdialogrun::FirstKnob(grid));
-
-    // Click the knob, press M: the dialog opens (again while the Compressor's page is still being built).
-    juce::Rectangle<int> panel;
-    const auto dialogOpen = [&](const editortest::WindowPicture& p) {
-        panel = modifierdialogrun::DialogPanel(p);
-        return !panel.isEmpty();
-    };
-    // The preset's first read can end after the click above and clear the selection, leaving no page under the
-    // knob's place: the block is selected again before the next try.
-    for (int attempt = 0; attempt < 8 && panel.isEmpty(); ++attempt)
-    {
-        if (!compressorSelected(editortest::WindowPicture(display, main)))
+        ActWhenReady({ "click", "modifier.param.0" }, kStartLimitMs);
+        juce::StringArray items;
+        if (!driver.Poll(
+                [&] {
+                    items = driver.Ask({ "menu" }).values;
+                    return items.size() > index;
+                },
+                kStartLimitMs))
         {
-            ASSERT_TRUE(selectCompressor()) << "the Compressor was not selected again\n" << log();
+            ADD_FAILURE() << "the source list did not open";
+            return {};
         }
-        editortest::ClickAt(display, knob);
-        editortest::PressKey(display, XK_m);
-        pollPicture(dialogOpen, 8000);
-    }
-    ASSERT_FALSE(panel.isEmpty()) << "M on the knob did not open the modifier dialog\n" << log();
-    const double dialogScale = panel.getWidth() / 750.0;
-    const auto sourceList = OnScreen(
-        panel.getPosition() + juce::Point<int>(juce::roundToInt(60 * dialogScale), juce::roundToInt(69 * dialogScale)));
-    const auto markOn = [&](const editortest::WindowPicture& p) { return modifierdialogrun::ModifierMarkOn(p, grid); };
-    // The source list's value as shown: it changes once the device reports the source.
-    const auto sourceShown = [&](const editortest::WindowPicture& p) {
-        std::vector<unsigned long> pixels;
-        const auto at = panel.getPosition();
-        for (int y = juce::roundToInt(60 * dialogScale); y < juce::roundToInt(78 * dialogScale); ++y)
-            for (int x = juce::roundToInt(30 * dialogScale); x < juce::roundToInt(130 * dialogScale); ++x)
-                pixels.push_back(p.At(at.x + x, at.y + y));
-        return pixels;
-    };
-    // Keys sent before the list's pop-up takes them are lost and pick nothing new: the same row is picked again
-    // while the shown source has not changed.
-    const auto pickAndWait = [&](int row) {
-        const auto before = sourceShown(editortest::WindowPicture(display, main));
-        const auto changed = [&](const editortest::WindowPicture& p) { return sourceShown(p) != before; };
-        for (int attempt = 0; attempt < 3; ++attempt)
-            if (modifierdialogrun::PickSource(finder, m_pid, main, sourceList, row) && pollPicture(changed, 15000))
-                return true;
-        return false;
+        const auto item = items[index].upToFirstOccurrenceOf("|", false, false);
+        Act({ "choose", item });
+        if (!driver.WaitForValue("modifier.param.0", "text", item, kStartLimitMs))
+        {
+            ADD_FAILURE() << "the source list never showed the chosen " << item << "\n" << EditorLog();
+            return {};
+        }
+        return item;
     };
 
-    // "LFO 1", the second source: the emulator creates the modifier; once the dialog is closed the knob's mark
+    // Click the knob, press M: the dialog opens. The knob takes the key once the device has said its parameter
+    // may have a modifier.
+    ASSERT_TRUE(driver.WaitForValue(knob, "assignable", "1", kStartLimitMs)) << "the threshold takes no modifier\n"
+                                                                             << EditorLog();
+    ActWhenReady({ "click", knob }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(knob, "focused", "1", kStartLimitMs)) << "a click left the knob without the keys";
+    Act({ "type", "-", "m" });
+    ASSERT_TRUE(dialogShows(true)) << "M on the knob did not open the modifier dialog\n" << EditorLog();
+
+    // With no modifier the list shows "None"; the second source ("LFO 1"): the emulator creates the modifier; once the dialog is closed the knob's mark
     // shows it.
-    ASSERT_TRUE(pickAndWait(1)) << "the dialog never showed the picked source\n" << log();
-    EXPECT_TRUE(editortest::PollFor([&] { return modifierdialogrun::GraphRises(display, main, panel); }, 20000))
-        << "the graph does not draw the modifier's mapping\n"
-        << log();
-    editortest::PressKey(display, XK_Escape);
-    ASSERT_TRUE(pollPicture(
-        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 20000))
-        << "Escape did not close the dialog";
-    EXPECT_TRUE(pollPicture(markOn, 10000)) << "the knob shows no modifier\n" << log();
+    const auto lfo = pickSource("None", 1);
+    ASSERT_TRUE(lfo.isNotEmpty());
+    EXPECT_TRUE(driver.WaitFor("modifier.graph", "curve", modifierdialogrun::Rises, kStartLimitMs))
+        << "the graph does not draw the modifier's mapping: " << driver.Get("modifier.graph", "curve") << "\n"
+        << EditorLog();
+    Act({ "key", "-", "escape" });
+    ASSERT_TRUE(dialogShows(false)) << "Escape did not close the dialog";
+    EXPECT_TRUE(driver.WaitForValue(knob, "modifier", "1", kStartLimitMs)) << "the knob shows no modifier\n"
+                                                                           << EditorLog();
 
     // A right click on the knob opens the dialog too; "None" removes the modifier and the mark goes off.
-    panel = {};
-    for (int attempt = 0; attempt < 5 && panel.isEmpty(); ++attempt)
-    {
-        editortest::ClickAt(display, knob, 3);
-        pollPicture(dialogOpen, 5000);
-    }
-    ASSERT_FALSE(panel.isEmpty()) << "a right click on the knob did not open the modifier dialog\n" << log();
-    ASSERT_TRUE(pickAndWait(0)) << "the dialog never showed no source\n" << log();
-    editortest::PressKey(display, XK_Escape);
-    ASSERT_TRUE(pollPicture(
-        [&](const editortest::WindowPicture& p) { return modifierdialogrun::DialogPanel(p).isEmpty(); }, 20000));
-    EXPECT_TRUE(pollPicture([&](const editortest::WindowPicture& p) { return !markOn(p); }, 10000))
-        << "the modifier was not removed\n"
-        << log();
-    EXPECT_EQ(QuitAndWait(), 0) << log();
+    ActWhenReady({ "click", knob, "right" }, kStartLimitMs);
+    ASSERT_TRUE(dialogShows(true)) << "a right click on the knob did not open the modifier dialog\n" << EditorLog();
+    ASSERT_EQ(pickSource(lfo, 0), "None");
+    Act({ "key", "-", "escape" });
+    ASSERT_TRUE(dialogShows(false)) << "Escape did not close the dialog";
+    EXPECT_TRUE(driver.WaitForValue(knob, "modifier", "0", kStartLimitMs)) << "the modifier was not removed\n"
+                                                                           << EditorLog();
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -65,6 +65,7 @@ ModifierDialog::ModifierDialog(const EditorServices& services)
     m_unscaledBounds = { 0, 0, modifierdialog::kDialogWidth, modifierdialog::kDialogHeight };
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(false);
+    setComponentID("modifier.dialog");
     ReadSkin();
     ReadPageLayouts(m_services.skin, m_pageLayouts);
     setVisible(false);
@@ -205,14 +206,18 @@ void ModifierDialog::BuildControls()
     if (pageLayout == nullptr)
         return;
     int order = 1;
+    // The placed pieces (section captions, the graph) are known by their names, the controls by their parameter.
     for (const auto* list : { &page->controls, &page->parameterControls })
         for (const auto& entry : *list)
             if (entry != nullptr && entry->AppliesTo(firmware))
                 AddControl(m_services.controls->CreateParameterCtrl(kFirstModifierId, entry.get(), pageLayout, false),
-                           *pageLayout, order);
+                           *pageLayout, order,
+                           list == &page->controls ? "modifier." + entry->name.toLowerCase()
+                                                   : "modifier.param." + juce::String(entry->parameterId));
 }
 
-void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout&, int& order)
+void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout&, int& order,
+                                const juce::String& componentId)
 {
     if (created == nullptr)
         return;
@@ -222,6 +227,7 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
     control->TakeZoom(m_scale);
     if (auto* component = control->AsComponent())
     {
+        component->setComponentID(componentId);
         component->setExplicitFocusOrder(order++);
         component->setTopLeftPosition(component->getX() + m_panelBounds.getX(),
                                       component->getY() + m_panelBounds.getY() + modifierdialog::kTitleHeight);

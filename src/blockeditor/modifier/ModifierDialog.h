@@ -88,7 +88,8 @@ public:
 private:
     void ReadSkin();
     void BuildControls();
-    void AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout& layout, int& order);
+    void AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout& layout, int& order,
+                    const juce::String& componentId);
     void DestroyControls();
     void NumberControls();
     bool AnyControlEditing() const;

@@ -7,6 +7,7 @@
 #include "grid/BlockInformationText.h"
 #include "grid/KvBlockComponent.h"
 #include "paramctrl/nam/NamMetadataInfo.h"
+#include "paramctrl/widgets/KvGraphCtrl.h"
 #include <optional>
 
 namespace driver
@@ -29,6 +30,16 @@ juce::String RowsOf(const paramctrl::NamMetadataInfo& panel)
     add(panel.column1Labels, panel.column1Values);
     add(panel.column2Labels, panel.column2Values);
     return rows.joinIntoString("; ");
+}
+
+// The first curve's values, space-separated; empty while it has none.
+juce::String CurveOf(const LUMGraphDisplay& display)
+{
+    juce::StringArray values;
+    if (!display.curves.isEmpty())
+        for (int i = 0; i < display.curves[0]->Usable(); ++i)
+            values.add(juce::String(display.curves[0]->values[i], 3));
+    return values.joinIntoString(" ");
 }
 
 juce::String TextOf(juce::Component& component)
@@ -178,6 +189,21 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         value = TextOf(component);
     else if (property == "value")
         value = ValueOf(component);
+    else if (property == "modifier" || property == "assignable")
+    {
+        auto* param = dynamic_cast<LUMEffectParam*>(&component);
+        if (param == nullptr)
+            return false;
+        value = Flag((property == "modifier" ? param->modifierEnabled : param->modifierAssignable) != 0);
+    }
+    else if (property == "curve")
+    {
+        auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(&component);
+        auto* display = graph != nullptr ? graph->GetDisplay() : nullptr;
+        if (display == nullptr)
+            return false;
+        value = CurveOf(*display);
+    }
     else if (property == "toggle")
     {
         auto* button = dynamic_cast<juce::Button*>(&component);

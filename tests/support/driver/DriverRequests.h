@@ -12,7 +12,10 @@
 //                           count), title (a window's name), tooltip, textcolour (the colour a label, text
 //                           field or button draws its text in, AARRGGBB), fill (the colour a window, a button or a
 //                           list cell fills its surface with, AARRGGBB; empty for a cell with no fill of its own),
-//                           numbercolour (a list cell's own number colour, empty when it has none)
+//                           numbercolour (a list cell's own number colour, empty when it has none), modifier
+//                           (1 while a parameter control's parameter has a modifier), assignable (1 once the
+//                           device said it may have one), curve (a graph's first
+//                           curve, its values space-separated)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
