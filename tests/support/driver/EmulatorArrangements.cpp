@@ -4,23 +4,73 @@
 
 namespace driver
 {
+namespace
+{
+juce::String RenamePreset(emulator::VirtualKestrel& kestrel, const juce::StringArray& words)
+{
+    const int preset = words[2].getIntValue();
+    const auto name = juce::StringArray(words.begin() + 3, words.size() - 3).joinIntoString(" ");
+    bool stored = false;
+    kestrel.Emulator().WithState([&](emulator::DeviceState& state) {
+        if (juce::isPositiveAndBelow(preset, (int) state.presets.size()))
+        {
+            state.presets[(size_t) preset].name = name;
+            stored = true;
+        }
+    });
+    return stored ? OkReply({ name }) : ErrorReply("no preset " + words[2]);
+}
+
+juce::String StoredName(emulator::VirtualKestrel& kestrel, const juce::String& presetWord)
+{
+    const int preset = presetWord.getIntValue();
+    std::optional<juce::String> name;
+    kestrel.Emulator().WithState([&](emulator::DeviceState& state) {
+        if (juce::isPositiveAndBelow(preset, (int) state.presets.size()))
+            name = state.presets[(size_t) preset].name;
+    });
+    return name ? OkReply({ *name }) : ErrorReply("no preset " + presetWord);
+}
+
+juce::String SwitchFault(emulator::EmulatorFaults& faults, const juce::String& fault, const juce::String& valueWord)
+{
+    const int value = valueWord.getIntValue();
+    if (fault == "delay")
+        faults.replyDelayMs = value;
+    else if (fault == "drop-one")
+        faults.dropOneAfter = value > 0 ? value : -1;
+    else if (fault == "refuse-acks")
+        faults.refuseAcknowledgements = value != 0;
+    else if (fault == "short-dumps")
+        faults.shortDumps = value != 0;
+    else if (fault == "drop-replies")
+        faults.dropReplies = value != 0;
+    else
+        return ErrorReply("no fault " + fault);
+    return OkReply({ fault, valueWord });
+}
+}
+
 juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const juce::StringArray& words)
 {
     if (kestrels == nullptr || kestrels->DeviceCount() < 1)
         return ErrorReply("the editor runs without an emulated Kestrel");
+    auto& kestrel = kestrels->Device(1);
     if (words.size() >= 4 && words[1] == "preset-name")
+        return RenamePreset(kestrel, words);
+    if (words.size() == 3 && words[1] == "stored-name")
+        return StoredName(kestrel, words[2]);
+    if (words.size() == 3 && words[1] == "vanish")
     {
-        const int preset = words[2].getIntValue();
-        const auto name = juce::StringArray(words.begin() + 3, words.size() - 3).joinIntoString(" ");
-        bool stored = false;
-        kestrels->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
-            if (juce::isPositiveAndBelow(preset, (int) state.presets.size()))
-            {
-                state.presets[(size_t) preset].name = name;
-                stored = true;
-            }
-        });
-        return stored ? OkReply({ name }) : ErrorReply("no preset " + words[2]);
+        kestrel.SetVanished(words[2] != "0");
+        return OkReply({ words[2] });
+    }
+    if (words.size() == 4 && words[1] == "fault")
+        return SwitchFault(kestrel.Emulator().Faults(), words[2], words[3]);
+    if (words.size() == 2 && words[1] == "faults-clear")
+    {
+        kestrel.Emulator().Faults().Clear();
+        return OkReply({});
     }
     return ErrorReply("no emulator request " + words.joinIntoString(" "));
 }
