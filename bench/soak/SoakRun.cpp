@@ -32,11 +32,11 @@ struct Phase
 
 // Each phase lasts a minute; the calm one comes back between faults, so every action meets a working device too.
 const Phase kPhases[] = {
-    { "calm", nullptr, nullptr, false },          { "slow replies", "delay", "150", false },
-    { "calm", nullptr, nullptr, false },          { "a dropped reply", "drop-one", "40", false },
-    { "calm", nullptr, nullptr, false },          { "refused acknowledgements", "refuse-acks", "1", false },
-    { "calm", nullptr, nullptr, false },          { "short dumps", "short-dumps", "1", false },
-    { "calm", nullptr, nullptr, false },          { "ports vanished", nullptr, nullptr, true },
+    { "calm", nullptr, nullptr, false }, { "slow replies", "delay", "150", false },
+    { "calm", nullptr, nullptr, false }, { "a dropped reply", "drop-one", "40", false },
+    { "calm", nullptr, nullptr, false }, { "refused acknowledgements", "refuse-acks", "1", false },
+    { "calm", nullptr, nullptr, false }, { "short dumps", "short-dumps", "1", false },
+    { "calm", nullptr, nullptr, false }, { "ports vanished", nullptr, nullptr, true },
 };
 
 long ResidentKilobytes(pid_t pid)
@@ -166,8 +166,8 @@ protected:
             && driver.WaitForValue("transfer.btnBegin", "enabled", "1", kActionLimitMs)
             && Try({ "click", "transfer.btnBegin" })
             && driver.WaitForValue("transfer.backup.DeselectAll", "showing", "1", kActionLimitMs)
-            && Try({ "click", "transfer.backup.DeselectAll" })
-            && Try({ "click", "transfer.backup.PresetBankAToggle" }) && Try({ "click", "transfer.backup.OK" }))
+            && Try({ "click", "transfer.backup.DeselectAll" }) && Try({ "click", "transfer.backup.PresetBankAToggle" })
+            && Try({ "click", "transfer.backup.OK" }))
         {
             driver.Poll([&] { return driver.Get("transfer.sheet.primary", "showing") == "1"; }, kJobLimitMs);
             if (CountAnnounced("Pakrun: notice Backup complete.") > completeBefore)
