@@ -1,9 +1,11 @@
 #include "DrivenEditor.h"
 #include "TransferToolWay.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <vector>
 
 using editortest::DrivenRun;
 
@@ -46,6 +48,12 @@ long ResidentKilobytes(pid_t pid)
         if (line.startsWith("VmRSS:"))
             return line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
     return -1;
+}
+
+long MedianOf(std::vector<long> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 int Minutes()
@@ -237,8 +245,11 @@ TEST_F(SoakRun, APlayerAgainstAMisbehavingKestrel)
     const auto started = juce::Time::getMillisecondCounter();
     const auto elapsedMinutes = [&] { return (juce::Time::getMillisecondCounter() - started) / 60000u; };
     const auto minutes = static_cast<juce::uint32>(Minutes());
-    const auto settled = std::min<juce::uint32>(10, minutes / 2);
-    long settledKb = -1;
+    // The resident size swings by a tenth from minute to minute (the sanitizer's quarantine, JUCE's image caches):
+    // the median of the ten minutes after the first ten is held against the median of the last ten.
+    const auto settled = std::min<size_t>(10, minutes / 2);
+    const auto window = std::max<size_t>(1, std::min<size_t>(10, minutes / 6));
+    std::vector<long> residentKb;
     int round = 0;
     for (juce::uint32 minute = 0; minute < minutes && Running(); minute = elapsedMinutes())
     {
@@ -257,8 +268,7 @@ TEST_F(SoakRun, APlayerAgainstAMisbehavingKestrel)
                   << m_done << " inputs taken, " << m_refused << " refused, " << m_savesReported << " saves and "
                   << m_backupsReported << " backups reported done\n"
                   << std::flush;
-        if (minute + 1 == settled)
-            settledKb = kb;
+        residentKb.push_back(kb);
     }
     ASSERT_TRUE(Running()) << "the editor ended during the soak\n" << EditorLog();
 
@@ -268,10 +278,15 @@ TEST_F(SoakRun, APlayerAgainstAMisbehavingKestrel)
         EXPECT_EQ(Device({ "emulator", "stored-name", juce::String(preset) }), name);
     for (const auto& [refusal, count] : m_refusals)
         std::cout << "soak: refused " << count << " times: " << refusal << "\n";
-    const auto finalKb = ResidentKilobytes(m_pid);
-    std::cout << "soak: resident " << settledKb / 1024 << " MB after " << settled << " minutes, " << finalKb / 1024
-              << " MB after " << minutes << "\n";
-    EXPECT_LE(finalKb, settledKb + settledKb / 10) << "the editor's memory kept growing";
+    ASSERT_GE(residentKb.size(), settled + window);
+    const auto early =
+        MedianOf({ residentKb.begin() + (long) settled, residentKb.begin() + (long) (settled + window) });
+    const auto late = MedianOf({ residentKb.end() - (long) window, residentKb.end() });
+    std::cout << "soak: resident " << residentKb[settled - 1] / 1024 << " MB at minute " << settled << ", "
+              << residentKb.back() / 1024 << " MB at minute " << residentKb.size() << "; median " << early / 1024
+              << " MB over minutes " << settled + 1 << " to " << settled + window << ", " << late / 1024
+              << " MB over the last " << window << "\n";
+    EXPECT_LE(late, early + early / 10) << "the editor's memory kept growing";
     EXPECT_GT(m_savesReported, 0) << "no save was ever reported done";
     EXPECT_GT(m_backupsReported, 0) << "no backup was ever reported done";
     EXPECT_FALSE(EditorLog().contains("Assertion failure")) << EditorLog();
