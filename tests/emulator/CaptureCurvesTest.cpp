@@ -30,8 +30,8 @@ TEST(CaptureCurves, BothCurvesDifferFromCaptureToCapture)
             const auto values = CurveAfter(sweeps, curve);
             ASSERT_EQ(values.size(), 128u * 4u);
             for (size_t earlier = 0; earlier < seen.size(); ++earlier)
-                EXPECT_NE(values, seen[earlier]) << "curve " << curve << " of capture " << sweeps
-                                                 << " repeats that of capture " << earlier + 1;
+                EXPECT_NE(values, seen[earlier])
+                    << "curve " << curve << " of capture " << sweeps << " repeats that of capture " << earlier + 1;
             seen.push_back(values);
         }
     }
