@@ -53,6 +53,11 @@ UiPrompts& UiPrompts::System()
     return headless;
 }
 
+int UiPrompts::ShowMenuAt(const juce::PopupMenu&, const MenuPlacement&)
+{
+    return 0;
+}
+
 void UiPrompts::ShowMenuAsync(const juce::PopupMenu&, const MenuPlacement&, std::function<void(int)> done)
 {
     juce::MessageManager::callAsync([done = std::move(done)] { done(0); });
@@ -125,6 +130,15 @@ int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component*)
 {
     if (onMenu)
         onMenu(menu, {});
+    int answer = 0;
+    TakeFront(menuAnswers, answer);
+    return answer;
+}
+
+int ScriptedUiPrompts::ShowMenuAt(const juce::PopupMenu& menu, const MenuPlacement& placement)
+{
+    if (onMenu)
+        onMenu(menu, placement);
     int answer = 0;
     TakeFront(menuAnswers, answer);
     return answer;

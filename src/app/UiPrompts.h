@@ -90,6 +90,11 @@ public:
         int maximumColumns = 0;
     };
 
+    // A menu that runs its own loop and opens at a place of the screen (a right click's point: x, y with no
+    // width or height); the chosen item's result id, 0 when dismissed. Unless overridden it shows nothing and
+    // answers like a user who dismisses it.
+    virtual int ShowMenuAt(const juce::PopupMenu& menu, const MenuPlacement& placement);
+
     // Return at once; the answer comes later on the message thread: the chosen item's result id (0 when
     // dismissed), or the chosen file (a default File when cancelled). A save chooser warns before overwriting.
     // Unless overridden they show nothing and answer like a user who cancels, on the next turn of the loop.
@@ -140,6 +145,7 @@ public:
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+    int ShowMenuAt(const juce::PopupMenu& menu, const MenuPlacement& placement) override;
     // Answer on the next turn of the message loop, as a real menu or chooser would answer later.
     void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
                        std::function<void(int)> done) override;

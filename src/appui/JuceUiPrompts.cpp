@@ -1,5 +1,6 @@
 #include "appui/JuceUiPrompts.h"
 #include "appui/PromptAlert.h"
+#include <algorithm>
 
 namespace appui
 {
@@ -120,6 +121,18 @@ int JuceUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component* target
     auto options = juce::PopupMenu::Options();
     if (target != nullptr)
         options = options.withTargetComponent(target);
+    auto copy = menu;
+    return copy.showMenu(options);
+}
+
+int JuceUiPrompts::ShowMenuAt(const juce::PopupMenu& menu, const MenuPlacement& placement)
+{
+    auto options = juce::PopupMenu::Options().withTargetScreenArea(
+        { placement.x, placement.y, std::max(1, placement.width), std::max(1, placement.height) });
+    if (placement.parent != nullptr)
+        options = options.withParentComponent(placement.parent);
+    if (placement.minimumWidth > 0)
+        options = options.withMinimumWidth(placement.minimumWidth);
     auto copy = menu;
     return copy.showMenu(options);
 }

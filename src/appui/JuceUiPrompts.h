@@ -21,6 +21,7 @@ public:
     bool ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start, const juce::String& patterns,
                     juce::File& chosen) override;
     int ShowMenu(const juce::PopupMenu& menu, juce::Component* target) override;
+    int ShowMenuAt(const juce::PopupMenu& menu, const MenuPlacement& placement) override;
     void ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlacement& placement,
                        std::function<void(int)> done) override;
     void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,

@@ -3,6 +3,7 @@
 #include "emulator/ParamValues.h"
 #include "ir/CabImage.h"
 #include "ir/CaptureCipher.h"
+#include <algorithm>
 #include <cmath>
 
 namespace emulator
@@ -79,13 +80,56 @@ std::vector<uint32_t> CaptureImage(uint32_t sweeps, bool lumen, const juce::Stri
     return image;
 }
 
+// Every sweep records a cabinet of its own: three decaying resonances whose pitches, decays and weights are drawn
+// from the sweep count, so that no two tests or captures give the same samples or curves.
 std::vector<float> CaptureSamples(uint32_t sweeps, uint32_t count)
 {
+    struct Resonance
+    {
+        double pitch, decay, weight;
+    };
+    juce::Random draw(static_cast<juce::int64>(sweeps) * 7919 + 17);
+    Resonance resonances[3];
+    for (auto& resonance : resonances)
+        resonance = { 0.01 + 0.3 * draw.nextDouble(), 60.0 + 400.0 * draw.nextDouble(), 0.2 + 0.8 * draw.nextDouble() };
     std::vector<float> samples(count);
-    const double pitch = 0.05 + 0.003 * (sweeps % 11);
     for (uint32_t i = 0; i < count; ++i)
-        samples[i] = static_cast<float>(0.9 * std::exp(-static_cast<double>(i) / 250.0) * std::cos(i * pitch));
+    {
+        const auto t = static_cast<double>(i);
+        double sample = 0.0;
+        for (const auto& resonance : resonances)
+            sample += resonance.weight * std::exp(-t / resonance.decay) * std::cos(t * resonance.pitch);
+        samples[i] = static_cast<float>(0.45 * sample);
+    }
     return samples;
+}
+
+namespace
+{
+// The frequency response of the samples at points spread evenly in octaves from 20 Hz to 20 kHz: in dB below
+// its peak (2 dB under the top line), no lower than -40 dB.
+std::vector<float> FrequencyCurve(const std::vector<float>& samples, int points)
+{
+    constexpr double kSampleRate = 48000.0, kLowest = 20.0, kHighest = 20000.0;
+    std::vector<double> magnitudes(static_cast<size_t>(points));
+    for (int k = 0; k < points; ++k)
+    {
+        const double hz = kLowest * std::pow(kHighest / kLowest, static_cast<double>(k) / (points - 1));
+        const double step = 2.0 * juce::MathConstants<double>::pi * hz / kSampleRate;
+        double re = 0.0, im = 0.0;
+        for (size_t i = 0; i < samples.size(); ++i)
+        {
+            re += samples[i] * std::cos(step * static_cast<double>(i));
+            im -= samples[i] * std::sin(step * static_cast<double>(i));
+        }
+        magnitudes[static_cast<size_t>(k)] = std::hypot(re, im);
+    }
+    const double peak = std::max(1e-9, *std::max_element(magnitudes.begin(), magnitudes.end()));
+    std::vector<float> curve(magnitudes.size());
+    for (size_t k = 0; k < magnitudes.size(); ++k)
+        curve[k] = static_cast<float>(std::max(-40.0, 20.0 * std::log10(std::max(1e-9, magnitudes[k] / peak)) - 2.0));
+    return curve;
+}
 }
 
 IrCaptureService::IrCaptureService(DeviceState& state, const EffectCatalogue& catalogue)
@@ -222,19 +266,19 @@ DeviceCommand CaptureCurveRevision(const CaptureRecord& capture, const DeviceCom
     return reply;
 }
 
-// Curve 0: a frequency response in dB rising to a plateau and rolling off; curve 1: the start of the samples.
+// Curve 0: the frequency response of the last test or capture in dB; curve 1: the start of its samples.
 DeviceCommand CaptureCurveData(const CaptureRecord& capture, const DeviceCommand& request)
 {
+    constexpr uint32_t kResponseSamples = 2048;
     if (request.arg2 > 1)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
-    const auto samples = CaptureSamples(capture.sweeps, kCaptureCurveValues);
+    const auto values = request.arg2 == 0
+                            ? FrequencyCurve(CaptureSamples(capture.sweeps, kResponseSamples), kCaptureCurveValues)
+                            : CaptureSamples(capture.sweeps, kCaptureCurveValues);
     for (int i = 0; i < kCaptureCurveValues; ++i)
     {
-        const double x = static_cast<double>(i) / kCaptureCurveValues;
-        const float value = request.arg2 == 0 ? static_cast<float>(-24.0 * (1.0 - std::sin(x * 3.14159)) - 2.0)
-                                              : samples[static_cast<size_t>(i)];
-        const auto bits = FloatBits(value);
+        const auto bits = FloatBits(values[static_cast<size_t>(i)]);
         for (int shift = 0; shift < 32; shift += 8)
             reply.payload.push_back(static_cast<uint8_t>(bits >> shift));
     }

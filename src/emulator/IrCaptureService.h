@@ -44,7 +44,7 @@ private:
 DeviceCommand CaptureCurveRevision(const CaptureRecord& capture, const DeviceCommand& request);
 DeviceCommand CaptureCurveData(const CaptureRecord& capture, const DeviceCommand& request);
 
-// The samples of a capture: a decaying tone that changes with every sweep.
+// The samples of a capture: decaying resonances that change with every sweep.
 std::vector<float> CaptureSamples(uint32_t sweeps, uint32_t count);
 
 // A cab image as the device stores it: the name and format marker (standard or Lumen), then the capture samples

@@ -42,7 +42,7 @@ ManagerEditing::ManagerEditing(ManagerSession& session, ManagerCells& cells, Man
 {
 }
 
-// The right-click menu of the device list: the tab's table, enabled by what is selected. The menu runs its own
+// The right-click menu of the device list, at the click: the tab's table, enabled by what is selected. The menu runs its own
 // loop: a right click meanwhile opens no second menu, and a choice made while a job started, or after the window
 // went, does nothing.
 void ManagerEditing::HandleContextMenu()
@@ -93,7 +93,12 @@ void ManagerEditing::HandleContextMenu()
         return;
     const juce::Component::SafePointer<juce::Component> alive(&m_session.window);
     m_contextMenuShowing = true;
-    const int chosen = m_session.links.prompts->ShowMenu(menu, &m_session.window);
+    // The menu opens where the right click went up.
+    const auto at = m_session.list->MenuPoint();
+    app::UiPrompts::MenuPlacement placement;
+    placement.x = at.x;
+    placement.y = at.y;
+    const int chosen = m_session.links.prompts->ShowMenuAt(menu, placement);
     if (alive == nullptr)
         return;
     m_contextMenuShowing = false;

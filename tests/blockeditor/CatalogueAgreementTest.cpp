@@ -233,6 +233,15 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                             EXPECT_EQ(control->name, "Scene " + juce::String((control->parameterId - 72) % 8 + 1))
                                 << param->name;
                         }
+                        else if (param->name.startsWith("PRESET_FC_SCENE") && param->name.endsWith("_MODE"))
+                        {
+                            // A per-preset switch's mode names its scene, 1 to 8; its row names the switch.
+                            EXPECT_EQ(control->name,
+                                      "Scene "
+                                          + param->name.fromFirstOccurrenceOf("PRESET_FC_SCENE", false, false)
+                                                .upToFirstOccurrenceOf("_", false, false))
+                                << param->name;
+                        }
                         else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
                                  shown != catalogueagreement::kShownNames.end())
                         {

@@ -1,4 +1,5 @@
 #include "MenuWays.h"
+#include "grid/KvBlockComponent.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
 #include "support/ScreenChecks.h"
@@ -65,6 +66,33 @@ protected:
     std::unique_ptr<gallery::WindowRig> rig;
 };
 
+// The insert items of a menu and its submenus, by result id, with whether each is enabled.
+void AddInsertItems(const juce::PopupMenu& menu, std::map<int, bool>& items)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+    {
+        const auto& item = it.getItem();
+        if (item.subMenu != nullptr)
+            AddInsertItems(*item.subMenu, items);
+        else if ((item.itemID & 0xFFFF) == 2000)
+            items[item.itemID] = item.isEnabled;
+    }
+}
+
+std::map<int, bool> InsertItemsOf(const juce::PopupMenu& menu)
+{
+    std::map<int, bool> items;
+    AddInsertItems(menu, items);
+    return items;
+}
+
+juce::PopupMenu SubmenuNamed(const juce::PopupMenu& menu, const juce::String& name)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().text == name && it.getItem().subMenu != nullptr)
+            return *it.getItem().subMenu;
+    return {};
+}
 }
 
 using gallerywindows::Windows;
@@ -95,4 +123,43 @@ TEST_F(Windows, EveryWindowOfAMenuHasItsTitleCloseControlAndWholeLabels)
     for (const auto& [way, found] : faults)
         for (const auto& fault : found)
             ADD_FAILURE() << way << ": " << fault.Text();
+}
+
+// A right click on a grid block offers to insert the blocks that Block > Insert offers with that block selected:
+// one rule for the same cell. The Looper 1 in the grid is greyed in both; a free Shunt is offered in both.
+TEST_F(Windows, TheGridMenuAndBlockInsertOfferTheSameBlocksForTheSameCell)
+{
+    constexpr int kLooper1 = 166, kShuntItem = (1024 << 16) | 2000, kLooperItem = (kLooper1 << 16) | 2000;
+    rig->InsertBlock(kLooper1);
+    ASSERT_TRUE(rig->InGrid(kLooper1));
+    Settle();
+    rig->content->GetGrid()->SelectBlockById(kLooper1, false);
+    Settle();
+    ASSERT_EQ(rig->SelectedGridBlock(), kLooper1);
+
+    std::map<int, bool> gridItems;
+    rig->rig.prompts.onMenu = [&](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement&) {
+        gridItems = gallerywindows::InsertItemsOf(menu);
+    };
+    rig->rig.prompts.menuAnswers.push_back(0);
+    auto* grid = rig->content->GetGrid();
+    juce::uint32 row = 0, column = 0;
+    ASSERT_TRUE(grid->GetSelectedCell(row, column));
+    auto* looper = grid->GetBlock(static_cast<int>(row), static_cast<int>(column));
+    ASSERT_NE(looper, nullptr) << "the selected block shows in the grid";
+    looper->ShowContextMenu();
+    rig->rig.prompts.onMenu = nullptr;
+
+    const auto barItems = gallerywindows::InsertItemsOf(
+        gallerywindows::SubmenuNamed(rig->menuBar->getMenuForIndex(1, "Block"), "Insert"));
+    ASSERT_FALSE(barItems.empty());
+    EXPECT_EQ(gridItems, barItems);
+    const std::map<int, bool>* menus[] = { &gridItems, &barItems };
+    for (const auto* items : menus)
+    {
+        ASSERT_EQ(items->count(kLooperItem), 1u);
+        EXPECT_FALSE(items->at(kLooperItem)) << "Looper 1 is in the grid already";
+        ASSERT_EQ(items->count(kShuntItem), 1u);
+        EXPECT_TRUE(items->at(kShuntItem)) << "a shunt is free";
+    }
 }

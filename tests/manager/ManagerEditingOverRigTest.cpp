@@ -6,6 +6,7 @@
 #include "../filebrowser/ScanFixtures.h"
 #include "ir/CabImage.h"
 #include "picker/PickerColorStore.h"
+#include <optional>
 
 using managerrig::ManagerOverRig;
 
@@ -502,9 +503,10 @@ TEST_F(ManagerEditingOverRig, CabCellsBadgeTheResolutionOfWhatTheyHold)
     EXPECT_EQ(state.locations.ReadFlags(5), 0u);
 }
 
-// A player's clicks after Alphabetize: Shift+click makes a range, the right-click's menu sorts it, and a plain
-// click on a cell inside the range leaves that cell alone selected. The hand moves on at once: by the time the
-// list reads a release, the pointer already rests elsewhere, and the click still counts where the button went up.
+// A player's clicks after Alphabetize: Shift+click makes a range, the right-click's menu (opened at the click)
+// sorts it, and a plain click on a cell inside the range leaves that cell alone selected. The hand moves on at
+// once: by the time the list reads a release, the pointer already rests elsewhere, and the click still counts
+// (and its menu opens) where the button went up.
 // A cell may tell its list of a press or release through the message loop, so each step waits until the selection
 // it expects has come (or the time runs out), then asserts it.
 TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCellAlone)
@@ -550,9 +552,19 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
     click(2, juce::ModifierKeys::shiftModifier, juce::ModifierKeys::leftButtonModifier);
     ASSERT_EQ(settlesOn({ 0, 1, 2 }), juce::Array<int>({ 0, 1, 2 }));
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_ALPHABETIZE);
+    std::optional<juce::Point<int>> menuAt;
+    rig->prompts.onMenu = [&menuAt](const juce::PopupMenu&, const app::UiPrompts::MenuPlacement& placement) {
+        menuAt = juce::Point<int>(placement.x, placement.y);
+    };
     click(1, {}, juce::ModifierKeys::rightButtonModifier);
     mwtest::EmulatedRig::RunUntil([&] { return rig->prompts.menuAnswers.empty(); }, [this] { BeatWithMessages(); });
+    rig->prompts.onMenu = nullptr;
     ASSERT_TRUE(rig->prompts.menuAnswers.empty()) << "the right click's release opened no menu";
+    // The menu opens where the button went up, not at the window's corner nor where the pointer rests now.
+    const auto clicked = list->cells[1]->localPointToGlobal(list->cells[1]->getLocalBounds().getCentre());
+    ASSERT_TRUE(menuAt.has_value());
+    EXPECT_LE(menuAt->getDistanceFrom(clicked), 2)
+        << "menu at " << menuAt->toString() << ", click at " << clicked.toString();
     FinishWorker();
     ASSERT_EQ(CellName(*manager, 0), "a tone");
     ASSERT_EQ(selected(), juce::Array<int>({ 0, 1, 2 }));

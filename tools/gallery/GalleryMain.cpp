@@ -29,8 +29,10 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes)
             std::cout << "main window" << std::endl;
             run.MainWindow();
             std::cout << "menus" << std::endl;
-            run.Menus();
+            // The grid's block menu selects its block first: the menu bar's menus are then pictured for that same
+            // selection, so that Block > Insert and the block menu's insert items can be compared.
             run.GridBlockMenu();
+            run.Menus();
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();
         }

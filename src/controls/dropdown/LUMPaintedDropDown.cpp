@@ -24,10 +24,13 @@ std::unique_ptr<LUMLabelComponent> LUMPaintedDropDown::MakeLabel(const controls:
     return label;
 }
 
+// A skin that gives the caption no box (a drop-down without a caption) hides it: the parameter's name would
+// otherwise show cut in the few pixels a label without a box is given.
 void LUMPaintedDropDown::SetCaptionLabel(const controls::LabelProps& props)
 {
     captionLabel.reset();
     captionLabel = MakeLabel(props);
+    captionLabel->setVisible(!props.bounds.isEmpty() || props.backgroundImage.isValid());
 }
 
 void LUMPaintedDropDown::SetValueLabel(const controls::LabelProps& props)

@@ -63,6 +63,8 @@ public:
     // Where the cell of a grid position lies in the content area.
     juce::Rectangle<int> CellBounds(int index) const;
     juce::Array<int> GetSelectedIndices() const;
+    // Where, on the screen, the right click that last asked for the list's menu went up: the menu opens there.
+    juce::Point<int> MenuPoint() const { return menuPoint; }
     // The selected cells that have a component (those in view); GetSelectedIndices gives every one.
     juce::Array<ScrollableListCell*> GetSelectedCells() const;
     void EnsureIndexVisible(int index);
@@ -196,6 +198,7 @@ private:
     void PaintOverCells(juce::Graphics& g);
     juce::DragAndDropContainer* ChooseDragContainer();
 
+    juce::Point<int> menuPoint;
     // The items by grid position, their drop highlights, and the measures the cells are laid out with.
     std::vector<SLC_ITEM> cellItems;
     std::vector<bool> dropHighlights;

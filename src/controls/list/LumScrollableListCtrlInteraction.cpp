@@ -126,6 +126,7 @@ void LumScrollableListCtrl::CellMenuPressed(ScrollableListCell* cell)
 
 void LumScrollableListCtrl::CellMenuReleased(ScrollableListCell* cell)
 {
+    menuPoint = cell->MenuPoint();
     NotifyForCell(cell, ListMenuReleased);
 }
 

@@ -153,7 +153,10 @@ void ScrollableListCell::mouseUp(const juce::MouseEvent& e)
     {
         const bool hot = InHotArea(e.getPosition());
         if (e.mods.isPopupMenu())
+        {
+            menuPoint = e.getScreenPosition();
             Post(CellMenuRelease, hot);
+        }
         else if (e.getNumberOfClicks() == 1)
             Post(CellRelease, hot);
     }

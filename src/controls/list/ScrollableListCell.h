@@ -63,6 +63,8 @@ public:
     void StartRename();
 
     bool IsBlank() const { return item.IsBlank(); }
+    // Where, on the screen, the button of the last right click on the cell went up.
+    juce::Point<int> MenuPoint() const { return menuPoint; }
     bool IsEditorOpen() const { return editor.isBeingEdited(); }
     int GetAction(bool& inHotArea) const;
     LumScrollableListCtrl* FindList() const;
@@ -92,6 +94,7 @@ public:
 private:
     void Post(int code, bool inHotArea);
     bool InHotArea(juce::Point<int> p) const;
+    juce::Point<int> menuPoint;
     void SetHovered(bool state);
     void SetDragOver(bool state);
     void ShowDragCursor(int kind);
