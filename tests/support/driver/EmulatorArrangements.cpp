@@ -22,6 +22,15 @@ juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const ju
         });
         return stored ? OkReply({ name }) : ErrorReply("no preset " + words[2]);
     }
+    if (words.size() >= 4 && words[1] == "cab-name")
+    {
+        const int cab = words[2].getIntValue();
+        const auto name = juce::StringArray(words.begin() + 3, words.size() - 3).joinIntoString(" ");
+        if (!words[2].containsOnly("0123456789") || cab % 1024 >= emulator::CabBankSlotCount(cab / 1024))
+            return ErrorReply("no cab " + words[2]);
+        kestrels->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { state.cabNames[cab] = name; });
+        return OkReply({ name });
+    }
     return ErrorReply("no emulator request " + words.joinIntoString(" "));
 }
 }

@@ -11,6 +11,7 @@ namespace driver
 // The driver's "device emulator ..." requests: what a run changes on the editor's emulated Kestrel itself, as a
 // player would on the unit, without the editor knowing.
 //   emulator preset-name <preset> <name>   the stored preset's name becomes name (the words after the number)
+//   emulator cab-name <cab> <name>         the cab's name becomes name; cab is its number, bank x 1024 + slot
 // An error when the editor runs without an emulated Kestrel. Any thread.
 juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const juce::StringArray& words);
 }
