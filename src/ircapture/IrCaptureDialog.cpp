@@ -23,6 +23,7 @@ const juce::Colour kFrame { 0xFF888888 };
 IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(appui::CommContextOf(links))
 {
     setBounds(0, 0, kWidth, kHeight);
+    setComponentID("ircapture.dialog");
     ApplyScale(false);
     ReadSkin();
     m_session.onParamValue = [this](const comm::ParamValueEntry& entry) { ShowValue(entry); };

@@ -46,6 +46,8 @@ void IrCaptureDialog::ReadSkin()
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
     {
         const auto name = widget->getStringAttribute("name");
+        // Each widget is known by its skin name ("ircapture.btnCapture", "ircapture.editName").
+        const auto known = [&name](juce::Component& component) { component.setComponentID("ircapture." + name); };
         if (const int step = StepOf(name, fields); step >= 0)
         {
             auto& field = m_fields[static_cast<size_t>(step)];
@@ -71,6 +73,7 @@ void IrCaptureDialog::ReadSkin()
             // The frequency graph draws curve 0, both time graphs curve 1.
             control->channels[graph == 0 ? 0u : 1u].enabled = true;
             control->setInterceptsMouseClicks(false, false);
+            known(*control);
             AddWidget(*control, true, graph != 2);
         }
         else if (const int topic = HelpTopicOfButton(name); topic >= 0)
@@ -81,6 +84,7 @@ void IrCaptureDialog::ReadSkin()
             button->rightClickEnabled = false;
             button->setWantsKeyboardFocus(false);
             button->onClick = [this, topic] { ShowHelp(static_cast<HelpTopic>(topic)); };
+            known(*button);
             AddWidget(*button, true);
             m_helpButtons[static_cast<size_t>(topic)] = std::move(button);
         }
@@ -93,6 +97,7 @@ void IrCaptureDialog::ReadSkin()
             if (label == nullptr)
                 continue;
             label->setInterceptsMouseClicks(false, false);
+            known(*label);
             AddWidget(*label, true, false);
             m_methodImages[method] = std::move(label);
         }
@@ -102,6 +107,7 @@ void IrCaptureDialog::ReadSkin()
             if (button == nullptr)
                 continue;
             button->setWantsKeyboardFocus(true);
+            known(*button);
             AddWidget(*button, true);
             if (name == "btnTest")
             {
@@ -134,6 +140,7 @@ void IrCaptureDialog::ReadSkin()
             controls::ReadTextEditorColours(*m_name, widget);
             m_name->SetInputRestrictions(kNameLength, controls::PrintableAscii());
             m_name->addChangeListener(this);
+            known(*m_name);
             AddWidget(*m_name, true);
         }
         else if (name == "progressBar")
@@ -146,6 +153,7 @@ void IrCaptureDialog::ReadSkin()
             m_progress->setColour(juce::ProgressBar::backgroundColourId,
                                   skin::GetSkinColour(widget->getStringAttribute("backgroundColor")));
             m_progress->SetText(kProgressText);
+            known(*m_progress);
             AddWidget(*m_progress, true, false);
         }
         else if (name.startsWith("label"))
@@ -156,6 +164,7 @@ void IrCaptureDialog::ReadSkin()
             if (label == nullptr)
                 continue;
             label->setInterceptsMouseClicks(false, false);
+            known(*label);
             if (name == "labelTitle")
             {
                 label->setBounds(0, 0, kWidth, kTitleHeight);

@@ -84,7 +84,10 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
 void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlElement& widget, const Host& host)
 {
     const auto name = widget.getStringAttribute("name");
-    const auto place = [this, &host](juce::Component& c, bool visible = true) {
+    const auto place = [this, &host, &name](juce::Component& c, bool visible = true) {
+        // Known by the skin's name unless given another ("picker.btnRefresh", "picker.btnManage").
+        if (c.getComponentID().isEmpty())
+            c.setComponentID("picker." + name);
         c.setBounds(InDialog(c.getBounds()));
         host.window.addChildComponent(c);
         c.setVisible(visible);

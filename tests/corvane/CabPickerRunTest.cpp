@@ -1,144 +1,118 @@
-#include "ScreenInput.h"
+#include "DrivenEditor.h"
+#include "emulator/UserCabs.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
-
-namespace cabpickere2e
-{
-constexpr unsigned long kPageFieldFill = 0x1B1D21; // the block editor's parameter field
-constexpr unsigned long kPickerTitleFill = 0x2C2C2C; // the picker dialog's title bar
-constexpr unsigned long kButtonFill = 0x30343B; // a rectangle button at rest
-constexpr unsigned long kManagerDialogFill = 0x2A2D33; // the manager's dialog rectangle
-
-// The block editor's parameter field, at its full size.
-bool FindPageField(const editortest::WindowPicture& picture, int& left, int& top, int& right, int& bottom)
-{
-    return editortest::FindLowestBand(picture, kPageFieldFill, left, top, right, bottom) && right - left > 400
-           && bottom - top > 100;
-}
-
-// A 1234-wide dialog over the editor, by its fill.
-bool FindDialogOf(const editortest::WindowPicture& picture, unsigned long fill, juce::Point<int>& topLeft,
-                  double& scale)
-{
-    return editortest::FindDialogBand(picture, fill, 1234, topLeft, scale);
-}
-
-// The picker's dialog, by its title bar.
-bool FindPickerDialog(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
-{
-    return FindDialogOf(picture, kPickerTitleFill, topLeft, scale);
-}
-}
+using editortest::DrivenFocusRun;
 
 // The running editor over the emulated Kestrel: the Cabinet block's page opens the cab picker from a slot's
-// button; the picker's Refresh reads the device's cab names and the picker is shown again over them; its
-// Manage button closes it and opens the manager on the user cabs.
-TEST_F(EditorRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTheCabManager)
+// button with the slot's cab highlighted. A user cab clicked there goes to the slot, and the picker opened again
+// highlights it; renamed on the unit, the cab shows its new name once the picker's Refresh has read the names
+// again, the picker open over them; Manage closes the picker and opens the manager on the user cabs. The bank
+// drop-down's menu closes when another window takes the X focus: the run runs alone.
+TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTheCabManager)
 {
     juce::StringPairArray seed;
     seed.set("PROMPT_MANAGER_LOAD", "0");
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
-    const auto log = [this] { return EditorLog(); };
-
-    // Factory preset 0 holds the Cabinet block in row 2, column 4.
-    ASSERT_TRUE(WaitForConnected()) << log();
-    const auto grid = editortest::WaitForGrid(
-        display, main,
-        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-            return p.At(g.Centre(2, 4)) != editortest::kEmptyCellFill;
-        },
-        kStartLimitMs);
-    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
-
-    // Selecting the block shows its first page; slot 3's picker button is the fifth control of its second row,
-    // centred at panel point 508, 262 (the field starts at 111, 85).
-    juce::Point<int> slotButton;
-    const auto cabinetPage = [&] {
-        const editortest::WindowPicture picture(display, main);
-        int left = 0, top = 0, right = 0, bottom = 0;
-        if (!cabpickere2e::FindPageField(picture, left, top, right, bottom))
-            return false;
-        // The content fills the window inside a one-pixel frame, 1280 pixels wide unscaled.
-        const double scale = (picture.Width() - 2) / 1280.0;
-        slotButton = { left + juce::roundToInt((508 - 111) * scale), top + juce::roundToInt((262 - 85) * scale) };
-        return picture.At(slotButton) == cabpickere2e::kButtonFill;
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device's preset never showed\n" << EditorLog();
+    // Factory preset 0 holds the Cabinet block in row 2, column 4; slot 1's picker button is its control 65280,
+    // its cab's bank parameter 0, and the list of its number (parameter 4) shows the cab's name.
+    const auto cabinet = Device({ "cell", "2", "4" });
+    ASSERT_TRUE(cabinet.isNotEmpty()) << "no block in row 2, column 4";
+    const auto pickerButton = "param." + cabinet + ".65280";
+    const auto slotName = "param." + cabinet + ".4";
+    ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitFor(
+        slotName, "text", [](const juce::String& name) { return name.isNotEmpty(); }, kStartLimitMs))
+        << "the Cabinet page never showed its slot's cab\n"
+        << EditorLog();
+    const auto cellOf = [](int index) { return "picker.list.cell." + juce::String(index); };
+    // The index of the cell in view that shows name; -1 when none does.
+    const auto cellNamed = [&](const juce::String& name) {
+        for (const auto& id : driver.Ask({ "ids", "picker.list.cell." }).values)
+            if (id.fromLastOccurrenceOf(".", false, false).containsOnly("0123456789") && driver.Get(id, "text") == name)
+                return id.fromLastOccurrenceOf(".", false, false).getIntValue();
+        return -1;
     };
-    const bool paged = editortest::PollFor(
+    // Opens the picker from slot 1's button and waits until it highlights the cab the slot shows: the cab's cell,
+    // -1 (a failure added) when that did not happen.
+    const auto openPickerOnTheSlotsCab = [&]() -> int {
+        const auto shown = driver.Get(slotName, "text");
+        ActWhenReady({ "click", pickerButton }, kStartLimitMs);
+        juce::String selected;
+        if (!driver.WaitFor(
+                "picker.list", "selected",
+                [&](const juce::String& rows) {
+                    return rows.isNotEmpty() && rows.containsOnly("0123456789")
+                           && driver.Get(cellOf(rows.getIntValue()), "text") == shown;
+                },
+                kStartLimitMs, &selected))
+        {
+            ADD_FAILURE() << "the picker never highlighted the slot's cab " << shown << " (selected: " << selected
+                          << ", " << driver.Get(cellOf(selected.getIntValue()), "text") << ")\n"
+                          << EditorLog();
+            return -1;
+        }
+        return selected.getIntValue();
+    };
+    ASSERT_GE(openPickerOnTheSlotsCab(), 0);
+    const auto factoryBank = Device({ "param", cabinet, "0" });
+
+    // The bank drop-down shows the user cabs; a click on the second of them, "V30 Close Mic" (the emulated
+    // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in its
+    // first 200 ms after it opened, as a player's click comes later.
+    const auto seenOpen = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE(driver.WaitForValue("picker.dropdownBank", "enabled", "1", kStartLimitMs));
+    Act({ "click", "picker.dropdownBank" });
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains("User 1"); }, kStartLimitMs))
+        << "the bank menu offers " << driver.Ask({ "menu" }).values.joinIntoString(", ");
+    Act({ "choose", "User 1" });
+    const juce::String chosen = "V30 Close Mic";
+    int chosenCell = -1;
+    ASSERT_TRUE(driver.Poll([&] { return (chosenCell = cellNamed(chosen)) >= 0; }, kStartLimitMs))
+        << "the user bank never listed " << chosen;
+    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
+    Act({ "click", cellOf(chosenCell) });
+    EXPECT_TRUE(driver.WaitForValue(slotName, "text", chosen, kStartLimitMs))
+        << "the slot shows " << driver.Get(slotName, "text") << ", not the chosen " << chosen;
+    EXPECT_TRUE(driver.Poll(
         [&] {
-            editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
-            return editortest::PollFor(cabinetPage, 3000);
+            return Device({ "param", cabinet, "0" }) != factoryBank;
         },
-        kStartLimitMs, 0);
-    ASSERT_TRUE(paged) << "the Cabinet page with its picker buttons never showed\n" << log();
+        kStartLimitMs))
+        << "the device's slot kept its factory bank";
+    ASSERT_TRUE(driver.WaitForValue("picker.list", "showing", "0", kStartLimitMs)) << "the picker stayed open";
 
-    juce::Point<int> dialog;
-    double scale = 1.0;
-    const auto pickerShown = [&] {
-        return cabpickere2e::FindPickerDialog(editortest::WindowPicture(display, main), dialog, scale);
-    };
-    const auto dialogPoint = [&](int x, int y) {
-        return dialog + juce::Point<int>(juce::roundToInt(x * scale), juce::roundToInt(y * scale));
-    };
-    const auto inDialog = [&](int x, int y) { return OnScreen(dialogPoint(x, y)); };
-    // The Manage button (dialog rectangle 1110, 762, 108 x 28) at rest, left of its label; it dims while the
-    // picker's controls are disabled.
-    const auto manageAtRest = [&] {
-        return editortest::WindowPicture(display, main).At(dialogPoint(1110 + 8, 762 + 14))
-               == cabpickere2e::kButtonFill;
-    };
-    // The page's controls take clicks once the device's operations have ended.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            // The picker can take seconds to build its lists on a busy machine: a second click comes only
-            // after a long look, so it cannot land on a picker that was about to show. The preset's first read
-            // can end after the block was chosen and clear the selection: the block is chosen again first.
-            if (pickerShown())
-                return true;
-            if (!cabinetPage())
-            {
-                editortest::ClickAt(display, OnScreen(grid.Centre(2, 4)));
-                editortest::PollFor(cabinetPage, 5000);
-            }
-            editortest::ClickAt(display, OnScreen(slotButton));
-            return editortest::PollFor(pickerShown, 12000);
-        },
-        kStartLimitMs, 0))
-        << "the cab picker never opened\n"
-        << log();
+    // Opened again, the picker highlights the cab just chosen.
+    const int highlighted = openPickerOnTheSlotsCab();
+    ASSERT_GE(highlighted, 0);
+    ASSERT_EQ(driver.Get(cellOf(highlighted), "text"), chosen) << "the reopened picker highlights another cab";
 
-    // Refresh (dialog point 815, 776): the names are read again and the picker is shown again over them. It
-    // closes and reopens within one pass of the message thread, so no picture shows it closed; what the test
-    // sees is that it stays open and its controls take input again.
-    ASSERT_TRUE(editortest::PollFor(manageAtRest, 10000)) << "the picker's controls were never enabled\n" << log();
-    editortest::ClickAt(display, inDialog(770 + 45, 762 + 14));
-    EXPECT_TRUE(editortest::PollFor([&] { return pickerShown() && manageAtRest(); }, 10000))
-        << "the picker did not stay open with its controls enabled\n"
-        << log();
+    // The cab, renamed on the unit, keeps its old name until Refresh reads the names again; the picker then shows
+    // again over the new names with the cab still highlighted, and takes input.
+    const juce::String renamed = "Renamed On The Unit";
+    Act({ "device", "emulator", "cab-name", juce::String(emulator::kFirstUserCab + 1), renamed });
+    ASSERT_TRUE(driver.WaitForValue("picker.btnRefresh", "enabled", "1", kStartLimitMs))
+        << "Refresh never took a click";
+    EXPECT_EQ(driver.Get(cellOf(highlighted), "text"), chosen) << "the list changed before the names were read";
+    Act({ "click", "picker.btnRefresh" });
+    EXPECT_TRUE(driver.WaitForValue(cellOf(highlighted), "text", renamed, kStartLimitMs))
+        << "the refreshed picker shows " << driver.Get(cellOf(highlighted), "text") << " for the renamed cab\n"
+        << EditorLog();
+    EXPECT_EQ(driver.Get("picker.list", "selected"), juce::String(highlighted))
+        << "the slot's cab is no longer highlighted";
+    EXPECT_EQ(driver.Get(slotName, "text"), renamed) << "the slot shows the cab's old name";
+    EXPECT_TRUE(driver.WaitForValue("picker.btnManage", "enabled", "1", kStartLimitMs))
+        << "the picker's controls were never enabled again";
 
-    // Manage (dialog point 1164, 776) closes the picker and opens the manager on the user cab tab, the one tab
-    // with the jump-to choices (dialog rectangle 330, 15, 160 x 26, in the button fill at its left end). A click
-    // lost under load leaves the picker open, and only then is it sent again.
-    const auto managerOnCabs = [&] {
-        const editortest::WindowPicture picture(display, main);
-        juce::Point<int> manager;
-        double managerScale = 1.0;
-        if (!cabpickere2e::FindDialogOf(picture, cabpickere2e::kManagerDialogFill, manager, managerScale))
-            return false;
-        const auto jump =
-            manager + juce::Point<int>(juce::roundToInt(334 * managerScale), juce::roundToInt(28 * managerScale));
-        return picture.At(jump) == cabpickere2e::kButtonFill;
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (pickerShown())
-                editortest::ClickAt(display, inDialog(1110 + 54, 762 + 14));
-            return editortest::PollFor(managerOnCabs, 5000);
-        },
-        60000, 0))
+    // Manage closes the picker and opens the manager on the user cab tab.
+    Act({ "click", "picker.btnManage" });
+    EXPECT_TRUE(driver.WaitForValue("manager.tabCabs", "toggle", "1", kStartLimitMs))
         << "Manage never opened the cab manager\n"
-        << log();
-    EXPECT_FALSE(pickerShown()) << "the picker stayed open under the manager\n" << log();
-    EXPECT_EQ(QuitAndWait(), 0) << log();
+        << EditorLog();
+    EXPECT_EQ(driver.Get("manager.tabCabs", "showing"), "1");
+    EXPECT_EQ(driver.Get("picker.list", "showing"), "0") << "the picker stayed open under the manager";
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

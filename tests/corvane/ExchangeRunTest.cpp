@@ -1,12 +1,10 @@
-#include "ExchangeWindowWay.h"
+#include "DrivenEditor.h"
 #include "emulator/DumpWriter.h"
 #include "emulator/PresetImage.h"
 #include "support/ExchangeStandIn.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
-using editortest::ExchangeWindowOf;
-using editortest::OpenExchangeWindow;
+using editortest::DrivenRun;
 
 namespace exchangerun
 {
@@ -19,13 +17,15 @@ std::string PresetFile(const juce::String& name)
     return std::string(bytes.begin(), bytes.end());
 }
 
+constexpr auto kExchangeCommand = "1310";
+const juce::String kPresets = "exchange.tableListBoxPresets";
 }
 
 // Tools > "Tulvar-Change" opens the exchange window, which lists the stand-in site's presets; a double click on
 // the first auditions it: the Kestrel's edit buffer, and with it the control bar, takes the item's preset name.
 // The second, saved to the device in the location picked first, is stored there and becomes the current preset.
-// Closed and opened again, the window comes back where it was, asking the site nothing new.
-TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
+// Escape closes the window; opened again, it comes back where it was, asking the site nothing new.
+TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
 {
     using namespace exchangerun;
     standin::ExchangeCatalogue catalogue;
@@ -37,93 +37,72 @@ TEST_F(EditorRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
     juce::StringPairArray seed;
     seed.set("EXCHANGE_SITE_URL", site.baseUrl());
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-
-    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    juce::StringArray missed;
-    const Window exchange = OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
-    ASSERT_NE(exchange, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, exchange));
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kExchangeCommand)) << EditorLog();
+    Act({ "command", kExchangeCommand });
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
         << EditorLog();
     EXPECT_TRUE(Announced("Tulvar-Change: listed 1 cabs"));
     EXPECT_EQ(site.count("POST", "/corvane/search2.php"), 2);
 
-    // The first row lies below the search bar, the tabs and the table's header, at the bottom of the window.
-    XWindowAttributes attributes {};
-    XGetWindowAttributes(display, exchange, &attributes);
-    Window child = 0;
-    int x = 0, y = 0;
-    XTranslateCoordinates(display, exchange, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    const juce::Point<int> dialog { x, y + attributes.height - 680 };
-    const juce::Point<int> firstRow = dialog + juce::Point<int>(110, 116);
-    const auto downloaded = [&] { return site.count("GET", "/presets/exchange%20crunch.syx") > 0; };
-    for (int attempt = 0; attempt < 4 && !downloaded(); ++attempt)
-    {
-        editortest::ClickAt(display, firstRow);
-        editortest::ClickAt(display, firstRow);
-        editortest::PollFor(downloaded, 5000, 20);
-    }
-    ASSERT_TRUE(downloaded()) << EditorLog();
+    // A double click on the first row auditions it: the device's edit buffer takes its preset.
+    ASSERT_TRUE(driver.WaitForValue(kPresets, "enabled", "1", kStartLimitMs)) << "the results never took input";
+    Act({ "click", kPresets + ".row.0", "double" });
     EXPECT_TRUE(
         editortest::PollFor([&] { return Announced("Tulvar-Change: auditioning Exchange Crunch"); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_EQ(site.count("GET", "/presets/exchange%20crunch.syx"), 1);
+    EXPECT_TRUE(WaitForDevice({ "name" }, "Exchange Crunch", kStartLimitMs))
+        << "the device holds " << Device({ "name" }) << "\n"
         << EditorLog();
     EXPECT_TRUE(
         editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Exchange Crunch"); }, kStartLimitMs))
         << EditorLog();
 
     // The second row, SAVE TO DEVICE, and a double click on the picker's first location.
-    const juce::Point<int> secondRow = firstRow + juce::Point<int>(0, 22);
-    const juce::Point<int> saveToDevice = dialog + juce::Point<int>(870, 502);
-    const juce::Point<int> firstLocation = dialog + juce::Point<int>(110, 110);
-    const auto leadSelected = [&] { return Announced("Tulvar-Change: selected Bright Lead"); };
-    for (int attempt = 0; attempt < 4 && !leadSelected(); ++attempt)
-    {
-        editortest::ClickAt(display, secondRow);
-        editortest::PollFor(leadSelected, 5000, 20);
-    }
-    ASSERT_TRUE(leadSelected()) << EditorLog();
-    const auto leadDownloaded = [&] { return site.count("GET", "/presets/lead.syx") > 0; };
-    for (int attempt = 0; attempt < 4 && !leadDownloaded(); ++attempt)
-    {
-        editortest::ClickAt(display, saveToDevice);
-        editortest::PollFor(leadDownloaded, 5000, 20);
-    }
-    ASSERT_TRUE(leadDownloaded()) << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue(kPresets, "enabled", "1", kStartLimitMs)) << "the audition never ended";
+    Act({ "click", kPresets + ".row.1" });
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: selected Bright Lead"); }, kStartLimitMs))
+        << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue("exchange.btnSaveToDevice", "enabled", "1", kStartLimitMs))
+        << "SAVE TO DEVICE never took a click";
+    Act({ "click", "exchange.btnSaveToDevice" });
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: choose a location for Bright Lead"); },
                                     kStartLimitMs))
         << EditorLog();
-    const auto storing = [&] { return Announced("Tulvar-Change: storing Bright Lead"); };
-    for (int attempt = 0; attempt < 4 && !storing(); ++attempt)
-    {
-        editortest::ClickAt(display, firstLocation);
-        editortest::ClickAt(display, firstLocation);
-        editortest::PollFor(storing, 5000, 20);
-    }
-    ASSERT_TRUE(storing()) << EditorLog();
+    EXPECT_EQ(site.count("GET", "/presets/lead.syx"), 1);
+    ASSERT_TRUE(driver.WaitForValue("picker.list.cell.0", "showing", "1", kStartLimitMs))
+        << "the location picker never listed the locations";
+    // The picker takes no choice in its first 200 ms (the click that opened it must not choose one); the double
+    // click comes once they have passed, as a player's does.
+    const auto seenOpen = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
+    Act({ "click", "picker.list.cell.0", "double" });
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: storing Bright Lead"); }, kStartLimitMs))
+        << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: stored Bright Lead"); }, kStartLimitMs))
+        << EditorLog();
+    EXPECT_TRUE(WaitForDevice({ "name" }, "Bright Lead", kStartLimitMs))
+        << "the device holds " << Device({ "name" }) << "\n"
         << EditorLog();
     EXPECT_TRUE(
         editortest::PollFor([&] { return Announced("Tulvar-Change: current preset Bright Lead"); }, kStartLimitMs))
         << EditorLog();
 
     // Escape closes the window; opened again it stands where it was and shows its results as they were.
+    const auto placed = driver.Get("exchange.dialog", "bounds");
     const auto asked = site.requests().size();
-    for (int attempt = 0; attempt < 5 && ExchangeWindowOf(finder, m_pid) != 0; ++attempt)
-    {
-        editortest::WaitForFocus(display, exchange);
-        editortest::PressKey(display, XK_Escape);
-        editortest::PollFor([&] { return ExchangeWindowOf(finder, m_pid) == 0; }, 4000, 20);
-    }
-    ASSERT_EQ(ExchangeWindowOf(finder, m_pid), 0u) << "the exchange window stays open";
-    const Window again = OpenExchangeWindow(menuBar, finder, m_pid, kStartLimitMs, missed);
-    ASSERT_NE(again, 0u) << missed.joinIntoString("\n") << "\n" << EditorLog();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, again));
-    int x2 = 0, y2 = 0;
-    XTranslateCoordinates(display, again, DefaultRootWindow(display), 0, 0, &x2, &y2, &child);
-    EXPECT_EQ(juce::Point<int>(x2, y2), juce::Point<int>(x, y));
+    ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "enabled", "1", kStartLimitMs));
+    Act({ "key", "exchange.dialog", "escape" });
+    ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "0", kStartLimitMs))
+        << "the exchange window stays open";
+    ASSERT_TRUE(WaitForCommandEnabled(kExchangeCommand)) << EditorLog();
+    Act({ "command", kExchangeCommand });
+    ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "1", kStartLimitMs))
+        << "the exchange window never opened again";
+    EXPECT_EQ(driver.Get("exchange.dialog", "bounds"), placed);
     EXPECT_EQ(site.requests().size(), asked) << "the results come back as they were left";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
     EXPECT_TRUE(OpenSettings()->getValue("TULVARCHANGE_WINDOW_STATE").isNotEmpty());

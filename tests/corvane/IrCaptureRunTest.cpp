@@ -1,34 +1,14 @@
-#include "MenuBarDriver.h"
+#include "DrivenEditor.h"
 #include "ir/CaptureCipher.h"
 #include "ir/IrFile.h"
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
 namespace ircapturerun
 {
-// Content points of the wizard: inside the SAVE frame, the name field, Capture, the progress bar, Save.
-const juce::Point<int> kSaveFrame { 1219, 289 };
-const juce::Point<int> kNameField { 755, 187 };
-const juce::Point<int> kCaptureButton { 822, 252 };
-const juce::Point<int> kProgressBar { 680, 287 };
-const juce::Point<int> kSaveButton { 1030, 192 };
-const juce::Point<int> kNameHelpButton { 794, 216 };
-const juce::Point<int> kExportButton { 1078, 269 };
+constexpr auto kIrCaptureCommand = "2536";
 constexpr const char* kCipherKey = "0123456789ABCDEF0123456789ABCDEF";
-constexpr unsigned long kPickerTitleFill = 0x2C2C2C;
-// The picker's Refresh button, in its 1234-wide dialog's own points.
-const juce::Point<int> kPickerRefresh { 815, 776 };
-const juce::Point<int> kThirdSlotRow { 72, 133 };
-const juce::Point<int> kPickerSave { 1045, 778 };
-
-// The shared picker's dialog (1234 wide) in a window picture, by its title bar's fill.
-bool FindPicker(const editortest::WindowPicture& picture, juce::Point<int>& topLeft, double& scale)
-{
-    return editortest::FindDialogBand(picture, kPickerTitleFill, 1234, topLeft, scale);
-}
 
 // How often the editor announced a line starting with prefix.
 int CountAnnounced(const juce::String& log, const juce::String& prefix)
@@ -38,26 +18,6 @@ int CountAnnounced(const juce::String& log, const juce::String& prefix)
         count += line.startsWith(prefix) ? 1 : 0;
     return count;
 }
-
-// The frames' dark grey fill.
-bool WizardShown(Display* display, const editortest::ContentArea& area)
-{
-    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kSaveFrame.x, kSaveFrame.y));
-    return pixel.getRed() == 0x21 && pixel.getGreen() == 0x21 && pixel.getBlue() == 0x21;
-}
-
-// The bar's blue while the device reports a capture running.
-bool ProgressShown(Display* display, const editortest::ContentArea& area)
-{
-    const auto pixel = editortest::ScreenPixel(display, area.ToScreen(kProgressBar.x, kProgressBar.y));
-    return pixel.getBlue() > 0xA0 && pixel.getRed() < 0x90;
-}
-
-void TypeLowercase(Display* display, const char* text)
-{
-    for (const char* c = text; *c != 0; ++c)
-        editortest::PressKey(display, XStringToKeysym(std::string(1, *c).c_str()));
-}
 }
 
 // Tools > "IR Capture..." opens the wizard over the editor; with a name typed, Capture shows the progress bar
@@ -66,7 +26,7 @@ void TypeLowercase(Display* display, const char* text)
 // the device's cab names again and the list is shown afresh; the third slot chosen there stores the capture in
 // it, and the name the emulated Kestrel reads back is announced. "Save Files to Computer" writes the capture's
 // .syx and .ir files under the name the chooser offers in the last folder. Escape closes the wizard.
-TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
+TEST_F(DrivenRun, IrCaptureWizardCapturesFromTheDevice)
 {
     using namespace ircapturerun;
     const auto folder = ConfigHome().getSiblingFile("captures");
@@ -74,145 +34,97 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
     juce::StringPairArray seed;
     seed.set("IR_CIPHER_KEY", kCipherKey);
     seed.set("MRU_DIRECTORY", folder.getFullPathName());
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
-    editortest::ContentArea area;
-    int windowTop = 0;
-    ASSERT_TRUE(editortest::FindContentColumns(display, main, area, windowTop));
-    ASSERT_TRUE(editortest::WaitForContentTop(display, area, windowTop, kStartLimitMs)) << EditorLog();
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
-
-    const editortest::MenuBarDriver menuBar(finder, display, m_pid, main);
-    constexpr int kTools = 2;
-    // "IR Capture..." is the ninth entry of "Tools", below "TONE3000" and "I/O Meters".
-    constexpr int kIrCaptureEntry = 8;
-    const auto initial = menuBar.WindowsNow();
-    juce::StringArray missed;
-    const bool opened = menuBar.ChooseEntry(
-        kTools, kIrCaptureEntry, [&] { return WizardShown(display, area); }, 10000, kStartLimitMs, missed);
-    ASSERT_TRUE(opened) << "missed: " << missed.joinIntoString("; ") << "\n" << EditorLog();
-
-    // Save stays disabled until a capture has been fetched; the device's first result is an empty one.
-    const auto saveBefore = editortest::ScreenPixel(display, area.ToScreen(kSaveButton.x, kSaveButton.y));
-
-    bool busyShown = false;
-    for (int attempt = 0; attempt < 4 && !busyShown; ++attempt)
-    {
-        menuBar.CloseMenus(initial);
-        editortest::ClickAt(display, area.ToScreen(kNameField.x, kNameField.y));
-        editortest::PollFor([] { return false; }, 300, 50);
-        TypeLowercase(display, "runcab");
-        editortest::PressKey(display, XK_Return);
-        editortest::ClickAt(display, area.ToScreen(kCaptureButton.x, kCaptureButton.y));
-        busyShown = editortest::PollFor([&] { return ProgressShown(display, area); }, 10000, 20);
-    }
-    ASSERT_TRUE(busyShown) << "no progress bar while the device captures\n" << EditorLog();
-
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            return !ProgressShown(display, area)
-                   && editortest::ScreenPixel(display, area.ToScreen(kSaveButton.x, kSaveButton.y)) != saveBefore;
-        },
-        kStartLimitMs))
-        << "Save was not enabled by the capture\n"
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kIrCaptureCommand)) << EditorLog();
+    Act({ "command", kIrCaptureCommand });
+    ASSERT_TRUE(driver.WaitForValue("ircapture.dialog", "showing", "1", kStartLimitMs))
+        << "IR Capture... never opened the wizard\n"
         << EditorLog();
 
+    // Save stays disabled until a capture has been fetched. The name field opens its editor on a click, takes the
+    // typed name and keeps it on Return.
+    ASSERT_TRUE(driver.WaitForValue("ircapture.editName", "enabled", "1", kStartLimitMs)) << EditorLog();
+    EXPECT_EQ(driver.Get("ircapture.btnSave", "enabled"), "0") << "Save offered before a capture";
+    Act({ "click", "ircapture.editName" });
+    ASSERT_TRUE(driver.WaitForValue("ircapture.editName", "focused", "1", kStartLimitMs))
+        << "the name field never took the keys";
+    Act({ "type", "-", "runcab" });
+    Act({ "key", "-", "return" });
+    ASSERT_TRUE(driver.WaitForValue("ircapture.editName", "text", "runcab", kStartLimitMs))
+        << "the name field shows " << driver.Get("ircapture.editName", "text");
+
+    // Capture: the progress bar shows while the device captures; the fetched capture enables Save.
+    ASSERT_TRUE(driver.WaitForValue("ircapture.btnCapture", "enabled", "1", kStartLimitMs));
+    Act({ "click", "ircapture.btnCapture" });
+    ASSERT_TRUE(driver.WaitForValue("ircapture.progressBar", "showing", "1", kStartLimitMs))
+        << "no progress bar while the device captures\n"
+        << EditorLog();
+    EXPECT_TRUE(driver.WaitForValue("ircapture.btnSave", "enabled", "1", kStartLimitMs))
+        << "Save was not enabled by the capture\n"
+        << EditorLog();
+    EXPECT_EQ(driver.Get("ircapture.progressBar", "showing"), "0") << "the progress bar stays after the capture";
+
     // The name's info button: the IR NAME help in a message box, closed with Escape.
-    Window message = 0;
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (!Announced("IR Capture: help IR NAME"))
-                editortest::ClickAt(display, area.ToScreen(kNameHelpButton.x, kNameHelpButton.y));
-            message = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-            return message != 0;
-        },
-        60000, 0))
+    Act({ "click", "ircapture.btnHelpName" });
+    ASSERT_TRUE(driver.WaitForValue("modal", "showing", "1", kStartLimitMs))
         << "the name's info button showed no message\n"
         << EditorLog();
     EXPECT_TRUE(Announced("IR Capture: help IR NAME")) << EditorLog();
-    ASSERT_TRUE(editortest::EnsureFocus(display, message, 20000)) << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Escape);
-            return editortest::PollFor([&] { return !editortest::IsListed(finder, m_pid, message); }, 3000);
-        },
-        20000, 0))
-        << "Escape did not close the help\n"
-        << EditorLog();
-    XSetInputFocus(display, main, RevertToParent, CurrentTime);
-    ASSERT_TRUE(WizardShown(display, area)) << "closing the help closed the wizard\n" << EditorLog();
+    Act({ "key", "modal", "escape" });
+    ASSERT_TRUE(driver.WaitForValue("modal", "exists", "0", kStartLimitMs)) << "Escape did not close the help\n"
+                                                                            << EditorLog();
+    ASSERT_EQ(driver.Get("ircapture.dialog", "showing"), "1") << "closing the help closed the wizard\n" << EditorLog();
 
-    // Save: the slot list in the shared picker.
+    // Save: the slot list in the shared picker; Refresh reads the device's cab names again, and their end shows
+    // the list afresh.
     const auto slotLists = [&] { return CountAnnounced(EditorLog(), "IR Capture: slot list shows "); };
-    juce::Point<int> picker;
-    double pickerScale = 1.0;
-    const auto pickerShown = [&] { return FindPicker(editortest::WindowPicture(display, main), picker, pickerScale); };
-    const auto inPicker = [&](juce::Point<int> point) {
-        return OnScreen(
-            picker
-            + juce::Point<int>(juce::roundToInt(point.x * pickerScale), juce::roundToInt(point.y * pickerScale)));
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (slotLists() == 0)
-                editortest::ClickAt(display, area.ToScreen(kSaveButton.x, kSaveButton.y));
-            return editortest::PollFor([&] { return slotLists() > 0 && pickerShown(); }, 5000);
-        },
-        60000, 0))
+    ASSERT_TRUE(driver.WaitForValue("ircapture.btnSave", "enabled", "1", kStartLimitMs));
+    Act({ "click", "ircapture.btnSave" });
+    ASSERT_TRUE(
+        driver.Poll([&] { return slotLists() == 1 && driver.Get("picker.list", "showing") == "1"; }, kStartLimitMs))
         << "Save showed no slot list\n"
         << EditorLog();
-
-    // Refresh: the device's cab names are read again, and their end shows the list afresh.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (pickerShown())
-                editortest::ClickAt(display, inPicker(kPickerRefresh));
-            return editortest::PollFor([&] { return slotLists() > 1 && pickerShown(); }, 8000);
-        },
-        60000, 0))
+    ASSERT_TRUE(driver.WaitForValue("picker.btnRefresh", "enabled", "1", kStartLimitMs));
+    Act({ "click", "picker.btnRefresh" });
+    ASSERT_TRUE(
+        driver.Poll([&] { return slotLists() == 2 && driver.Get("picker.list", "showing") == "1"; }, kStartLimitMs))
         << "the slot list was not shown again after Refresh\n"
         << EditorLog();
 
-    // A click selects U1.0003 (the third row of the first column) and the picker's Save stores the capture there;
-    // a click lost under load leaves the picker open, and only then are both sent again.
+    // A click selects U1.0003, the third cell, and the picker's Save stores the capture there. The picker takes no
+    // choice in its first 200 ms after it showed, as a player's click comes later.
+    ASSERT_TRUE(driver.WaitForValue("picker.list.cell.2", "showing", "1", kStartLimitMs));
+    const auto seenOpen = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
+    Act({ "click", "picker.list.cell.2" });
+    ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "2", kStartLimitMs))
+        << "the click selected " << driver.Get("picker.list", "selected");
+    ASSERT_TRUE(driver.WaitForValue("picker.btnSave", "enabled", "1", kStartLimitMs));
+    Act({ "click", "picker.btnSave" });
     const juce::String stored = "IR Capture: stored runcab in bank 2 slot ";
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            if (pickerShown())
-            {
-                editortest::ClickAt(display, inPicker(kThirdSlotRow));
-                editortest::ClickAt(display, inPicker(kPickerSave));
-            }
-            return editortest::PollFor([&] { return CountAnnounced(EditorLog(), stored) > 0; }, 5000);
-        },
-        kStartLimitMs, 0))
+    EXPECT_TRUE(editortest::PollFor([&] { return CountAnnounced(EditorLog(), stored) > 0; }, kStartLimitMs))
         << "the capture was not stored in a user cab slot\n"
         << EditorLog();
     EXPECT_TRUE(Announced(stored + "3")) << EditorLog();
 
-    // "Save Files to Computer": the chooser ("Save") offers runcab.syx; Return writes it and runcab.ir beside it.
-    const auto chooserOpen = [&] {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (window.second == "Save")
-                return window.first;
-        return Window { 0 };
-    };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (WizardShown(display, area))
-                editortest::ClickAt(display, area.ToScreen(kExportButton.x, kExportButton.y));
-            return editortest::PollFor([&] { return chooserOpen() != 0; }, 5000);
-        },
-        60000, 0))
+    // "Save Files to Computer": the chooser ("Save") offers runcab.syx in the last folder; its Save writes it and
+    // runcab.ir beside it.
+    ASSERT_TRUE(driver.WaitForValue("ircapture.btnExport", "enabled", "1", kStartLimitMs));
+    Act({ "click", "ircapture.btnExport" });
+    const juce::String saverTitle = "Save";
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "windows" }).values.contains(saverTitle); }, kStartLimitMs))
         << "Save Files to Computer never asked for a file\n"
         << EditorLog();
-    const auto saver = chooserOpen();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << EditorLog();
-    ASSERT_TRUE(editortest::AnswerWithKey(finder, display, m_pid, saver, XK_Return)) << EditorLog();
-    XSetInputFocus(display, main, RevertToParent, CurrentTime);
+    const auto offered = driver.Ask({ "message", saverTitle }).values;
+    EXPECT_TRUE(offered.contains("runcab.syx")) << offered.joinIntoString(" | ");
+    EXPECT_TRUE(offered.contains(folder.getFullPathName())) << offered.joinIntoString(" | ");
+    ActWhenReady({ "press", "Save", saverTitle }, kStartLimitMs);
     const auto syx = folder.getChildFile("runcab.syx");
     const auto irFile = folder.getChildFile("runcab.ir");
-    ASSERT_TRUE(editortest::PollFor([&] { return syx.existsAsFile() && irFile.existsAsFile(); }, 30000)) << EditorLog();
+    ASSERT_TRUE(editortest::PollFor([&] { return syx.existsAsFile() && irFile.existsAsFile(); }, kStartLimitMs))
+        << EditorLog();
     juce::MemoryBlock dump;
     ASSERT_TRUE(syx.loadFileAsData(dump));
     ASSERT_GT(dump.getSize(), 2u);
@@ -230,14 +142,8 @@ TEST_F(EditorRun, IrCaptureWizardCapturesFromTheDevice)
     EXPECT_EQ(irBytes.getSize(), ir::kIrFileSamplesOffset + 4 * count);
     EXPECT_EQ(irName.trim(), "runcab");
 
-    // The chooser took the keyboard focus: a click on the wizard's frame gives it back, as the player would.
-    const bool closed = editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, area.ToScreen(kSaveFrame.x, kSaveFrame.y));
-            editortest::PressKey(display, XK_Escape);
-            return editortest::PollFor([&] { return !WizardShown(display, area); }, 3000);
-        },
-        20000);
-    EXPECT_TRUE(closed) << EditorLog();
+    // Escape closes the wizard.
+    Act({ "key", "ircapture.dialog", "escape" });
+    EXPECT_TRUE(driver.WaitForValue("ircapture.dialog", "showing", "0", kStartLimitMs)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -111,16 +111,6 @@ public:
         return 0;
     }
 
-    // Moves the highlight of an open menu that shows one (a submenu opened by a key) down by downs enabled
-    // entries; false when a press took no effect.
-    bool StepDown(Window menu, int downs) const
-    {
-        for (int i = 0; i < downs; ++i)
-            if (!PressKeyUntilRepainted(m_display, menu, XK_Down))
-                return false;
-        return true;
-    }
-
     // Moves the open menu's highlight onto its entry at index, counted from the top (0 the first) or, when index
     // is negative, from the bottom (-1 the last), separators aside; false when it did not get there within
     // kAttemptLimitMs, or when three keys in a row changed nothing (the menu closed, or another one takes the

@@ -113,6 +113,7 @@ void ExchangeDetails::InstallButton(int action, std::unique_ptr<LUMPaintedButton
     slot->GetParamName(caption);
     slot->setButtonText(caption);
     slot->setWantsKeyboardFocus(true);
+    slot->setComponentID(juce::String("exchange.") + kActionButtons[action - 1].first);
     slot->onClick = [this, action] {
         if (onAction)
             onAction(action);

@@ -137,6 +137,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
     m_escapeCloser = std::make_unique<EscapeCloser>(*this);
     addKeyListener(m_escapeCloser.get());
     setWantsKeyboardFocus(true);
+    setComponentID("exchange.dialog");
     setSize(kWidth, kHeight);
     ApplySkin();
     const std::pair<const char*, juce::Component*> overArt[] = {

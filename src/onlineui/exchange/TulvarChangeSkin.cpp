@@ -83,6 +83,9 @@ void TulvarChange::ApplySkin()
     if (m_pager != nullptr)
     {
         m_pager->setName("PaginationWidget");
+        // The numbered page buttons by their place in the row, from 1; their captions follow the current page.
+        for (int i = 0; i < m_pager->pageButtons.size(); ++i)
+            m_pager->pageButtons[i]->setComponentID("exchange.page." + juce::String(i + 1));
         m_controls.addChildComponent(*m_pager);
     }
 
@@ -99,11 +102,16 @@ void TulvarChange::PlaceSkinWidget(const juce::XmlElement& widget)
     const auto name = widget.getStringAttribute("name");
     const controls::WidgetSkinReader in(m_links.skin, &widget);
     if (auto* placed = PlacedBySkin(name))
+    {
         placed->setBounds(in.BoundsOrPosition());
+        placed->setComponentID("exchange." + name);
+    }
     else if (name == "tableListBoxPresets" || name == "tableListBoxCabs")
     {
         m_tablesArea = in.BoundsOrPosition();
-        TableOf(name == "tableListBoxCabs" ? ItemKind::cab : ItemKind::preset).ApplySkin(m_links.skin, widget);
+        auto& table = TableOf(name == "tableListBoxCabs" ? ItemKind::cab : ItemKind::preset);
+        table.ApplySkin(m_links.skin, widget);
+        table.setComponentID("exchange." + name);
     }
     else if (name == "detailsComponent")
         m_detailsArea = in.BoundsOrPosition();

@@ -59,6 +59,8 @@
 //   picker.search, picker.list  the picker's search field and its list; the cells in view of a list with an ID
 //                               are "<list ID>.cell.<index>", their text the item's name, the field that edits
 //                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
+//   picker.<skin widget name>   a button of the picker by its skin name ("picker.btnRefresh", "picker.btnManage",
+//                               "picker.btnSave")
 //   manager.<skin widget name>  a widget of Manage Presets ("manager.tabNAMProfiles", "manager.btnFcBank",
 //                               "manager.btnRefresh", "manager.btnBrowserPanel", "manager.cab_arrowScratchpad",
 //                               "manager.statusLine", its text the status line's; "manager.namMetadataPanel", its
@@ -68,6 +70,15 @@
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 //   prefs.<skin widget name>    a button of the Preferences' General page ("prefs.btnMidiIn"; "prefs.MidiInCheck",
 //                               the mark shown while the input port is open)
+//   exchange.dialog             the Tulvar-Change exchange window's content
+//   exchange.<skin widget name> a widget of it ("exchange.labelSearchSetups", the setup drop-down;
+//                               "exchange.helpSearch", "exchange.btnSearch", "exchange.btnSaveToDevice"); its result
+//                               tables "exchange.tableListBoxPresets" and "exchange.tableListBoxCabs"
+//   exchange.page.<1..5>        the numbered page buttons by their place in the row; their captions follow the page
+//   ircapture.dialog, ircapture.<skin widget name>   the IR Capture wizard and its widgets ("ircapture.editName",
+//                               "ircapture.btnCapture", "ircapture.progressBar", "ircapture.btnHelpName")
+//   browserscan.<skin widget name>   a widget of the browser's folder scan dialog ("browserscan.btnBrowse", Choose
+//                               Folder; "browserscan.btnClose", OK)
 //   t3k.results                 the TONE3000 browser's search results; its rows are "t3k.results.row.<index>"
 //   t3k.models.<part>           the tone page's models toolbar: selectAll (the tick box), expand, install
 //   t3k.model.<index>           a model row of the tone page, from 0; its parts ".select" (tick box),

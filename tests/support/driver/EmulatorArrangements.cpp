@@ -21,6 +21,17 @@ juce::String RenamePreset(emulator::VirtualKestrel& kestrel, const juce::StringA
     return stored ? OkReply({ name }) : ErrorReply("no preset " + words[2]);
 }
 
+// cab is the cab's number, bank x 1024 + slot.
+juce::String RenameCab(emulator::VirtualKestrel& kestrel, const juce::StringArray& words)
+{
+    const int cab = words[2].getIntValue();
+    const auto name = juce::StringArray(words.begin() + 3, words.size() - 3).joinIntoString(" ");
+    if (!words[2].containsOnly("0123456789") || cab % 1024 >= emulator::CabBankSlotCount(cab / 1024))
+        return ErrorReply("no cab " + words[2]);
+    kestrel.Emulator().WithState([&](emulator::DeviceState& state) { state.cabNames[cab] = name; });
+    return OkReply({ name });
+}
+
 juce::String StoredName(emulator::VirtualKestrel& kestrel, const juce::String& presetWord)
 {
     const int preset = presetWord.getIntValue();
@@ -72,6 +83,8 @@ juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const ju
         kestrel.Emulator().Faults().Clear();
         return OkReply({});
     }
+    if (words.size() >= 4 && words[1] == "cab-name")
+        return RenameCab(kestrel, words);
     return ErrorReply("no emulator request " + words.joinIntoString(" "));
 }
 }

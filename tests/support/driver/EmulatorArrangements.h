@@ -11,6 +11,7 @@ namespace driver
 // The driver's "device emulator ..." requests: what a run changes on the editor's emulated Kestrel itself, as a
 // player would on the unit, without the editor knowing, and what the unit holds, read past the editor.
 //   emulator preset-name <preset> <name>   the stored preset's name becomes name (the words after the number)
+//   emulator cab-name <cab> <name>         the cab's name becomes name; cab is its number, bank x 1024 + slot
 //   emulator stored-name <preset>           answers the stored preset's name
 //   emulator vanish <1|0>                   the unit's ports vanish (as when its cable is pulled) or come back
 //   emulator fault <name> <value>           switches one misbehaviour on: delay (every reply held value ms),
