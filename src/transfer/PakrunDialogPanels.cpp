@@ -4,6 +4,7 @@
 #include "transfer/PakrunSettings.h"
 #include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
+#include "transfer/pkTextPanel.h"
 
 namespace transfer
 {
@@ -41,6 +42,11 @@ void PakrunDialog::ShowBackupPanel()
 
 void PakrunDialog::panelCancel(pkPanel* panel)
 {
+    if (panel != nullptr && panel == m_textPanel.get())
+    {
+        CloseTextPanel();
+        return;
+    }
     if (m_firmware.FirmwarePanelCancel(panel))
         return;
     if (panel != nullptr)
@@ -49,6 +55,11 @@ void PakrunDialog::panelCancel(pkPanel* panel)
 
 void PakrunDialog::panelOkay(pkPanel* panel)
 {
+    if (panel != nullptr && panel == m_textPanel.get())
+    {
+        panelCancel(panel);
+        return;
+    }
     if (m_firmware.FirmwarePanelOkay(panel))
         return;
     auto* backupPanel = dynamic_cast<pkBackupPanel*>(panel);
@@ -77,6 +88,7 @@ void PakrunDialog::panelStopTransfer()
 
 void PakrunDialog::CloseAllPanels()
 {
+    CloseTextPanel();
     m_firmware.CloseFirmwarePanels();
     if (m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr)
         removeChildComponent(m_state.device->GetBackupPanel());

@@ -371,7 +371,7 @@ TEST_F(BackupRig, SinglePresetsAndMarkII)
                       Toggle("PresetToggle").setToggleState(true, juce::dontSendNotification);
                       Panel().SetBackupMode(false, true, false, false);
                       auto* field = dynamic_cast<transfer::LUMSpinControl*>(Panel().FindPart("PresetSpinControl"));
-                      field->SetNumber(number);
+                      field->SetValue(number);
                   }),
                   "Backup complete.");
     auto files = Files(dir);
