@@ -4,6 +4,7 @@
 #include "transfer/PakrunSkinWidgets.h"
 #include "transfer/pkDrawableImage.h"
 #include "transfer/pkLinkButton.h"
+#include "transfer/pkTextLink.h"
 #include "transfer/pkUpdateNotice.h"
 
 namespace transfer
@@ -135,13 +136,15 @@ void PakrunSkinWidgets::BuildWidget(const juce::XmlElement& widget)
     }
     else if (type == "link")
     {
-        auto link = std::make_unique<pkLinkButton>(widget.getStringAttribute("text"), WidgetFont(widget),
-                                                   ReadColour(widget, "fontColor", juce::Colour(0xff8c8c8c)),
-                                                   ReadColour(widget, "fontColorOver", juce::Colours::white));
+        auto link = std::make_unique<pkTextLink>(widget.getStringAttribute("text"), WidgetFont(widget),
+                                                 ReadColour(widget, "fontColor", juce::Colour(0xff8c8c8c)),
+                                                 ReadColour(widget, "fontColorOver", juce::Colours::white));
         link->setTooltip(widget.getStringAttribute("toolTip"));
         component = std::move(link);
         component->setBounds(bounds.toNearestInt());
     }
+    else if (type == "artLink")
+        component = BuildLinkButtonFromWidget(m_skin, &widget);
     else if (type == "slider")
         component = BuildDelaySlider(widget);
     else if (type == "notice")
@@ -204,7 +207,7 @@ void PakrunSkinWidgets::ReadStyle(const juce::XmlElement& style)
 
 void PakrunSkinWidgets::PlaceFooterLink()
 {
-    auto* link = Get<pkLinkButton>("btnCopyright");
+    auto* link = Get<pkTextLink>("btnCopyright");
     if (link == nullptr)
         return;
     // The link follows the version line, whatever width the line takes in the footer's font.

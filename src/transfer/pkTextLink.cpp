@@ -1,9 +1,9 @@
-#include "transfer/pkLinkButton.h"
+#include "transfer/pkTextLink.h"
 #include <cmath>
 
 namespace transfer
 {
-pkLinkButton::pkLinkButton(const juce::String& linkText, juce::Font font, juce::Colour colour, juce::Colour overColour)
+pkTextLink::pkTextLink(const juce::String& linkText, juce::Font font, juce::Colour colour, juce::Colour overColour)
     : juce::Button(linkText), m_font(std::move(font)), m_colour(colour), m_overColour(overColour)
 {
     setButtonText(linkText);
@@ -11,12 +11,12 @@ pkLinkButton::pkLinkButton(const juce::String& linkText, juce::Font font, juce::
     setWantsKeyboardFocus(false);
 }
 
-int pkLinkButton::GetTextWidth() const
+int pkTextLink::GetTextWidth() const
 {
     return static_cast<int>(std::ceil(m_font.getStringWidthFloat(getButtonText())));
 }
 
-void pkLinkButton::paintButton(juce::Graphics& g, bool over, bool)
+void pkTextLink::paintButton(juce::Graphics& g, bool over, bool)
 {
     g.setFont(m_font);
     g.setColour((over && isEnabled()) ? m_overColour : m_colour.withMultipliedAlpha(isEnabled() ? 1.0f : 0.35f));

@@ -3,11 +3,11 @@
 
 namespace transfer
 {
-// A text link of the tool: its text in one colour, brighter while the mouse is over it.
-class pkLinkButton : public juce::Button
+// A text link of the tool (the footer's release notes): its text in one colour, brighter while the mouse is over it.
+class pkTextLink : public juce::Button
 {
 public:
-    pkLinkButton(const juce::String& linkText, juce::Font font, juce::Colour colour, juce::Colour overColour);
+    pkTextLink(const juce::String& linkText, juce::Font font, juce::Colour colour, juce::Colour overColour);
 
     // The width the text needs in the link's font.
     int GetTextWidth() const;
