@@ -90,6 +90,10 @@ public:
     void panelShowSendMode() override;
     void panelClose() override;
     bool IsBackupPanelShown() const;
+    // A panel (backup selection, firmware, release notes) covers the main controls, which are then hidden.
+    bool IsAnyPanelShown() const;
+    // Hides the main controls under a shown panel, or shows them again when none is left.
+    void UpdateControlsCover();
     // The release notes panel while shown, else null.
     pkTextPanel* GetTextPanel() const { return m_textPanel.get(); }
     // The folder backups are written to ("RCV_DIR").

@@ -34,7 +34,7 @@ void PakrunDialog::ShowReleaseNotes()
     if (m_textPanel->isShowing())
         m_textPanel->grabKeyboardFocus();
     m_trace.Announce("panel RELEASE NOTES");
-    repaint();
+    UpdateControlsCover();
 }
 
 void PakrunDialog::CloseTextPanel()
@@ -44,6 +44,6 @@ void PakrunDialog::CloseTextPanel()
     m_textPanel->SetListener(nullptr);
     removeChildComponent(m_textPanel.get());
     m_textPanel.reset();
-    repaint();
+    UpdateControlsCover();
 }
 }

@@ -20,7 +20,8 @@ void PakrunLookAndFeel::drawTickBox(juce::Graphics& g, juce::Component& componen
     const auto* toggle = dynamic_cast<juce::ToggleButton*>(&component);
     const bool circle = toggle != nullptr && toggle->getRadioGroupId() != 0;
     const juce::Rectangle<float> box(x, y, w, h);
-    const auto outline = juce::Rectangle<float>(x + 0.5f, y + 0.5f, juce::jmax(0.0f, w - 1.0f), juce::jmax(0.0f, h - 1.0f));
+    const auto outline =
+        juce::Rectangle<float>(x + 0.5f, y + 0.5f, juce::jmax(0.0f, w - 1.0f), juce::jmax(0.0f, h - 1.0f));
     const juce::Colour outlineColour(enabled && highlighted ? 0xff9a9a9a : 0xff5a5a5a);
     if (circle)
     {

@@ -32,15 +32,16 @@ void PakrunLookAndFeel::drawPopupMenuItem(juce::Graphics& g, const juce::Rectang
         colour = findColour(juce::PopupMenu::highlightedTextColourId);
     }
     if (!isActive)
-        colour = colour.withAlpha(static_cast<juce::uint8>(juce::jmin(255, juce::roundToInt(colour.getAlpha() * 0.35f))));
+        colour =
+            colour.withAlpha(static_cast<juce::uint8>(juce::jmin(255, juce::roundToInt(colour.getAlpha() * 0.35f))));
     if (isTicked)
         DrawTickMark(g, colour,
                      { static_cast<float>(area.getX() + 18),
                        static_cast<float>(area.getY() + (area.getHeight() - 14) / 2 + 6) });
     g.setColour(colour);
     g.setFont(getPopupMenuFont());
-    g.drawFittedText(text, area.getX() + 28, area.getY(), juce::jmax(area.getWidth() - 28, 12) - 12,
-                     area.getHeight(), juce::Justification::centredLeft, 1);
+    g.drawFittedText(text, area.getX() + 28, area.getY(), juce::jmax(area.getWidth() - 28, 12) - 12, area.getHeight(),
+                     juce::Justification::centredLeft, 1);
 }
 
 void PakrunLookAndFeel::drawPopupMenuSectionHeader(juce::Graphics& g, const juce::Rectangle<int>& area,

@@ -221,6 +221,31 @@ void PakrunSkinWidgets::RepaintFooter()
     m_window.repaint(m_footerBounds.getIntersection(m_window.getLocalBounds()));
 }
 
+void PakrunSkinWidgets::SetCovered(const juce::Rectangle<int>& area, bool covered)
+{
+    if (covered)
+    {
+        for (const auto& widget : m_widgets)
+            if (widget->isVisible() && area.contains(widget->getBounds()))
+            {
+                widget->setVisible(false);
+                m_hiddenForCover.emplace_back(widget.get());
+            }
+    }
+    else if (m_covered)
+    {
+        for (auto& widget : m_hiddenForCover)
+            if (widget != nullptr)
+                widget->setVisible(true);
+        m_hiddenForCover.clear();
+    }
+    if (m_covered != covered)
+    {
+        m_covered = covered;
+        m_window.repaint();
+    }
+}
+
 void PakrunSkinWidgets::PaintBackdrop(juce::Graphics& g) const
 {
     if (m_background != nullptr)
@@ -229,10 +254,12 @@ void PakrunSkinWidgets::PaintBackdrop(juce::Graphics& g) const
         g.fillAll(juce::Colour(0xff1d1d1d));
     for (const auto& circle : m_circles)
     {
+        if (m_covered)
+            break;
         g.setColour(circle.colour);
         g.fillEllipse(circle.bounds);
     }
-    if (!m_fieldBounds.isEmpty())
+    if (!m_fieldBounds.isEmpty() && !m_covered)
     {
         g.setColour(m_fieldColour);
         g.fillRoundedRectangle(m_fieldBounds, m_fieldRadius);

@@ -14,7 +14,6 @@ void pkPanelText::paint(juce::Graphics& g)
     g.setFont(m_font);
     g.setColour(m_colour);
     for (int i = 0; i < m_lines.size(); ++i)
-        g.drawText(m_lines[i], 0, i * m_lineHeight, getWidth(), m_lineHeight, juce::Justification::centredLeft,
-                   false);
+        g.drawText(m_lines[i], 0, i * m_lineHeight, getWidth(), m_lineHeight, juce::Justification::centredLeft, false);
 }
 }

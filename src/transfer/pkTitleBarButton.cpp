@@ -4,8 +4,8 @@ namespace transfer
 {
 pkTitleBarButton::pkTitleBarButton(const juce::String& name, const juce::Drawable& drawable, float opacityNormal,
                                    float opacityOver, float opacityDown)
-    : juce::Button(name), m_drawable(drawable.createCopy()), m_opacityNormal(opacityNormal),
-      m_opacityOver(opacityOver), m_opacityDown(opacityDown)
+    : juce::Button(name), m_drawable(drawable.createCopy()), m_opacityNormal(opacityNormal), m_opacityOver(opacityOver),
+      m_opacityDown(opacityDown)
 {
     setTooltip(name);
     setWantsKeyboardFocus(false);

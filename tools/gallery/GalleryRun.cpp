@@ -240,7 +240,24 @@ void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const
                 transferTool->SetSendMode(false);
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
                 m_index.Add("Windows and dialogs", way + " > Receive [" + window->getName() + "]", ShotOf(*window));
+                // Begin in receive mode asks what to back up.
+                transferTool->StartTransfer();
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
+                if (transferTool->IsBackupPanelShown())
+                {
+                    m_index.Add("Windows and dialogs", way + " > Receive > Begin [" + window->getName() + "]",
+                                ShotOf(*window));
+                    transferTool->panelShowSendMode();
+                }
                 transferTool->SetSendMode(true);
+                if (auto* notes = dynamic_cast<juce::Button*>(transferTool->FindWidget("btnCopyright")))
+                {
+                    notes->onClick();
+                    juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+                    m_index.Add("Windows and dialogs", way + " > Release notes [" + window->getName() + "]",
+                                ShotOf(*window));
+                    transferTool->panelShowSendMode();
+                }
             }
     }
 }
