@@ -234,11 +234,16 @@ TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
         EXPECT_EQ(close->getButtonText(), "Close");
         EXPECT_EQ(panel->GetSecondaryButton(), nullptr);
         EXPECT_EQ(close->getBounds().getCentreX(), 265 + 40);
+        // The panel covers the main controls, which show again once it closes.
+        EXPECT_FALSE(dialog->FindWidget("btnBegin")->isVisible());
+        EXPECT_FALSE(dialog->FindWidget("labelDescription1")->isVisible());
+        EXPECT_TRUE(dialog->FindWidget("imgLogo")->isVisible());
         if (way == 0)
             close->onClick();
         else
             EXPECT_TRUE(
                 panel->keyPressed(juce::KeyPress(way == 1 ? juce::KeyPress::returnKey : juce::KeyPress::escapeKey)));
         EXPECT_EQ(dialog->GetTextPanel(), nullptr);
+        EXPECT_TRUE(dialog->FindWidget("btnBegin")->isVisible());
     }
 }
