@@ -9,6 +9,17 @@ namespace gallery
 {
 namespace
 {
+// The component of that ID in the tree under root, or null.
+juce::Component* FindById(juce::Component& root, const juce::String& id)
+{
+    if (root.getComponentID() == id)
+        return &root;
+    for (auto* child : root.getChildren())
+        if (auto* found = FindById(*child, id))
+            return found;
+    return nullptr;
+}
+
 juce::Image ShotOf(juce::Component& component)
 {
     if (component.getWidth() <= 0 || component.getHeight() <= 0)
@@ -247,6 +258,17 @@ void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const
                 {
                     m_index.Add("Windows and dialogs", way + " > Receive > Begin [" + window->getName() + "]",
                                 ShotOf(*window));
+                    // One preset by number, and the edit buffer, whose number field is then dimmed.
+                    for (const auto* name : { "PresetToggle", "PresetCurrentToggle" })
+                        if (auto* option = dynamic_cast<juce::Button*>(
+                                FindById(*transferTool, juce::String("transfer.backup.") + name)))
+                        {
+                            option->setToggleState(true, juce::sendNotificationSync);
+                            m_index.Add("Windows and dialogs",
+                                        way + " > Receive > Begin > " + option->getButtonText() + " ["
+                                            + window->getName() + "]",
+                                        ShotOf(*window));
+                        }
                     transferTool->panelShowSendMode();
                 }
                 transferTool->SetSendMode(true);
