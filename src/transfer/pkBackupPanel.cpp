@@ -54,7 +54,8 @@ void pkBackupPanel::InitializeSkinComponents(const skin::SkinManager* skin)
                 if (*slot != nullptr)
                     (*slot)->removeListener(this);
                 *slot = BuildPakrunButtonFromWidget(m_skin, widget);
-                (*slot)->setComponentID("transfer.backup." + name);
+                // Found by what it says ("transfer.backup.DeselectAll"), as the player knows it.
+                (*slot)->setComponentID("transfer.backup." + widget->getStringAttribute("text").removeCharacters(" "));
                 (*slot)->addListener(this);
                 addAndMakeVisible(**slot);
             }

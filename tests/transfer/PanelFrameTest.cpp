@@ -120,6 +120,7 @@ TEST(BackupFrame, ButtonsHeadingAndLayoutFromTheSkin)
     auto* okay = panel->FindFrameButton("OK");
     ASSERT_NE(okay, nullptr);
     EXPECT_EQ(okay->getBounds(), juce::Rectangle<int>(502, 453, 86, 32));
+    EXPECT_EQ(okay->getComponentID(), "transfer.backup.OK");
     EXPECT_NE(panel->FindFrameButton("Cancel"), nullptr);
     EXPECT_EQ(panel->FindFrameButton("Invert"), nullptr);
     EXPECT_EQ(panel->GetLayout().pitch, 0);
