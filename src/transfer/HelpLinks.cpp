@@ -1,15 +1,30 @@
 #include "transfer/HelpLinks.h"
+#include "online/UpdateSite.h"
 
 namespace transfer
 {
 const std::array<HelpLink, 4>& HelpLinks()
 {
     static const std::array<HelpLink, 4> links { {
-        { "btnManual", "HELP_MANUAL_URL", "https://www.quillon.example/pakrun/manual.pdf" },
-        { "btnVideo", "HELP_VIDEO_URL", "https://www.quillon.example/pakrun/video" },
-        { "btnForum", "HELP_FORUM_URL", "https://forum.quillon.example/pakrun" },
-        { "btnSupport", "HELP_SUPPORT_URL", "https://www.quillon.example/support" },
+        { "btnManual", "pakrun/manual" },
+        { "btnVideo", "pakrun/video" },
+        { "btnForum", "forum" },
+        { "btnSupport", "support" },
     } };
     return links;
+}
+
+juce::String HelpLinkAddress(const HelpLink& link, const juce::String& siteSetting, juce::String& why)
+{
+    juce::String error;
+    const auto root = online::SiteRoot(siteSetting, error);
+    if (!root.has_value())
+    {
+        why = error + " Pakrun's help pages are on the maker's web site, which the setting " + online::kUpdateSiteKey
+              + " names.";
+        return {};
+    }
+    why.clear();
+    return root->getChildURL(link.page).toString(false);
 }
 }

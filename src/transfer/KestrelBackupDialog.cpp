@@ -64,8 +64,12 @@ juce::ComboBox* KestrelBackupDialog::BankCombo() const
 void KestrelBackupDialog::DeleteSkinComponents()
 {
     for (auto& part : m_parts)
+    {
         if (auto* button = dynamic_cast<juce::Button*>(part.second.get()))
             button->removeListener(this);
+        if (auto* field = dynamic_cast<LUMSpinControl*>(part.second.get()))
+            field->removeChangeListener(this);
+    }
     if (auto* combo = BankCombo())
         combo->removeListener(this);
     m_parts.clear();
@@ -79,7 +83,7 @@ void KestrelBackupDialog::Configure()
     m_cabBanks = m_namSupported && !m_markII ? 1 : 2;
     m_namSlots = !m_namSupported ? 0 : (m_markII ? 256 : 128);
     m_frBank = m_model == 16 && major >= 17 && m_markII;
-    InitializeSkinComponents();
+    InitializeSkinComponents(m_skin);
 
     if (auto* combo = BankCombo())
     {
@@ -122,9 +126,10 @@ void KestrelBackupDialog::Configure()
         const int count = m_info.MemorySize() == 0 ? 512 : m_info.MemorySize();
         const int before = field->GetNumber();
         field->SetRange(m_firstPreset, m_firstPreset + count - 1);
-        field->Repad();
+        field->SetInterval(1);
+        field->SetPadWidth(3);
         if (before < m_firstPreset || before > m_firstPreset + count - 1)
-            field->SetNumber(m_firstPreset);
+            field->SetValue(m_firstPreset);
     }
     const auto* all = Toggle("BackUpAllToggle");
     const auto on = [this](const char* name) {
@@ -134,10 +139,10 @@ void KestrelBackupDialog::Configure()
     SetBackupMode(all == nullptr || all->getToggleState(), on("PresetToggle"), on("UserCabToggle"), on("NamToggle"));
 }
 
-void KestrelBackupDialog::InitializeSkinComponents()
+void KestrelBackupDialog::InitializeSkinComponents(const skin::SkinManager* skin)
 {
     DeleteSkinComponents();
-    ReadFrameSection();
+    pkBackupPanel::InitializeSkinComponents(skin);
     const auto* root = m_skin != nullptr ? m_skin->GetRoot() : nullptr;
     if (root == nullptr)
         return;
@@ -167,13 +172,7 @@ void KestrelBackupDialog::InitializeSkinComponents()
             part = std::move(toggle);
         }
         else if (name == "SystemDescription")
-        {
-            auto label = std::make_unique<juce::Label>(name, widget->getStringAttribute("text"));
-            label->setColour(juce::Label::textColourId, juce::Colour(0xff8c8c8c));
-            label->setJustificationType(juce::Justification::topLeft);
-            label->setFont(juce::Font(13.0f));
-            part = std::move(label);
-        }
+            part = AddDescription(widget->getStringAttribute("text"));
         else if (name == "UserCabBankCombo")
         {
             auto combo = std::make_unique<juce::ComboBox>(name);
@@ -189,10 +188,10 @@ void KestrelBackupDialog::InitializeSkinComponents()
             const int maximum = name == "UserCabSlotSpin" ? widget->getIntAttribute("maxVal", 1024)
                                                           : (name == "NamSpinControl" ? m_namSlots : 511);
             const int initial = name == "UserCabSlotSpin" ? widget->getIntAttribute("initialValue", 1) : minimum;
-            const int pad = name == "PresetSpinControl" ? 3 : DigitCount(maximum);
-            auto field = std::make_unique<LUMSpinControl>(minimum, maximum, initial, pad);
-            field->setSize(92, 26);
-            field->setEnabled(false);
+            auto field = std::make_unique<LUMSpinControl>(m_skin, minimum, maximum, widget->getIntAttribute("interval"),
+                                                          initial, "1234567890");
+            field->SetPadWidth(name == "PresetSpinControl" ? 3 : LUMSpinControl::kPadToMaximum);
+            field->addChangeListener(this);
             part = std::move(field);
         }
         if (part == nullptr)
@@ -231,14 +230,14 @@ void KestrelBackupDialog::SetBackupMode(bool everything, bool singlePreset, bool
     if (auto* field = Field("PresetSpinControl"))
     {
         field->setVisible(singlePreset);
-        field->setEnabled(singlePreset && !editBuffer);
+        field->SetControlEnabled(singlePreset && !editBuffer);
     }
     if (auto* toggle = Toggle("UserCabToggle"))
         toggle->setToggleState(singleUserCab, juce::dontSendNotification);
     if (auto* field = Field("UserCabSlotSpin"))
     {
         field->setVisible(singleUserCab);
-        field->setEnabled(singleUserCab);
+        field->SetControlEnabled(singleUserCab);
     }
     if (auto* combo = BankCombo())
     {
@@ -250,7 +249,7 @@ void KestrelBackupDialog::SetBackupMode(bool everything, bool singlePreset, bool
     if (auto* field = Field("NamSpinControl"))
     {
         field->setVisible(singleNam);
-        field->setEnabled(singleNam);
+        field->SetControlEnabled(singleNam);
     }
     LayoutRows();
 
@@ -263,21 +262,27 @@ void KestrelBackupDialog::SetBackupMode(bool everything, bool singlePreset, bool
         focus = Field("UserCabSlotSpin");
     else if (singleNam)
         focus = Field("NamSpinControl");
-    if (focus != nullptr && focus->isShowing())
+    if (auto* field = dynamic_cast<LUMSpinControl*>(focus))
+        field->FocusText();
+    else if (focus != nullptr && focus->isShowing())
         focus->grabKeyboardFocus();
 }
 
 void KestrelBackupDialog::LayoutRows()
 {
     int bottom = 0;
-    juce::Array<juce::Component*> left, none;
+    juce::Array<juce::Component*> left;
+    juce::Array<pkPanelText*> none;
     for (const auto* name : kBankToggles)
+    {
         left.add(Toggle(name));
-    none.resize(left.size());
+        none.add(nullptr);
+    }
     LayoutColumn(left, none, m_layout.xLeft, m_layout.descWidthLeft, bottom);
     juce::Array<juce::Component*> right { Toggle("CabBank1Toggle"), Toggle("CabBank2Toggle"), Toggle("CabBankFRToggle"),
                                           Toggle("NamBankToggle"), Toggle("SystemToggle") };
-    juce::Array<juce::Component*> descriptions { nullptr, nullptr, nullptr, nullptr, FindPart("SystemDescription") };
+    juce::Array<pkPanelText*> descriptions { nullptr, nullptr, nullptr, nullptr,
+                                             dynamic_cast<pkPanelText*>(FindPart("SystemDescription")) };
     LayoutColumn(right, descriptions, m_layout.xRight, m_layout.descWidthRight, bottom);
 
     m_topDividerY = bottom + m_layout.gap;
@@ -305,7 +310,9 @@ void KestrelBackupDialog::LayoutRows()
         {
             if (widget == nullptr)
                 continue;
-            widget->setSize(dynamic_cast<LUMSpinControl*>(widget) != nullptr ? 92 : widget->getWidth(), 26);
+            widget->setSize(dynamic_cast<LUMSpinControl*>(widget) != nullptr ? LUMSpinControl::kWidth
+                                                                             : widget->getWidth(),
+                            LUMSpinControl::kHeight);
             widget->setTopLeftPosition(x, y - (widget->getHeight() - m_layout.optionHeight) / 2);
         }
         y += m_layout.pitch;
@@ -381,8 +388,7 @@ bool KestrelBackupDialog::Validate()
         if (!wanted || field == nullptr || field->IsInRange())
             return true;
         Alert(juce::String::formatted(text, field->GetMinimum(), field->GetMaximum()));
-        if (field->isShowing())
-            field->grabKeyboardFocus();
+        field->FocusText();
         return false;
     };
     if (!checkField(selection.singlePreset, "PresetSpinControl", "Please enter a valid preset number between %d and %d")
@@ -445,9 +451,30 @@ void KestrelBackupDialog::comboBoxChanged(juce::ComboBox* combo)
     if (auto* field = Field("UserCabSlotSpin"))
     {
         field->SetRange(1, maximum);
-        field->Repad();
+        field->SetInterval(1);
+        field->SetPadWidth(LUMSpinControl::kPadToMaximum);
+        // A number above the new maximum becomes 0, outside the range, so that OK asks for one in range.
         if (field->GetNumber() > maximum)
-            field->SetNumber(0);
+            field->SetValue(0);
     }
+}
+
+void KestrelBackupDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+{
+    auto* field = dynamic_cast<LUMSpinControl*>(source);
+    if (field == nullptr || field->GetChangeSource() != LUMSpinControl::kChangeFromClick)
+        return;
+    if (field == Field("PresetSpinControl"))
+    {
+        if (auto* current = Toggle("PresetCurrentToggle"))
+            current->setToggleState(false, juce::dontSendNotification);
+        SetBackupMode(false, true, false, false);
+    }
+    else if (field == Field("UserCabSlotSpin"))
+        SetBackupMode(false, false, true, false);
+    else if (field == Field("NamSpinControl"))
+        SetBackupMode(false, false, false, true);
+    if (onChoice)
+        onChoice(field->getName() + " clicked");
 }
 }

@@ -12,7 +12,7 @@ namespace transfer
 // NAM models bank and the system area) or one single preset, the edit buffer, one user cab or one NAM model.
 // What it offers follows the unit (Mark I or Mark II) and its firmware; its texts come from the skin section
 // "KestrelBackupSkin", "KestrelBackupSkin-markI-NAM" or "KestrelBackupSkin-markII-NAM".
-class KestrelBackupDialog : public pkBackupPanel, private juce::ComboBox::Listener
+class KestrelBackupDialog : public pkBackupPanel, private juce::ComboBox::Listener, private juce::ChangeListener
 {
 public:
     explicit KestrelBackupDialog(const skin::SkinManager* skin);
@@ -34,13 +34,17 @@ public:
     int GetNamSlotCount() const { return m_namSlots; }
     juce::Component* FindPart(const juce::String& name) const;
 
+    // The frame's own parts, then the options of the section that fits the device facts.
+    void InitializeSkinComponents(const skin::SkinManager* skin) override;
+
 private:
-    void InitializeSkinComponents();
     void DeleteSkinComponents();
     juce::ToggleButton* Toggle(const juce::String& name) const;
     LUMSpinControl* Field(const juce::String& name) const;
     juce::ComboBox* BankCombo() const;
     void comboBoxChanged(juce::ComboBox* combo) override;
+    // A number field clicked while disabled selects its option; Return and Escape in it change nothing here.
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void LayoutRows();
     void Alert(const juce::String& text);
 

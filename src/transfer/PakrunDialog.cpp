@@ -29,6 +29,7 @@ PakrunDialog::~PakrunDialog()
 {
     stopTimer();
     m_backup.Close();
+    CloseTextPanel();
     m_firmware.CloseFirmwarePanels();
     if (m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr)
         removeChildComponent(m_state.device->GetBackupPanel());

@@ -28,6 +28,7 @@ class SkinManager;
 namespace transfer
 {
 class pkDevice;
+class pkTextPanel;
 class PakrunLookAndFeel;
 class PakrunSettings;
 
@@ -89,6 +90,12 @@ public:
     void panelShowSendMode() override;
     void panelClose() override;
     bool IsBackupPanelShown() const;
+    // A panel (backup selection, firmware, release notes) covers the main controls, which are then hidden.
+    bool IsAnyPanelShown() const;
+    // Hides the main controls under a shown panel, or shows them again when none is left.
+    void UpdateControlsCover();
+    // The release notes panel while shown, else null.
+    pkTextPanel* GetTextPanel() const { return m_textPanel.get(); }
     // The folder backups are written to ("RCV_DIR").
     juce::File GetReceiveFolder() const;
     void SetReceiveFolder(const juce::File& folder);
@@ -153,6 +160,7 @@ private:
     // Builds the widgets of the skin section "PakrunDialog" and wires them; nothing without the section.
     void InitializeSkinComponents();
     void ShowReleaseNotes();
+    void CloseTextPanel();
     void WireButtons();
     void WireHelpLinks();
     app::Launcher& GetLauncher() const;
@@ -175,6 +183,7 @@ private:
     juce::String m_noticeText;
     juce::uint32 m_lastPortRetry = 0;
     ToolTrace m_trace;
+    std::unique_ptr<pkTextPanel> m_textPanel;
 
     PakrunSkinWidgets m_widgets { *this, m_links.skin, m_state.progress };
     PakrunSendRun m_send { *this,       m_links, m_state,

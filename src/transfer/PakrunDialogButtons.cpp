@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
+#include "online/UpdateSite.h"
 #include "transfer/HelpLinks.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
@@ -37,12 +38,17 @@ void PakrunDialog::WireButtons()
 
 void PakrunDialog::WireHelpLinks()
 {
+    const auto site =
+        m_links.siteSettings != nullptr ? m_links.siteSettings->getValue(online::kUpdateSiteKey) : juce::String();
     for (const auto& help : HelpLinks())
         if (auto* link = m_widgets.Get<juce::Button>(help.widget))
         {
-            const auto address = m_settings->ReadAddress(help.settingKey, help.defaultAddress);
-            // An address that is no web page (a mistyped setting, a file, a command) leaves its link dead.
-            link->setEnabled(app::IsLaunchableUrl(address));
+            juce::String why;
+            const auto address = HelpLinkAddress(help, site, why);
+            // Without the maker's site the link has no page: it stays dimmed and says why.
+            const bool usable = address.isNotEmpty() && app::IsLaunchableUrl(address);
+            link->setEnabled(usable);
+            link->setTooltip(usable ? "Opens " + address + " in your web browser." : why);
             link->onClick = [this, address] { GetLauncher().OpenUrl(address); };
         }
 }

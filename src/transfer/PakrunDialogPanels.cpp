@@ -4,6 +4,9 @@
 #include "transfer/PakrunSettings.h"
 #include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
+#include "transfer/pkFirmwarePanel.h"
+#include "transfer/pkMultiFirmwarePanel.h"
+#include "transfer/pkTextPanel.h"
 
 namespace transfer
 {
@@ -23,6 +26,20 @@ bool PakrunDialog::IsBackupPanelShown() const
     return panel != nullptr && panel->getParentComponent() == this && panel->isVisible();
 }
 
+bool PakrunDialog::IsAnyPanelShown() const
+{
+    const auto shown = [this](const juce::Component* panel) {
+        return panel != nullptr && panel->getParentComponent() == this && panel->isVisible();
+    };
+    return IsBackupPanelShown() || shown(m_textPanel.get()) || shown(m_firmware.GetFirmwarePanel())
+           || shown(m_firmware.GetMultiFirmwarePanel());
+}
+
+void PakrunDialog::UpdateControlsCover()
+{
+    m_widgets.SetCovered({ 229, 8, pkBackupPanel::kWidth, pkBackupPanel::kHeight }, IsAnyPanelShown());
+}
+
 void PakrunDialog::ShowBackupPanel()
 {
     auto* panel = m_state.device != nullptr ? m_state.device->GetBackupPanel() : nullptr;
@@ -36,19 +53,31 @@ void PakrunDialog::ShowBackupPanel()
     panel->setBounds(229, 8, pkBackupPanel::kWidth, pkBackupPanel::kHeight);
     addAndMakeVisible(panel);
     panel->toFront(true);
+    UpdateControlsCover();
     m_trace.Announce("backup selection shown");
 }
 
 void PakrunDialog::panelCancel(pkPanel* panel)
 {
+    if (panel != nullptr && panel == m_textPanel.get())
+    {
+        CloseTextPanel();
+        return;
+    }
     if (m_firmware.FirmwarePanelCancel(panel))
         return;
     if (panel != nullptr)
         removeChildComponent(panel);
+    UpdateControlsCover();
 }
 
 void PakrunDialog::panelOkay(pkPanel* panel)
 {
+    if (panel != nullptr && panel == m_textPanel.get())
+    {
+        panelCancel(panel);
+        return;
+    }
     if (m_firmware.FirmwarePanelOkay(panel))
         return;
     auto* backupPanel = dynamic_cast<pkBackupPanel*>(panel);
@@ -57,6 +86,7 @@ void PakrunDialog::panelOkay(pkPanel* panel)
     BACKUP_SELECTION selection;
     backupPanel->GetSelection(selection);
     removeChildComponent(panel);
+    UpdateControlsCover();
     m_backup.Start(selection);
 }
 
@@ -77,9 +107,11 @@ void PakrunDialog::panelStopTransfer()
 
 void PakrunDialog::CloseAllPanels()
 {
+    CloseTextPanel();
     m_firmware.CloseFirmwarePanels();
     if (m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr)
         removeChildComponent(m_state.device->GetBackupPanel());
+    UpdateControlsCover();
 }
 
 void PakrunDialog::panelShowSendMode()

@@ -2,6 +2,7 @@
 #include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/pkSheet.h"
+#include "transfer/pkTextPanel.h"
 
 namespace transfer
 {
@@ -20,8 +21,29 @@ void PakrunDialog::InitializeSkinComponents()
 
 void PakrunDialog::ShowReleaseNotes()
 {
-    const auto version = "Pakrun " + FormatVersion(kToolVersion[0], kToolVersion[1], kToolVersion[2]);
-    ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, "RELEASE NOTES",
-                     version + "\n\n" + ReadTransferSkinText("Pakrun-Release-Notes.txt"), "Close", this);
+    CloseTextPanel();
+    m_textPanel = std::make_unique<pkTextPanel>();
+    m_textPanel->SetHeading("RELEASE NOTES");
+    m_textPanel->AddLine("Pakrun " + FormatVersion(kToolVersion[0], kToolVersion[1], kToolVersion[2]),
+                         juce::Colour(0xffd2d2d2));
+    m_textPanel->SetNotes(ReadTransferSkinText("Pakrun-Release-Notes.txt"), { 25, 94, 560, 346 });
+    m_textPanel->SetButtons("Close", {}, true);
+    m_textPanel->SetListener(this);
+    addAndMakeVisible(*m_textPanel);
+    m_textPanel->toFront(true);
+    if (m_textPanel->isShowing())
+        m_textPanel->grabKeyboardFocus();
+    m_trace.Announce("panel RELEASE NOTES");
+    UpdateControlsCover();
+}
+
+void PakrunDialog::CloseTextPanel()
+{
+    if (m_textPanel == nullptr)
+        return;
+    m_textPanel->SetListener(nullptr);
+    removeChildComponent(m_textPanel.get());
+    m_textPanel.reset();
+    UpdateControlsCover();
 }
 }

@@ -31,6 +31,7 @@ void PakrunDialog::Tick()
         }
     }
     ProcessReplies();
+    UpdateControlsCover();
 }
 
 void PakrunDialog::CheckPortsReady(bool inputOpen, bool outputOpen, bool needsInput, bool needsOutput)

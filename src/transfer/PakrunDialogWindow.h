@@ -12,6 +12,7 @@ class PakrunDialogWindow final : public juce::DialogWindow
 {
 public:
     PakrunDialogWindow(PakrunDialog& dialog, juce::Component* centreAround);
+    ~PakrunDialogWindow() override;
 
     void closeButtonPressed() override;
     bool escapeKeyPressed() override;

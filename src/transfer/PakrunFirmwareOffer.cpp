@@ -178,6 +178,7 @@ void PakrunFirmwareOffer::ShowFirmwarePanel()
     m_window.addAndMakeVisible(*m_firmwarePanel);
     m_firmwarePanel->toFront(true);
     m_firmwarePanel->grabKeyboardFocus();
+    m_window.UpdateControlsCover();
     m_trace.Announce("panel NEW FIRMWARE AVAILABLE");
 }
 
@@ -227,6 +228,7 @@ void PakrunFirmwareOffer::CloseFirmwarePanels()
         m_window.removeChildComponent(m_multiFirmwarePanel);
         m_multiFirmwarePanel = nullptr;
     }
+    m_window.UpdateControlsCover();
     m_window.repaint();
 }
 
@@ -328,6 +330,7 @@ void PakrunFirmwareOffer::ShowMultiFirmwarePanel(const juce::MemoryBlock& packag
     m_window.addAndMakeVisible(panel);
     panel->toFront(true);
     panel->grabKeyboardFocus();
+    m_window.UpdateControlsCover();
     m_trace.Announce("panel INSTALL FIRMWARE " + juce::String(panel->GetRowCount()) + " files");
 }
 

@@ -1,68 +1,150 @@
 #include "transfer/PakrunLookAndFeel.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
+#include "transfer/pkTitleBarButton.h"
 #include <cmath>
 
 namespace transfer
 {
 namespace
 {
-// The first element with the tag (any case) under the skin's root.
-const juce::XmlElement* LookSection(const skin::SkinManager* skin, const char* tag)
+// Plain hexadecimal ARGB; an absent key reads as 00000000.
+juce::Colour HexColour(const juce::XmlElement& section, const char* key)
 {
-    const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
-    if (root == nullptr)
-        return nullptr;
-    for (const auto* child : root->getChildIterator())
-        if (child->getTagName().equalsIgnoreCase(tag))
-            return child;
-    return nullptr;
+    return juce::Colour(static_cast<juce::uint32>(section.getStringAttribute(key).getHexValue32()));
 }
 
-void ReadLookColour(const juce::XmlElement* section, const char* name, juce::Colour& colour)
+float FloatOf(const juce::XmlElement& section, const char* key)
 {
-    if (section != nullptr && section->hasAttribute(name))
-        colour = skin::GetSkinColour(section->getStringAttribute(name));
+    return static_cast<float>(section.getDoubleAttribute(key, 0.0));
 }
 }
 
-PakrunLookAndFeel::PakrunLookAndFeel(const skin::SkinManager* skin) : m_skin(skin) {}
+PakrunLookAndFeel::PakrunLookAndFeel(const skin::SkinManager* skin) : m_skin(skin)
+{
+    setUsingNativeAlertWindows(true);
+}
+
+void PakrunLookAndFeel::ReadFont(const juce::String& typefaceName, float height, juce::Font& font) const
+{
+    if (auto typeface = m_skin->GetTypeface(typefaceName))
+        font = juce::Font(typeface).withHeight(height);
+}
 
 void PakrunLookAndFeel::LoadSkin()
 {
-    if (const auto* fonts = LookSection(m_skin, "FontsSkin"))
+    const auto* root = m_skin != nullptr ? m_skin->GetRoot() : nullptr;
+    if (root == nullptr)
+        return;
+    if (const auto* fonts = m_skin->FindSection("FontsSkin"))
     {
         m_regular = m_skin->GetTypeface(fonts->getStringAttribute("regular"));
         m_medium = m_skin->GetTypeface(fonts->getStringAttribute("medium"));
         m_bold = m_skin->GetTypeface(fonts->getStringAttribute("bold"));
     }
-    const auto* title = LookSection(m_skin, "TitlebarSkin");
-    ReadLookColour(title, "gradientTop", m_titleTop);
-    ReadLookColour(title, "gradientBtm", m_titleBottom);
-    ReadLookColour(title, "fontColor", m_titleText);
-    const auto* controls = LookSection(m_skin, "ControlsSkin");
-    ReadLookColour(controls, "fieldColor", m_fieldColour);
-    ReadLookColour(controls, "fieldTextColor", m_fieldText);
-    const auto* menu = LookSection(m_skin, "PopupMenuSkin");
-    ReadLookColour(menu, "menuBackgroundColor", m_menuBackground);
-    ReadLookColour(menu, "fontColor", m_menuText);
-    ReadLookColour(menu, "highlightColor", m_menuHighlight);
-    ReadLookColour(menu, "headerColor", m_menuHeader);
+    juce::Colour fieldColour { 0xff0c0c0c }, fieldText { 0xffd2d2d2 };
+    if (const auto* controls = m_skin->FindSection("ControlsSkin"))
+    {
+        if (const auto* chevron = m_skin->GetDrawable(controls->getStringAttribute("chevron"), false))
+        {
+            m_chevron = chevron->createCopy();
+            m_chevron->replaceColour(juce::Colour(0xff1d1d1d), juce::Colour(0xff6a6a6a));
+            m_chevronOver = chevron->createCopy();
+            m_chevronOver->replaceColour(juce::Colour(0xff1d1d1d), juce::Colour(0xff9a9a9a));
+        }
+        if (controls->hasAttribute("tooltipMaxRight"))
+            m_tooltipMaxRight = controls->getIntAttribute("tooltipMaxRight");
+        if (controls->hasAttribute("fieldColor"))
+            fieldColour = skin::GetSkinColour(controls->getStringAttribute("fieldColor"));
+        if (controls->hasAttribute("fieldTextColor"))
+            fieldText = skin::GetSkinColour(controls->getStringAttribute("fieldTextColor"));
+    }
+    if (m_skin->IsLoaded())
+    {
+        if (const auto* menu = m_skin->FindSection("PopupMenuSkin"))
+            ReadPopupMenuSkin(*menu);
+        if (const auto* bar = m_skin->FindSection("MenuBarSkin"))
+            ReadMenuBarSkin(*bar);
+        if (const auto* alert = m_skin->FindSection("AlertWindowSkin"))
+            ReadAlertWindowSkin(*alert);
+    }
+    if (const auto* title = m_skin->FindSection("TitlebarSkin"))
+        ReadTitlebarSkin(*title);
 
-    setColour(juce::PopupMenu::backgroundColourId, m_menuBackground);
-    setColour(juce::PopupMenu::textColourId, m_menuText);
-    setColour(juce::PopupMenu::highlightedBackgroundColourId, m_menuHighlight);
-    setColour(juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
-    setColour(juce::PopupMenu::headerTextColourId, m_menuHeader);
-    setColour(juce::TextEditor::backgroundColourId, m_fieldColour);
-    setColour(juce::TextEditor::textColourId, m_fieldText);
+    setColour(juce::TextEditor::backgroundColourId, fieldColour);
+    setColour(juce::TextEditor::textColourId, fieldText);
     setColour(juce::TextEditor::outlineColourId, juce::Colours::transparentBlack);
     setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
-    setColour(juce::ProgressBar::backgroundColourId, m_fieldColour);
+    setColour(juce::ProgressBar::backgroundColourId, fieldColour);
     setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0xff7e90f9));
-    setColour(juce::TooltipWindow::backgroundColourId, m_menuBackground);
-    setColour(juce::TooltipWindow::textColourId, m_menuText);
-    setColour(juce::ToggleButton::textColourId, m_fieldText);
+    setColour(juce::ToggleButton::textColourId, fieldText);
+    setColour(juce::ComboBox::textColourId, juce::Colours::white);
+    setColour(juce::ScrollBar::thumbColourId, juce::Colour(0xff444444));
+}
+
+void PakrunLookAndFeel::ReadPopupMenuSkin(const juce::XmlElement& section)
+{
+    setColour(juce::PopupMenu::backgroundColourId,
+              HexColour(section, "menuBackgroundColor").withAlpha(static_cast<juce::uint8>(0xfe)));
+    m_menuBorderColour = HexColour(section, "menuBorderColor");
+    setColour(juce::PopupMenu::headerTextColourId, HexColour(section, "fontHeaderColor"));
+    setColour(juce::PopupMenu::textColourId, HexColour(section, "fontColor"));
+    setColour(juce::PopupMenu::highlightedBackgroundColourId, HexColour(section, "itemHighlightedColor"));
+    setColour(juce::PopupMenu::highlightedTextColourId, HexColour(section, "fontHighlightedColor"));
+    m_popupMenuFontSize = FloatOf(section, "fontSize");
+    ReadFont(section.getStringAttribute("font"), m_popupMenuFontSize, m_popupMenuFont);
+}
+
+void PakrunLookAndFeel::ReadMenuBarSkin(const juce::XmlElement& section)
+{
+    m_menuBarText = HexColour(section, "topLevelTextColor");
+    m_menuBarTextSelected = HexColour(section, "topLevelTextColorSelected");
+    ReadFont(section.getStringAttribute("font"), FloatOf(section, "fontSize"), m_menuBarFont);
+    m_menuBarArea = { section.getIntAttribute("positionX"), section.getIntAttribute("positionY"),
+                      section.getIntAttribute("width"), section.getIntAttribute("height") };
+}
+
+void PakrunLookAndFeel::ReadAlertWindowSkin(const juce::XmlElement& section)
+{
+    setColour(juce::AlertWindow::backgroundColourId, HexColour(section, "backgroundColor"));
+    setColour(juce::AlertWindow::textColourId, HexColour(section, "fontColor"));
+    setColour(juce::AlertWindow::outlineColourId, HexColour(section, "borderColor"));
+    m_alertFontSize = FloatOf(section, "fontSize");
+    ReadFont(section.getStringAttribute("font"), m_alertFontSize, m_alertFont);
+    m_alertMessageFontSize = FloatOf(section, "msgFontSize");
+    ReadFont(section.getStringAttribute("msgFont"), m_alertMessageFontSize, m_alertMessageFont);
+}
+
+void PakrunLookAndFeel::ReadTitlebarSkin(const juce::XmlElement& section)
+{
+    if (section.getStringAttribute("color").isNotEmpty())
+        m_titleBarColour = skin::GetSkinColour(section.getStringAttribute("color"));
+    m_titleBarHeight = section.getIntAttribute("height");
+    for (const auto* widget : section.getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        if (name == "titleText")
+        {
+            if (auto typeface = m_skin->GetTypeface(widget->getStringAttribute("font")))
+                m_titleFont = juce::Font(typeface);
+            m_titleColourActive = HexColour(*widget, "fontColorActive");
+            m_titleColourInactive = HexColour(*widget, "fontColorInactive");
+            m_titleFont.setHeight(FloatOf(*widget, "fontSize"));
+        }
+        else if (name == "closeButton")
+        {
+            m_closeTooltip = widget->getStringAttribute("toolTip");
+            m_closePosition = { widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY") };
+            if (const auto* image = m_skin->GetDrawable(widget->getStringAttribute("image"), false))
+                m_closeImage = image->createCopy();
+            m_closeWidth = widget->getIntAttribute("width", m_closeWidth);
+            m_closeHeight = widget->getIntAttribute("height", m_closeHeight);
+            m_closeOpacityNormal =
+                static_cast<float>(widget->getDoubleAttribute("opacityNormal", m_closeOpacityNormal));
+            m_closeOpacityOver = static_cast<float>(widget->getDoubleAttribute("opacityOver", m_closeOpacityOver));
+            m_closeOpacityDown = static_cast<float>(widget->getDoubleAttribute("opacityDown", m_closeOpacityDown));
+        }
+    }
 }
 
 float PakrunLookAndFeel::ScaledHeight(float designSize)
@@ -88,80 +170,54 @@ juce::Typeface::Ptr PakrunLookAndFeel::getTypefaceForFont(const juce::Font& font
     return juce::LookAndFeel_V4::getTypefaceForFont(font);
 }
 
-void PakrunLookAndFeel::drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height,
-                                        double progress, const juce::String& textToShow)
+std::unique_ptr<juce::DropShadower> PakrunLookAndFeel::createDropShadowerForComponent(juce::Component& component)
 {
-    juce::LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, {});
-    if (textToShow.isEmpty())
-        return;
-    g.setColour(juce::Colours::white);
-    g.setFont(GetScaledFont(0, 13.0f));
-    g.drawText(textToShow, 0, 0, width, height, juce::Justification::centred, false);
-}
-
-void PakrunLookAndFeel::fillTextEditorBackground(juce::Graphics& g, int width, int height, juce::TextEditor& editor)
-{
-    const float radius = static_cast<float>(editor.getProperties().getWithDefault("pkFieldRadius", 0.0));
-    g.setColour(editor.findColour(juce::TextEditor::backgroundColourId));
-    g.fillRoundedRectangle(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height), radius);
-}
-
-void PakrunLookAndFeel::drawTextEditorOutline(juce::Graphics&, int, int, juce::TextEditor&) {}
-
-void PakrunLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& button, bool highlighted, bool down)
-{
-    const bool enabled = button.isEnabled() && button.isShowing();
-    if (!button.isEnabled())
-        g.beginTransparencyLayer(0.35f);
-    drawTickBox(g, button, 0.0f, static_cast<float>((button.getHeight() - 14) / 2), 14.0f, 14.0f,
-                button.getToggleState(), enabled, highlighted, down);
-    g.setColour(button.findColour(juce::ToggleButton::textColourId));
-    g.setFont(GetScaledFont(0, 14.0f));
-    g.drawText(button.getButtonText(), 22, 0, button.getWidth() - 22, button.getHeight(),
-               juce::Justification::centredLeft, true);
-    if (!button.isEnabled())
-        g.endTransparencyLayer();
-}
-
-void PakrunLookAndFeel::drawPopupMenuSectionHeader(juce::Graphics& g, const juce::Rectangle<int>& area,
-                                                   const juce::String& sectionName)
-{
-    g.setFont(GetScaledFont(kMediumWeight, 10.0f));
-    g.setColour(findColour(juce::PopupMenu::headerTextColourId));
-    g.drawFittedText(sectionName, area.getX() + 12, area.getY(), juce::jmax(area.getWidth() - 12, 12) - 12,
-                     area.getHeight(), juce::Justification::centredLeft, 1);
-}
-
-juce::Font PakrunLookAndFeel::getPopupMenuFont()
-{
-    return GetScaledFont(0, 13.0f);
-}
-
-juce::Rectangle<int> PakrunLookAndFeel::getTooltipBounds(const juce::String& tipText, juce::Point<int> screenPos,
-                                                         juce::Rectangle<int> parentArea)
-{
-    const int width = static_cast<int>(std::ceil(GetScaledFont(0, 12.0f).getStringWidthFloat(tipText))) + 16;
-    const int height = 22;
-    juce::Rectangle<int> box(screenPos.x, screenPos.y + 20, width, height);
-    return box.constrainedWithin(parentArea);
-}
-
-void PakrunLookAndFeel::drawTooltip(juce::Graphics& g, const juce::String& text, int width, int height)
-{
-    g.setColour(findColour(juce::TooltipWindow::backgroundColourId));
-    g.fillRoundedRectangle(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height), 3.0f);
-    g.setColour(findColour(juce::TooltipWindow::textColourId));
-    g.setFont(GetScaledFont(0, 12.0f));
-    g.drawText(text, 8, 0, width - 16, height, juce::Justification::centredLeft, true);
+    if (dynamic_cast<juce::TooltipWindow*>(&component) != nullptr)
+        return nullptr;
+    if (dynamic_cast<juce::TopLevelWindow*>(&component) != nullptr)
+        return std::make_unique<juce::DropShadower>(
+            juce::DropShadow(juce::Colours::black.withAlpha(0.4f), 10, { 0, 2 }));
+    return std::make_unique<juce::DropShadower>(juce::DropShadow(
+        juce::Colour(static_cast<juce::uint8>(0), 0, 0, static_cast<juce::uint8>(0x99)), 24, { 0, 8 }));
 }
 
 void PakrunLookAndFeel::drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int,
                                                    int, const juce::Image*, bool)
 {
-    g.setGradientFill(juce::ColourGradient(m_titleTop, 0.0f, 0.0f, m_titleBottom, 0.0f, static_cast<float>(h), false));
-    g.fillAll();
-    g.setColour(m_titleText);
-    g.setFont(GetScaledFont(kMediumWeight, 13.0f));
+    g.fillAll(m_titleBarColour);
+    g.setColour(m_titleColourActive);
+    g.setFont(m_titleFont);
     g.drawText(window.getName(), 0, 0, w, h, juce::Justification::centred, true);
+}
+
+juce::Button* PakrunLookAndFeel::createDocumentWindowButton(int buttonType)
+{
+    if (buttonType == juce::DocumentWindow::closeButton && m_closeImage != nullptr)
+        return new pkTitleBarButton(m_closeTooltip, *m_closeImage, m_closeOpacityNormal, m_closeOpacityOver,
+                                    m_closeOpacityDown);
+    return juce::LookAndFeel_V4::createDocumentWindowButton(buttonType);
+}
+
+void PakrunLookAndFeel::positionDocumentWindowButtons(juce::DocumentWindow&, int, int, int titleBarW, int,
+                                                      juce::Button*, juce::Button*, juce::Button* closeButton, bool)
+{
+    if (closeButton != nullptr)
+        closeButton->setBounds(titleBarW + m_closePosition.x, m_closePosition.y, m_closeWidth, m_closeHeight);
+}
+
+void DrawTickMark(juce::Graphics& g, juce::Colour colour, juce::Point<float> centre)
+{
+    juce::Path tick;
+    tick.startNewSubPath(1.0f, -5.0f);
+    tick.lineTo(3.0f, -5.0f);
+    tick.lineTo(3.0f, 5.0f);
+    tick.lineTo(-3.0f, 5.0f);
+    tick.lineTo(-3.0f, 3.0f);
+    tick.lineTo(1.0f, 3.0f);
+    tick.closeSubPath();
+    const float c = 0.7071f;
+    tick.applyTransform(juce::AffineTransform(c, -c, centre.x, c, c, centre.y));
+    g.setColour(colour);
+    g.fillPath(tick);
 }
 }

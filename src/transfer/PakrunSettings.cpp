@@ -43,11 +43,6 @@ juce::File PakrunSettings::ReadReceiveFolder() const
     return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
 }
 
-juce::String PakrunSettings::ReadAddress(const juce::String& key, const juce::String& fallback) const
-{
-    return m_file.getValue(key, fallback);
-}
-
 std::vector<SkipEntry> PakrunSettings::ReadSkipList() const
 {
     return ParseSkipList(m_file.getValue(kSkipListKey));

@@ -23,9 +23,6 @@ public:
     // The folder backups are written to, when "RCV_DIR" holds an absolute path; none otherwise.
     juce::File ReadReceiveFolder() const;
 
-    // The address a help link opens: the setting named key, or fallback when it is not set.
-    juce::String ReadAddress(const juce::String& key, const juce::String& fallback) const;
-
     std::vector<SkipEntry> ReadSkipList() const;
     void WriteSkipList(const std::vector<SkipEntry>& entries);
     // Drops "HIDE_LEGACY", which only lives while the window is open.

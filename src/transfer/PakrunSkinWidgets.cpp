@@ -4,6 +4,7 @@
 #include "transfer/PakrunSkinWidgets.h"
 #include "transfer/pkDrawableImage.h"
 #include "transfer/pkLinkButton.h"
+#include "transfer/pkTextLink.h"
 #include "transfer/pkUpdateNotice.h"
 
 namespace transfer
@@ -135,13 +136,15 @@ void PakrunSkinWidgets::BuildWidget(const juce::XmlElement& widget)
     }
     else if (type == "link")
     {
-        auto link = std::make_unique<pkLinkButton>(widget.getStringAttribute("text"), WidgetFont(widget),
-                                                   ReadColour(widget, "fontColor", juce::Colour(0xff8c8c8c)),
-                                                   ReadColour(widget, "fontColorOver", juce::Colours::white));
+        auto link = std::make_unique<pkTextLink>(widget.getStringAttribute("text"), WidgetFont(widget),
+                                                 ReadColour(widget, "fontColor", juce::Colour(0xff8c8c8c)),
+                                                 ReadColour(widget, "fontColorOver", juce::Colours::white));
         link->setTooltip(widget.getStringAttribute("toolTip"));
         component = std::move(link);
         component->setBounds(bounds.toNearestInt());
     }
+    else if (type == "artLink")
+        component = BuildLinkButtonFromWidget(m_skin, &widget);
     else if (type == "slider")
         component = BuildDelaySlider(widget);
     else if (type == "notice")
@@ -204,7 +207,7 @@ void PakrunSkinWidgets::ReadStyle(const juce::XmlElement& style)
 
 void PakrunSkinWidgets::PlaceFooterLink()
 {
-    auto* link = Get<pkLinkButton>("btnCopyright");
+    auto* link = Get<pkTextLink>("btnCopyright");
     if (link == nullptr)
         return;
     // The link follows the version line, whatever width the line takes in the footer's font.
@@ -218,6 +221,31 @@ void PakrunSkinWidgets::RepaintFooter()
     m_window.repaint(m_footerBounds.getIntersection(m_window.getLocalBounds()));
 }
 
+void PakrunSkinWidgets::SetCovered(const juce::Rectangle<int>& area, bool covered)
+{
+    if (covered)
+    {
+        for (const auto& widget : m_widgets)
+            if (widget->isVisible() && area.contains(widget->getBounds()))
+            {
+                widget->setVisible(false);
+                m_hiddenForCover.emplace_back(widget.get());
+            }
+    }
+    else if (m_covered)
+    {
+        for (auto& widget : m_hiddenForCover)
+            if (widget != nullptr)
+                widget->setVisible(true);
+        m_hiddenForCover.clear();
+    }
+    if (m_covered != covered)
+    {
+        m_covered = covered;
+        m_window.repaint();
+    }
+}
+
 void PakrunSkinWidgets::PaintBackdrop(juce::Graphics& g) const
 {
     if (m_background != nullptr)
@@ -226,10 +254,12 @@ void PakrunSkinWidgets::PaintBackdrop(juce::Graphics& g) const
         g.fillAll(juce::Colour(0xff1d1d1d));
     for (const auto& circle : m_circles)
     {
+        if (m_covered)
+            break;
         g.setColour(circle.colour);
         g.fillEllipse(circle.bounds);
     }
-    if (!m_fieldBounds.isEmpty())
+    if (!m_fieldBounds.isEmpty() && !m_covered)
     {
         g.setColour(m_fieldColour);
         g.fillRoundedRectangle(m_fieldBounds, m_fieldRadius);

@@ -35,6 +35,9 @@ public:
     // The version line greys out with the footer's link.
     void RepaintFooter();
     void PaintBackdrop(juce::Graphics& g) const;
+    // While a panel covers the area, the widgets inside it are hidden (and the circles and the progress field
+    // are not painted); uncovered, the widgets hidden for it show again.
+    void SetCovered(const juce::Rectangle<int>& area, bool covered);
 
     juce::Colour GetConnectedColour() const { return m_connectedColour; }
     juce::Colour GetAlertColour() const { return m_alertColour; }
@@ -72,5 +75,7 @@ private:
     juce::Rectangle<int> m_footerBounds;
     juce::Font m_footerFont;
     std::vector<Circle> m_circles;
+    bool m_covered = false;
+    std::vector<juce::Component::SafePointer<juce::Component>> m_hiddenForCover;
 };
 }

@@ -10,16 +10,9 @@ bool ParseSkipNumbers(const juce::String& inside, SkipEntry& entry)
     numbers.addTokens(inside, ",", "");
     if (numbers.size() != 3)
         return false;
-    int values[3] {};
-    for (int i = 0; i < 3; ++i)
-    {
-        const auto number = numbers[i].trim();
-        if (number.isEmpty() || !number.containsOnly("0123456789") || number.length() > 9)
-            return false;
-        values[i] = number.getIntValue();
-    }
+    // Each part counts by its leading digits, as the tool has always read it; a part without digits reads as 0.
     // The model is a byte of the device's messages.
-    entry = { values[0] & 0xFF, values[1], values[2] };
+    entry = { numbers[0].getIntValue() & 0xFF, numbers[1].getIntValue(), numbers[2].getIntValue() };
     return true;
 }
 }

@@ -18,7 +18,8 @@ struct SkipEntry
 };
 
 // The "SKIP_FW" setting: "[model,major,revision];" per entry, the last one's ";" optional, brackets ignored
-// wherever they stand. An entry without exactly three numbers, or for model 0, is skipped; duplicates stay.
+// wherever they stand. Each number is read by its leading digits (none read as 0) and the model taken as a byte.
+// An entry without exactly three parts, or for model 0, is skipped; duplicates stay.
 std::vector<SkipEntry> ParseSkipList(const juce::String& text);
 juce::String FormatSkipList(const std::vector<SkipEntry>& entries);
 // Removes every entry of the model; true when one was there.

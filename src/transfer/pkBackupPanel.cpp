@@ -1,41 +1,79 @@
 #include "transfer/pkBackupPanel.h"
+#include "controls/LabelBuilder.h"
+#include "controls/LabelProps.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
+#include "transfer/PakrunButtonBuilder.h"
+#include <cstdlib>
 
 namespace transfer
 {
 pkBackupPanel::pkBackupPanel(const skin::SkinManager* skin) : m_skin(skin)
 {
     setName("backupPanel");
-    m_heading.setText("CHOOSE WHAT TO BACK UP", juce::dontSendNotification);
-    m_heading.setFont(juce::Font(18.0f, juce::Font::bold));
-    m_heading.setColour(juce::Label::textColourId, juce::Colour(0xffd2d2d2));
-    addAndMakeVisible(m_heading);
-    for (auto* button : { &m_selectAll, &m_deselectAll, &m_invert, &m_cancel, &m_okay })
-    {
-        button->setName(button->getButtonText());
-        button->setComponentID("transfer.backup." + button->getButtonText().removeCharacters(" "));
-        button->addListener(this);
-        addAndMakeVisible(*button);
-    }
     setSize(kWidth, kHeight);
-    ReadFrameSection();
+    pkBackupPanel::InitializeSkinComponents(skin);
 }
 
-void pkBackupPanel::ReadFrameSection()
+void pkBackupPanel::DeleteFrameComponents()
 {
-    const auto* root = m_skin != nullptr ? m_skin->GetRoot() : nullptr;
-    if (root == nullptr)
-        return;
-    for (const auto* section : root->getChildIterator())
-    {
-        if (!section->getTagName().equalsIgnoreCase("pkBackupPanel"))
-            continue;
-        for (const auto* widget : section->getChildIterator())
+    for (auto* slot : { &m_okay, &m_cancel, &m_selectAll, &m_deselectAll, &m_invert })
+        if (*slot != nullptr)
         {
-            if (!widget->getTagName().equalsIgnoreCase("Widget") || widget->getStringAttribute("name") != "layout")
-                continue;
-            const auto read = [widget](const char* name, int& value) { value = widget->getIntAttribute(name, value); };
+            (*slot)->removeListener(this);
+            slot->reset();
+        }
+    m_heading.reset();
+}
+
+void pkBackupPanel::InitializeSkinComponents(const skin::SkinManager* skin)
+{
+    m_skin = skin;
+    DeleteFrameComponents();
+    if (m_skin == nullptr || m_skin->GetRoot() == nullptr)
+        return;
+    if (const auto* fonts = m_skin->FindSection("FontsSkin"))
+    {
+        m_regular = m_skin->GetTypeface(fonts->getStringAttribute("regular"));
+        m_bold = m_skin->GetTypeface(fonts->getStringAttribute("bold"));
+    }
+    const auto* section = m_skin->FindSection("pkBackupPanel");
+    if (section == nullptr)
+        return;
+    const std::pair<const char*, std::unique_ptr<juce::Button>*> buttons[] = {
+        { "btnOkay", &m_okay },           { "btnCancel", &m_cancel },
+        { "btnSelectAll", &m_selectAll }, { "btnDeselectAll", &m_deselectAll },
+        { "btnInvert", &m_invert },
+    };
+    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    {
+        const auto name = widget->getStringAttribute("name");
+        for (const auto& [buttonName, slot] : buttons)
+            if (name == buttonName)
+            {
+                if (*slot != nullptr)
+                    (*slot)->removeListener(this);
+                *slot = BuildPakrunButtonFromWidget(m_skin, widget);
+                // Found by what it says ("transfer.backup.DeselectAll"), as the player knows it.
+                (*slot)->setComponentID("transfer.backup." + widget->getStringAttribute("text").removeCharacters(" "));
+                (*slot)->addListener(this);
+                addAndMakeVisible(**slot);
+            }
+        if (name == "heading")
+        {
+            controls::LabelProps props;
+            controls::ReadLabelProps(m_skin, widget, props);
+            m_heading = controls::CreateLabel(props);
+            m_heading->setComponentID("transfer.backup.heading");
+            addAndMakeVisible(*m_heading);
+        }
+        else if (name == "layout")
+        {
+            // Numbers count by their leading digits; text without any reads as 0.
+            const auto read = [widget](const char* key, int& value) {
+                if (widget->hasAttribute(key))
+                    value = std::atoi(widget->getStringAttribute(key).toRawUTF8());
+            };
             read("xLeft", m_layout.xLeft);
             read("xRight", m_layout.xRight);
             read("yGrid", m_layout.yGrid);
@@ -50,70 +88,103 @@ void pkBackupPanel::ReadFrameSection()
             read("descWidthRight", m_layout.descWidthRight);
             read("xRadio", m_layout.xRadio);
             read("optionHeight", m_layout.optionHeight);
-            if (widget->hasAttribute("dividerColor"))
-                m_layout.dividerColor = skin::GetSkinColour(widget->getStringAttribute("dividerColor"));
+            const auto readColour = [widget](const char* key, juce::Colour& colour) {
+                if (widget->getStringAttribute(key).isNotEmpty())
+                    colour = skin::GetSkinColour(widget->getStringAttribute(key));
+            };
+            readColour("dividerColor", m_layout.dividerColor);
+            readColour("optionColor", m_optionColour);
+            readColour("descriptionColor", m_descriptionColour);
         }
     }
 }
 
-void pkBackupPanel::StyleOption(juce::ToggleButton& toggle)
+juce::Font pkBackupPanel::MakeFont(bool bold, float height) const
 {
-    toggle.setColour(juce::ToggleButton::textColourId, juce::Colour(0xffd2d2d2));
-    toggle.setColour(juce::ToggleButton::tickColourId, juce::Colour(0xff7e90f9));
-    const juce::Font font(15.0f);
-    const auto lines = juce::StringArray::fromLines(toggle.getButtonText());
-    int width = 0;
-    for (const auto& line : lines)
-        width = juce::jmax(width, font.getStringWidth(line));
-    toggle.setSize(width + 24 + 8, 22);
+    const auto typeface = bold ? m_bold : m_regular;
+    return typeface != nullptr ? juce::Font(typeface).withHeight(height) : juce::Font(height);
 }
 
-void pkBackupPanel::LayoutColumn(const juce::Array<juce::Component*>& toggles,
-                                 const juce::Array<juce::Component*>& descriptions, int x, int descWidth, int& bottom)
+void pkBackupPanel::StyleOption(juce::ToggleButton& toggle) const
+{
+    toggle.setColour(juce::ToggleButton::textColourId, m_optionColour);
+    toggle.setColour(juce::ToggleButton::tickColourId, juce::Colour(0xffe6e6e6));
+    toggle.setColour(0x1000206, juce::Colours::transparentBlack);
+    const auto width = MakeFont(false, 16.4f).getStringWidthFloat(toggle.getButtonText());
+    toggle.setSize(static_cast<int>(std::ceil(width)) + 24, m_layout.optionHeight);
+}
+
+std::unique_ptr<pkPanelText> pkBackupPanel::AddDescription(const juce::String& text)
+{
+    auto description = std::make_unique<pkPanelText>(text, MakeFont(false, 14.1f), m_descriptionColour, 16);
+    addAndMakeVisible(*description);
+    return description;
+}
+
+void pkBackupPanel::LayoutColumn(const juce::Array<juce::Component*>& options,
+                                 const juce::Array<pkPanelText*>& descriptions, int x, int descWidth, int& bottom)
 {
     int y = m_layout.yGrid;
-    for (int i = 0; i < toggles.size(); ++i)
+    for (int i = 0; i < options.size(); ++i)
     {
-        auto* toggle = toggles[i];
-        if (toggle == nullptr || !toggle->isVisible())
-            continue;
-        toggle->setTopLeftPosition(x, y);
-        y += m_layout.pitch;
-        if (auto* description = descriptions[i])
+        auto* option = options[i];
+        auto* description = descriptions[i];
+        if (option == nullptr || !option->isVisible())
         {
-            description->setBounds(x + m_layout.descX, toggle->getY() + m_layout.descY, descWidth, 36);
-            y = description->getBottom() + m_layout.gap / 2;
+            if (description != nullptr)
+                description->setVisible(false);
+            continue;
         }
-        bottom = juce::jmax(bottom, y);
+        option->setTopLeftPosition(x, y);
+        bottom = juce::jmax(bottom, y + option->getHeight());
+        int lines = 0;
+        if (description != nullptr)
+        {
+            lines = description->GetLineCount();
+            description->setBounds(x + m_layout.descX, y + m_layout.descY, descWidth,
+                                   lines * description->GetLineHeight());
+            description->setVisible(true);
+            bottom = juce::jmax(bottom, description->getBottom());
+        }
+        y += ((lines + 1) / 2 + 1) * m_layout.pitch;
     }
 }
 
 void pkBackupPanel::SetFrameButtonsEnabled(bool enabled)
 {
-    for (auto* button : { &m_selectAll, &m_deselectAll, &m_invert })
-        button->setEnabled(enabled);
+    for (auto* button : { m_selectAll.get(), m_deselectAll.get(), m_invert.get() })
+        if (button != nullptr)
+            button->setEnabled(enabled);
 }
 
 juce::Button* pkBackupPanel::FindFrameButton(const juce::String& text) const
 {
-    for (auto* button : { &m_selectAll, &m_deselectAll, &m_invert, &m_cancel, &m_okay })
-        if (button->getButtonText() == text)
-            return const_cast<juce::TextButton*>(button);
+    for (auto* button : { m_selectAll.get(), m_deselectAll.get(), m_invert.get(), m_cancel.get(), m_okay.get() })
+        if (button != nullptr && (button->getButtonText() == text || button->getName() == text))
+            return button;
     return nullptr;
 }
 
 void pkBackupPanel::buttonClicked(juce::Button* button)
 {
-    if (button == &m_selectAll)
+    if (button == nullptr)
+        return;
+    if (button == m_okay.get())
+    {
+        if (Validate() && m_listener != nullptr)
+            m_listener->panelOkay(this);
+    }
+    else if (button == m_cancel.get())
+    {
+        if (CanCancel() && m_listener != nullptr)
+            m_listener->panelCancel(this);
+    }
+    else if (button == m_selectAll.get())
         SetAll(1);
-    else if (button == &m_deselectAll)
+    else if (button == m_deselectAll.get())
         SetAll(0);
-    else if (button == &m_invert)
+    else if (button == m_invert.get())
         SetAll(-1);
-    else if (button == &m_cancel && CanCancel() && m_listener != nullptr)
-        m_listener->panelCancel(this);
-    else if (button == &m_okay && Validate() && m_listener != nullptr)
-        m_listener->panelOkay(this);
 }
 
 void pkBackupPanel::paint(juce::Graphics& g)
@@ -123,16 +194,5 @@ void pkBackupPanel::paint(juce::Graphics& g)
     if (m_topDividerY >= 0)
         g.fillRect(m_layout.xDivider, m_topDividerY, m_layout.wDivider, 1);
     g.fillRect(m_layout.xDivider, m_layout.yBottomDivider, m_layout.wDivider, 1);
-}
-
-void pkBackupPanel::resized()
-{
-    m_heading.setBounds(m_layout.xRadio, 16, 400, 28);
-    const int y = m_layout.yBottomDivider + 18;
-    m_selectAll.setBounds(m_layout.xRadio, y, 96, 28);
-    m_deselectAll.setBounds(m_layout.xRadio + 104, y, 104, 28);
-    m_invert.setBounds(m_layout.xRadio + 216, y, 80, 28);
-    m_cancel.setBounds(getWidth() - 25 - 192, y, 90, 28);
-    m_okay.setBounds(getWidth() - 25 - 90, y, 90, 28);
 }
 }

@@ -33,11 +33,11 @@ void SplitFileTitle(const juce::String& title, juce::String& name, juce::String&
     version.clear();
 }
 
-pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f) : file(f)
+pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f) : file(f), infoButton(SheetSkinFont(true, 14.1f))
 {
     SplitFileTitle(file.name, name, version);
     setInterceptsMouseClicks(false, true);
-    infoButton.setBounds(246, 11, 26, 26);
+    infoButton.setTopLeftPosition(250, 15);
     beginButton.setBounds(276, 11, 80, 26);
     cancelButton.setBounds(276, 11, 80, 26);
     progressBar.setBounds(366, 11, 194, 26);

@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/wire/DumpRecords.h"
 #include "online/FirmwareUpdateInfo.h"
+#include "transfer/pkInfoButton.h"
 #include "transfer/pkPanel.h"
 
 namespace app
@@ -33,7 +34,8 @@ public:
         juce::String name, version;
         bool installed = false;
         double progress = 0.0;
-        juce::TextButton infoButton { "i" }, beginButton { "Begin" }, cancelButton { "Cancel" };
+        pkInfoButton infoButton;
+        juce::TextButton beginButton { "Begin" }, cancelButton { "Cancel" };
         juce::ProgressBar progressBar { progress };
     };
 

@@ -61,6 +61,20 @@ juce::Component* GetSheetHost()
     return sheetHost.getComponent();
 }
 
+const skin::SkinManager* GetSheetSkin()
+{
+    return sheetSkin;
+}
+
+juce::Font SheetSkinFont(bool bold, float height)
+{
+    const auto* fonts = sheetSkin != nullptr ? sheetSkin->FindSection("FontsSkin") : nullptr;
+    if (fonts != nullptr)
+        if (auto typeface = sheetSkin->GetTypeface(fonts->getStringAttribute(bold ? "bold" : "regular")))
+            return juce::Font(typeface).withHeight(height);
+    return juce::Font(height);
+}
+
 std::unique_ptr<RectTextButton> CreateSheetButton(const juce::String& widgetName, const juce::String& label)
 {
     const auto* section = SheetSection();

@@ -88,6 +88,10 @@ void PlaceButtonFace(juce::Component* button, int x, int y);
 // The open transfer window and its skin, where sheets are shown; both null while no window is open.
 void RegisterSheetHost(juce::Component* host, const skin::SkinManager* skin);
 juce::Component* GetSheetHost();
+// The registered skin, or null.
+const skin::SkinManager* GetSheetSkin();
+// The registered skin's regular or bold typeface at the height; the default font without it.
+juce::Font SheetSkinFont(bool bold, float height);
 
 // A message with one button: a sheet over the transfer window, else the program's message box.
 void ShowSheetMessage(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,

@@ -113,7 +113,7 @@ TEST_F(BackupPanel, LabelsAndRangesFollowTheFirstPreset)
                                      "1024)"));
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetMinimum(), 1);
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetMaximum(), 1024);
-    EXPECT_EQ(Field(*panel, "PresetSpinControl")->getText(), "001");
+    EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetTextEditor().getText(), "001");
 
     panel = Make(false, 32, 0, 0, 0);
     EXPECT_EQ(Field(*panel, "PresetSpinControl")->GetMaximum(), 511);
@@ -154,21 +154,21 @@ TEST_F(BackupPanel, ValidateAndSelection)
           0,
           [&](KestrelBackupDialog& panel) {
               single(true, false, false)(panel);
-              Field(panel, "PresetSpinControl")->clear();
+              Field(panel, "PresetSpinControl")->GetTextEditor().clear();
           },
           "Please enter a valid preset number between 0 and 1023",
           {} },
         { "preset 300", false, 32, 0,
           [&](KestrelBackupDialog& panel) {
               single(true, false, false)(panel);
-              Field(panel, "PresetSpinControl")->SetNumber(300);
+              Field(panel, "PresetSpinControl")->SetValue(300);
           },
           "", [](const BACKUP_SELECTION& s) { EXPECT_TRUE(s.singlePreset && s.presetNumber == 300); } },
         { "edit buffer", false, 32, 0,
           [&](KestrelBackupDialog& panel) {
               Toggle(panel, "PresetCurrentToggle")->setToggleState(true, juce::dontSendNotification);
               single(true, false, false)(panel);
-              Field(panel, "PresetSpinControl")->clear();
+              Field(panel, "PresetSpinControl")->GetTextEditor().clear();
           },
           "", [](const BACKUP_SELECTION& s) { EXPECT_TRUE(s.editBuffer && !s.singlePreset); } },
         { "slot 5 of USER 2", true, 33, 0,
@@ -176,7 +176,7 @@ TEST_F(BackupPanel, ValidateAndSelection)
               single(false, true, false)(panel);
               dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))
                   ->setSelectedId(3, juce::sendNotificationSync);
-              Field(panel, "UserCabSlotSpin")->SetNumber(5);
+              Field(panel, "UserCabSlotSpin")->SetValue(5);
           },
           "", [](const BACKUP_SELECTION& s) { EXPECT_EQ(s.userCabNumber, 3077); } },
         { "slot 100 of the FR bank",
@@ -185,7 +185,7 @@ TEST_F(BackupPanel, ValidateAndSelection)
           0,
           [&](KestrelBackupDialog& panel) {
               single(false, true, false)(panel);
-              Field(panel, "UserCabSlotSpin")->SetNumber(100);
+              Field(panel, "UserCabSlotSpin")->SetValue(100);
               dynamic_cast<juce::ComboBox*>(panel.FindPart("UserCabBankCombo"))
                   ->setSelectedId(6, juce::sendNotificationSync);
           },
@@ -197,7 +197,7 @@ TEST_F(BackupPanel, ValidateAndSelection)
           0,
           [&](KestrelBackupDialog& panel) {
               single(false, false, true)(panel);
-              Field(panel, "NamSpinControl")->SetNumber(200);
+              Field(panel, "NamSpinControl")->SetValue(200);
           },
           "Please enter a valid NAM model number between 1 and 128",
           {} },

@@ -3,10 +3,12 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
+#include "support/QuietXErrors.h"
 #include "support/TempFolder.h"
 #include "transfer/KestrelBackupDialog.h"
 #include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
+#include "transfer/PakrunDialogWindow.h"
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/pkSheet.h"
@@ -30,12 +32,13 @@ protected:
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         pkSheetTexts().clear();
+        SheetAnswer() = 1;
         transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
             pkSheetTexts().add(texts.joinIntoString(" | "));
-            return 1;
+            return SheetAnswer();
         });
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         ASSERT_TRUE(engine->OpenPorts(kBackupPort, kBackupPort, true));
@@ -52,6 +55,12 @@ protected:
     {
         static juce::StringArray texts;
         return texts;
+    }
+    // What the player answers a sheet: 1 for its first button.
+    static int& SheetAnswer()
+    {
+        static int answer = 1;
+        return answer;
     }
 
     // Opens the window on the emulated unit, in receive mode with the receive folder given.
@@ -177,6 +186,41 @@ int CountOf(const juce::MemoryBlock& block, juce::uint8 function)
             ++count;
     return count;
 }
+}
+
+// Escape (or the close button) in the middle of a backup asks first: kept going, the window stays and the backup
+// runs on; stopped, the backup is cancelled with the partial file written, and the window closes.
+TEST_F(BackupRig, EscapeDuringABackupAsksFirst)
+{
+    testsupport::InstallQuietXErrorHandler();
+    const auto dir = folder.child("rcv");
+    Open(false, dir);
+    transfer::PakrunDialogWindow window(*dialog, nullptr);
+    window.setVisible(true);
+    bool asked = false, keptGoing = false;
+    juce::String question;
+    const auto result = Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
+                               [&] {
+                                   if (asked || RequestIndex() < 3)
+                                       return;
+                                   asked = true;
+                                   pkSheetTexts().clear();
+                                   SheetAnswer() = 0;
+                                   EXPECT_TRUE(window.escapeKeyPressed());
+                                   question = pkSheetTexts().joinIntoString(" | ");
+                                   keptGoing = window.isVisible() && dialog->IsBusy();
+                                   SheetAnswer() = 1;
+                                   window.escapeKeyPressed();
+                               });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(question.contains("A backup is being received")) << question;
+    EXPECT_TRUE(keptGoing);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(result, "Backup has been cancelled.\nPartial backup file written to disk.");
+    const auto files = Files(dir);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].getFileName().endsWith("-bank-A-partial.syx"));
+    window.clearContentComponent();
 }
 
 // Banks A and C and the system area: three files named by the unit and the start time; bank A sent back
@@ -371,7 +415,7 @@ TEST_F(BackupRig, SinglePresetsAndMarkII)
                       Toggle("PresetToggle").setToggleState(true, juce::dontSendNotification);
                       Panel().SetBackupMode(false, true, false, false);
                       auto* field = dynamic_cast<transfer::LUMSpinControl*>(Panel().FindPart("PresetSpinControl"));
-                      field->SetNumber(number);
+                      field->SetValue(number);
                   }),
                   "Backup complete.");
     auto files = Files(dir);

@@ -16,8 +16,11 @@
 #include "transfer/pkSheet.h"
 #include "support/Display.h"
 #include <gtest/gtest.h>
-// After JUCE's GUI headers, whose names the X11 macros would break.
+// After JUCE's GUI headers, whose names the X11 macros would break; the macros are dropped again for the test
+// files compiled after this one.
 #include <X11/Xlib.h>
+#undef KeyPress
+#undef KeyRelease
 
 using transfer::PakrunDialog;
 using transfer::pkSheet;

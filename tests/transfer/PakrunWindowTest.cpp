@@ -5,7 +5,10 @@
 #include "transfer/PakrunLookAndFeel.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/TransferSkin.h"
+#include "online/UpdateSite.h"
+#include "transfer/pkLinkButton.h"
 #include "transfer/pkSheet.h"
+#include "transfer/pkTextPanel.h"
 #include <gtest/gtest.h>
 
 using namespace transfer;
@@ -83,7 +86,11 @@ TEST_F(PakrunWindow, WidgetsSitAtTheirSkinBounds)
         parts.addTokens(widget->getStringAttribute("bounds"), ",", "");
         juce::Rectangle<int> face(parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue(),
                                   parts[3].getIntValue());
-        const auto expected = widget->getStringAttribute("type") == "button" ? face.expanded(3) : face;
+        const auto type = widget->getStringAttribute("type");
+        // A button's well surrounds its face; a help link's clickable area reaches its margin above and below.
+        const auto expected = type == "button"    ? face.expanded(3)
+                              : type == "artLink" ? face.expanded(0, widget->getIntAttribute("hitMargin"))
+                                                  : face;
         EXPECT_EQ(component->getBounds(), expected) << name;
         ++checked;
     }
@@ -133,68 +140,110 @@ TEST_F(PakrunWindow, SkipListRoundTripsThroughTheSettingsFile)
     EXPECT_EQ(again.Firmware().GetSkipList()[0].major, 33);
 }
 
-// The four help links open their web addresses through the launcher: the built-in ones, or those the settings
-// file gives. A setting that is no web address leaves its link disabled, so a click opens nothing.
-TEST_F(PakrunWindow, HelpLinksOpenTheirAddresses)
+// The four help links are the skin's art and open their pages under the maker's web site through the launcher.
+// Without a site (the default), or with one that is no https address, they are dimmed and their tooltip says why.
+TEST_F(PakrunWindow, HelpLinksOpenPagesOfTheMakersSite)
 {
-    dialog.reset();
-    {
-        app::XmlPropertiesFile settings(PakrunSettings::FileUnder(folder.get()), 0);
-        settings.setValue("HELP_FORUM_URL", "file:///etc/passwd");
-        settings.setValue("HELP_SUPPORT_URL", "https://help.quillon.example/kestrel");
-        ASSERT_TRUE(settings.Save());
-    }
-    app::RecordingLauncher launcher;
-    PakrunLinks links;
-    links.skin = &skin;
-    links.look = &look;
-    links.applicationData = folder.get();
-    links.launcher = &launcher;
-    dialog = std::make_unique<PakrunDialog>(links);
-    struct Case
+    struct Page
     {
         const char* widget;
         const char* accessibleName;
-        const char* opened;
+        const char* page;
     };
-    const Case cases[] = {
-        { "btnManual", "Read this manual. (Web link)", "https://www.quillon.example/pakrun/manual.pdf" },
-        { "btnVideo", "Watch this video. (Web link)", "https://www.quillon.example/pakrun/video" },
-        { "btnForum", "Try our forum. (Web link)", nullptr },
-        { "btnSupport", "Contact support. (Web link)", "https://help.quillon.example/kestrel" },
+    const Page pages[] = {
+        { "btnManual", "Read this manual. (Web link)", "pakrun/manual" },
+        { "btnVideo", "Watch this video. (Web link)", "pakrun/video" },
+        { "btnForum", "Try our forum. (Web link)", "forum" },
+        { "btnSupport", "Contact support. (Web link)", "support" },
     };
-    for (const auto& c : cases)
+    struct Site
     {
-        SCOPED_TRACE(c.widget);
-        auto* link = dynamic_cast<juce::Button*>(dialog->FindWidget(c.widget));
-        ASSERT_NE(link, nullptr);
-        EXPECT_TRUE(link->isVisible());
-        EXPECT_EQ(link->getTitle(), c.accessibleName);
-        EXPECT_EQ(link->isEnabled(), c.opened != nullptr);
-        launcher.opened.clear();
-        // A click as the player makes it: refused by a disabled button.
-        link->triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-        EXPECT_EQ(launcher.opened, c.opened != nullptr ? juce::StringArray(c.opened) : juce::StringArray());
+        const char* setting; // nullptr: no settings at all
+        const char* root; // nullptr: the links are dimmed
+        const char* why;
+    };
+    const Site sites[] = {
+        { nullptr, nullptr, "No update site is set." },
+        { "", nullptr, "No update site is set." },
+        { "http://quillon.example", nullptr, "The update site must be an https address." },
+        { "https://www.quillon.example/", "https://www.quillon.example/", "" },
+    };
+    for (const auto& site : sites)
+    {
+        SCOPED_TRACE(site.setting != nullptr ? site.setting : "no settings");
+        juce::PropertySet settings;
+        if (site.setting != nullptr)
+            settings.setValue(online::kUpdateSiteKey, site.setting);
+        app::RecordingLauncher launcher;
+        PakrunLinks links;
+        links.skin = &skin;
+        links.look = &look;
+        links.applicationData = folder.get();
+        links.launcher = &launcher;
+        links.siteSettings = site.setting != nullptr ? &settings : nullptr;
+        dialog.reset();
+        dialog = std::make_unique<PakrunDialog>(links);
+        for (const auto& page : pages)
+        {
+            SCOPED_TRACE(page.widget);
+            auto* link = dynamic_cast<pkLinkButton*>(dialog->FindWidget(page.widget));
+            ASSERT_NE(link, nullptr);
+            EXPECT_TRUE(link->HasArt());
+            EXPECT_TRUE(link->isVisible());
+            EXPECT_EQ(link->getTitle(), page.accessibleName);
+            const bool usable = site.root != nullptr;
+            EXPECT_EQ(link->isEnabled(), usable);
+            if (!usable)
+            {
+                EXPECT_TRUE(link->getTooltip().startsWith(site.why)) << link->getTooltip();
+                EXPECT_TRUE(link->getTooltip().contains("maker's web site")) << link->getTooltip();
+                continue;
+            }
+            const auto address = juce::String(site.root) + page.page;
+            EXPECT_TRUE(link->getTooltip().contains(address)) << link->getTooltip();
+            launcher.opened.clear();
+            link->onClick();
+            EXPECT_EQ(launcher.opened, juce::StringArray(address));
+        }
+        dialog.reset();
     }
 }
 
-// The footer's release-notes link shows the tool's notes on a sheet over the window.
+// The footer's release-notes link shows the tool's notes in a panel over the window: its version line and the
+// notes the skin archive carries, with one grey "Close" button. Close, Return and Escape each close it.
 TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
 {
-    juce::StringArray shown;
-    pkSheet::SetScript([&](pkSheet& sheet) {
-        for (const auto& block : sheet.GetBlocks())
-            shown.add(block.text);
-        return 1;
-    });
     auto* link = dynamic_cast<juce::Button*>(dialog->FindWidget("btnCopyright"));
     ASSERT_NE(link, nullptr);
-    link->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-    pkSheet::SetScript({});
-    // The version line, then the notes the skin archive carries.
-    EXPECT_TRUE(shown.contains("RELEASE NOTES")) << shown.joinIntoString(" | ");
-    EXPECT_TRUE(shown.contains("Pakrun 3.1")) << shown.joinIntoString(" | ");
-    EXPECT_TRUE(shown.joinIntoString("\n").contains("Backs up preset banks")) << shown.joinIntoString(" | ");
+    for (const int way : { 0, 1, 2 })
+    {
+        SCOPED_TRACE(way);
+        link->onClick();
+        auto* panel = dialog->GetTextPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getParentComponent(), dialog.get());
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(panel->GetHeading(), "RELEASE NOTES");
+        ASSERT_EQ(panel->GetLines().size(), 1u);
+        EXPECT_EQ(panel->GetLines()[0].text, "Pakrun 3.1");
+        ASSERT_NE(panel->GetNotes(), nullptr);
+        EXPECT_TRUE(panel->GetNotes()->getText().contains("Backs up preset banks"));
+        EXPECT_EQ(panel->GetNotes()->getBounds(), juce::Rectangle<int>(25, 94, 560, 346));
+        auto* close = panel->GetPrimaryButton();
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->getButtonText(), "Close");
+        EXPECT_EQ(panel->GetSecondaryButton(), nullptr);
+        EXPECT_EQ(close->getBounds().getCentreX(), 265 + 40);
+        // The panel covers the main controls, which show again once it closes.
+        EXPECT_FALSE(dialog->FindWidget("btnBegin")->isVisible());
+        EXPECT_FALSE(dialog->FindWidget("labelDescription1")->isVisible());
+        EXPECT_TRUE(dialog->FindWidget("imgLogo")->isVisible());
+        if (way == 0)
+            close->onClick();
+        else
+            EXPECT_TRUE(
+                panel->keyPressed(juce::KeyPress(way == 1 ? juce::KeyPress::returnKey : juce::KeyPress::escapeKey)));
+        EXPECT_EQ(dialog->GetTextPanel(), nullptr);
+        EXPECT_TRUE(dialog->FindWidget("btnBegin")->isVisible());
+    }
 }

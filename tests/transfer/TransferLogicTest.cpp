@@ -62,7 +62,9 @@ TEST(SkipList, ParsesEntriesOfRealModelsAndSkipsBrokenOnes)
         { "[16,33,2]", { { 16, 33, 2 } } }, // the last entry needs no ";"
         { "[0,25,0];", {} },
         { "[16,25];", {} },
-        { "[16,33];[16,x,1];;", {} },
+        { "[16,33];[16,x,1];;", { { 16, 0, 1 } } }, // a part without digits reads as 0
+        { "[272,25,3x];", { { 16, 25, 3 } } }, // the model is a byte; trailing text is not read
+        { "[256,25,0];", {} }, // a model byte of 0
         { "16,1,2;[16,33,2;", { { 16, 1, 2 }, { 16, 33, 2 } } },
         { "[16,33,2];junk;[18,1,1];", { { 16, 33, 2 }, { 18, 1, 1 } } },
         { "[16,25,0];[16,25,0];", { { 16, 25, 0 }, { 16, 25, 0 } } },

@@ -1,13 +1,13 @@
 // Renders every screen of the editor against the emulated Kestrel into PNG files with an index page:
-//   corvane_gallery <output folder> [block type...]
-// With block types given, only those blocks' pages are rendered.
+//   corvane_gallery <output folder> [block type... | windows]
+// With block types given, only those blocks' pages are rendered; with "windows", every screen but the block pages.
 #include "GalleryRun.h"
 #include "support/QuietXErrors.h"
 #include <iostream>
 
 namespace
 {
-int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes)
+int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, bool windowsOnly)
 {
     if (!folder.createDirectory())
     {
@@ -36,8 +36,11 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes)
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();
         }
-        std::cout << "block pages" << std::endl;
-        run.BlockPages(blockTypes.empty() ? testsupport::BlockTypesWithPages() : blockTypes);
+        if (!windowsOnly)
+        {
+            std::cout << "block pages" << std::endl;
+            run.BlockPages(blockTypes.empty() ? testsupport::BlockTypesWithPages() : blockTypes);
+        }
     }
     if (!index.WriteIndex("Corvane gallery"))
     {
@@ -55,13 +58,14 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::cerr << "usage: corvane_gallery <output folder> [block type...]\n";
+        std::cerr << "usage: corvane_gallery <output folder> [block type... | windows]\n";
         return 2;
     }
     std::vector<int> blockTypes;
-    for (int i = 2; i < argc; ++i)
+    const bool windowsOnly = argc == 3 && juce::String(argv[2]) == "windows";
+    for (int i = 2; i < argc && !windowsOnly; ++i)
         blockTypes.push_back(juce::String(argv[i]).getIntValue());
     juce::ScopedJuceInitialiser_GUI juceRuntime;
     testsupport::InstallQuietXErrorHandler();
-    return RunGallery(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]), blockTypes);
+    return RunGallery(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]), blockTypes, windowsOnly);
 }

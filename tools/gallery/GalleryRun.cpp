@@ -9,6 +9,17 @@ namespace gallery
 {
 namespace
 {
+// The component of that ID in the tree under root, or null.
+juce::Component* FindById(juce::Component& root, const juce::String& id)
+{
+    if (root.getComponentID() == id)
+        return &root;
+    for (auto* child : root.getChildren())
+        if (auto* found = FindById(*child, id))
+            return found;
+    return nullptr;
+}
+
 juce::Image ShotOf(juce::Component& component)
 {
     if (component.getWidth() <= 0 || component.getHeight() <= 0)
@@ -240,7 +251,35 @@ void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const
                 transferTool->SetSendMode(false);
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
                 m_index.Add("Windows and dialogs", way + " > Receive [" + window->getName() + "]", ShotOf(*window));
+                // Begin in receive mode asks what to back up.
+                transferTool->StartTransfer();
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
+                if (transferTool->IsBackupPanelShown())
+                {
+                    m_index.Add("Windows and dialogs", way + " > Receive > Begin [" + window->getName() + "]",
+                                ShotOf(*window));
+                    // One preset by number, and the edit buffer, whose number field is then dimmed.
+                    for (const auto* name : { "PresetToggle", "PresetCurrentToggle" })
+                        if (auto* option = dynamic_cast<juce::Button*>(
+                                FindById(*transferTool, juce::String("transfer.backup.") + name)))
+                        {
+                            option->setToggleState(true, juce::sendNotificationSync);
+                            m_index.Add("Windows and dialogs",
+                                        way + " > Receive > Begin > " + option->getButtonText() + " ["
+                                            + window->getName() + "]",
+                                        ShotOf(*window));
+                        }
+                    transferTool->panelShowSendMode();
+                }
                 transferTool->SetSendMode(true);
+                if (auto* notes = dynamic_cast<juce::Button*>(transferTool->FindWidget("btnCopyright")))
+                {
+                    notes->onClick();
+                    juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+                    m_index.Add("Windows and dialogs", way + " > Release notes [" + window->getName() + "]",
+                                ShotOf(*window));
+                    transferTool->panelShowSendMode();
+                }
             }
     }
 }
