@@ -113,7 +113,12 @@ void ManagerBrowserPane::StyleBrowserList(const ManagerSkinValues& values)
     if (m_session.list != nullptr)
         m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
     TakeDragCursors(*list, m_session.links.imageDepot);
+    // Its rows hover, select and take drops in the device list's colours.
+    list->SetCellColours(values.mouseOverColor, values.selectionColor, values.overlappingColor);
     StyleFocusAwareSelection(*list, values);
+    // The accent bar of a selected row stands clear of its name.
+    if (values.selectionAccentWidth > 0)
+        list->grid.imageAreaWidth = juce::jmax(list->grid.imageAreaWidth, values.selectionAccentWidth + 3);
     if (values.namesColorSelected.getARGB() != 0)
         list->SetNameFonts(&list->look.nameFonts[0], &list->look.nameFonts[1], &list->look.nameFonts[2],
                            &list->look.nameFonts[3], list->look.nameColour, values.namesColorSelected,

@@ -102,9 +102,9 @@ TEST_F(ManagerOverRig, ControlsComeBackWhenAnOperationsEndStatusIsMissed)
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); }))
         << "the change holds the controls while it runs";
     manager->setVisible(false);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [&] { return !rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET); },
-        [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([&] { return !rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET); },
+                                      [this] { BeatWithMessages(); }));
     // The end status reaches the device's listeners one heartbeat after the operation ended.
     BeatWithMessages();
     manager->setVisible(true);
