@@ -112,7 +112,6 @@ void ManagerBrowserPane::StyleBrowserList(const ManagerSkinValues& values)
     list->drag.dragDescription = kBrowserRowsDrag;
     if (m_session.list != nullptr)
         m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
-    TakeDragCursors(*list, m_session.links.imageDepot);
     // Its rows hover, select and take drops in the device list's colours.
     list->SetCellColours(values.mouseOverColor, values.selectionColor, values.overlappingColor);
     StyleFocusAwareSelection(*list, values);

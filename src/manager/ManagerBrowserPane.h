@@ -92,7 +92,7 @@ private:
     void StartBrowserScan(const juce::StringArray& paths);
     // The scan dialog closed: OK hands its records to the browser.
     void HandleScanDialogChange();
-    // The browser's list takes the device list's selection look, drag cursors and help-text highlight.
+    // The browser's list takes the device list's colours, selection look and help-text highlight.
     void StyleBrowserList(const ManagerSkinValues& values);
     // Where a file chooser starts: the folder a setting keeps (made when missing), or the chooser's own default.
     juce::File ChooserStart(juce::String app::KvGlobalConfiguration::*folder) const;

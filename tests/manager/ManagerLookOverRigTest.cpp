@@ -24,7 +24,8 @@ std::unique_ptr<BROWSER_DATA> NamFileRecord(const juce::String& name, const juce
 }
 
 // The shipped skin styles both lists: the selection follows the focus, the rename keeps the number in view, the
-// cells drag with the skin's cursors, and the empty browser's help shows SAVE and CLOSE in the highlight colour.
+// device list's cells drag with the skin's cursors, and the empty browser's help shows SAVE and CLOSE in the
+// highlight colour.
 TEST_F(ManagerOverRig, ListsTakeTheSkinsLook)
 {
     Connect();
@@ -38,11 +39,11 @@ TEST_F(ManagerOverRig, ListsTakeTheSkinsLook)
         EXPECT_TRUE(list->look.hoverOverlay);
         EXPECT_TRUE(list->look.unfocusedSelectionEnabled);
         EXPECT_EQ(list->look.unfocusedSelectionColour.getARGB(), 0xFF303030u);
-        for (const auto& cursor : list->drag.dragCursors)
-            EXPECT_NE(cursor, nullptr) << "Move, Swap, Copy and NotAllowed";
         EXPECT_GT(list->grid.minimumColumnWidths[0], 0) << "the gear-type column fits the longest gear type";
     }
     const auto* list = manager->GetList();
+    for (const auto& cursor : list->drag.dragCursors)
+        EXPECT_NE(cursor, nullptr) << "Move, Swap, Copy and NotAllowed";
     EXPECT_TRUE(list->look.keepPaintingUnderEditor);
     EXPECT_EQ(list->look.dividerColour.getARGB(), 0xFF333333u);
     EXPECT_EQ(list->look.dividerWidth, 2);
