@@ -110,7 +110,8 @@ void BrowserListComponent::SortList(int mode)
 {
     auto& entries = m_entries[(size_t) juce::jlimit(0, kListCount - 1, currentList)];
     filebrowser::SortEntries(entries, mode);
-    m_shown = filebrowser::ShownEntries(entries, GetSearchText(), favouritesOnly);
+    const auto shown = filebrowser::ShownEntries(entries, GetSearchText(), favouritesOnly);
+    m_shown.assign(shown.begin(), shown.end());
     m_rows.assign(m_shown.size(), SLC_ITEM());
     juce::Array<const SLC_ITEM*> items;
     for (size_t i = 0; i < m_shown.size(); ++i)
@@ -122,6 +123,8 @@ void BrowserListComponent::SortList(int mode)
         row.dragEnabled = true;
         // Favourites show in bold.
         row.bold = m_shown[i]->favourite;
+        if (rowDecorator)
+            rowDecorator(*shown[i], row);
         items.add(&row);
     }
     if (list != nullptr)

@@ -5,6 +5,7 @@
 #include "skin/LUMResizableComponent.h"
 #include "skin/SkinManager.h"
 #include <array>
+#include <functional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The file browser pane: four lists of files (presets, cabs, Lumen impulse responses, NAM models), one shown
@@ -90,6 +91,8 @@ public:
     // The cab scratchpad auditions go to, 0 to 15.
     int scratchpadIndex = 0;
     Listener* listener = nullptr;
+    // Called for every row as the rows are built, with the row's file; it may add columns to the row.
+    std::function<void(BROWSER_DATA&, SLC_ITEM&)> rowDecorator;
 
     juce::Colour backgroundColour { 0xFF555555 };
     juce::Colour searchBarColour { 0xFFD3D3D3 };

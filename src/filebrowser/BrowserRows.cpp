@@ -50,10 +50,9 @@ void SortEntries(BrowserEntries& entries, int mode)
     }
 }
 
-std::vector<const BROWSER_DATA*> ShownEntries(const BrowserEntries& entries, const juce::String& search,
-                                              bool favouritesOnly)
+std::vector<BROWSER_DATA*> ShownEntries(const BrowserEntries& entries, const juce::String& search, bool favouritesOnly)
 {
-    std::vector<const BROWSER_DATA*> shown;
+    std::vector<BROWSER_DATA*> shown;
     for (const auto& entry : entries)
         if (RowMatches(*entry, search, favouritesOnly))
             shown.push_back(entry.get());

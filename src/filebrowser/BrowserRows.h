@@ -26,6 +26,5 @@ bool RowMatches(const BROWSER_DATA& entry, const juce::String& search, bool favo
 void SortEntries(BrowserEntries& entries, int mode);
 
 // The entries that show, in list order.
-std::vector<const BROWSER_DATA*> ShownEntries(const BrowserEntries& entries, const juce::String& search,
-                                              bool favouritesOnly);
+std::vector<BROWSER_DATA*> ShownEntries(const BrowserEntries& entries, const juce::String& search, bool favouritesOnly);
 }

@@ -726,6 +726,7 @@ void MainContentComponent::BuildManager()
     links.library = m_links.library;
     links.layouts = m_links.layouts;
     links.lendTooltipLook = m_links.lendTooltipLook;
+    links.imageDepot = m_links.imageDepot;
     filebrowser::ChooserLinks chooser;
     chooser.skin = m_links.skin;
     chooser.settings = m_links.settings;

@@ -6,6 +6,7 @@
 #include "device/NexoDeviceManager.h"
 #include "filebrowser/BrowserTrace.h"
 #include "manager/ManagerBrowserPane.h"
+#include "manager/ManagerListStyle.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "skin/SkinValues.h"
@@ -67,7 +68,8 @@ ManagerBrowserPane::~ManagerBrowserPane()
         m_session.links.scanDialog->removeChangeListener(this);
 }
 
-void ManagerBrowserPane::Build(const juce::XmlElement& section, juce::Point<int> dialogOrigin,
+void ManagerBrowserPane::Build(const juce::XmlElement& section, const ManagerSkinValues& values,
+                               const paramctrl::CellIconSet& namIcons, juce::Point<int> dialogOrigin,
                                std::map<juce::String, juce::Component*>& widgets)
 {
     m_listArea = m_session.list != nullptr ? m_session.list->getBounds() : juce::Rectangle<int>();
@@ -87,25 +89,49 @@ void ManagerBrowserPane::Build(const juce::XmlElement& section, juce::Point<int>
     m_browser = std::make_unique<paramctrl::KvBrowserList>(m_session.links.skin);
     m_browser->setName("BrowserList");
     m_browser->listener = this;
+    m_namIcons = namIcons;
+    // Copies of the icons travel with the function, which the browser keeps while the pane lives.
+    m_browser->rowDecorator = [icons = m_namIcons](BROWSER_DATA& record, SLC_ITEM& row) {
+        DecorateNamBrowserRow(record, row, icons);
+    };
     widgets["BrowserList"] = m_browser.get();
-    // Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
-    if (m_browser->list != nullptr)
-    {
-        m_browser->list->drag.dragEnabled = true;
-        m_browser->list->options.multipleSelection = true;
-        m_browser->list->drag.dragDescription = kBrowserRowsDrag;
-        if (m_session.list != nullptr)
-            m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
-        const auto highlight = section.getStringAttribute("hintHighlightColor");
-        if (highlight.isNotEmpty() && skin::GetSkinColour(highlight).getARGB() != 0)
-        {
-            m_browser->list->look.highlightWords = { "SAVE", "CLOSE" };
-            m_browser->list->look.highlightColour = skin::GetSkinColour(highlight);
-        }
-    }
+    StyleBrowserList(values);
     m_session.window.addAndMakeVisible(*m_browser);
     m_splitter->SetPosition(false, m_splitter->defaultPosition);
     LayoutPanes();
+}
+
+// Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
+void ManagerBrowserPane::StyleBrowserList(const ManagerSkinValues& values)
+{
+    auto* list = m_browser->list.get();
+    if (list == nullptr)
+        return;
+    list->drag.dragEnabled = true;
+    list->options.multipleSelection = true;
+    list->drag.dragDescription = kBrowserRowsDrag;
+    if (m_session.list != nullptr)
+        m_session.list->drag.acceptedDragDescriptions.addIfNotAlreadyThere(kBrowserRowsDrag);
+    // Its rows hover, select and take drops in the device list's colours.
+    list->SetCellColours(values.mouseOverColor, values.selectionColor, values.overlappingColor);
+    StyleFocusAwareSelection(*list, values);
+    // The accent bar of a selected row stands clear of its name.
+    if (values.selectionAccentWidth > 0)
+        list->grid.imageAreaWidth = juce::jmax(list->grid.imageAreaWidth, values.selectionAccentWidth + 3);
+    if (values.namesColorSelected.getARGB() != 0)
+        list->SetNameFonts(&list->look.nameFonts[0], &list->look.nameFonts[1], &list->look.nameFonts[2],
+                           &list->look.nameFonts[3], list->look.nameColour, values.namesColorSelected,
+                           list->look.nameFontHeight);
+    // The NAM rows' gear types read as secondary text, in a column as wide as the longest of them.
+    const auto columnFont = list->look.nameFonts[0].withHeight(list->look.nameFontHeight);
+    list->SetColumnFont(&columnFont, values.numbersColor, list->look.nameFontHeight);
+    list->grid.minimumColumnWidths = { controls::CeilTextWidth(columnFont, kLongestGearType) };
+    if (values.hintHighlightColor.getARGB() != 0)
+    {
+        list->look.highlightWords = { "SAVE", "CLOSE" };
+        list->look.highlightColour = values.hintHighlightColor;
+        list->repaint();
+    }
 }
 
 void ManagerBrowserPane::LayoutPanes()

@@ -5,6 +5,8 @@
 #include "filebrowser/BrowserActions.h"
 #include "filebrowser/BrowserData.h"
 #include "manager/ManagerFileImport.h"
+#include "manager/ManagerSkinValues.h"
+#include "paramctrl/nam/NamGearTypes.h"
 #include "paramctrl/widgets/KvBrowserList.h"
 #include <map>
 
@@ -27,8 +29,9 @@ public:
 
     // The splitter divides the device list's area; the browser takes the part left of it. Both become the window's
     // children and named widgets; the skin's splitter bounds are relative to the dialog's origin in the window.
-    void Build(const juce::XmlElement& section, juce::Point<int> dialogOrigin,
-               std::map<juce::String, juce::Component*>& widgets);
+    // The browser's list is styled like the device list, and its NAM rows show their gear type and gear icons.
+    void Build(const juce::XmlElement& section, const ManagerSkinValues& values, const paramctrl::CellIconSet& namIcons,
+               juce::Point<int> dialogOrigin, std::map<juce::String, juce::Component*>& widgets);
     // The window's Auto-Audition and scratchpad buttons, which show the pane's settings; either may be null.
     void AttachButtons(LUMPaintedButton* autoAudition, LUMPaintedButton* scratchpad);
     // The file browser, or null without one in the skin.
@@ -89,6 +92,8 @@ private:
     void StartBrowserScan(const juce::StringArray& paths);
     // The scan dialog closed: OK hands its records to the browser.
     void HandleScanDialogChange();
+    // The browser's list takes the device list's colours, selection look and help-text highlight.
+    void StyleBrowserList(const ManagerSkinValues& values);
     // Where a file chooser starts: the folder a setting keeps (made when missing), or the chooser's own default.
     juce::File ChooserStart(juce::String app::KvGlobalConfiguration::*folder) const;
 
@@ -96,6 +101,7 @@ private:
     ManagerFileImport& m_import;
     std::unique_ptr<LUMWindowSplitter> m_splitter;
     std::unique_ptr<paramctrl::KvBrowserList> m_browser;
+    paramctrl::CellIconSet m_namIcons;
     LUMPaintedButton* m_autoAuditionButton = nullptr;
     LUMPaintedButton* m_scratchpadButton = nullptr;
     juce::Rectangle<int> m_listArea;

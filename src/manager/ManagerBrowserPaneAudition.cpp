@@ -3,7 +3,9 @@
 #include "device/KvDeviceManager.h"
 #include "filebrowser/BrowserData.h"
 #include "manager/ManagerBrowserPane.h"
+#include "manager/NamMetadataRows.h"
 #include "managerjobs/ScratchpadCommands.h"
+#include "naminstall/NamInfoRecords.h"
 #include "nam/NamModel.h"
 #include <memory>
 
@@ -107,16 +109,24 @@ void ManagerBrowserPane::ServeAuditionRequest()
         return;
     if (m_session.currentTab == 3)
     {
+        // The scratch pad's entry of the NAM player block and its metadata describe the model sent.
+        LUM_NAM::NAM_METADATA metadata {};
+        bool sent = false;
         if (entry->kind == BrowserKindNam)
         {
             auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
             if (filebrowser::ReadRecordModel(*entry, *model))
-                device->Nam().UploadNamModel(*model);
+            {
+                sent = device->Nam().UploadNamModel(*model);
+                metadata = model->metadata;
+            }
             else
                 m_import.WarnNotNamModel(entry->path);
         }
         else if (entry->kind == BrowserKindNamSyx)
-            device->Nam().UploadNamModelFromData(entry->data);
+            sent = device->Nam().UploadNamModelFromData(entry->data) && NamMetadataOfSyx(entry->data, metadata);
+        if (sent)
+            device->Nam().SetNamScratchpadInfo(LUM_NAM::InfoOf(metadata));
         return;
     }
     juce::MemoryBlock data;

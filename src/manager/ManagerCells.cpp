@@ -92,13 +92,26 @@ void ManagerCells::ShowCellState(int index, bool pending)
     if (m_session.list == nullptr)
         return;
     const auto colour = pending ? m_skinValues.pendingColor : m_skinValues.savedColor;
-    m_session.list->UpdateItem(index, [pending, colour](SLC_ITEM& item) {
+    auto marker = ChangeMarker(pending, colour);
+    m_session.list->UpdateItem(index, [colour, &marker](SLC_ITEM& item) {
         item.hasNumberColour = true;
         item.numberColour = colour;
-        item.showImage = true;
+        item.showImage = marker != nullptr;
         item.imageSize = kGlyphSize;
-        item.image = MakeGlyph(pending, colour);
+        item.image = std::move(marker);
     });
+}
+
+// A skin without "pendingColor" marks pending slots with its red dot and saved ones with nothing.
+std::unique_ptr<juce::Drawable> ManagerCells::ChangeMarker(bool pending, juce::Colour colour) const
+{
+    if (m_skinValues.hasPendingColor)
+        return MakeGlyph(pending, colour);
+    if (!pending || !m_skinValues.redDot.isValid())
+        return nullptr;
+    auto dot = std::make_unique<juce::DrawableImage>();
+    dot->setImage(m_skinValues.redDot);
+    return dot;
 }
 
 void ManagerCells::ClearCellState(int index)

@@ -33,6 +33,8 @@ public:
 private:
     // The standard cab tab's resolution badge of a cell after its slot changed; an empty slot shows none.
     void UpdateCellBadge(int index);
+    // The picture beside a pending or saved cell's number; null for none.
+    std::unique_ptr<juce::Drawable> ChangeMarker(bool pending, juce::Colour colour) const;
 
     ManagerSession& m_session;
     const ManagerSkinValues& m_skinValues;

@@ -41,14 +41,26 @@ SLC_ITEM MakeManagerItem(const managerjobs::ManagerEntry& entry, int tab, const 
     if (tab == kCabTab)
         SetCabBadge(item, entry.cabResolution, look.cabBadges);
     if (tab == kNamTab)
-    {
-        SLC_COLUMN type;
-        SLC_COLUMN icons;
-        paramctrl::GetNamTypeIcon(entry.gearType, entry.hasModel, look.namIcons, type, icons);
-        item.columns.push_back(type);
-        item.columns.push_back(icons);
-    }
+        AddNamColumns(item, entry.gearType, entry.hasModel, look.namIcons);
     return item;
+}
+
+void AddNamColumns(SLC_ITEM& item, const juce::String& gearType, bool hasModel, const paramctrl::CellIconSet& icons)
+{
+    SLC_COLUMN type;
+    SLC_COLUMN gear;
+    paramctrl::GetNamTypeIcon(gearType, hasModel, icons, type, gear);
+    item.columns.push_back(type);
+    item.columns.push_back(gear);
+}
+
+void DecorateNamBrowserRow(BROWSER_DATA& record, SLC_ITEM& row, const paramctrl::CellIconSet& icons)
+{
+    if (record.kind != BrowserKindNam && record.kind != BrowserKindNamSyx)
+        return;
+    bool hasModel = false;
+    const auto gearType = filebrowser::GetItemData(record, &hasModel);
+    AddNamColumns(row, gearType, hasModel, icons);
 }
 
 void SetCabBadge(SLC_ITEM& item, int resolution, const paramctrl::CabPickerSettings* badges)

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/list/SLC_ITEM.h"
+#include "filebrowser/BrowserData.h"
 #include "managerjobs/ManagerEntries.h"
 #include "paramctrl/nam/NamGearTypes.h"
 #include "paramctrl/records/CabPickerBadges.h"
@@ -26,6 +27,15 @@ int ColourKindOfTab(int tab);
 // number box (transparent when none), on the standard cab tab the resolution badge of a listed cab, on the NAM tab
 // the gear-type text and icon columns.
 SLC_ITEM MakeManagerItem(const managerjobs::ManagerEntry& entry, int tab, const ManagerItemLook& look);
+
+// Appends a NAM row's two columns: the gear-type text (empty without a model), then the amp, cab and pedal icons
+// the gear type names (the "other" icon across the three slots when it names none; three empty slots without a
+// model).
+void AddNamColumns(SLC_ITEM& item, const juce::String& gearType, bool hasModel, const paramctrl::CellIconSet& icons);
+
+// The browser pane's row decorator: the row of a ".nam" file or of a NAM model ".syx" gets the NAM columns of the
+// model the file holds (read once and cached in the record); rows of other files are left as they are.
+void DecorateNamBrowserRow(BROWSER_DATA& record, SLC_ITEM& row, const paramctrl::CellIconSet& icons);
 
 // The cab resolution badge of an item: the settings' badge for a resolution of 0 or more, else none.
 void SetCabBadge(SLC_ITEM& item, int resolution, const paramctrl::CabPickerSettings* badges);

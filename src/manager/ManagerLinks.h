@@ -21,6 +21,11 @@ namespace filebrowser
 class BrowserChooserDlg;
 }
 
+namespace skin
+{
+class ImageDepot;
+}
+
 namespace manager
 {
 // What the manager window works with beyond the panel services; any may be null.
@@ -40,6 +45,8 @@ struct ManagerLinks : appui::PanelServices
     effects::BlockLibraryManager* library = nullptr;
     // The amps' editor layouts, for Reset Amp Blocks before the device's own amp soft reset.
     const effects::EffectLayoutManager* layouts = nullptr;
+    // The skin's drag cursors, which the lists' cells show while dragged.
+    const skin::ImageDepot* imageDepot = nullptr;
     // Lends the application's tooltip window a look (null: gives it its own look back).
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 };

@@ -13,6 +13,7 @@
 #include "device/NexoDeviceManager.h"
 #include "app/KvGlobalConfiguration.h"
 #include "device/KvDeviceManager.h"
+#include "manager/ManagerListStyle.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
@@ -90,10 +91,10 @@ void TulvarManageDialog::InitializeSkinComponents()
     juce::XmlElement empty(kSectionName);
     if (section == nullptr)
         section = &empty;
-    m_skinValues = ReadManagerSkinValues(*section);
+    m_skinValues = ReadManagerSkinValues(skinManager, *section);
     BuildList(*section);
     ReadPopupColours(section->getChildByName("PopupColours"));
-    m_pane.Build(*section, kDialogBounds.getPosition(), m_widgets);
+    m_pane.Build(*section, m_skinValues, m_cells.ItemLook().namIcons, kDialogBounds.getPosition(), m_widgets);
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
         BuildWidget(*widget);
     m_pane.AttachButtons(m_autoAudition.get(), m_scratchpadButton.get());
@@ -114,12 +115,28 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.grid.configuredCellHeight = v.cellHeight;
     list.grid.columnPadding = v.columnWidthSpacer;
     list.grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
-    const juce::Font font(v.namesFontSize);
-    list.SetNumberFont(&font, v.numbersColor, v.numbersFontSize);
-    list.SetNameFonts(&font, &font, &font, &font, v.namesColor, v.namesColorSelected, v.namesFontSize);
+    list.SetNumberFont(&v.fontNumber, v.numbersColor, v.numbersFontSize);
+    list.SetNameFonts(&v.fontPresetName, &v.fontBold, &v.fontItalic, &v.fontItalicBold, v.namesColor,
+                      v.namesColorSelected, v.namesFontSize);
+    // The NAM tab's gear-type and gear-icon columns are drawn in the number font; the first is wide enough for
+    // the longest gear type, so the columns line up from cell to cell.
+    list.SetColumnFont(&v.fontNumber, v.numbersColor, v.numbersFontSize);
+    list.grid.minimumColumnWidths = { controls::CeilTextWidth(v.fontNumber.withHeight(v.numbersFontSize),
+                                                              kLongestGearType) };
+    list.look.dividerColour = v.columnDividerColor;
+    list.look.dividerWidth = v.columnDividerWidth;
+    if (!v.hasPendingColor && v.redDot.isValid())
+        list.look.SetCellImage(v.redDot);
     list.SetCellColours(v.mouseOverColor, v.selectionColor, v.overlappingColor);
-    list.look.accentColour = v.selectionAccentColor;
-    list.look.accentWidth = v.selectionAccentWidth;
+    StyleFocusAwareSelection(list, v);
+    list.look.badgeFontEnabled = v.badgeFontSize > 0.0f;
+    if (list.look.badgeFontEnabled)
+    {
+        list.look.badgeFont = v.fontBadge;
+        list.look.badgeFontHeight = v.badgeFontSize;
+    }
+    list.grid.badgeAreaWidth = v.badgeAreaWidth;
+    list.look.keepPaintingUnderEditor = v.inplaceEditNameOnly;
     list.look.fillInset = v.cellFillInset;
     list.look.fillCornerRadius = v.cellFillRadius;
     list.grid.rightPadding = v.cellRightPadding;
@@ -128,6 +145,7 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.options.renameOnClickAgain = true;
     list.options.multipleSelection = true;
     list.drag.dragEnabled = true;
+    TakeDragCursors(list, m_session.links.imageDepot);
     list.addChangeListener(this);
     m_session.list = m_list.get();
     m_widgets["DeviceMemoryListCtrl"] = m_list.get();
@@ -428,11 +446,34 @@ void TulvarManageDialog::HandleDeviceChange()
     switch (m_session.links.device->Operations().CurrentStatus(nullptr, nullptr))
     {
         case app::kStatusRefreshCabNamesBegin:
-        case app::kStatusChangePresetBegin: SetControlsEnabled(false); break;
+        case app::kStatusChangePresetBegin:
+            m_heldByDeviceOperation = true;
+            SetControlsEnabled(false);
+            break;
         case app::kStatusRefreshCabNamesEnd:
-        case app::kStatusChangePresetEnd: SetControlsEnabled(true); break;
-        default: break;
+        case app::kStatusChangePresetEnd:
+            m_heldByDeviceOperation = false;
+            if (!m_jobs.IsBusy())
+                SetControlsEnabled(true);
+            break;
+        // Another status may stand in for the end: a failed operation ends with the general one, and a status
+        // published right after the end hides it.
+        default: ReleaseAfterDeviceOperation(); break;
     }
+}
+
+void TulvarManageDialog::ReleaseAfterDeviceOperation()
+{
+    auto* device = m_session.links.device;
+    if (!m_heldByDeviceOperation || device == nullptr)
+        return;
+    const auto& operations = device->Operations();
+    if (operations.IsRunning(device::OP_CHANGE_PRESET) || operations.IsRunning(device::OP_REFRESH_CAB_NAMES))
+        return;
+    m_heldByDeviceOperation = false;
+    // A save started meanwhile keeps the controls until it ends.
+    if (!m_jobs.IsBusy())
+        SetControlsEnabled(true);
 }
 
 void TulvarManageDialog::HandleListChange()

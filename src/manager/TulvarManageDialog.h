@@ -82,6 +82,9 @@ public:
     void ServeAuditionRequest() { m_pane.ServeAuditionRequest(); }
     // Gives the keys back to the window once its top-level window has them again (after a message box).
     void RestoreKeyboardFocus();
+    // The heartbeat's check that a device operation which disabled the controls (a preset change, a read of the
+    // cab names) still runs: once it has ended they come back, even when its end status was never seen.
+    void ReleaseAfterDeviceOperation();
 
     // The window's parts.
     ManagerCells& Cells() { return m_cells; }
@@ -180,6 +183,8 @@ private:
     controls::SlotPanelProps m_cancelSlot;
     // Whether the status line last described the browser pane's list.
     bool m_statusFromBrowser = false;
+    // A device operation's begin status disabled the controls; they come back when it has ended.
+    bool m_heldByDeviceOperation = false;
     juce::Label m_titleLabel;
     SLCStatusLine m_statusLine;
     // The status line's text as last announced to the trace.

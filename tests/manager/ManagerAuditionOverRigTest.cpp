@@ -188,6 +188,13 @@ TEST_F(ManagerOverRig, DoubleClickAuditionsPresetsAndNamModels)
         EXPECT_TRUE(
             mwtest::EmulatedRig::RunUntil([&] { return c.arrived() == c.name; }, [this] { BeatWithMessages(); }))
             << "tab " << c.tab;
+        // The NAM player's scratch-pad entry is described by the model sent.
+        if (c.tab == 3)
+        {
+            device::NamModelInfo scratchpad;
+            ASSERT_TRUE(rig->device->Nam().GetNamModelInfo((int) rig->device->Nam().GetNamSlotCount(), scratchpad));
+            EXPECT_EQ(scratchpad.Name(), c.name);
+        }
     }
 
     // The listed file gone, the same row asked again says so and sends nothing.

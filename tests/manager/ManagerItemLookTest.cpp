@@ -1,5 +1,6 @@
 #include "app/ColorAssignments.h"
 #include "manager/ManagerItemLook.h"
+#include "nam/NamSysEx.h"
 #include <gtest/gtest.h>
 
 namespace manageritems
@@ -176,6 +177,70 @@ TEST(ManagerItemLook, NamSlotsShowTheGearTypeAndItsIcons)
         EXPECT_EQ(icon, nullptr);
 
     EXPECT_TRUE(manager::MakeManagerItem(Entry("Crunch"), 0, look).columns.empty()) << "presets have no columns";
+}
+
+// A browser record of a NAM model of that gear type: kind 9 holds the model, kind 10 its SysEx.
+std::unique_ptr<BROWSER_DATA> NamRecord(juce::uint32 kind, const juce::String& gearType)
+{
+    auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+    LUM_NAM::ResetNamModel(*model);
+    LUM_NAM::SetNamText(model->metadata.name, "Model");
+    LUM_NAM::SetNamText(model->metadata.gearType, gearType);
+    model->valid = 1;
+    auto record = std::make_unique<BROWSER_DATA>();
+    record->kind = kind;
+    if (kind == BrowserKindNam)
+        record->data.replaceAll(model.get(), sizeof(LUM_NAM::NAM_MODEL));
+    else
+        LUM_NAM::PackNamModelBlock(*model, 0, 4, 16, record->data);
+    return record;
+}
+
+// The browser's rows of NAM files carry the device list's NAM columns; rows of other files carry none, and a file
+// whose model cannot be read shows no gear type and no icons.
+TEST(ManagerItemLook, BrowserRowsOfNamFilesShowTheirGearTypeAndIcons)
+{
+    paramctrl::CellIconSet icons;
+    icons.amp = juce::Image(juce::Image::ARGB, 4, 4, true);
+    icons.cab = juce::Image(juce::Image::ARGB, 4, 4, true);
+    icons.pedal = juce::Image(juce::Image::ARGB, 4, 4, true);
+    icons.other = juce::Image(juce::Image::ARGB, 12, 4, true);
+    icons.iconSize = 22;
+    icons.iconSpacing = 3;
+    struct Case
+    {
+        std::unique_ptr<BROWSER_DATA> record;
+        size_t columns;
+        const char* gearType;
+        std::vector<bool> slots;
+    };
+    auto unreadable = std::make_unique<BROWSER_DATA>();
+    unreadable->kind = BrowserKindNam;
+    auto preset = std::make_unique<BROWSER_DATA>();
+    preset->kind = BrowserKindPresetSyx;
+    auto cab = std::make_unique<BROWSER_DATA>();
+    cab->kind = BrowserKindCabSyx;
+    Case cases[] = {
+        { NamRecord(BrowserKindNam, "pedal"), 2, "pedal", { false, false, true } },
+        { NamRecord(BrowserKindNamSyx, "amp_cab"), 2, "amp_cab", { true, true, false } },
+        { NamRecord(BrowserKindNam, "studio"), 2, "studio", { true } },
+        { std::move(unreadable), 2, "", { false, false, false } },
+        { std::move(preset), 0, "", {} },
+        { std::move(cab), 0, "", {} },
+    };
+    for (auto& c : cases)
+    {
+        SLC_ITEM row;
+        manager::DecorateNamBrowserRow(*c.record, row, icons);
+        ASSERT_EQ(row.columns.size(), c.columns) << "kind " << c.record->kind << " " << c.gearType;
+        if (c.columns == 0)
+            continue;
+        EXPECT_EQ(row.columns[0].text, c.gearType) << "the text column comes first";
+        ASSERT_EQ(row.columns[1].icons.size(), c.slots.size()) << c.gearType;
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            EXPECT_EQ(row.columns[1].icons[i] != nullptr, c.slots[i]) << c.gearType << " slot " << i;
+        EXPECT_EQ(row.columns[1].iconSize, 22);
+    }
 }
 
 TEST(ManagerItemLook, SelectionMessageCountsTheSelectedCells)

@@ -11,6 +11,7 @@
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
 #include "manager/TulvarManageDialog.h"
+#include "skin/KvImageDepot.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "support/QuietXErrors.h"
 #include "support/TempFolder.h"
@@ -83,6 +84,7 @@ protected:
         links.language = &language;
         links.layouts = layouts;
         links.lendTooltipLook = lendTooltipLook;
+        links.imageDepot = &depot;
         if (withLibrary)
         {
             links.library = &library;
@@ -190,6 +192,8 @@ protected:
     // Where the window lends its look for the application's tooltips; set before Connect.
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;
 
+    // The grid fills it with the skin's block pictures and drag cursors, as in the program.
+    skin::KvImageDepot depot;
     std::unique_ptr<mwtest::EmulatedRig> rig;
     // The block library of tests that connect with one; it outlives the window.
     effects::KvBlockLibraryManager library;

@@ -4,6 +4,9 @@
 
 namespace controls
 {
+// The drag cursors a list holds, by slot: move, swap, copy, and the refused drag.
+constexpr int kDragCursorCount = 4;
+
 // A cell list's drag and drop: whether cells can be dragged and where, and what the last drag or drop carried.
 // The list fills the second half before it tells its owner of a drop, for the owner to read back.
 struct ListDragState
@@ -16,8 +19,8 @@ struct ListDragState
     // The description this list's drags carry, and those of other sources its cells take drops from.
     juce::String dragDescription;
     juce::StringArray acceptedDragDescriptions;
-    // Cursors for a move, a copy and a swap; null keeps the normal cursor.
-    std::unique_ptr<juce::MouseCursor> dragCursors[3];
+    // Cursors for a move, a swap, a copy and a drag that drops nothing; null keeps the cell's cursor.
+    std::unique_ptr<juce::MouseCursor> dragCursors[kDragCursorCount];
 
     // The last drag or drop.
     bool sourceIsThisList = true;

@@ -108,7 +108,7 @@ void ScrollableListCell::ShowDragCursor(int kind)
     auto* list = FindList();
     if (list == nullptr)
         return;
-    const auto slot = kind == DragSwap ? 1 : (kind == DragCopy ? 2 : 0);
+    const auto slot = kind == DragSwap ? 1 : kind == DragCopy ? 2 : kind == DragNone ? 3 : 0;
     if (list->drag.dragCursors[slot] != nullptr)
         setMouseCursor(*list->drag.dragCursors[slot]);
 }
@@ -140,7 +140,7 @@ void ScrollableListCell::mouseUp(const juce::MouseEvent& e)
     if (dragActive)
     {
         dragActive = false;
-        dragCursorKind = 0;
+        dragCursorKind = -1;
         if (auto* list = FindList())
             list->StopAutoScroll();
         setMouseCursor(juce::MouseCursor::NormalCursor);

@@ -85,7 +85,8 @@ public:
     bool dragOver = false;
     int dropPosition = 0;
     bool dragActive = false;
-    int dragCursorKind = 0;
+    // The drag kind whose cursor shows; -1 before a drag shows one.
+    int dragCursorKind = -1;
     juce::StringArray reservedNames;
     juce::StringArray droppedFiles;
     bool renameOnClickAgain = false;

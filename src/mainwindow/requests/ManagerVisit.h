@@ -4,8 +4,8 @@
 
 namespace mainwindow::requests
 {
-// The manager window's heartbeat visit: while it shows, its status line and the NAM metadata panel follow the selection and an
-// audition the browser asked for goes to the device. The window sends its requests through its own worker and
+// The manager window's heartbeat visit: while it shows, its status line and the NAM metadata panel follow the selection, an
+// audition the browser asked for goes to the device, and controls a finished device operation held come back. The window sends its requests through its own worker and
 // the device model, so there are no replies to collect.
 class ManagerVisit : public PanelVisit
 {
@@ -19,6 +19,7 @@ public:
         m_manager.UpdateSelectionStatus();
         m_manager.UpdateNamMetadataPanel();
         m_manager.ServeAuditionRequest();
+        m_manager.ReleaseAfterDeviceOperation();
     }
     void CollectReplies() override {}
 
