@@ -3,6 +3,7 @@
 #include "blockeditor/KvEffectEditorContent.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/KvEffectManager.h"
@@ -108,6 +109,30 @@ public:
         });
     }
 
+    // Selects the block and visits it until every control bound to one of the block's parameters has asked for
+    // its value and the device has answered everything the editor asked (a page without knobs: its drop-downs
+    // and readouts, some of which show no text).
+    bool OpenUntilEveryValueAsked(juce::uint16 effectId)
+    {
+        editor->SelectBlock(effectId, true);
+        return PumpUntil([this] {
+            engine->notify();
+            Heartbeat();
+            int bound = 0;
+            for (auto* control : editor->GetParamControls())
+                if (control->paramId < kFirstEditorOwnParam)
+                {
+                    if (control->valueRequest.stampMs == 0)
+                        return false;
+                    ++bound;
+                }
+            for (const auto& transaction : editor->GetPending())
+                if (transaction->GetState() == comm::SysExTransaction::Pending)
+                    return false;
+            return bound > 0 && editor->GetPage() != nullptr;
+        });
+    }
+
     int ControlCount() const { return editor->GetParamControls().size(); }
 
     // One heartbeat's visit of the editor on the message thread (the intervals at refresh factor 1), with the
@@ -137,6 +162,9 @@ public:
     }
 
 private:
+    // The editor's own pseudo parameters (labels, buttons, pickers) start here; the device sends them no value.
+    static constexpr juce::uint16 kFirstEditorOwnParam = 0xFF00;
+
     // Bounded in real time; yields to the engine thread between pumps.
     bool PumpUntil(const std::function<bool()>& done)
     {
@@ -188,6 +216,7 @@ void OpenPage(benchmark::State& state, juce::uint16 effectId, juce::uint16 other
         state.SkipWithError("the editor did not start against the emulated Kestrel");
         return;
     }
+    int controls = 0;
     for (auto _ : state)
     {
         if (!rig.Open(effectId))
@@ -196,10 +225,11 @@ void OpenPage(benchmark::State& state, juce::uint16 effectId, juce::uint16 other
             return;
         }
         state.PauseTiming();
+        controls = rig.ControlCount();
         rig.Open(otherId);
         state.ResumeTiming();
     }
-    state.counters["controls"] = rig.ControlCount();
+    state.counters["controls"] = controls;
 }
 
 // The amp's first page is the largest of the compiled-in layouts; the graphic EQ's is the largest of the
@@ -228,6 +258,37 @@ void OpenCompressorPage(benchmark::State& state)
     OpenPage(state, kCompressor, kReverb, true);
 }
 BENCHMARK(OpenCompressorPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fullest page of the compiled-in layouts: the Scene MIDI block's settings, 54 controls (sixteen drop-downs
+// and sixteen readouts of MIDI messages, their labels and buttons), opened until every value was asked for and
+// answered (under 8 ms).
+void OpenFullestPage(benchmark::State& state)
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    const auto sceneMidi = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(kestrel::kBlockTypeSceneMidi));
+    EditorOverEmulator rig;
+    if (!rig.Start(sceneMidi, 0) || !rig.Open(kReverb))
+    {
+        state.SkipWithError("the editor did not start against the emulated Kestrel");
+        return;
+    }
+    int controls = 0;
+    for (auto _ : state)
+    {
+        if (!rig.OpenUntilEveryValueAsked(sceneMidi))
+        {
+            state.SkipWithError("the page's values did not arrive");
+            return;
+        }
+        state.PauseTiming();
+        controls = rig.ControlCount();
+        rig.Open(kReverb);
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = controls;
+}
+BENCHMARK(OpenFullestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The message thread's share of one heartbeat with the compressor's page open and its meter running: taking
 // the previous heartbeat's answers and sending what is due (under 1 ms). The device answers between beats,

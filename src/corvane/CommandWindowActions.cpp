@@ -6,7 +6,6 @@
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
-#include "setlists/songs/SongSetListDlg.h"
 
 namespace corvane
 {
@@ -16,18 +15,6 @@ blockeditor::EffectEditorContent* BlockEditorOf(mainwindow::MainAppWindow& windo
 {
     auto* content = window.GetContent();
     return content != nullptr ? content->GetBlockEditor() : nullptr;
-}
-
-// Other dialogs close first; the songs and setlists dialog then shows what the device holds.
-void ShowSongsAndSetlists(mainwindow::MainAppWindow& window)
-{
-    auto* content = window.GetContent();
-    auto* dialog = content != nullptr ? content->GetSongSetListDlg() : nullptr;
-    if (dialog == nullptr)
-        return;
-    if (mainwindow::MainContentComponent::IsAnyDialogVisible(content))
-        content->CloseAllDialogs(true, true);
-    dialog->Open();
 }
 
 // Setup and Controllers: the pop-ups hide, the grid lets go of its block and the editor shows the fixed block.
@@ -175,7 +162,10 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     };
     actions.showFixedBlock = [w](juce::uint16 effectId) { ShowFixedBlock(*w, effectId); };
     actions.editReadout = [w](int commandId) { EditReadout(*w, commandId); };
-    actions.showSongsAndSetlists = [w] { ShowSongsAndSetlists(*w); };
+    actions.showSongsAndSetlists = [w] {
+        if (auto* content = w->GetContent())
+            content->ShowSongsAndSetlists();
+    };
     actions.showSceneManager = [w] {
         if (auto* content = w->GetContent())
             content->ShowSceneManager();

@@ -12,24 +12,29 @@ void CableComponent::SetEndpoints(int x1, int y1, int x2, int y2)
     const auto bounds = CableBounds({ x1, y1 }, { x2, y2 }, thickness);
     if (getBounds() != bounds)
         setBounds(bounds);
-    const float lx1 = (float) (x1 - getX()), ly1 = (float) (y1 - getY());
-    const float lx2 = (float) (x2 - getX()), ly2 = (float) (y2 - getY());
+    m_hitPath.reset();
+    m_path.reset();
+}
+
+juce::Path CableComponent::StrokedCurve(float width) const
+{
+    const float lx1 = (float) (m_x1 - getX()), ly1 = (float) (m_y1 - getY());
+    const float lx2 = (float) (m_x2 - getX()), ly2 = (float) (m_y2 - getY());
     const float m = (float) (((int) lx2 - (int) lx1) / 2);
     juce::Path curve;
     curve.startNewSubPath(lx1, ly1);
     curve.cubicTo(lx1 + m, ly1, lx2 - m, ly2, lx2, ly2);
-    const auto style = [](float width) {
-        return juce::PathStrokeType(width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-    };
-    m_hitPath.clear();
-    style(8.0f).createStrokedPath(m_hitPath, curve, {}, 1.0f);
-    m_path.clear();
-    style(thickness).createStrokedPath(m_path, curve, {}, 1.0f);
+    juce::Path stroked;
+    juce::PathStrokeType(width, juce::PathStrokeType::mitered, juce::PathStrokeType::butt)
+        .createStrokedPath(stroked, curve, {}, 1.0f);
+    return stroked;
 }
 
 bool CableComponent::hitTest(int x, int y)
 {
-    if (!m_hitPath.contains((float) x, (float) y))
+    if (!m_hitPath.has_value())
+        m_hitPath = StrokedCurve(8.0f);
+    if (!m_hitPath->contains((float) x, (float) y))
         return false;
     const auto distance = [x, y, this](int ex, int ey) {
         return (int) std::hypot((double) (x + getX() - ex), (double) (y + getY() - ey));
@@ -39,8 +44,10 @@ bool CableComponent::hitTest(int x, int y)
 
 void CableComponent::paintButton(juce::Graphics& g, bool, bool)
 {
+    if (!m_path.has_value())
+        m_path = StrokedCurve(thickness);
     g.setColour(getToggleState() ? selectedColour : colour);
-    g.fillPath(m_path);
+    g.fillPath(*m_path);
 }
 
 void CableComponent::mouseDown(const juce::MouseEvent& event)

@@ -2,6 +2,7 @@
 #include "controls/PostedChange.h"
 #include "grid/GridTypes.h"
 #include "skin/LUMResizableComponent.h"
+#include <optional>
 
 namespace grid
 {
@@ -13,7 +14,7 @@ class CableComponent : public juce::Button, public controls::PostedChange<int>, 
 public:
     CableComponent();
 
-    // Places the component around the two grid points and builds its paths.
+    // Places the component around the two grid points; the curve's paths are built when first painted or hit.
     void SetEndpoints(int x1, int y1, int x2, int y2);
 
     bool hitTest(int x, int y) override;
@@ -27,7 +28,11 @@ public:
     juce::Colour colour, selectedColour;
 
 private:
+    // The curve stroked at width, in the component's coordinates.
+    juce::Path StrokedCurve(float width) const;
+
     int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
-    juce::Path m_path, m_hitPath;
+    // A grid rebuild places every cable; only the ones drawn or touched need their strokes.
+    std::optional<juce::Path> m_path, m_hitPath;
 };
 }

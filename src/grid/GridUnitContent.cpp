@@ -141,8 +141,8 @@ void GridUnitContent::AddCablesFor(const GridCells& cells)
     for (const auto& link : BuildCables(cells))
     {
         auto cable = CreateCable(link.fromRow, link.fromColumn, link.toRow, link.toColumn);
-        addAndMakeVisible(*cable);
-        cable->toBack();
+        // Each cable goes below everything added before it.
+        addAndMakeVisible(*cable, 0);
         m_cables.add(cable.release());
     }
 }

@@ -2,22 +2,35 @@
 
 namespace mainwindow
 {
+namespace
+{
+// Inserts entry after every entry whose turn does not come later.
+template <typename Entry>
+void InsertInTurn(std::vector<Entry>& entries, Entry entry)
+{
+    auto place = entries.begin();
+    while (place != entries.end() && place->turn <= entry.turn)
+        ++place;
+    entries.insert(place, std::move(entry));
+}
+}
+
 void HideComponent(juce::Component& component)
 {
     component.setWantsKeyboardFocus(false);
     component.setVisible(false);
 }
 
-void ContentDialogList::AddDialog(juce::Component* dialog, std::function<bool()> close, CloseRule rule)
+void ContentDialogList::AddDialog(juce::Component* dialog, DialogTurn turn, std::function<bool()> close, CloseRule rule)
 {
     if (dialog != nullptr)
-        m_dialogs.push_back({ dialog, std::move(close), rule });
+        InsertInTurn(m_dialogs, Dialog { dialog, turn, std::move(close), rule });
 }
 
-void ContentDialogList::AddPopup(juce::Component* popup, std::function<void()> hide, bool onlyOnRequest)
+void ContentDialogList::AddPopup(juce::Component* popup, PopupTurn turn, std::function<void()> hide, bool onlyOnRequest)
 {
     if (popup != nullptr)
-        m_popups.push_back({ popup, std::move(hide), onlyOnRequest });
+        InsertInTurn(m_popups, Popup { popup, turn, std::move(hide), onlyOnRequest });
 }
 
 void ContentDialogList::AddUndoHolder(juce::Component* holder, juce::UndoManager* undo)

@@ -5,8 +5,41 @@
 
 namespace mainwindow
 {
+// The turns in which the dialog operations visit the dialogs, whichever is built first.
+enum class DialogTurn
+{
+    DevicePicker,
+    Tuner,
+    IrCaptureDialog,
+    ModifierDialog,
+    FcDevicesDlg,
+    FcConfigDlg,
+    FcCsMidiDlg,
+    FcLayoutLinksDlg,
+    SequencerDialog,
+    BlockLibrarySaveDlg,
+    SongSetListDlg,
+    BundleImportDlg,
+    BundleExportDlg,
+    Manager,
+    Preferences,
+    SharedPicker
+};
+
+// The turns in which HidePopups visits the overlay panels.
+enum class PopupTurn
+{
+    AmpInfoPopup,
+    SceneManager,
+    PerformPanel,
+    QuickBuild,
+    FcSwitchEditor,
+    PPSwitchEditor
+};
+
 // The content's dialogs, overlay panels and undo holders in the orders the dialog operations visit them.
-// Each panel registers itself with one line when the content builds it.
+// Each panel registers itself with one line when the content builds it, at start-up or on its first use, and
+// takes its fixed turn.
 class ContentDialogList
 {
 public:
@@ -19,9 +52,10 @@ public:
     };
 
     // close ends the dialog its own way and returns false when the user kept it open.
-    void AddDialog(juce::Component* dialog, std::function<bool()> close, CloseRule rule = CloseRule::Always);
-    // An overlay panel hidden by HidePopups; withPerformPanel marks the one hidden only on request.
-    void AddPopup(juce::Component* popup, std::function<void()> hide, bool onlyOnRequest = false);
+    void AddDialog(juce::Component* dialog, DialogTurn turn, std::function<bool()> close,
+                   CloseRule rule = CloseRule::Always);
+    // An overlay panel hidden by HidePopups; onlyOnRequest marks the one hidden only on request.
+    void AddPopup(juce::Component* popup, PopupTurn turn, std::function<void()> hide, bool onlyOnRequest = false);
     void AddUndoHolder(juce::Component* holder, juce::UndoManager* undo);
 
     // Closes every visible dialog in order; false when one refused to close.
@@ -36,12 +70,14 @@ private:
     struct Dialog
     {
         juce::Component* component;
+        DialogTurn turn;
         std::function<bool()> close;
         CloseRule rule;
     };
     struct Popup
     {
         juce::Component* component;
+        PopupTurn turn;
         std::function<void()> hide;
         bool onlyOnRequest;
     };

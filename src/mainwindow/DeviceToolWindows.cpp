@@ -30,34 +30,47 @@ void DeviceToolWindows::BuildLevelingWindow()
         };
     m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
     m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
+    if (m_visits != nullptr)
+        m_visits->Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
 }
 
 void DeviceToolWindows::BuildMetersWindow()
 {
     m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
     m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
+    if (m_visits != nullptr)
+        m_visits->Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void DeviceToolWindows::RegisterVisits(requests::DeviceRequestProcessor& visits)
 {
-    visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
-    visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+    m_visits = &visits;
+    if (m_levelingVisit != nullptr)
+        visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
+    if (m_metersVisit != nullptr)
+        visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void DeviceToolWindows::UnregisterVisits(requests::DeviceRequestProcessor& visits)
 {
+    if (m_visits == &visits)
+        m_visits = nullptr;
     visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
     visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void DeviceToolWindows::ToggleLeveling()
 {
+    if (m_levelingWindow == nullptr)
+        BuildLevelingWindow();
     if (m_levelingWindow != nullptr)
         m_levelingWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
 void DeviceToolWindows::ToggleMeters()
 {
+    if (m_metersWindow == nullptr)
+        BuildMetersWindow();
     if (m_metersWindow != nullptr)
         m_metersWindow->Toggle(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }

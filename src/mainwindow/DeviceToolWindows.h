@@ -20,17 +20,16 @@ class LevelingVisit;
 class MetersVisit;
 }
 
-// The device tools that live in top-level windows of their own, built hidden: preset leveling and the I/O
-// meters, each with its heartbeat visit. A command shows a tool's window, or closes it when it shows.
+// The device tools that live in top-level windows of their own, each built on its first showing: preset leveling
+// and the I/O meters, each with its heartbeat visit. A command shows a tool's window, or closes it when it
+// shows.
 class DeviceToolWindows
 {
 public:
     explicit DeviceToolWindows(const ContentLinks& links);
     ~DeviceToolWindows();
 
-    // The leveling window is built empty.
-    void BuildLevelingWindow();
-    void BuildMetersWindow();
+    // The visits of the windows built so far, and of those built later, step in visits.
     void RegisterVisits(requests::DeviceRequestProcessor& visits);
     void UnregisterVisits(requests::DeviceRequestProcessor& visits);
 
@@ -42,7 +41,12 @@ public:
     void CloseMeters();
 
 private:
+    // The leveling window is built empty.
+    void BuildLevelingWindow();
+    void BuildMetersWindow();
+
     const ContentLinks& m_links;
+    requests::DeviceRequestProcessor* m_visits = nullptr;
     std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
     std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;

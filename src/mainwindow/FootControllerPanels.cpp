@@ -13,22 +13,27 @@
 
 namespace mainwindow
 {
-FootControllerPanels::FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs)
-    : m_links(links), m_dialogs(dialogs)
+FootControllerPanels::FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers)
+    : m_links(links), m_dialogs(dialogs), m_layers(layers)
 {
 }
 
 FootControllerPanels::~FootControllerPanels() = default;
 
-void FootControllerPanels::Build(juce::Component& content)
+void FootControllerPanels::EnsureBuilt()
 {
-    BuildFcSwitchEditor(content);
-    BuildPPSwitchEditor(content);
-    BuildFcDialogs(content);
+    if (m_fcSwitchEditor != nullptr)
+        return;
+    BuildFcSwitchEditor();
+    BuildPPSwitchEditor();
+    BuildFcDialogs();
+    AddDialogsAndPopups();
+    SetPresetPicker(m_presetPicker);
+    RegisterBuiltVisits();
 }
 
 // The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
-void FootControllerPanels::BuildFcSwitchEditor(juce::Component& content)
+void FootControllerPanels::BuildFcSwitchEditor()
 {
     footctrl::FcSwitchEditorLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
@@ -38,40 +43,40 @@ void FootControllerPanels::BuildFcSwitchEditor(juce::Component& content)
     links.editPerPresetSwitch = [this](int perPresetSwitch) { EditPerPresetSwitch(perPresetSwitch); };
     m_fcSwitchEditor = std::make_unique<footctrl::FcSwitchEditor>(links);
     m_fcSwitchEditor->InitializeSkinComponents();
-    content.addChildComponent(*m_fcSwitchEditor);
+    m_layers.Add(*m_fcSwitchEditor, ContentLayer::FcSwitchEditor, false);
     m_fcSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::FcSwitchEditor>>(
         *m_fcSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
 // The per-preset switch editor covers the grid and the block editor; hidden until "FC Per-Preset" opens it.
-void FootControllerPanels::BuildPPSwitchEditor(juce::Component& content)
+void FootControllerPanels::BuildPPSwitchEditor()
 {
     m_ppSwitchEditor = std::make_unique<footctrl::PPSwitchEditor>(m_links);
     m_ppSwitchEditor->SetPresetNumbering(m_links.settings);
     m_ppSwitchEditor->InitializeSkinComponents();
-    content.addChildComponent(*m_ppSwitchEditor);
+    m_layers.Add(*m_ppSwitchEditor, ContentLayer::PPSwitchEditor, false);
     m_ppSwitchEditorVisit = std::make_unique<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>>(
         *m_ppSwitchEditor, [this] { return m_dialogs.IsAnyVisible(); });
 }
 
 // The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
-void FootControllerPanels::BuildFcDialogs(juce::Component& content)
+void FootControllerPanels::BuildFcDialogs()
 {
     footctrl::FcDialogLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.layouts = m_links.layouts;
     links.controls = m_links.controls;
     m_fcDevicesDlg = std::make_unique<footctrl::FcDevicesDlg>(links);
-    content.addChildComponent(*m_fcDevicesDlg);
+    m_layers.Add(*m_fcDevicesDlg, ContentLayer::FcDevicesDlg, false);
     m_fcDevicesVisit = std::make_unique<requests::FcDialogVisit>(*m_fcDevicesDlg);
     m_fcConfigDlg = std::make_unique<footctrl::FcConfigDlg>(links);
-    content.addChildComponent(*m_fcConfigDlg);
+    m_layers.Add(*m_fcConfigDlg, ContentLayer::FcConfigDlg, false);
     m_fcConfigVisit = std::make_unique<requests::FcDialogVisit>(*m_fcConfigDlg);
     m_fcCsMidiDlg = std::make_unique<footctrl::FcCsMidiDlg>(links);
-    content.addChildComponent(*m_fcCsMidiDlg);
+    m_layers.Add(*m_fcCsMidiDlg, ContentLayer::FcCsMidiDlg, false);
     m_fcCsMidiVisit = std::make_unique<requests::FcDialogVisit>(*m_fcCsMidiDlg);
     m_fcLayoutLinksDlg = std::make_unique<footctrl::FcLayoutLinksDlg>(links);
-    content.addChildComponent(*m_fcLayoutLinksDlg);
+    m_layers.Add(*m_fcLayoutLinksDlg, ContentLayer::FcLayoutLinksDlg, false);
     m_fcLayoutLinksVisit = std::make_unique<requests::FcDialogVisit>(*m_fcLayoutLinksDlg);
     if (m_ppSwitchEditor != nullptr)
         m_ppSwitchEditor->SetLinksOpener(
@@ -90,50 +95,57 @@ void FootControllerPanels::BuildFcDialogs(juce::Component& content)
         };
 }
 
-void FootControllerPanels::AddDialogsTo(ContentDialogList& dialogs)
+void FootControllerPanels::AddDialogsAndPopups()
 {
+    auto& dialogs = m_dialogs;
     if (auto* fcDevices = m_fcDevicesDlg.get())
-        dialogs.AddDialog(fcDevices, [fcDevices] {
+        dialogs.AddDialog(fcDevices, DialogTurn::FcDevicesDlg, [fcDevices] {
             fcDevices->CloseDialog();
             return true;
         });
     if (auto* fcConfig = m_fcConfigDlg.get())
-        dialogs.AddDialog(fcConfig, [fcConfig] {
+        dialogs.AddDialog(fcConfig, DialogTurn::FcConfigDlg, [fcConfig] {
             fcConfig->CloseDialog();
             return true;
         });
     if (auto* fcCsMidi = m_fcCsMidiDlg.get())
-        dialogs.AddDialog(fcCsMidi, [fcCsMidi] {
+        dialogs.AddDialog(fcCsMidi, DialogTurn::FcCsMidiDlg, [fcCsMidi] {
             fcCsMidi->CloseDialog();
             return true;
         });
     if (auto* fcLayoutLinks = m_fcLayoutLinksDlg.get())
-        dialogs.AddDialog(fcLayoutLinks, [fcLayoutLinks] {
+        dialogs.AddDialog(fcLayoutLinks, DialogTurn::FcLayoutLinksDlg, [fcLayoutLinks] {
             fcLayoutLinks->CloseDialog();
             return true;
         });
-}
-
-void FootControllerPanels::AddPopupsTo(ContentDialogList& dialogs)
-{
     if (auto* footController = m_fcSwitchEditor.get())
-        dialogs.AddPopup(footController, [footController] { footController->HideEditor(); });
+        dialogs.AddPopup(footController, PopupTurn::FcSwitchEditor, [footController] { footController->HideEditor(); });
     if (auto* perPreset = m_ppSwitchEditor.get())
-        dialogs.AddPopup(perPreset, [perPreset] { perPreset->HideEditor(); });
+        dialogs.AddPopup(perPreset, PopupTurn::PPSwitchEditor, [perPreset] { perPreset->HideEditor(); });
 }
 
 void FootControllerPanels::RegisterVisits(requests::DeviceRequestProcessor& visits)
 {
-    visits.Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
-    visits.Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
-    visits.Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
-    visits.Register(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
-    visits.Register(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
-    visits.Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
+    m_visits = &visits;
+    RegisterBuiltVisits();
+}
+
+void FootControllerPanels::RegisterBuiltVisits()
+{
+    if (m_visits == nullptr || m_fcSwitchEditor == nullptr)
+        return;
+    m_visits->Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    m_visits->Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
+    m_visits->Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    m_visits->Register(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
+    m_visits->Register(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
+    m_visits->Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
 }
 
 void FootControllerPanels::UnregisterVisits(requests::DeviceRequestProcessor& visits)
 {
+    if (m_visits == &visits)
+        m_visits = nullptr;
     visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
     visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
     visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
@@ -144,6 +156,7 @@ void FootControllerPanels::UnregisterVisits(requests::DeviceRequestProcessor& vi
 
 void FootControllerPanels::SetPresetPicker(paramctrl::ListPicker* picker)
 {
+    m_presetPicker = picker;
     if (m_fcSwitchEditor != nullptr)
         m_fcSwitchEditor->SetPresetPicker(picker);
     if (m_ppSwitchEditor != nullptr)
@@ -159,6 +172,7 @@ void FootControllerPanels::ClearTheWay()
 
 void FootControllerPanels::ShowFcSwitchEditor()
 {
+    EnsureBuilt();
     if (m_fcSwitchEditor == nullptr)
         return;
     ClearTheWay();
@@ -175,6 +189,7 @@ bool FootControllerPanels::HideFcSwitchEditor()
 
 void FootControllerPanels::ShowPPSwitchEditor()
 {
+    EnsureBuilt();
     if (m_ppSwitchEditor == nullptr)
         return;
     ClearTheWay();
@@ -184,6 +199,7 @@ void FootControllerPanels::ShowPPSwitchEditor()
 // The layout editor's "Edit" buttons: the per-preset editor over it, on that per-preset switch's definition.
 void FootControllerPanels::EditPerPresetSwitch(int perPresetSwitch)
 {
+    EnsureBuilt();
     if (m_ppSwitchEditor == nullptr)
         return;
     m_ppSwitchEditor->SetViewMode(footctrl::PPSwitchEditor::View::Definitions);

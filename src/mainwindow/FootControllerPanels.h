@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/ContentDialogList.h"
+#include "mainwindow/ContentLayers.h"
 #include "mainwindow/ContentLinks.h"
 #include <memory>
 
@@ -29,18 +30,15 @@ class SwitchEditorVisit;
 
 // The content's foot-controller panels, each with its heartbeat visit: the layout editor and the per-preset
 // switch editor over the grid and the block editor, and the layout editor's four dialogs over the whole
-// content. Showing an editor closes the content's dialogs and hides its other pop-ups first.
+// content. All six are built together, hidden, when a player first opens either editor; until then the getters
+// give null. Showing an editor closes the content's dialogs and hides its other pop-ups first.
 class FootControllerPanels
 {
 public:
-    FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs);
+    FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers);
     ~FootControllerPanels();
 
-    // Builds the editors, then the dialogs, as hidden children of content.
-    void Build(juce::Component& content);
-    // The dialogs join the content's dialogs; the editors join its pop-ups.
-    void AddDialogsTo(ContentDialogList& dialogs);
-    void AddPopupsTo(ContentDialogList& dialogs);
+    // The visits of the panels built so far, and of those built later, step in visits.
     void RegisterVisits(requests::DeviceRequestProcessor& visits);
     void UnregisterVisits(requests::DeviceRequestProcessor& visits);
     // The editors' preset drop-downs open in the shared picker.
@@ -63,14 +61,22 @@ public:
     footctrl::FcLayoutLinksDlg* GetFcLayoutLinksDlg() const { return m_fcLayoutLinksDlg.get(); }
 
 private:
-    void BuildFcSwitchEditor(juce::Component& content);
-    void BuildPPSwitchEditor(juce::Component& content);
-    void BuildFcDialogs(juce::Component& content);
+    // Builds the editors, then the dialogs, as hidden children of the content, on the first call.
+    void EnsureBuilt();
+    void BuildFcSwitchEditor();
+    void BuildPPSwitchEditor();
+    void BuildFcDialogs();
+    // The dialogs join the content's dialogs; the editors join its pop-ups.
+    void AddDialogsAndPopups();
+    void RegisterBuiltVisits();
     // Closes the content's dialogs and hides its pop-ups before an editor shows.
     void ClearTheWay();
 
     const ContentLinks& m_links;
     ContentDialogList& m_dialogs;
+    ContentLayers& m_layers;
+    requests::DeviceRequestProcessor* m_visits = nullptr;
+    paramctrl::ListPicker* m_presetPicker = nullptr;
     // Declared in the order they go: the per-preset editor last.
     std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;
     std::unique_ptr<requests::SwitchEditorVisit<footctrl::PPSwitchEditor>> m_ppSwitchEditorVisit;

@@ -125,34 +125,28 @@ juce::String MainContentComponent::Translate(juce::uint32 id) const
 
 void MainContentComponent::InitializeSkinComponents()
 {
-    // Children stand in the order built, first lowest; the progress bar is always the topmost.
+    // Children stand in their layers, first lowest; the progress bar is always the topmost. The panels a player
+    // opens later are built on their first opening.
     BuildGrid();
     m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
-    addChildComponent(*m_bubbleMessage);
+    m_layers.Add(*m_bubbleMessage, ContentLayer::BubbleMessage, false);
     BuildControlBar();
 
     m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
-    addChildComponent(*m_pausedOverlay);
+    m_layers.Add(*m_pausedOverlay, ContentLayer::PausedOverlay, false);
 
     m_devicePicker = std::make_unique<NexoDeviceEnumerator>(m_links);
-    addChildComponent(*m_devicePicker);
+    m_layers.Add(*m_devicePicker, ContentLayer::DevicePicker, false);
 
     BuildBlockEditor();
     BuildModifierDialog();
     BuildAmpInfoPopup();
-    BuildSongSetListDlg();
-    BuildSceneManager();
     BuildPerformPanel();
     BuildQuickBuild();
-    m_footController.Build(*this);
     BuildSequencerDialog();
     BuildManager();
     BuildPreferences();
     BuildTuner();
-    BuildIrCaptureDialog();
-    m_toolWindows.BuildLevelingWindow();
-    m_toolWindows.BuildMetersWindow();
-    m_online.BuildExchangeWindow();
     BuildBundleExport();
     BuildBundleImport();
     m_progress.Build(m_links.device, kBaseWidth, kBaseHeight);
@@ -198,7 +192,7 @@ void MainContentComponent::BuildControlBar()
         return panels;
     };
     m_controlBar->InitializeSkinComponents();
-    addAndMakeVisible(*m_controlBar);
+    m_layers.Add(*m_controlBar, ContentLayer::ControlBar, true);
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(m_controlBar.get());
 }
@@ -263,10 +257,10 @@ blockeditor::EditorServices MainContentComponent::EditorServicesOfLinks() const
 void MainContentComponent::BuildBlockEditor()
 {
     m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(EditorServicesOfLinks());
-    addAndMakeVisible(*m_blockEditor);
+    m_layers.Add(*m_blockEditor, ContentLayer::BlockEditor, true);
     // The library name dialog covers the whole window above the editor.
     m_libraryDialog = blockeditor::library::CreateBlockLibrarySaveDlg(m_links.skin, m_links.library, getLocalBounds());
-    addChildComponent(*m_libraryDialog);
+    m_layers.Add(*m_libraryDialog, ContentLayer::BlockLibrarySaveDlg, false);
     blockeditor::library::LibraryLinks library;
     library.library = m_links.library;
     library.language = m_links.language;
@@ -308,7 +302,7 @@ void MainContentComponent::BuildBlockEditor()
 void MainContentComponent::BuildModifierDialog()
 {
     m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(EditorServicesOfLinks());
-    addChildComponent(*m_modifierDialog);
+    m_layers.Add(*m_modifierDialog, ContentLayer::ModifierDialog, false);
     m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
     if (m_blockEditor != nullptr)
         m_blockEditor->GetModifierShortcuts().SetDialog(m_modifierDialog.get());
@@ -318,7 +312,7 @@ void MainContentComponent::BuildModifierDialog()
 void MainContentComponent::BuildAmpInfoPopup()
 {
     m_ampInfoPopup = std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(m_links);
-    addChildComponent(*m_ampInfoPopup);
+    m_layers.Add(*m_ampInfoPopup, ContentLayer::AmpInfoPopup, false);
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
 }
 
@@ -333,8 +327,23 @@ void MainContentComponent::BuildSongSetListDlg()
     links.songMenu = commands::SongMenuTable;
     links.sectionMenu = commands::SectionMenuTable;
     m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
-    addChildComponent(*m_songSetListDlg);
+    m_layers.Add(*m_songSetListDlg, ContentLayer::SongSetListDlg, false);
     m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
+    auto* songs = m_songSetListDlg.get();
+    m_dialogs.AddDialog(songs, DialogTurn::SongSetListDlg, [songs] {
+        songs->Close();
+        return true;
+    });
+    RegisterLateVisit(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+}
+
+void MainContentComponent::ShowSongsAndSetlists()
+{
+    if (m_songSetListDlg == nullptr)
+        BuildSongSetListDlg();
+    if (IsAnyDialogVisible(this))
+        CloseAllDialogs(true, true);
+    m_songSetListDlg->Open();
 }
 
 // The scene manager covers the block editor; its command shows and hides it.
@@ -361,14 +370,17 @@ void MainContentComponent::BuildSceneManager()
         return m_gridSelection != nullptr ? m_gridSelection->GetSelectedEffectId() : 0u;
     };
     m_sceneManager = std::make_unique<setlists::SceneManagerPanel>(links);
-    addChildComponent(*m_sceneManager);
+    m_layers.Add(*m_sceneManager, ContentLayer::SceneManager, false);
     m_sceneManagerVisit = std::make_unique<requests::SceneManagerVisit>(*m_sceneManager);
+    auto* scenes = m_sceneManager.get();
+    m_dialogs.AddPopup(scenes, PopupTurn::SceneManager, [scenes] { scenes->Close(); });
+    RegisterLateVisit(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
 }
 
 void MainContentComponent::ShowSceneManager()
 {
     if (m_sceneManager == nullptr)
-        return;
+        BuildSceneManager();
     if (m_dialogs.IsAnyVisible())
         CloseAllDialogs(true, true);
     HidePopups(false);
@@ -390,7 +402,7 @@ void MainContentComponent::BuildPerformPanel()
     links.libraryDialog = m_libraryDialog.get();
     links.performCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
     m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
-    addChildComponent(*m_performPanel);
+    m_layers.Add(*m_performPanel, ContentLayer::PerformPanel, false);
     if (m_blockEditor != nullptr)
         m_blockEditor->GetPerformAssign().SetDrag([panel = m_performPanel.get()](juce::Component& control) {
             if (!panel->isVisible())
@@ -441,7 +453,7 @@ void MainContentComponent::BuildQuickBuild()
     links.imageDepot = m_links.imageDepot;
     links.dropContainer = m_grid.get();
     m_quickBuild = std::make_unique<setlists::QuickBuildPanel>(links);
-    addChildComponent(*m_quickBuild);
+    m_layers.Add(*m_quickBuild, ContentLayer::QuickBuild, false);
     m_quickBuildVisit = std::make_unique<requests::QuickBuildVisit>(*m_quickBuild);
 }
 
@@ -491,7 +503,7 @@ void MainContentComponent::BuildSequencerDialog()
             m_blockEditor->GetPerformAssign().SetMenuControl(step);
     };
     m_sequencerDialog = std::make_unique<setlists::SequencerDialog>(links);
-    addChildComponent(*m_sequencerDialog);
+    m_layers.Add(*m_sequencerDialog, ContentLayer::SequencerDialog, false);
     m_sequencerVisit = std::make_unique<requests::SequencerDialogVisit>(*m_sequencerDialog);
     if (m_blockEditor != nullptr)
         m_blockEditor->GetRemotePage().SetSequencerOpener(
@@ -511,7 +523,7 @@ void MainContentComponent::BuildPreferences()
     links.commandTarget = m_links.commandTarget;
     links.library = m_links.library;
     m_preferences = std::make_unique<panels::preferences::PreferencesDialog>(links);
-    addChildComponent(*m_preferences);
+    m_layers.Add(*m_preferences, ContentLayer::Preferences, false);
     if (m_blockEditor != nullptr)
     {
         m_preferences->addChangeListener(m_blockEditor.get());
@@ -538,7 +550,7 @@ void MainContentComponent::FollowConnectionInPreferences()
 void MainContentComponent::BuildTuner()
 {
     m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
-    addChildComponent(*m_tuner);
+    m_layers.Add(*m_tuner, ContentLayer::Tuner, false);
     m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
 }
 
@@ -560,14 +572,17 @@ void MainContentComponent::BuildIrCaptureDialog()
     links.controls = m_links.controls;
     links.settings = m_links.settings;
     m_irCaptureDialog = std::make_unique<ircapture::IrCaptureDialog>(links);
-    addChildComponent(*m_irCaptureDialog);
+    m_layers.Add(*m_irCaptureDialog, ContentLayer::IrCaptureDialog, false);
     m_irCaptureVisit = std::make_unique<requests::IrCaptureVisit>(*m_irCaptureDialog);
+    auto* capture = m_irCaptureDialog.get();
+    m_dialogs.AddDialog(capture, DialogTurn::IrCaptureDialog, [capture] { return capture->CloseDialog(); });
+    RegisterLateVisit(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
 }
 
 void MainContentComponent::ShowIrCapture()
 {
     if (m_irCaptureDialog == nullptr)
-        return;
+        BuildIrCaptureDialog();
     if (m_dialogs.IsAnyVisible() && !CloseAllDialogs(true, true))
         return;
     HidePopups(false);
@@ -589,7 +604,7 @@ void MainContentComponent::BuildBundleExport()
     links.record = m_links.bundleRecord;
     links.settings = m_links.settings;
     m_bundleExport = std::make_unique<bundleui::PresetCabBundleExport>(links);
-    addChildComponent(*m_bundleExport);
+    m_layers.Add(*m_bundleExport, ContentLayer::BundleExportDlg, false);
     m_controlBar->showBundleExport = [this] {
         if (m_links.device == nullptr)
             return;
@@ -618,7 +633,7 @@ void MainContentComponent::BuildBundleImport()
     links.record = m_links.bundleRecord;
     links.settings = m_links.settings;
     m_bundleImport = std::make_unique<bundleui::PresetCabBundleImport>(links);
-    addChildComponent(*m_bundleImport);
+    m_layers.Add(*m_bundleImport, ContentLayer::BundleImportDlg, false);
     m_bundleImportVisit = std::make_unique<requests::BundleImportVisit>(*m_bundleImport);
 }
 
@@ -657,14 +672,21 @@ void MainContentComponent::BuildGrid()
             m_blockEditor->SelectBlock(effectId, effectId != 0);
     };
     m_grid = std::make_unique<grid::GridUnitContent>(links);
-    addAndMakeVisible(*m_grid);
+    m_layers.Add(*m_grid, ContentLayer::Grid, true);
     m_gridSelection = std::make_unique<GridCommandSelection>(*m_grid);
     m_gridVisit = std::make_unique<requests::CallbackVisit>(
         [grid = m_grid.get()] { grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown()); }, nullptr);
 }
 
+void MainContentComponent::RegisterLateVisit(requests::VisitSlot slot, requests::PanelVisit* visit)
+{
+    if (m_visits != nullptr && visit != nullptr)
+        m_visits->Register(slot, visit);
+}
+
 void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visits)
 {
+    m_visits = &visits;
     visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
@@ -672,12 +694,12 @@ void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visi
     visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     visits.Register(requests::VisitSlot::SequencerDialog, m_sequencerVisit.get());
     visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
-    visits.Register(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
+    RegisterLateVisit(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
-    visits.Register(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
+    RegisterLateVisit(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
     visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
-    visits.Register(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
+    RegisterLateVisit(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
     m_footController.RegisterVisits(visits);
     m_toolWindows.RegisterVisits(visits);
@@ -685,6 +707,8 @@ void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visi
 
 void MainContentComponent::UnregisterVisits(requests::DeviceRequestProcessor& visits)
 {
+    if (m_visits == &visits)
+        m_visits = nullptr;
     visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
     visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
     visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
@@ -735,8 +759,8 @@ void MainContentComponent::BuildManager()
     m_browserScan = std::make_unique<filebrowser::BrowserChooserDlg>(chooser);
     links.scanDialog = m_browserScan.get();
     m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
-    addChildComponent(*m_manager);
-    addChildComponent(*m_browserScan);
+    m_layers.Add(*m_manager, ContentLayer::Manager, false);
+    m_layers.Add(*m_browserScan, ContentLayer::BrowserChooser, false);
     m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
 }
 
@@ -746,12 +770,12 @@ commands::ManagerPanel* MainContentComponent::GetManagerPanel() const
 }
 
 // The dialogs in the order CloseAllDialogs visits them, the overlay panels for HidePopups and the undo
-// holders in the order of GetActiveUndoManager: each panel built later adds its line here.
+// holders in the order of GetActiveUndoManager; a panel built on its first opening adds its line then, in its turn.
 void MainContentComponent::RegisterDialogs()
 {
     auto* picker = m_devicePicker.get();
     m_dialogs.AddDialog(
-        picker,
+        picker, DialogTurn::DevicePicker,
         [picker] {
             HideComponent(*picker);
             picker->SetState(DeviceEnumerator::Cancelled);
@@ -760,63 +784,52 @@ void MainContentComponent::RegisterDialogs()
         },
         ContentDialogList::CloseRule::OnlyWithDevicePicker);
     if (auto* tuner = m_tuner.get())
-        m_dialogs.AddDialog(tuner, [tuner] {
+        m_dialogs.AddDialog(tuner, DialogTurn::Tuner, [tuner] {
             tuner->Close();
             return true;
         });
-    if (auto* capture = m_irCaptureDialog.get())
-        m_dialogs.AddDialog(capture, [capture] { return capture->CloseDialog(); });
     if (auto* modifier = m_modifierDialog.get())
-        m_dialogs.AddDialog(modifier, [modifier] {
+        m_dialogs.AddDialog(modifier, DialogTurn::ModifierDialog, [modifier] {
             modifier->CloseDialog();
             return true;
         });
-    m_footController.AddDialogsTo(m_dialogs);
     if (auto* sequencer = m_sequencerDialog.get())
-        m_dialogs.AddDialog(sequencer, [sequencer] {
+        m_dialogs.AddDialog(sequencer, DialogTurn::SequencerDialog, [sequencer] {
             sequencer->CloseDialog();
             return true;
         });
     if (auto* library = m_libraryDialog.get())
-        m_dialogs.AddDialog(library, [library] {
+        m_dialogs.AddDialog(library, DialogTurn::BlockLibrarySaveDlg, [library] {
             library->Close();
             return true;
         });
-    if (auto* songs = m_songSetListDlg.get())
-        m_dialogs.AddDialog(songs, [songs] {
-            songs->Close();
-            return true;
-        });
     if (auto* bundleImport = m_bundleImport.get())
-        m_dialogs.AddDialog(bundleImport, [bundleImport] {
+        m_dialogs.AddDialog(bundleImport, DialogTurn::BundleImportDlg, [bundleImport] {
             bundleImport->Close();
             return true;
         });
     if (auto* bundleExport = m_bundleExport.get())
-        m_dialogs.AddDialog(bundleExport, [bundleExport] {
+        m_dialogs.AddDialog(bundleExport, DialogTurn::BundleExportDlg, [bundleExport] {
             bundleExport->Close();
             return true;
         });
     if (auto* manager = m_manager.get())
-        m_dialogs.AddDialog(manager, [manager] { return manager->Close(); });
+        m_dialogs.AddDialog(manager, DialogTurn::Manager, [manager] { return manager->Close(); });
     if (auto* preferences = m_preferences.get())
         m_dialogs.AddDialog(
-            preferences,
+            preferences, DialogTurn::Preferences,
             [preferences] {
                 preferences->Close();
                 return true;
             },
             ContentDialogList::CloseRule::OnlyWithPreferences);
     if (auto* ampInfo = m_ampInfoPopup.get())
-        m_dialogs.AddPopup(ampInfo, [ampInfo] { ampInfo->setVisible(false); });
-    if (auto* scenes = m_sceneManager.get())
-        m_dialogs.AddPopup(scenes, [scenes] { scenes->Close(); });
+        m_dialogs.AddPopup(ampInfo, PopupTurn::AmpInfoPopup, [ampInfo] { ampInfo->setVisible(false); });
     if (auto* perform = m_performPanel.get())
         m_dialogs.AddPopup(
-            perform, [perform] { perform->Close(); }, true);
+            perform, PopupTurn::PerformPanel, [perform] { perform->Close(); }, true);
     if (auto* quickBuild = m_quickBuild.get())
-        m_dialogs.AddPopup(quickBuild, [quickBuild] { quickBuild->Close(); });
-    m_footController.AddPopupsTo(m_dialogs);
+        m_dialogs.AddPopup(quickBuild, PopupTurn::QuickBuild, [quickBuild] { quickBuild->Close(); });
     if (auto* sequencer = m_sequencerDialog.get())
         m_dialogs.AddUndoHolder(sequencer, &sequencer->GetUndoManager());
     if (auto* editor = m_blockEditor.get())
@@ -873,7 +886,7 @@ void MainContentComponent::AdoptSharedPicker(PickerWindow& picker)
     m_sharedPicker = &picker;
     // A click beside the shared picker leaves it open: Escape, Close or a choice ends it.
     picker.SetDismissOnOutsideClick(false);
-    m_dialogs.AddDialog(&picker, [&picker] {
+    m_dialogs.AddDialog(&picker, DialogTurn::SharedPicker, [&picker] {
         picker.Close();
         return true;
     });

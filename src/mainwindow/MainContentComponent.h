@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "mainwindow/ContentDialogList.h"
+#include "mainwindow/ContentLayers.h"
 #include "mainwindow/ContentLinks.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/DeviceToolWindows.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/OperationProgress.h"
 #include "mainwindow/TransferToolLauncher.h"
 #include "mainwindow/requests/EditorCover.h"
+#include "mainwindow/requests/PanelVisit.h"
 #include <memory>
 
 class LUMProgressBar;
@@ -99,8 +101,10 @@ class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
 
-// The main window's content: builds every panel and dialog from the skin once, keeps them for its lifetime,
-// scales them with its width and offers the dialog operations.
+// The main window's content: builds each panel and dialog from the skin once, keeps them for its lifetime,
+// scales them with its width and offers the dialog operations. What the first screen shows is built with the
+// content; the songs and setlists dialog, the scene manager, the foot-controller editors, the capture wizard and
+// the tool and exchange windows are built on their first opening, each in its fixed place among the children.
 class MainContentComponent : public juce::Component
 {
 public:
@@ -113,7 +117,7 @@ public:
 
     // Reads the content's own skin sections; before InitializeSkinComponents.
     void LoadSkinSettings();
-    // Builds the panels and dialogs in their fixed order, hidden but for the main panels.
+    // Builds the panels and dialogs of the first screen in their fixed order, hidden but for the main panels.
     void InitializeSkinComponents();
 
     // The interface zoom: the content's width over its unscaled width.
@@ -142,7 +146,11 @@ public:
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
+    // Null until the dialog is first opened.
     setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
+    // "Songs / Setlists": the other dialogs close, then the dialog shows what the device holds.
+    void ShowSongsAndSetlists();
+    // Null until the scene manager is first shown.
     setlists::SceneManagerPanel* GetSceneManager() const { return m_sceneManager.get(); }
     // "Scene Manager": the dialogs close and the other pop-ups hide, then the manager shows over the block
     // editor for the connected model.
@@ -197,7 +205,8 @@ public:
     // The grid's selection for the block commands.
     commands::GridSelection* GetGridSelection() const;
 
-    // The panels' heartbeat visits: the control bar, the grid and the block editor.
+    // The panels' heartbeat visits: the control bar, the grid, the block editor and the other panels, those built
+    // later as they are built.
     void RegisterVisits(requests::DeviceRequestProcessor& visits);
     void UnregisterVisits(requests::DeviceRequestProcessor& visits);
 
@@ -225,6 +234,8 @@ private:
     void BuildGrid();
     void BuildManager();
     void RegisterDialogs();
+    // A visit of a panel built after the window registered the content's visits.
+    void RegisterLateVisit(requests::VisitSlot slot, requests::PanelVisit* visit);
     juce::String Translate(juce::uint32 id) const;
 
     ContentLinks m_links;
@@ -272,7 +283,9 @@ private:
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
     ContentDialogList m_dialogs;
-    FootControllerPanels m_footController { m_links, m_dialogs };
+    ContentLayers m_layers { *this };
+    requests::DeviceRequestProcessor* m_visits = nullptr;
+    FootControllerPanels m_footController { m_links, m_dialogs, m_layers };
     DeviceToolWindows m_toolWindows { m_links };
     OnlineWindows m_online { m_links, *this };
     TransferToolLauncher m_transferTool { m_links };

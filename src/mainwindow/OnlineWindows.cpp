@@ -20,8 +20,10 @@ OnlineWindows::OnlineWindows(const ContentLinks& links, MainContentComponent& co
 
 OnlineWindows::~OnlineWindows() = default;
 
-void OnlineWindows::BuildExchangeWindow()
+onlineui::exchange::TulvarChangeWindow& OnlineWindows::ExchangeWindow()
 {
+    if (m_exchangeWindow != nullptr)
+        return *m_exchangeWindow;
     onlineui::exchange::ExchangeLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.settings = m_links.settings;
@@ -30,16 +32,16 @@ void OnlineWindows::BuildExchangeWindow()
     m_exchangeWindow = std::make_unique<onlineui::exchange::TulvarChangeWindow>(
         links, dynamic_cast<device::KvDeviceManager*>(m_links.device),
         [settings] { return settings != nullptr && settings->m_promptEdited; });
+    return *m_exchangeWindow;
 }
 
 void OnlineWindows::ShowExchange()
 {
-    if (m_exchangeWindow == nullptr)
-        return;
+    auto& window = ExchangeWindow();
     auto* device = m_links.device;
     const int model = device != nullptr ? device->GetModelId() : 0;
     const int scratchpads = device != nullptr ? device->Identity().deviceInfo.values[3] : 0;
-    m_exchangeWindow->Open(m_content, model, scratchpads);
+    window.Open(m_content, model, scratchpads);
 }
 
 void OnlineWindows::ShowTone3000()

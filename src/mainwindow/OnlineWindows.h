@@ -17,17 +17,19 @@ namespace mainwindow
 class MainContentComponent;
 class Tone3000Listener;
 
-// The top-level windows of the online services that open over the content: the TONE3000 browser, built on its
-// first showing, and the Tulvar-Change exchange, built hidden with the content.
+// The top-level windows of the online services that open over the content, each built on its first showing: the
+// TONE3000 browser and the Tulvar-Change exchange.
 class OnlineWindows
 {
 public:
     OnlineWindows(const ContentLinks& links, MainContentComponent& content);
     ~OnlineWindows();
 
-    void BuildExchangeWindow();
     // "Tulvar-Change": shows the exchange window.
     void ShowExchange();
+    // The exchange window, built hidden on the first call.
+    onlineui::exchange::TulvarChangeWindow& ExchangeWindow();
+    // Null until the exchange window is built.
     onlineui::exchange::TulvarChangeWindow* GetExchangeWindow() const { return m_exchangeWindow.get(); }
 
     // "TONE3000": builds the browser's window the first time, then shows it.

@@ -124,10 +124,20 @@ TEST_F(BlockButtons, CabinetSlotsMuteAndSoloFromTheirButtons)
     ASSERT_TRUE(RefreshUntil([&] { return MuteState(2) == CabSolo && solo2->getToggleState(); }));
     EXPECT_FALSE(mute2->getToggleState());
     EXPECT_EQ(name2->getAlpha(), 1.0f);
+    // Beside a soloed slot every other slot dims, the slot under the solo stays opaque.
+    EXPECT_TRUE(RefreshUntil([&] {
+        for (const int slot : { 1, 3, 4 })
+            if (!(ComponentOf(editor->FindParamControl(Cabinet(), CabNameLabelParam(slot)))->getAlpha() < 1.0f))
+                return false;
+        return true;
+    })) << "slot 1 alpha "
+        << name1->getAlpha();
+    EXPECT_EQ(name2->getAlpha(), 1.0f);
 
-    // A second click on the lit solo button sets the slot back to normal.
+    // A second click on the lit solo button sets the slot back to normal, and every slot comes back.
     solo2->triggerClick();
     ASSERT_TRUE(RefreshUntil([&] { return MuteState(2) == CabNormal && !solo2->getToggleState(); }));
     EXPECT_FALSE(mute2->getToggleState());
+    EXPECT_TRUE(RefreshUntil([&] { return name1->getAlpha() == 1.0f; })) << "slot 1 alpha " << name1->getAlpha();
 }
 }

@@ -45,8 +45,7 @@ protected:
         target->SetBlockLinks(content->GetGridSelection(), [] { return juce::uint16 { 0 }; });
         target->SetWindowActions(corvane::MakeCommandWindowActions(*window, [] {}));
         window->setVisible(true);
-        panel = content->GetSceneManager();
-        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(content->GetSceneManager(), nullptr) << "built on its first showing";
     }
 
     void TearDown() override
@@ -91,6 +90,8 @@ protected:
         ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
         rig.PublishDefinitionsCache();
         Perform(kSceneManager);
+        panel = content->GetSceneManager();
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isVisible());
         ASSERT_TRUE(BeatUntil([this] {
             return panel->IsPresetDataValid() && panel->GetColumnBlock(3) != 0

@@ -5,7 +5,12 @@
 #include "support/Display.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "footctrl/dialogs/FcDevicesDlg.h"
+#include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "footctrl/perpreset/PPSwitchEditor.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "setlists/songs/SongSetListDlg.h"
 #include "grid/GridUnitContent.h"
 #include "mainwindow/ContentSkinSettings.h"
 #include "mainwindow/DeviceEnumerator.h"
@@ -240,6 +245,9 @@ TEST(DevicePickerRows, NameModelFirmwareAndPorts)
 // beside it and does not cover it.
 TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
 {
+    content->ShowSceneManager();
+    content->FootController().ShowFcSwitchEditor();
+    content->HidePopups(true);
     const std::pair<const char*, juce::Component*> rows[] = {
         { "sequencer dialog", content->GetSequencerDialog() },
         { "modifier dialog", content->GetModifierDialog() },
@@ -263,6 +271,50 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
     perform->setVisible(true);
     EXPECT_FALSE(content->IsBlockEditorCovered()) << "performance panel";
     perform->setVisible(false);
+}
+
+// The first screen builds only what it shows and what its commands need at once; the songs and setlists dialog,
+// the scene manager and the foot-controller editors are built on their first opening, each in its place among
+// the children and in its turn among the dialogs and pop-ups, at the content's zoom.
+TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
+{
+    EXPECT_EQ(content->GetSongSetListDlg(), nullptr);
+    EXPECT_EQ(content->GetSceneManager(), nullptr);
+    EXPECT_EQ(content->FootController().GetFcSwitchEditor(), nullptr);
+    EXPECT_EQ(content->FootController().GetPPSwitchEditor(), nullptr);
+    EXPECT_EQ(content->FootController().GetFcLayoutLinksDlg(), nullptr);
+    const auto childrenAtStart = content->getNumChildComponents();
+    content->setSize(2 * MainContentComponent::kBaseWidth, 2 * MainContentComponent::kBaseHeight);
+
+    content->ShowSceneManager();
+    content->FootController().ShowPPSwitchEditor();
+    content->ShowSongsAndSetlists();
+    auto* scenes = content->GetSceneManager();
+    auto* songs = content->GetSongSetListDlg();
+    auto* perPreset = content->FootController().GetPPSwitchEditor();
+    ASSERT_TRUE(scenes != nullptr && songs != nullptr && perPreset != nullptr);
+    EXPECT_NE(content->FootController().GetFcSwitchEditor(), nullptr) << "the foot-controller panels come together";
+    EXPECT_EQ(content->getNumChildComponents(), childrenAtStart + 8);
+
+    // A shown panel comes to the front; the ones built with it stay in the order of construction, lowest first:
+    // quick build, the layout editor, its dialogs, the sequencer; the progress bar stays above them.
+    const auto index = [this](const juce::Component* child) { return content->getIndexOfChildComponent(child); };
+    auto& foot = content->FootController();
+    EXPECT_LT(index(content->GetQuickBuild()), index(foot.GetFcSwitchEditor()));
+    EXPECT_LT(index(foot.GetFcSwitchEditor()), index(foot.GetFcDevicesDlg()));
+    EXPECT_LT(index(foot.GetFcDevicesDlg()), index(foot.GetFcLayoutLinksDlg()));
+    EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->GetSequencerDialog()));
+    EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->GetProgressBar()));
+    EXPECT_EQ(scenes->getTransform(), juce::AffineTransform::scale(2.0f)) << "the zoom of the other panels";
+
+    // They join the dialog operations: the songs dialog is a dialog, the editors and the scene manager pop-ups.
+    EXPECT_TRUE(songs->isVisible());
+    EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get()));
+    EXPECT_TRUE(content->CloseAllDialogs(true, true));
+    EXPECT_FALSE(songs->isVisible());
+    EXPECT_TRUE(perPreset->isVisible());
+    content->HidePopups(false);
+    EXPECT_FALSE(perPreset->isVisible());
 }
 
 // The bar's "Block Information" button is lit exactly while the grid shows block information.

@@ -46,8 +46,8 @@ protected:
                    && rig.device->Operations().ActiveCount() == 0;
         }));
         rig.PublishDefinitionsCache();
-        exchange = window->GetContent()->Online().GetExchangeWindow();
-        ASSERT_NE(exchange, nullptr);
+        ASSERT_EQ(window->GetContent()->Online().GetExchangeWindow(), nullptr) << "built on its first showing";
+        exchange = &window->GetContent()->Online().ExchangeWindow();
     }
 
     void TearDown() override { window.reset(); }

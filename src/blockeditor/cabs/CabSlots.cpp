@@ -100,7 +100,7 @@ void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entr
         for (auto* control : m_editor.GetParamControls())
             if (auto* graph = control->Curves(); graph != nullptr && graph->channels[curve].enabled)
                 graph->ShowCurve(slot - 1, v != CabMuted);
-        DimSlot(slot, v);
+        DimSlots(slot, v);
         return;
     }
     if (id == kCabinetInputSelect)
@@ -110,20 +110,25 @@ void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entr
                 caption->ShowText(CabSlotCaption(slot, v));
 }
 
-void CabSlots::DimSlot(int slot, int mute)
+void CabSlots::DimSlots(int slot, int mute)
 {
     std::array<int, kCabSlotCount> mutes {};
     for (int i = 1; i <= kCabSlotCount; ++i)
         mutes[static_cast<size_t>(i - 1)] = i == slot ? mute : ChannelValueOf(CabMuteParam(i));
-    const float alpha = 1.0f - static_cast<float>(CabSlotTransparency(mute, mutes)) / 255.0f;
-    for (const auto paramId : CabSlotParams(slot))
+    // A solo starting or ending changes how every other slot is drawn, not only the replied one.
+    for (int i = 1; i <= kCabSlotCount; ++i)
     {
-        juce::Array<LUMEffectParam*> shown;
-        m_editor.FindParameterControls(m_editor.GetEffectId(), paramId, shown);
-        for (auto* control : shown)
-            if (auto* component = ComponentOf(control);
-                component != nullptr && !juce::approximatelyEqual(component->getAlpha(), alpha))
-                component->setAlpha(alpha);
+        const auto own = mutes[static_cast<size_t>(i - 1)];
+        const float alpha = 1.0f - static_cast<float>(CabSlotTransparency(own, mutes)) / 255.0f;
+        for (const auto paramId : CabSlotParams(i))
+        {
+            juce::Array<LUMEffectParam*> shown;
+            m_editor.FindParameterControls(m_editor.GetEffectId(), paramId, shown);
+            for (auto* control : shown)
+                if (auto* component = ComponentOf(control);
+                    component != nullptr && !juce::approximatelyEqual(component->getAlpha(), alpha))
+                    component->setAlpha(alpha);
+        }
     }
 }
 

@@ -61,7 +61,8 @@ private:
     void OnCabinetValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
     void OnIrPlayerValue(const comm::ParamValueEntry& entry);
     void OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
-    void DimSlot(int slot, int mute);
+    // Draws the four slots' controls as their mute states say, slot's state being the replied mute.
+    void DimSlots(int slot, int mute);
     void SetLabelLocation(juce::uint16 labelParam, int bank, int number);
     int ChannelValueOf(juce::uint16 paramId) const;
     void Send(juce::uint16 paramId, float value);
