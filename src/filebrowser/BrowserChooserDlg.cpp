@@ -125,6 +125,7 @@ void BrowserChooserDlg::LoadSkin()
             continue;
         made->setBounds(made->getBounds() + offset);
         made->setName(name);
+        made->setComponentID("browserscan." + name);
         m_widgets[name] = made;
         addAndMakeVisible(made);
     }

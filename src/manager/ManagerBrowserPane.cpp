@@ -91,6 +91,7 @@ void ManagerBrowserPane::Build(const juce::XmlElement& section, juce::Point<int>
     // Its rows are dragged onto the device list's cells; the device list's own cells are not dropped on it.
     if (m_browser->list != nullptr)
     {
+        m_browser->list->setComponentID("manager.browser");
         m_browser->list->drag.dragEnabled = true;
         m_browser->list->options.multipleSelection = true;
         m_browser->list->drag.dragDescription = kBrowserRowsDrag;

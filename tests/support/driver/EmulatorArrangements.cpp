@@ -22,6 +22,12 @@ juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const ju
         });
         return stored ? OkReply({ name }) : ErrorReply("no preset " + words[2]);
     }
+    if (words.size() == 2 && words[1] == "preset")
+    {
+        int current = 0;
+        kestrels->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { current = state.currentPreset; });
+        return OkReply({ juce::String(current) });
+    }
     return ErrorReply("no emulator request " + words.joinIntoString(" "));
 }
 }
