@@ -95,8 +95,9 @@ inline testing::AssertionResult SaveChanges(driver::DriverClient& driver, const 
 {
     for (const int index : cells)
         if (driver.Get(Cell(index), "numbercolour") != kPendingColour)
-            return testing::AssertionFailure() << Cell(index) << " does not show as changed before SAVE: "
-                                               << driver.Get(Cell(index), "numbercolour");
+            return testing::AssertionFailure()
+                   << Cell(index)
+                   << " does not show as changed before SAVE: " << driver.Get(Cell(index), "numbercolour");
     const auto started = StartSave(driver, limitMs);
     if (!started)
         return started;
@@ -104,8 +105,8 @@ inline testing::AssertionResult SaveChanges(driver::DriverClient& driver, const 
     {
         juce::String last;
         if (!driver.WaitFor(
-                Cell(index), "numbercolour", [](const juce::String& colour) { return colour == kSavedColour; },
-                limitMs, &last))
+                Cell(index), "numbercolour", [](const juce::String& colour) { return colour == kSavedColour; }, limitMs,
+                &last))
             return testing::AssertionFailure() << Cell(index) << " never showed as saved: " << last;
     }
     if (!driver.WaitForValue(kList, "enabled", "1", limitMs))

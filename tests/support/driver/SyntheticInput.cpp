@@ -124,7 +124,11 @@ bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys 
     for (int step = 1; step <= kSteps && delivered; ++step)
         delivered = SendMouse(window, start + (end - start) * (static_cast<float>(step) / kSteps), held);
     delivered = delivered && SendMouse(window, end, keys);
-    juce::ModifierKeys::currentModifiers = before;
+    // As with a click, a key held through the drag is let go a moment after it, once what the drag posted has run.
+    if (keys.isAnyModifierKeyDown())
+        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+    else
+        juce::ModifierKeys::currentModifiers = before;
     return delivered;
 }
 
