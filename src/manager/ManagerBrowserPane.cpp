@@ -107,6 +107,7 @@ void ManagerBrowserPane::StyleBrowserList(const ManagerSkinValues& values)
     auto* list = m_browser->list.get();
     if (list == nullptr)
         return;
+    list->setComponentID("manager.browser");
     list->drag.dragEnabled = true;
     list->options.multipleSelection = true;
     list->drag.dragDescription = kBrowserRowsDrag;

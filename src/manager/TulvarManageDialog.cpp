@@ -49,6 +49,7 @@ TulvarManageDialog::TulvarManageDialog(const ManagerLinks& links)
       m_namPanel(m_session, m_pane, kDialogBounds), m_bankView(m_session, m_skinValues), m_tabFiller(m_session, m_cells)
 {
     setName("TulvarManageDialog");
+    setComponentID("manager.dialog");
     setBounds(0, 0, 1280, 932);
     m_unscaledBounds = getBounds();
     InitializeSkinComponents();

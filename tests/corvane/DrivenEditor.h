@@ -79,6 +79,28 @@ protected:
         return true;
     }
 
+    // Closes Manage Presets with Escape and waits until the device model has ended what the closing started (it
+    // reads the names again after the manager wrote presets); false, with the step that did not happen added as a
+    // failure, when it never did.
+    bool CloseManagePresets()
+    {
+        Act({ "key", "manager.list", "escape" });
+        if (!driver.WaitForValue("manager.list", "showing", "0", kStartLimitMs))
+        {
+            ADD_FAILURE() << "Escape did not close the manager";
+            return false;
+        }
+        if (!WaitForDevice({ "operations" }, "0", kStartLimitMs))
+        {
+            ADD_FAILURE() << "the device model never ended its work after the manager closed\n" << EditorLog();
+            return false;
+        }
+        return true;
+    }
+
+    // Closes Manage Presets and opens it again, its list showing what the device now holds.
+    bool ReopenManagePresets() { return CloseManagePresets() && OpenManagePresets(); }
+
     // Waits until the device model holds factory preset 0, the amp in row 2, column 3 and nothing above it, and
     // answers the amp's block; empty when it never did.
     juce::String WaitForFactoryAmp()

@@ -1,4 +1,5 @@
 #include "DrivenEditor.h"
+#include "DrivenManager.h"
 #include "effects/EffectDefinitionSet.h"
 #include "effects/library/BlockFile.h"
 #include <gtest/gtest.h>
@@ -8,46 +9,13 @@ using editortest::DrivenFocusRun;
 
 namespace managerrun
 {
+using namespace drivenmanager;
 constexpr auto kManagePresets = "1302";
 constexpr auto kManageNam = "1315";
-constexpr auto kList = "manager.list";
-// The manager skin's "stripeColor", "savedColor" and "pendingColor", and of its "PopupColours" the alerts'
-// surface and "primaryButtonFill".
+// The manager skin's "stripeColor", and of its "PopupColours" the alerts' surface and "primaryButtonFill".
 const juce::String kFcBankStripe { "FF222A2C" };
-const juce::String kSavedColour { "FF529E61" };
-const juce::String kPendingColour { "FFE05A4F" };
 const juce::String kAlertSurface { "FF2C2C2C" };
 const juce::String kPrimaryButtonFill { "FF593B3D" };
-
-juce::String Cell(int index)
-{
-    return juce::String(kList) + ".cell." + juce::String(index);
-}
-
-// Right-clicks the device list's cell once it takes clicks, waits for the menu the manager shows for it to offer
-// the item, enabled, and chooses it. The manager shows the menu after the click, from its message loop, and
-// opens no other menu until the chosen item has run: a caller waits for a state the item leaves behind (its job
-// ended, the cell marked anew) before the next right click.
-testing::AssertionResult ChooseFromCellMenu(driver::DriverClient& driver, int cell, const juce::String& item,
-                                            int limitMs)
-{
-    driver::Reply reply;
-    driver.Poll(
-        [&] {
-            reply = driver.Ask({ "click", Cell(cell), "right" });
-            return reply.ok || !reply.problem.startsWith("not ready");
-        },
-        limitMs);
-    if (!reply.ok)
-        return testing::AssertionFailure() << "the right click on " << Cell(cell) << " was refused: " << reply.problem;
-    if (!driver.Poll([&] { return driver.Ask({ "menu" }).values.contains(item); }, limitMs))
-        return testing::AssertionFailure() << "the menu of " << Cell(cell) << " did not offer " << item << ": "
-                                           << driver.Ask({ "menu" }).values.joinIntoString(", ");
-    reply = driver.Ask({ "choose", item });
-    if (!reply.ok)
-        return testing::AssertionFailure() << "choosing " << item << " was refused: " << reply.problem;
-    return testing::AssertionSuccess();
-}
 }
 
 // The running editor over the emulated Kestrel: Manage Presets opens the manager over the device's presets with

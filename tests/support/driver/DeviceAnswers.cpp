@@ -12,6 +12,8 @@ juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::C
         return ErrorReply("the editor has no device model");
     if (words[0] == "online" && words.size() == 1)
         return OkReply({ device->IsDeviceOnline() ? "1" : "0" });
+    if (words[0] == "operations" && words.size() == 1)
+        return OkReply({ juce::String(device->Operations().ActiveCount()) });
     const auto& preset = device->CurrentPreset();
     device::PresetStateBlock block;
     if (!preset.IsValid() || !preset.Get(block))

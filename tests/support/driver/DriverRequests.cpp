@@ -139,8 +139,11 @@ Answered Key(const juce::StringArray& words)
 
 Answered DragOnto(const juce::StringArray& words)
 {
-    if (words.size() != 3)
-        return { ErrorReply("drag takes the component dragged from and the one dropped on") };
+    auto held = ClickKind::left;
+    if (words.size() < 3 || words.size() > 4
+        || (words.size() == 4
+            && (!ParseClickKind(words[3], held) || held == ClickKind::right || held == ClickKind::doubleClick)))
+        return { ErrorReply("drag takes the component dragged from, the one dropped on and shift or ctrl held") };
     juce::String problem;
     auto* from = Actionable(words[1], problem);
     if (from == nullptr)
@@ -148,17 +151,21 @@ Answered DragOnto(const juce::StringArray& words)
     auto* to = FindById(words[2]);
     if (to == nullptr || !to->isShowing())
         return { ErrorReply("not ready: " + words[2] + " is not showing") };
+    const auto keys = held == ClickKind::shift  ? juce::ModifierKeys::shiftModifier
+                      : held == ClickKind::ctrl ? juce::ModifierKeys::ctrlModifier
+                                                : juce::ModifierKeys::noModifiers;
     juce::Component::SafePointer<juce::Component> source(from), target(to);
-    return { OkReply(), [source, target] {
+    return { OkReply(), [source, target, keys] {
                 if (source != nullptr && target != nullptr)
-                    DragBetween(*source, *target);
+                    DragBetween(*source, *target, juce::ModifierKeys(keys));
             } };
 }
 
 // A drag by a distance from a component's centre, or from one component onto another.
 Answered Drag(const juce::StringArray& words)
 {
-    return words.size() == 3 ? DragOnto(words) : DragBy(words);
+    const bool byDistance = words.size() == 4 && words[2].trimCharactersAtStart("-").containsOnly("0123456789");
+    return byDistance ? DragBy(words) : DragOnto(words);
 }
 
 Answered Type(const juce::StringArray& words)

@@ -39,7 +39,8 @@
 //   fill <text> [window name]   types text over what the first text field of the same window holds (a file
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
 //                           character
-//   drag <from id> <to id>  presses on the first component, moves in steps to the second and lets go there
+//   drag <from id> <to id> [key]   presses on the first component, moves in steps to the second and lets go
+//                           there; key (shift or ctrl) is held from the press to the release
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then
@@ -61,10 +62,16 @@
 //                               the name in place "<list ID>.cell.<index>.name"; the manager's list is "manager.list"
 //   picker.<skin widget name>   a button of the picker by its skin name ("picker.btnRefresh", "picker.btnManage",
 //                               "picker.btnSave")
+//   manager.dialog              Manage Presets itself, which takes the keys while its worker has the controls
+//                               disabled
 //   manager.<skin widget name>  a widget of Manage Presets ("manager.tabNAMProfiles", "manager.btnFcBank",
 //                               "manager.btnRefresh", "manager.btnBrowserPanel", "manager.cab_arrowScratchpad",
 //                               "manager.statusLine", its text the status line's; "manager.namMetadataPanel", its
 //                               text the described rows, "label value" each, separated by "; ")
+//   manager.browser             the browser pane's list of files beside the manager's list; its cells
+//                               "manager.browser.cell.<index>", their text the file's name
+//   browserscan.<skin widget name>   a widget of the browser's folder scan dialog ("browserscan.btnBrowse",
+//                               "browserscan.btnClose", "browserscan.progressLabel")
 //   modal, modal.<button text>  the front modal window (a question, an alert) and a button of it
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs

@@ -85,6 +85,12 @@ juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const ju
     }
     if (words.size() >= 4 && words[1] == "cab-name")
         return RenameCab(kestrel, words);
+    if (words.size() == 2 && words[1] == "preset")
+    {
+        int current = 0;
+        kestrel.Emulator().WithState([&](emulator::DeviceState& state) { current = state.currentPreset; });
+        return OkReply({ juce::String(current) });
+    }
     return ErrorReply("no emulator request " + words.joinIntoString(" "));
 }
 }

@@ -19,6 +19,8 @@ namespace driver
 //                                           (uploads acknowledged with a failure), short-dumps (dumps lose their
 //                                           last message), drop-replies (answer nothing); value 0 turns a switch off
 //   emulator faults-clear                   every misbehaviour off
+//   emulator preset                        the unit's current preset number, as its own display shows it (the
+//                                          editor's device model learns it only from its next poll)
 // An error when the editor runs without an emulated Kestrel. Any thread.
 juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const juce::StringArray& words);
 }
