@@ -297,7 +297,6 @@ inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int sc
 }
 
 // The tool buttons of the control bar: lit while their panel shows.
-constexpr juce::Point<int> kQuickBuildButton { 224, 121 };
 constexpr juce::Point<int> kPerformButton { 542, 121 };
 
 // The content's top, below the title and menu bars of a window whose top is at windowTop: the first scene is lit
