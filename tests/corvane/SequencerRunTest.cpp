@@ -59,6 +59,7 @@ TEST_F(DrivenRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
     EXPECT_TRUE(driver.WaitFor(
         Step(0), "value", [&](const juce::String& value) { return value != bottom; }, kStartLimitMs))
         << "step 1's slider stayed at the bottom";
+    const auto topValue = driver.Get(Step(0), "value");
 
     // Ctrl-Z sends the value from before the drag: the slider follows the device back down.
     ASSERT_TRUE(driver.WaitForValue(kDialog, "enabled", "1", kStartLimitMs));
@@ -66,7 +67,10 @@ TEST_F(DrivenRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
     EXPECT_TRUE(driver.Poll([&] { return stepValue(0) == 0.0f; }, kStartLimitMs))
         << "Ctrl-Z left step 1 at " << stepValue(0) << "\n"
         << EditorLog();
-    EXPECT_TRUE(driver.WaitForValue(Step(0), "value", bottom, kStartLimitMs)) << "step 1's slider did not go back";
+    EXPECT_TRUE(driver.WaitForValue(Step(0), "value", bottom, kStartLimitMs))
+        << "step 1's slider did not go back: it shows " << driver.Get(Step(0), "value") << " (" << bottom
+        << " at the bottom, " << topValue << " at the top), the device " << stepValue(0) << "\n"
+        << EditorLog();
 
     // 50 typed into the Set All value, then Set All: every step goes to half of its range.
     ActWhenReady({ "click", kSetAllValue }, kStartLimitMs);

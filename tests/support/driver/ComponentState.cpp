@@ -235,6 +235,13 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         static const char* const directions[] = { "forward", "reverse", "bipolar" };
         value = directions[static_cast<int>(bar->GetDirection())];
     }
+    else if (property == "dragging")
+    {
+        auto* container = dynamic_cast<juce::DragAndDropContainer*>(&component);
+        if (container == nullptr)
+            return false;
+        value = Flag(container->isDragAndDropActive());
+    }
     else if (property == "toggle")
     {
         auto* button = dynamic_cast<juce::Button*>(&component);

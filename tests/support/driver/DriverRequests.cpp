@@ -139,8 +139,14 @@ Answered Key(const juce::StringArray& words)
 
 Answered DragOnto(const juce::StringArray& words)
 {
-    if (words.size() != 3)
-        return { ErrorReply("drag takes the component dragged from and the one dropped on") };
+    ClickKind held = ClickKind::left;
+    if (words.size() < 3 || words.size() > 4
+        || (words.size() == 4
+            && (!ParseClickKind(words[3], held) || (held != ClickKind::ctrl && held != ClickKind::shift))))
+        return { ErrorReply("drag takes the component dragged from, the one dropped on and ctrl or shift") };
+    const juce::ModifierKeys keys(held == ClickKind::ctrl    ? juce::ModifierKeys::ctrlModifier
+                                  : held == ClickKind::shift ? juce::ModifierKeys::shiftModifier
+                                                             : juce::ModifierKeys::noModifiers);
     juce::String problem;
     auto* from = Actionable(words[1], problem);
     if (from == nullptr)
@@ -149,16 +155,32 @@ Answered DragOnto(const juce::StringArray& words)
     if (to == nullptr || !to->isShowing())
         return { ErrorReply("not ready: " + words[2] + " is not showing") };
     juce::Component::SafePointer<juce::Component> source(from), target(to);
-    return { OkReply(), [source, target] {
+    return { OkReply(), [source, target, keys] {
                 if (source != nullptr && target != nullptr)
-                    DragBetween(*source, *target);
+                    DragBetween(*source, *target, keys);
             } };
 }
 
 // A drag by a distance from a component's centre, or from one component onto another.
 Answered Drag(const juce::StringArray& words)
 {
-    return words.size() == 3 ? DragOnto(words) : DragBy(words);
+    const bool byDistance = words.size() == 4 && words[2].trimCharactersAtStart("-").containsOnly("0123456789");
+    return byDistance ? DragBy(words) : DragOnto(words);
+}
+
+Answered Hover(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("hover takes a component ID") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Component::SafePointer<juce::Component> target(component);
+    return { OkReply(), [target] {
+                if (target != nullptr)
+                    HoverCentre(*target);
+            } };
 }
 
 Answered Type(const juce::StringArray& words)
@@ -432,6 +454,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Click(words);
     if (verb == "drag")
         return Drag(words);
+    if (verb == "hover")
+        return Hover(words);
     if (verb == "key")
         return Key(words);
     if (verb == "type")

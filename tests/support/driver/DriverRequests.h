@@ -17,7 +17,9 @@
 //                           has none), modifier (1 while a parameter control's parameter has a modifier),
 //                           assignable (1 once the device said it may have one), curve (a graph's first curve,
 //                           its values space-separated), direction (the end an expert slider's bar fills from:
-//                           forward from the left, reverse from the right, bipolar from the middle)
+//                           forward from the left, reverse from the right, bipolar from the middle), dragging (1
+//                           while a drag and drop started in a drag container, the performance panel, runs: the
+//                           dragged picture stays a moment after its drop)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
@@ -41,7 +43,9 @@
 //   fill <text> [window name]   types text over what the first text field of the same window holds (a file
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
 //                           character
-//   drag <from id> <to id>  presses on the first component, moves in steps to the second and lets go there
+//   drag <from id> <to id> [ctrl|shift]   presses on the first component, moves in steps to the second and lets go
+//                           there, with the key held through the drop when one is named
+//   hover <id>              moves the mouse, no button held, over the component's centre
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then

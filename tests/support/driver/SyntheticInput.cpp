@@ -109,7 +109,17 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by)
     return true;
 }
 
-bool DragBetween(juce::Component& from, juce::Component& to)
+bool HoverCentre(juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr)
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
+    return SendMouse(window, component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre()),
+                     juce::ModifierKeys::currentModifiers.withoutMouseButtons());
+}
+
+bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys)
 {
     auto* peer = from.getPeer();
     if (peer == nullptr)
@@ -118,13 +128,17 @@ bool DragBetween(juce::Component& from, juce::Component& to)
     const auto start = from.localPointToGlobal(from.getLocalBounds().toFloat().getCentre());
     const auto end = to.localPointToGlobal(to.getLocalBounds().toFloat().getCentre());
     const auto before = juce::ModifierKeys::currentModifiers;
-    const juce::ModifierKeys held(juce::ModifierKeys::leftButtonModifier);
+    const auto held = keys.withFlags(juce::ModifierKeys::leftButtonModifier);
     constexpr int kSteps = 16;
-    bool delivered = SendMouse(window, start, {}) && SendMouse(window, start, held);
+    bool delivered = SendMouse(window, start, keys) && SendMouse(window, start, held);
     for (int step = 1; step <= kSteps && delivered; ++step)
         delivered = SendMouse(window, start + (end - start) * (static_cast<float>(step) / kSteps), held);
-    delivered = delivered && SendMouse(window, end, {});
-    juce::ModifierKeys::currentModifiers = before;
+    delivered = delivered && SendMouse(window, end, keys);
+    // A key held with the drop is let go a moment after it, as with a click.
+    if (keys.isAnyModifierKeyDown())
+        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+    else
+        juce::ModifierKeys::currentModifiers = before;
     return delivered;
 }
 
