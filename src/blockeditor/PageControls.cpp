@@ -6,6 +6,7 @@
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/factory/UserControlSettings.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 #include <set>
 
 namespace blockeditor
@@ -61,6 +62,9 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         {
             const auto effectId = control->effectId != 0 ? control->effectId : build.effectId;
             component->setComponentID("param." + juce::String(effectId) + "." + juce::String(control->paramId));
+            if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(control);
+                toggle != nullptr && toggle->GetButton())
+                toggle->GetButton()->setComponentID(component->getComponentID() + ".switch");
             m_parent.addChildComponent(*component);
             component->setEnabled(build.enabled);
             if (BindsUnknownParameter(build.effects, build.effectId, *entry))

@@ -1,70 +1,19 @@
-#include "ScreenInput.h"
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
-#include <functional>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
-namespace blockkeyse2e
+namespace blockkeysrun
 {
-constexpr unsigned long kNameEditFill = 0x101216; // the preset name while it is edited
+// The key commands the run uses: the block editor's next page, Next Preset, Delete Block and Rename Preset.
+constexpr auto kNextPage = "1218";
+constexpr auto kNextPreset = "1123";
+constexpr auto kDeleteBlock = "1203";
+constexpr auto kRenamePreset = "1108";
 
-// The pixels of the window's rectangle from (left, top) to (right, bottom).
-std::vector<unsigned long> Pixels(const editortest::WindowPicture& picture, int left, int top, int right, int bottom)
-{
-    std::vector<unsigned long> pixels;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            pixels.push_back(picture.At(x, y));
-    return pixels;
-}
-
-// Polls until look() holds still between two looks and answers it, at most limitMs.
-std::vector<unsigned long> Settled(const std::function<std::vector<unsigned long>()>& look, int limitMs = 10000)
-{
-    auto last = look();
-    editortest::PollFor(
-        [&] {
-            const auto now = look();
-            const bool still = now == last;
-            last = now;
-            return still;
-        },
-        limitMs, 100);
-    return last;
-}
-
-// A knob's value box (skin fill 0x262930, 64 x 16 from knob point 4, 76), looked for left of its text.
-constexpr unsigned long kKnobBoxFill = 0x262930;
-
-// Whether every pixel of the small square around a window point is exactly colour.
-bool Filled(const editortest::WindowPicture& picture, juce::Point<int> centre, unsigned long colour)
-{
-    for (int y = centre.y - 1; y <= centre.y + 1; ++y)
-        for (int x = centre.x - 1; x <= centre.x + 1; ++x)
-            if (picture.At(x, y) != colour)
-                return false;
-    return true;
-}
-
-// The PivotCab microphone marker's orange (skin 0xE0A040), with room for the ring's smoothed edge.
-bool IsMarkerOrange(unsigned long pixel)
-{
-    const auto red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
-    return red > 0xC0 && green > 0x80 && green < 0xC0 && blue < 0x70;
-}
-
-// Presses key (with Ctrl when asked) until changed() holds; a press the busy editor ignored is repeated.
-bool PressUntil(Display* display, KeySym key, const std::function<bool()>& changed)
-{
-    return editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, key);
-            return editortest::PollFor(changed, 3000, 50);
-        },
-        30000, 0);
-}
+// The scene level sliders' fills: the current scene's lit, the others grey.
+constexpr auto kCurrentSceneFill = "FF00CCFF";
+constexpr auto kOtherSceneFill = "FF888888";
 }
 
 // The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
@@ -72,191 +21,139 @@ bool PressUntil(Display* display, KeySym key, const std::function<bool()>& chang
 // microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
 // to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
 // the preset, F2 opens the preset's name for editing and Enter renames the preset.
-TEST_F(EditorRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
+TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
-    using namespace blockkeyse2e;
-    if (!StartForInput())
+    using namespace blockkeysrun;
+    if (!StartDriven())
         return;
-    const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForConnected()) << log();
-    editortest::ContentArea content;
-    ASSERT_TRUE(editortest::WaitForControls(display, main, content, kStartLimitMs)) << log();
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device's preset never showed\n" << EditorLog();
 
-    // Factory preset 0 holds the Cabinet block in row 2, column 4.
-    const auto grid = editortest::WaitForGrid(
-        display, main,
-        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-            return p.At(g.Centre(2, 4)) != editortest::kEmptyCellFill;
+    // Factory preset 0 holds the Cabinet block in row 2, column 4: a click selects it and shows its page.
+    const auto cab = Device({ "cell", "2", "4" });
+    ASSERT_TRUE(cab.isNotEmpty() && cab != "0") << "no block in row 2, column 4";
+    const auto cabParam = [&](int id) { return "param." + cab + "." + juce::String(id); };
+    ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(cabParam(38), "showing", "1", kStartLimitMs)) << "the Cabinet's page never showed\n"
+                                                                                  << EditorLog();
+    const auto shownControls = [&] { return Act({ "ids", "param." + cab + "." }).joinIntoString(" "); };
+    const auto mainPage = shownControls();
+
+    // Page Down shows the next page, once the block's tabs are named: other controls.
+    ASSERT_TRUE(driver.WaitForValue("editor.tab.1", "text", "Settings", kStartLimitMs))
+        << "the Cabinet's second tab reads " << driver.Get("editor.tab.1", "text") << "\n"
+        << EditorLog();
+    ASSERT_TRUE(WaitForCommandEnabled(kNextPage)) << "the next page command never became available\n" << EditorLog();
+    Act({ "key", "-", "page down" });
+    juce::String shown;
+    EXPECT_TRUE(driver.Poll(
+        [&] {
+            shown = shownControls();
+            return shown.isNotEmpty() && shown != mainPage;
         },
-        kStartLimitMs);
-    ASSERT_TRUE(grid.found) << "the grid never showed the preset\n" << log();
-    const auto cabCell = [&] { return editortest::WindowPicture(display, main).At(grid.Centre(2, 4)); };
+        kStartLimitMs))
+        << "Page Down did not show another page: " << shown << "\n"
+        << EditorLog();
 
-    // A click on the Cabinet selects it, and the editor shows its page in the parameter field.
-    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(grid.Centre(2, 4)), kStartLimitMs))
-        << "selecting the Cabinet showed no page\n"
-        << log();
-    int left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(editortest::FindLowestBand(editortest::WindowPicture(display, main), editortest::kFieldFill, left, top,
-                                           right, bottom));
-    const auto field = [&] { return Pixels(editortest::WindowPicture(display, main), left, top, right, bottom); };
-    const auto cabinetPage = Settled(field);
-
-    EXPECT_TRUE(PressUntil(display, XK_Page_Down, [&] { return field() != cabinetPage; }))
-        << "Page Down did not show another page\n"
-        << log();
-
-    // The Cabinet's "Levels" tab (page slot 7, the eighth 26-high tab from panel y 90; the field starts at panel
-    // 111, 85 and is 1160 wide): its page shows the slots' levels and pans, four knobs in its first row and three
-    // in its second, on the grid of panel 132, 100 with pitch 84 across and 150 down. Where the Main page has its
-    // first picker button (second row, fourth column) the field shows through. Only the knobs' rows are pictured.
-    const double scale = (right - left + 2) / 1160.0;
-    const auto panelPoint = [&](int x, int y) {
-        return juce::Point<int>(left + juce::roundToInt((x - 111) * scale), top + juce::roundToInt((y - 85) * scale));
-    };
-    const auto knobBox = [&](int row, int column) { return panelPoint(132 + 84 * column + 8, 100 + 150 * row + 84); };
-    const auto levelsShown = [&] {
-        const editortest::WindowPicture picture(
-            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 4, 350)));
-        for (const auto& [row, columns] : { std::pair { 0, 4 }, std::pair { 1, 3 } })
-            for (int column = 0; column < columns; ++column)
-                if (!Filled(picture, knobBox(row, column), kKnobBoxFill))
-                    return false;
-        return Filled(picture, knobBox(1, 3), editortest::kFieldFill);
-    };
-    const auto rest = OnScreen(panelPoint(700, 480));
-    // Clicks the tab in page slot `slot` until shown() holds; a click the busy editor lost is sent again, only after
-    // a long look for the page.
-    const auto showTab = [&](int slot, const std::function<bool()>& shown) {
-        const auto tab = OnScreen(panelPoint(61, 90 + 26 * slot + 13));
-        return editortest::PollFor(
-            [&] {
-                editortest::ClickAt(display, tab);
-                XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
-                XFlush(display);
-                return editortest::PollFor(shown, 10000);
-            },
-            kStartLimitMs, 0);
-    };
-    EXPECT_TRUE(showTab(7, levelsShown)) << "the Levels tab did not show its knobs\n" << log();
-
-    // The "Pivot Cab Mic" tab (page slot 5) shows slot 1's microphone marker, an orange ring (skin 0xE0A040) over
-    // the speaker of a 160-square control at panel 132, 100, its travel area inset by 20; the device's middle
-    // position and distance put the ring's centre at panel 212, 180, where the Levels page shows the field between
-    // its first two knobs. The Position and Distance knobs stand in the first row's third and fourth columns. Only
-    // the marker and the two knobs are pictured.
-    const auto markerCentre = panelPoint(212, 180);
-    const auto pivotShown = [&] {
-        const editortest::WindowPicture picture(
-            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 4, 260)));
-        bool ring = false;
-        for (int y = markerCentre.y - 7; y <= markerCentre.y + 7 && !ring; ++y)
-            for (int x = markerCentre.x - 7; x <= markerCentre.x + 7 && !ring; ++x)
-                ring = IsMarkerOrange(picture.At(x, y));
-        return ring && Filled(picture, knobBox(0, 2), kKnobBoxFill) && Filled(picture, knobBox(0, 3), kKnobBoxFill);
-    };
-    EXPECT_TRUE(showTab(5, pivotShown))
-        << "the Pivot Cab Mic tab did not show the microphone marker and its two knobs\n"
-        << log();
-
-    // A click on a block of the preset's second row selects it: the cell takes the selection border. A click the busy
-    // editor lost is sent again.
-    const auto select = [&](int column) {
-        const auto border = grid.TopBorder(2, column);
-        return editortest::PollFor(
-            [&] {
-                editortest::ClickAt(display, OnScreen(grid.Centre(2, column)));
-                return editortest::PollFor(
-                    [&] {
-                        return editortest::WindowPicture(display, main, { border.x - 4, border.y - 2, 8, 5 })
-                            .Contains({ border.x - 4, border.y - 2, 8, 5 }, editortest::kSelectedBorder);
-                    },
-                    3000, 50);
-            },
-            kStartLimitMs, 0);
-    };
-
-    // The Output block at the grid's right end, its "Scenes" tab (page slot 4): eight scene level sliders (44 x 170
-    // from panel 132, 100 with pitch 84 across) whose value bars (6 wide from slider point 19, 19) are lit for the
-    // current scene and grey for the others. Only the sliders' row is pictured.
-    ASSERT_TRUE(select(13)) << "the Output block was not selected\n" << log();
-    const auto scenesShown = [&] {
-        const editortest::WindowPicture picture(
-            display, main, juce::Rectangle<int>(panelPoint(132, 100), panelPoint(132 + 84 * 8, 270)));
-        int lit = 0, grey = 0;
-        for (int scene = 0; scene < 8; ++scene)
+    // The "Levels" tab (page slot 7) shows the slots' levels and pans, without the Main page's first picker button.
+    const auto showTab = [&](int slot, const juce::String& caption) {
+        if (!driver.WaitForValue("editor.tab." + juce::String(slot), "text", caption, kStartLimitMs))
         {
-            const juce::Rectangle<int> bar(panelPoint(132 + 84 * scene + 20, 100 + 19),
-                                           panelPoint(132 + 84 * scene + 24, 100 + 137));
-            lit += picture.Contains(bar, 0x00CCFF) ? 1 : 0;
-            grey += picture.Contains(bar, 0x888888) ? 1 : 0;
+            ADD_FAILURE() << "tab " << slot << " reads " << driver.Get("editor.tab." + juce::String(slot), "text")
+                          << ", not " << caption;
+            return false;
         }
-        return lit == 1 && grey == 7;
+        ActWhenReady({ "click", "editor.tab." + juce::String(slot) }, kStartLimitMs);
+        return true;
     };
-    EXPECT_TRUE(showTab(4, scenesShown)) << "the Scenes tab did not show the scene level sliders, one lit\n" << log();
+    ASSERT_TRUE(showTab(7, "Levels"));
+    for (const int id : { 9, 10, 11, 12, 13, 14, 15 })
+        EXPECT_TRUE(driver.WaitForValue(cabParam(id), "showing", "1", kStartLimitMs))
+            << "the Levels tab does not show the knob of parameter " << id;
+    EXPECT_NE(driver.Get(cabParam(65280), "showing"), "1") << "the Levels tab shows the Main page's picker button";
 
-    // "Next Preset" (Ctrl+Page Up) moves to the factory preset whose chain ends in NAM Player 1 (row 2, column 7);
-    // a press the busy editor ignored is repeated once the cell has stayed for long.
-    const auto namCell = [&] {
-        return editortest::WindowPicture(display, main, { grid.Centre(2, 7), grid.Centre(2, 7) + juce::Point(1, 1) })
-            .At(grid.Centre(2, 7));
-    };
-    const auto shuntFill = namCell();
-    ASSERT_TRUE(editortest::PollFor(
+    // The "Pivot Cab Mic" tab (page slot 5) shows slot 1's microphone marker, which stands for the position
+    // (parameter 93) and the distance (97), and the Position and Distance knobs beside it.
+    ASSERT_TRUE(showTab(5, "Pivot Cab Mic"));
+    EXPECT_TRUE(driver.Poll(
         [&] {
-            editortest::PressWithControl(display, XK_Page_Up);
-            return editortest::PollFor([&] { return namCell() != shuntFill; }, 10000, 100);
+            return Act({ "ids", cabParam(93) }).size() == 2;
         },
-        kStartLimitMs, 0))
-        << "Next Preset did not show the NAM Player\n"
-        << log();
+        kStartLimitMs))
+        << "the Pivot Cab Mic tab shows " << Act({ "ids", cabParam(93) }).size()
+        << " controls of the position, not the marker and its knob";
+    EXPECT_EQ(driver.Get(cabParam(97), "showing"), "1") << "the Distance knob does not show";
 
-    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata in a 400 x 200 text at panel 132, 100: the
-    // captions in its left 60 (skin 0x9AA0A6), the values beside them (skin 0xE8EAED), from the model's name down.
-    // The name ("Plexi Crunch A2") runs past 70 pixels of values, where a short value ("amp", a text scrolled to its
-    // end) would not. Only the text's first line is pictured.
-    ASSERT_TRUE(select(7)) << "the NAM Player was not selected\n" << log();
-    const auto namInfoShown = [&] {
-        const juce::Rectangle<int> line(panelPoint(132, 100), panelPoint(132 + 400, 100 + 20));
-        const editortest::WindowPicture picture(display, main, line);
-        return picture.Contains(line.withRight(panelPoint(132 + 60, 0).x), 0x9AA0A6)
-               && picture.Contains(line.withLeft(panelPoint(132 + 60 + 70, 0).x), 0xE8EAED);
-    };
-    EXPECT_TRUE(showTab(2, namInfoShown)) << "the Info tab did not show the NAM model's metadata\n" << log();
+    // The Output block at the grid's right end, its "Scenes" tab (page slot 4): eight scene level sliders whose
+    // value bars are lit for the current scene (the first) and grey for the others.
+    const auto output = Device({ "cell", "2", "13" });
+    ASSERT_TRUE(output.isNotEmpty() && output != "0") << "no block in row 2, column 13";
+    ActWhenReady({ "click", "grid.cell.r2c13" }, kStartLimitMs);
+    ASSERT_TRUE(showTab(4, "Scenes"));
+    ASSERT_EQ(Device({ "scene" }), "0");
+    for (int scene = 0; scene < 8; ++scene)
+    {
+        const auto slider = "param." + output + "." + juce::String(18 + scene);
+        EXPECT_TRUE(
+            driver.WaitForValue(slider, "fill", scene == 0 ? kCurrentSceneFill : kOtherSceneFill, kStartLimitMs))
+            << "scene " << scene + 1 << "'s slider: showing " << driver.Get(slider, "showing") << ", fill "
+            << driver.Get(slider, "fill");
+    }
 
-    // Back in the grid, Backspace deletes the selected block.
-    const auto cabFill = cabCell();
-    ASSERT_TRUE(select(4)) << "the Cabinet was not selected again\n" << log();
-    EXPECT_TRUE(PressUntil(display, XK_BackSpace, [&] { return cabCell() == editortest::kEmptyCellFill; }))
-        << "Backspace did not delete the Cabinet (cell fill " << std::hex << cabFill << ", now " << cabCell() << ")\n"
-        << log();
-
-    // The preset's name (content 337, 16, 299 x 32) takes the edit fill while it is edited.
-    const auto nameFrom = content.ToScreen(337, 16);
-    const auto nameTo = content.ToScreen(337 + 299, 16 + 32);
-    const auto name = [&] {
-        return Pixels(editortest::WindowPicture(display, DefaultRootWindow(display)), nameFrom.x, nameFrom.y, nameTo.x,
-                      nameTo.y);
-    };
-    const auto editing = [&] {
-        const auto pixels = name();
-        return std::count(pixels.begin(), pixels.end(), kNameEditFill) * 4 > static_cast<long>(pixels.size());
-    };
-    // Keys typed before the name editor has the keyboard are lost, and Enter then closes it unchanged: the
-    // whole edit is tried again.
-    const auto oldName = Settled(name);
-    const bool renamed = editortest::PollFor(
+    // "Next Preset" (Ctrl+Page Up) moves to the factory preset whose chain holds NAM Player 1 in row 2, column 7.
+    const auto before = Device({ "cell", "2", "7" });
+    ASSERT_TRUE(WaitForCommandEnabled(kNextPreset)) << "Next Preset never became available\n" << EditorLog();
+    Act({ "key", "-", "ctrl + page up" });
+    ASSERT_TRUE(WaitForDevice({ "preset" }, "1", kStartLimitMs)) << "Next Preset did not reach the device\n"
+                                                                 << EditorLog();
+    juce::String nam;
+    ASSERT_TRUE(driver.Poll(
         [&] {
-            if (!PressUntil(display, XK_F2, editing))
-                return false;
-            // The name editor takes the keyboard a moment after it shows: let its look settle first.
-            Settled(name, 2000);
-            for (const KeySym key : { KeySym { XK_R }, KeySym { XK_i }, KeySym { XK_f }, KeySym { XK_f } })
-                editortest::PressKey(display, key);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return !editing() && name() != oldName; }, 5000);
+            nam = Device({ "cell", "2", "7" });
+            return nam.isNotEmpty() && nam != "0" && nam != before;
         },
-        60000, 0);
-    EXPECT_TRUE(renamed) << "F2 and Enter did not rename the preset\n" << log();
-    EXPECT_EQ(QuitAndWait(), 0) << log();
+        kStartLimitMs))
+        << "the next preset holds no NAM Player in row 2, column 7\n"
+        << EditorLog();
+
+    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata, from the model's name down.
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ActWhenReady({ "click", "grid.cell.r2c7" }, kStartLimitMs);
+    ASSERT_TRUE(showTab(2, "Info"));
+    juce::String info;
+    EXPECT_TRUE(driver.WaitFor(
+        "param." + nam + ".0", "text",
+        [](const juce::String& text) { return text.startsWith("Name: Plexi Crunch A2; Author: Corvane Lab"); },
+        kStartLimitMs, &info))
+        << "the Info tab shows " << info << "\n"
+        << EditorLog();
+
+    // Back in the grid, Backspace deletes the selected Cabinet from the device's preset.
+    const auto cabinet = Device({ "cell", "2", "4" });
+    ASSERT_TRUE(cabinet.isNotEmpty() && cabinet != "0") << "the next preset has no block in row 2, column 4";
+    ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("grid.cell.r2c4", "toggle", "1", kStartLimitMs)) << "the block was not selected";
+    ASSERT_TRUE(WaitForCommandEnabled(kDeleteBlock)) << "Delete Block never became available\n" << EditorLog();
+    Act({ "key", "-", "backspace" });
+    juce::String last;
+    EXPECT_TRUE(WaitForDevice({ "cell", "2", "4" }, "0", kStartLimitMs, &last))
+        << "Backspace did not delete the block (cell holds " << last << ")\n"
+        << EditorLog();
+
+    // F2 opens the preset's name for editing; the typed name and Enter rename the preset on the device.
+    constexpr auto kName = "bar.editPresetName";
+    const auto oldName = Device({ "name" });
+    ASSERT_TRUE(WaitForCommandEnabled(kRenamePreset)) << "Rename Preset never became available\n" << EditorLog();
+    Act({ "key", "-", "F2" });
+    ASSERT_TRUE(driver.WaitForValue(kName, "focused", "1", kStartLimitMs)) << "F2 did not open the name for editing\n"
+                                                                           << EditorLog();
+    Act({ "key", "-", "ctrl + A" });
+    Act({ "type", "-", "Riff" });
+    Act({ "key", "-", "return" });
+    EXPECT_TRUE(WaitForDevice({ "name" }, "Riff", kStartLimitMs, &last))
+        << "F2 and Enter did not rename the preset " << oldName << " (now " << last << ")\n"
+        << EditorLog();
+    EXPECT_TRUE(driver.WaitForValue(kName, "text", "Riff", kStartLimitMs))
+        << "the bar shows " << driver.Get(kName, "text");
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -1,96 +1,19 @@
-#include "ScreenInput.h"
-#include <algorithm>
-#include <X11/keysym.h>
+#include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenRun;
 
-namespace quickbuilde2e
+namespace quickbuildrun
 {
-using Area = editortest::ContentArea;
-
-// The palette lies below the grid at content y 522: its own grey in the left margin and its field's near-black
-// in the gap between the first two rows of blocks.
-bool PaletteShown(Display* display, const Area& area)
-{
-    const auto near = [](juce::Colour pixel, int level) {
-        return std::abs(pixel.getRed() - level) <= 3 && std::abs(pixel.getGreen() - level) <= 3
-               && std::abs(pixel.getBlue() - level) <= 3;
-    };
-    return near(editortest::ScreenPixel(display, area.ToScreen(4, 522 + 200)), 0x2A)
-           && near(editortest::ScreenPixel(display, area.ToScreen(640, 522 + 117)), 0x19);
-}
-
-// The centre of palette cell (row, column) on the screen.
-juce::Point<int> PaletteCell(const Area& area, int row, int column)
-{
-    return area.ToScreen(20 + 70 * column + 27, 522 + 70 + 53 * row + 20);
-}
-
-// Presses Q until the palette's shown state is the wanted one; a press the busy editor lost is repeated only
-// after the state was checked.
-bool PressQUntil(Display* display, const Area& area, bool shown, int limitMs)
-{
-    return editortest::PollFor(
-        [&] {
-            if (PaletteShown(display, area) == shown)
-                return true;
-            editortest::PressKey(display, XK_q);
-            return editortest::PollFor([&] { return PaletteShown(display, area) == shown; }, 15000);
-        },
-        limitMs);
-}
-
-// Panel points of the block editor: the Flanger's second and third tab, and its LFO Quantize switch.
-constexpr juce::Point<int> kSettingsTab { 61, 129 };
-constexpr juce::Point<int> kLfoTab { 61, 155 };
-constexpr juce::Point<int> kLfoSwitch { 234, 110 };
-
-// The LFO Quantize switch of the Flanger's "LFO" page as shown: 0 off (its grey knob at the left), 1 on (its white
-// knob at the right, on blue), -1 not shown. The Settings page's switch stands 12 panel pixels further right.
-int LfoSwitch(Display* display, Window main, const std::function<juce::Point<int>(int, int)>& panelPoint)
-{
-    const auto spot = [&](int x, int y) {
-        const auto centre = panelPoint(x, y);
-        return juce::Rectangle<int>(centre.x - 2, centre.y - 2, 5, 5);
-    };
-    const editortest::WindowPicture picture(display, main, spot(222, 110).getUnion(spot(241, 110)));
-    if (picture.Contains(spot(227, 110), 0x9AA0A6))
-        return 0;
-    if (picture.Contains(spot(241, 110), 0xE8EAED) && picture.Contains(spot(222, 110), 0x2F5D86))
-        return 1;
-    return -1;
-}
-
-// Scene MIDI's first command row on its "Settings" page, in panel points: the faces of its type list, its number box
-// and its "Test Row 1" button, each looked for around its centre in a picture of the row alone.
-bool SceneMidiFirstRowShown(Display* display, Window main, const std::function<juce::Point<int>(int, int)>& panelPoint)
-{
-    struct Spot
-    {
-        juce::Point<int> centre;
-        unsigned long face;
-    };
-    constexpr Spot kSpots[] = { { { 305, 128 }, 0x262930 }, { { 546, 128 }, 0x262930 }, { { 818, 127 }, 0x30343B } };
-    const editortest::WindowPicture picture(display, main,
-                                            juce::Rectangle<int>(panelPoint(250, 110), panelPoint(870, 145)));
-    return std::all_of(std::begin(kSpots), std::end(kSpots), [&](const Spot& spot) {
-        const auto centre = panelPoint(spot.centre.x, spot.centre.y);
-        return picture.Contains({ centre.x - 2, centre.y - 2, 5, 5 }, spot.face);
-    });
-}
-
-void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
-{
-    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XFlush(display);
-    for (int step = 1; step <= 12; ++step)
-        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / 12, from.y + (to.y - from.y) * step / 12,
-                             CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
+constexpr auto kQuickBuild = "2405"; // the Q key's command
+constexpr auto kPalette = "quickbuild.panel";
+constexpr auto kButton = "bar.btnQuickBuild";
+// The Kestrel's palette, 18 cells a row: nine inputs and outputs, then by name "Amp 1" ... "Filter 4", "Flanger 1"
+// at index 41; Scene MIDI is the third cell of the fourth row.
+constexpr auto kFlangerCell = "quickbuild.cell.41";
+constexpr auto kSceneMidiCell = "quickbuild.cell.56";
+// The Flanger's LFO Quantize switch, on its "LFO" page (the third tab); its Global Mix switch is on "Settings".
+constexpr int kLfoQuantize = 30;
 }
 
 // The running editor over the emulated Kestrel: key Q shows the palette of the device's blocks; "Flanger 1",
@@ -98,121 +21,103 @@ void Drag(Display* display, juce::Point<int> from, juce::Point<int> to)
 // palette again. Chosen in the grid, the Flanger shows its "LFO" tab, whose LFO Quantize switch, clicked, turns
 // on the emulated Kestrel: the page built again from the device's values shows it on. Scene MIDI dragged in and
 // chosen shows its command rows.
-TEST_F(EditorRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
+TEST_F(DrivenRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
 {
-    if (!StartForInput())
+    using namespace quickbuildrun;
+    if (!StartDriven())
         return;
-    quickbuilde2e::Area area;
-    ASSERT_TRUE(editortest::WaitForControls(display, main, area, kStartLimitMs)) << EditorLog();
-    ASSERT_TRUE(WaitForConnected()) << EditorLog();
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    // Factory preset 0: the amp in row 2, column 3; the cells above it are empty.
+    ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device's preset never showed\n" << EditorLog();
+    ASSERT_EQ(Device({ "cell", "0", "3" }), "0");
 
-    // Factory preset 0: the amp in row 2, column 3; the cell above it is empty.
-    const auto waitFor =
-        [&](const std::function<bool(const editortest::WindowPicture&, const editortest::ShownGrid&)>& done,
-            int limitMs) { return editortest::WaitForGrid(display, main, done, limitMs); };
-    const auto shown = waitFor(
-        [](const editortest::WindowPicture& p, const editortest::ShownGrid& g) {
-            return p.At(g.Centre(2, 3)) != editortest::kEmptyCellFill
-                   && p.At(g.Centre(1, 3)) == editortest::kEmptyCellFill;
-        },
-        kStartLimitMs);
-    ASSERT_TRUE(shown.found) << "the grid never showed the preset\n" << EditorLog();
-
-    ASSERT_FALSE(quickbuilde2e::PaletteShown(display, area)) << "the block editor shows before the key";
-    EXPECT_FALSE(editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton));
-    ASSERT_TRUE(quickbuilde2e::PressQUntil(display, area, true, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor(
-        [&] { return editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000))
-        << "the Quick Build button is lit while the palette shows";
-
-    // The Kestrel's palette, 18 cells a row: nine inputs and outputs, then by name "Amp 1" ... "Filter 4",
-    // "Flanger 1" at index 41, the sixth cell of the third row. The grid may still be busy: drag again until the
-    // block has come back.
-    editortest::ShownGrid inserted;
-    for (int attempt = 0; attempt < 10 && !inserted.found; ++attempt)
-    {
-        quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 2, 5), OnScreen(shown.Centre(1, 3)));
-        inserted =
-            waitFor([](const editortest::WindowPicture& p,
-                       const editortest::ShownGrid& g) { return p.At(g.Centre(1, 3)) != editortest::kEmptyCellFill; },
-                    8000);
-    }
-    ASSERT_TRUE(inserted.found) << "the dragged block did not enter the grid\n" << EditorLog();
-
-    EXPECT_TRUE(quickbuilde2e::PressQUntil(display, area, false, kStartLimitMs)) << EditorLog();
-    EXPECT_TRUE(editortest::PollFor(
-        [&] { return !editortest::BarButtonLooksOn(display, area, editortest::kQuickBuildButton); }, 60000));
-
-    // The Flanger's page: panel points map onto the window through its parameter field (panel 111, 85 on,
-    // 1160 wide). Its tabs are 26 high from panel y 90; the third, "LFO", places the switch at panel 217, 100.
-    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(inserted.Centre(1, 3)), kStartLimitMs))
-        << EditorLog();
-    int left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_TRUE(editortest::FindLowestBand(editortest::WindowPicture(display, main), editortest::kFieldFill, left, top,
-                                           right, bottom));
-    const double scale = (right - left + 2) / 1160.0;
-    const auto panelPoint = [&](int x, int y) {
-        return juce::Point<int>(left + juce::roundToInt((x - 111) * scale), top + juce::roundToInt((y - 85) * scale));
+    // Q shows or hides the palette, once the command is available; the bar's button is lit while it shows.
+    const auto pressQ = [&](bool shows) {
+        EXPECT_TRUE(WaitForCommandEnabled(kQuickBuild)) << "Quick Build never became available\n" << EditorLog();
+        Act({ "key", "-", "q" });
+        EXPECT_TRUE(driver.WaitForValue(kPalette, "showing", shows ? "1" : "0", kStartLimitMs))
+            << "Q did not " << (shows ? "show" : "hide") << " the palette\n"
+            << EditorLog();
+        EXPECT_TRUE(driver.WaitForValue(kButton, "toggle", shows ? "1" : "0", kStartLimitMs))
+            << "the Quick Build button is " << (shows ? "dark" : "lit") << " while the palette "
+            << (shows ? "shows" : "is hidden");
     };
-    const auto rest = OnScreen(panelPoint(700, 300));
-    const auto clickAndRest = [&](juce::Point<int> panel) {
-        editortest::ClickAt(display, OnScreen(panelPoint(panel.x, panel.y)));
-        XTestFakeMotionEvent(display, -1, rest.x, rest.y, CurrentTime);
-        XFlush(display);
-    };
-    const auto switchIs = [&](int state) {
-        return [&, state] { return quickbuilde2e::LfoSwitch(display, main, panelPoint) == state; };
-    };
-    const auto lfoTabShows = [&](int state) {
-        return editortest::PollFor(
+    ASSERT_NE(driver.Get(kPalette, "showing"), "1") << "the palette shows before the key";
+    ASSERT_EQ(driver.Get(kButton, "toggle"), "0");
+    pressQ(true);
+
+    // A palette block dragged onto an empty grid cell goes into the device's preset there, once the palette has
+    // enabled the blocks the preset can take.
+    const auto dragIn = [&](const juce::String& cell, int row) {
+        EXPECT_TRUE(driver.WaitForValue(cell, "enabled", "1", kStartLimitMs)) << cell << " never became available";
+        ActWhenReady({ "drag", cell, "grid.cell.r" + juce::String(row) + "c3" }, kStartLimitMs);
+        juce::String block;
+        EXPECT_TRUE(driver.Poll(
             [&] {
-                if (switchIs(state)())
-                    return true;
-                clickAndRest(quickbuilde2e::kLfoTab);
-                return editortest::PollFor(switchIs(state), 10000);
+                block = Device({ "cell", juce::String(row), "3" });
+                return block.isNotEmpty() && block != "0";
             },
-            kStartLimitMs, 0);
+            kStartLimitMs))
+            << "the dragged block did not enter row " << row << "\n"
+            << EditorLog();
+        return block;
     };
-    ASSERT_TRUE(lfoTabShows(0)) << "the LFO tab never showed its switch off\n" << EditorLog();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (switchIs(1)())
-                return true;
-            clickAndRest(quickbuilde2e::kLfoSwitch);
-            return editortest::PollFor(switchIs(1), 10000);
-        },
-        kStartLimitMs, 0))
-        << "the LFO switch did not turn on\n"
-        << EditorLog();
-    // The second tab, then the LFO tab again: the switch comes back on from the device.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            clickAndRest(quickbuilde2e::kSettingsTab);
-            return editortest::PollFor(switchIs(-1), 10000);
-        },
-        kStartLimitMs, 0))
-        << EditorLog();
-    EXPECT_TRUE(lfoTabShows(1)) << "the device did not keep the LFO switch on\n" << EditorLog();
+    const auto flanger = dragIn(kFlangerCell, 1);
+    ASSERT_TRUE(flanger.isNotEmpty() && flanger != "0");
+    pressQ(false);
 
-    // Scene MIDI, the third cell of the palette's fourth row, dragged above the Flanger: chosen in the grid, its
-    // page opens on "Settings", whose command rows stand inside the parameter field.
-    ASSERT_TRUE(quickbuilde2e::PressQUntil(display, area, true, kStartLimitMs)) << EditorLog();
-    editortest::ShownGrid midi;
-    for (int attempt = 0; attempt < 10 && !midi.found; ++attempt)
-    {
-        quickbuilde2e::Drag(display, quickbuilde2e::PaletteCell(area, 3, 2), OnScreen(shown.Centre(0, 3)));
-        midi =
-            waitFor([](const editortest::WindowPicture& p,
-                       const editortest::ShownGrid& g) { return p.At(g.Centre(0, 3)) != editortest::kEmptyCellFill; },
-                    8000);
-    }
-    ASSERT_TRUE(midi.found) << "Scene MIDI did not enter the grid\n" << EditorLog();
-    EXPECT_TRUE(quickbuilde2e::PressQUntil(display, area, false, kStartLimitMs)) << EditorLog();
-    ASSERT_TRUE(editortest::SelectBlockInGrid(display, main, OnScreen(midi.Centre(0, 3)), kStartLimitMs))
+    // Chosen in the grid, the Flanger shows its page; its third tab, "LFO", holds the LFO Quantize switch.
+    const auto lfoSwitch = "param." + flanger + "." + juce::String(kLfoQuantize);
+    ActWhenReady({ "click", "grid.cell.r1c3" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue("editor.tab.2", "text", "LFO", kStartLimitMs))
+        << "the Flanger has no LFO tab: " << driver.Get("editor.tab.2", "text") << "\n"
         << EditorLog();
-    EXPECT_TRUE(
-        editortest::PollFor([&] { return quickbuilde2e::SceneMidiFirstRowShown(display, main, panelPoint); }, 30000))
-        << "the Scene MIDI page shows no first command row in its field\n"
+    ActWhenReady({ "click", "editor.tab.2" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(lfoSwitch, "showing", "1", kStartLimitMs)) << "the LFO tab shows no switch\n"
+                                                                               << EditorLog();
+    const auto off = Device({ "param", flanger, juce::String(kLfoQuantize) });
+    ASSERT_EQ(off.getFloatValue(), 0.0f) << "the switch starts on";
+    ASSERT_EQ(driver.Get(lfoSwitch + ".switch", "toggle"), "0") << "the switch shows on";
+
+    // A click on the switch turns it on the device.
+    ActWhenReady({ "click", lfoSwitch + ".switch" }, kStartLimitMs);
+    juce::String last;
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            last = Device({ "param", flanger, juce::String(kLfoQuantize) });
+            return last.isNotEmpty() && last.getFloatValue() > 0.0f;
+        },
+        kStartLimitMs))
+        << "the click did not turn the switch on the device (" << last << ")\n"
         << EditorLog();
+
+    ASSERT_TRUE(driver.WaitForValue(lfoSwitch + ".switch", "toggle", "1", kStartLimitMs)) << "the switch shows off";
+
+    // The second tab, then the LFO tab again: the page built from the device's values shows the switch on.
+    ActWhenReady({ "click", "editor.tab.1" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return driver.Get(lfoSwitch, "showing") != "1"; }, kStartLimitMs))
+        << "the Settings tab did not show: " << Act({ "ids", "param." + flanger + "." }).joinIntoString(" ")
+        << "; tab 2 reads " << driver.Get("editor.tab.1", "text") << "\n"
+        << EditorLog();
+    ActWhenReady({ "click", "editor.tab.2" }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(lfoSwitch, "showing", "1", kStartLimitMs)) << "the LFO tab did not show again";
+    EXPECT_TRUE(driver.WaitForValue(lfoSwitch + ".switch", "toggle", "1", kStartLimitMs))
+        << "the LFO tab shows the switch off\n"
+        << EditorLog();
+
+    // Scene MIDI dragged above the Flanger and chosen in the grid: its page opens on "Settings", with its first
+    // command row's type list, number box and "Test Row 1" button.
+    pressQ(true);
+    const auto midi = dragIn(kSceneMidiCell, 0);
+    ASSERT_TRUE(midi.isNotEmpty() && midi != "0");
+    pressQ(false);
+    ActWhenReady({ "click", "grid.cell.r0c3" }, kStartLimitMs);
+    EXPECT_TRUE(driver.WaitForValue("editor.tab.0", "text", "Settings", kStartLimitMs))
+        << "Scene MIDI's first tab reads " << driver.Get("editor.tab.0", "text") << "\n"
+        << EditorLog();
+    for (const int id : { 0, 128, 258 })
+        EXPECT_TRUE(driver.WaitForValue("param." + midi + "." + juce::String(id), "showing", "1", kStartLimitMs))
+            << "the Scene MIDI page does not show the first row's control of parameter " << id << "\n"
+            << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -17,7 +17,6 @@ constexpr int kSkinTitleBarHeight = 28;
 // Fills of our skin that the tests find the grid by.
 constexpr unsigned long kEmptyCellFill = 0x0c0c0c;
 constexpr unsigned long kGridPanelFill = 0x191919;
-constexpr unsigned long kFieldFill = 0x1B1D21; // the block editor's parameter field
 constexpr unsigned long kSelectedBorder = 0xffbc00;
 
 // A picture of a window taken once; pixels read as 0xRRGGBB, 0xffffffff outside it. A picture of an area of the
@@ -296,10 +295,6 @@ inline bool SceneButtonLooksOn(Display* display, const ContentArea& area, int sc
     return BarButtonLooksOn(display, area, { 742 + (scene % 4) * 48, 26 + (scene / 4) * 40 });
 }
 
-// The tool buttons of the control bar: lit while their panel shows.
-constexpr juce::Point<int> kQuickBuildButton { 224, 121 };
-constexpr juce::Point<int> kPerformButton { 542, 121 };
-
 // The content's top, below the title and menu bars of a window whose top is at windowTop: the first scene is lit
 // once the bar follows the device's current state, and the first row down the window that shows it lit is the
 // top row of its button. Polled for up to limitMs.
@@ -390,26 +385,6 @@ inline void DoubleClickAt(Display* display, juce::Point<int> at)
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
     }
     XFlush(display);
-}
-
-// Whether the block editor shows a block's page: its parameter field spans the lower part of the window. With no
-// block selected it shows the preset's header instead.
-inline bool ShowsBlockPage(const WindowPicture& picture)
-{
-    int left = 0, top = 0, right = 0, bottom = 0;
-    return FindLowestBand(picture, kFieldFill, left, top, right, bottom) && right - left > 400 && bottom - top > 100;
-}
-
-// Clicks a grid cell (a point on the screen) until the block editor shows a block's page; a click the busy editor
-// ignored is repeated.
-inline bool SelectBlockInGrid(Display* display, Window main, juce::Point<int> cell, int limitMs)
-{
-    return PollFor(
-        [&] {
-            ClickAt(display, cell);
-            return PollFor([&] { return ShowsBlockPage(WindowPicture(display, main)); }, 3000, 100);
-        },
-        limitMs, 0);
 }
 
 // A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,

@@ -60,6 +60,9 @@ PerformCtrl::PerformCtrl(const PerformLinks& links, const PerformCtrlProps& prop
     };
     m_label1 = makeCaption(props.label1);
     m_label2 = makeCaption(props.label2);
+    setComponentID(juce::String("perform.") + (global ? "global." : "preset.") + juce::String(slot));
+    m_label1->setComponentID(getComponentID() + ".caption1");
+    m_label2->setComponentID(getComponentID() + ".caption2");
 }
 
 PerformCtrl::~PerformCtrl()
@@ -245,6 +248,7 @@ void PerformCtrl::RebuildWidget()
     }
     m_widget->addChangeListener(this);
     component->setTopLeftPosition(placement);
+    component->setComponentID(getComponentID() + ".widget");
     component->setMouseCursor(getMouseCursor());
     component->addMouseListener(this, true);
     if (auto* parent = getParentComponent())

@@ -28,7 +28,7 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
-    setComponentID("PerformCtrlsPanel");
+    setComponentID("perform.panel");
     setBounds(UnscaledBounds());
     setWantsKeyboardFocus(false);
     BuildWidgets();
@@ -36,6 +36,7 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     paramctrl::ReadParamValueBubbleProps(
         links.skin, links.skin != nullptr ? links.skin->FindSection("ParamValueBubble") : nullptr, bubble);
     m_bubble = paramctrl::CreateParamValueBubble(bubble);
+    m_bubble->setComponentID("perform.bubble");
     addChildComponent(*m_bubble);
     m_watched.Add(kPerformPresetEffect);
     m_watched.Add(kPerformGlobalEffect);
@@ -141,6 +142,7 @@ void PerformCtrlsPanel::AddButton(const juce::XmlElement& widget, size_t index)
     if (button == nullptr)
         return;
     button->setWantsKeyboardFocus(true);
+    button->setComponentID("perform." + widget.getStringAttribute("name"));
     addAndMakeVisible(*button);
     m_buttons[index] = std::move(button);
 }

@@ -25,6 +25,7 @@ void PerformCtrlsPanel::BuildLibraryArrow(const juce::XmlElement& widget)
     m_libraryArrow->setTopLeftPosition(widget.getIntAttribute("positionX"), widget.getIntAttribute("positionY"));
     m_libraryArrow->setTitle("Performance library menu");
     m_libraryArrow->setName("Performance library menu");
+    m_libraryArrow->setComponentID("perform.libraryArrow");
     m_libraryArrow->setEnabled(m_links.library != nullptr && m_links.libraryDialog != nullptr);
     m_libraryArrow->addChangeListener(this);
     addAndMakeVisible(*m_libraryArrow);

@@ -53,6 +53,7 @@ QuickBuildPanel::QuickBuildPanel(const QuickBuildLinks& links) : m_links(links)
     BuildLabels();
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
+    setComponentID("quickbuild.panel");
     BuildPalette();
 }
 
@@ -79,6 +80,7 @@ void QuickBuildPanel::BuildPalette()
             block->setTriggeredOnMouseDown(true);
             block->contextMenuEnabled = false;
             block->dragDescription = kDragDescription;
+            block->setComponentID("quickbuild.cell." + juce::String(r * kColumns + c));
             block->setEnabled(false);
             block->setAlpha(kUnavailableAlpha);
             addAndMakeVisible(*block);

@@ -15,6 +15,7 @@ SequencerDialog::SequencerDialog(const SequencerLinks& links)
 {
     // The undo steps read the block's channel from the device model.
     m_context.device = links.device;
+    setComponentID("sequencer.dialog");
 }
 
 footctrl::DialogFrame SequencerDialog::Frame()
@@ -50,7 +51,13 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
             auto* control = created.get();
             AddControl(std::move(created));
             if (auto* component = dynamic_cast<juce::Component*>(control))
+            {
                 component->addMouseListener(this, true);
+                component->setComponentID("sequencer.param." + juce::String(sequencer::kEffectId) + "."
+                                          + juce::String(control->paramId));
+                if (auto* slider = dynamic_cast<LUMSliderComponent*>(control); slider != nullptr && slider->handle)
+                    slider->handle->setComponentID(component->getComponentID() + ".handle");
+            }
         }
     SetGridHighlight(m_gridHighlight);
     NumberControls();

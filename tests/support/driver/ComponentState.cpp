@@ -1,12 +1,16 @@
 #include "support/driver/ComponentState.h"
 #include "controls/LUMMeter.h"
 #include "controls/ParamBinding.h"
+#include "controls/knobs/LUMRotaryKnob.h"
+#include "controls/knobs/LUMSliderComponent.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "controls/list/SLCStatusLine.h"
 #include "controls/list/ScrollableListCell.h"
+#include "controls/slider/LUMSliderBar.h"
 #include "grid/BlockInformationText.h"
 #include "grid/KvBlockComponent.h"
 #include "paramctrl/nam/NamMetadataInfo.h"
+#include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include <optional>
 
@@ -29,6 +33,19 @@ juce::String RowsOf(const paramctrl::NamMetadataInfo& panel)
     };
     add(panel.column1Labels, panel.column1Values);
     add(panel.column2Labels, panel.column2Values);
+    return rows.joinIntoString("; ");
+}
+
+// The metadata view's lines, "label value" each; its one line in note-only form.
+juce::String RowsOf(const paramctrl::NamMetadataText& view)
+{
+    const auto labels = juce::StringArray::fromLines(view.GetLabels().getText());
+    const auto values = juce::StringArray::fromLines(view.GetValues().getText());
+    if (!view.GetLabels().isVisible())
+        return values.joinIntoString("; ");
+    juce::StringArray rows;
+    for (int k = 0; k < juce::jmin(labels.size(), values.size()); ++k)
+        rows.add((labels[k] + " " + values[k]).trim());
     return rows.joinIntoString("; ");
 }
 
@@ -60,6 +77,8 @@ juce::String TextOf(juce::Component& component)
                          .trim();
     if (auto* panel = dynamic_cast<paramctrl::NamMetadataInfo*>(&component))
         return RowsOf(*panel);
+    if (auto* view = dynamic_cast<paramctrl::NamMetadataText*>(&component))
+        return RowsOf(*view);
     if (auto* block = dynamic_cast<grid::KvBlockComponent*>(&component);
         block != nullptr && block->IsInformationPainted())
     {
@@ -112,7 +131,9 @@ juce::String ValueOf(juce::Component& component)
 bool TextColourOf(juce::Component& component, juce::String& value)
 {
     std::optional<juce::Colour> colour;
-    if (dynamic_cast<juce::Label*>(&component) != nullptr)
+    if (auto* knob = dynamic_cast<LUMRotaryKnob*>(&component); knob != nullptr && knob->captionLabel != nullptr)
+        colour = knob->captionLabel->findColour(juce::Label::textColourId);
+    else if (dynamic_cast<juce::Label*>(&component) != nullptr)
         colour = component.findColour(juce::Label::textColourId);
     else if (dynamic_cast<juce::TextEditor*>(&component) != nullptr)
         colour = component.findColour(juce::TextEditor::textColourId);
@@ -139,6 +160,8 @@ bool FillOf(juce::Component& component, juce::String& value)
     }
     if (dynamic_cast<juce::AlertWindow*>(&component) != nullptr)
         colour = component.findColour(juce::AlertWindow::backgroundColourId);
+    else if (auto* slider = dynamic_cast<LUMSliderComponent*>(&component))
+        colour = slider->fillColour;
     else if (auto* button = dynamic_cast<juce::TextButton*>(&component))
         colour = component.findColour(button->getToggleState() ? juce::TextButton::buttonOnColourId
                                                                : juce::TextButton::buttonColourId);
@@ -203,6 +226,21 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         if (display == nullptr)
             return false;
         value = CurveOf(*display);
+    }
+    else if (property == "direction")
+    {
+        auto* bar = dynamic_cast<LUMSliderBar*>(&component);
+        if (bar == nullptr)
+            return false;
+        static const char* const directions[] = { "forward", "reverse", "bipolar" };
+        value = directions[static_cast<int>(bar->GetDirection())];
+    }
+    else if (property == "dragging")
+    {
+        auto* container = dynamic_cast<juce::DragAndDropContainer*>(&component);
+        if (container == nullptr)
+            return false;
+        value = Flag(container->isDragAndDropActive());
     }
     else if (property == "toggle")
     {

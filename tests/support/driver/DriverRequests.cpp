@@ -168,6 +168,21 @@ Answered Drag(const juce::StringArray& words)
     return byDistance ? DragBy(words) : DragOnto(words);
 }
 
+Answered Hover(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("hover takes a component ID") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Component::SafePointer<juce::Component> target(component);
+    return { OkReply(), [target] {
+                if (target != nullptr)
+                    HoverCentre(*target);
+            } };
+}
+
 Answered Type(const juce::StringArray& words)
 {
     if (words.size() != 3)
@@ -439,6 +454,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Click(words);
     if (verb == "drag")
         return Drag(words);
+    if (verb == "hover")
+        return Hover(words);
     if (verb == "key")
         return Key(words);
     if (verb == "type")

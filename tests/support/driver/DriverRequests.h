@@ -7,15 +7,19 @@
 // because its component is missing, hidden or disabled gave no input and says "not ready: ...". Components are found by
 // their component ID among everything on the desktop, a showing one before a hidden one.
 //
-//   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text,
-//                           value, toggle, selected (the selected rows, comma-separated), rows (a list's row
-//                           count), title (a window's name), tooltip, textcolour (the colour a label, text
-//                           field or button draws its text in, AARRGGBB), fill (the colour a window, a button or a
-//                           list cell fills its surface with, AARRGGBB; empty for a cell with no fill of its own),
-//                           numbercolour (a list cell's own number colour, empty when it has none), modifier
-//                           (1 while a parameter control's parameter has a modifier), assignable (1 once the
-//                           device said it may have one), curve (a graph's first
-//                           curve, its values space-separated)
+//   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text
+//                           (a NAM metadata view's lines, "label value" each, separated by "; "), value, toggle,
+//                           selected (the selected rows, comma-separated), rows (a list's row count), title (a
+//                           window's name), tooltip, textcolour (the colour a label, text field or button draws
+//                           its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
+//                           list cell fills its surface with, a slider its value bar, AARRGGBB; empty for a cell
+//                           with no fill of its own), numbercolour (a list cell's own number colour, empty when it
+//                           has none), modifier (1 while a parameter control's parameter has a modifier),
+//                           assignable (1 once the device said it may have one), curve (a graph's first curve,
+//                           its values space-separated), direction (the end an expert slider's bar fills from:
+//                           forward from the left, reverse from the right, bipolar from the middle), dragging (1
+//                           while a drag and drop started in a drag container, the performance panel, runs: the
+//                           dragged picture stays a moment after its drop)
 //   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
 //                           left (the default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
@@ -39,8 +43,9 @@
 //   fill <text> [window name]   types text over what the first text field of the same window holds (a file
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
 //                           character
-//   drag <from id> <to id> [key]   presses on the first component, moves in steps to the second and lets go
-//                           there; key (shift or ctrl) is held from the press to the release
+//   drag <from id> <to id> [ctrl|shift]   presses on the first component, moves in steps to the second and lets go
+//                           there, with the key held through the drop when one is named
+//   hover <id>              moves the mouse, no button held, over the component's centre
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then
@@ -53,7 +58,8 @@
 //   grid.cell.r<row>c<column>   a block button of the grid (rows 0 to 5, columns 0 to 13)
 //   editor.channel.<A..F>       the block editor's channel buttons
 //   editor.tab.<index>          the block editor's page tabs, numbered from 0
-//   param.<effectId>.<paramId>  a control of the block editor's page for that parameter of that block
+//   param.<effectId>.<paramId>  a control of the block editor's page for that parameter of that block; the switch
+//                               of an on/off control "param.<effectId>.<paramId>.switch"
 //   bar.<skin widget name>      a button or field of the control bar ("bar.btnTuner", "bar.editPresetNumber")
 //   bar.scene.<0..7>            the control bar's scene buttons
 //   editor.type                 the block editor's type field
@@ -94,6 +100,12 @@
 //   library.name, library.save, library.cancel   the library name dialog's name field and its Save and Cancel
 //   notes.window, notes.text    the release notes window and its text
 //   leveling.param.<effectId>.<paramId>   a control of the preset leveling window for that parameter of that block
+//   quickbuild.panel, quickbuild.cell.<index>   the Quick Build palette and its blocks, numbered row by row from 0
+//   sequencer.dialog, sequencer.param.<effectId>.<paramId>   the sequencer dialog and its controls; a step
+//                               slider's handle "sequencer.param.<effectId>.<paramId>.handle"
+//   perform.preset.<slot>, perform.global.<slot>   a tile of the performance panel's per-preset or global set
+//                               (slots 0 to 9, Top A to E then Bottom A to E); its captions "<tile>.caption1" and
+//                               "<tile>.caption2", the control it hosts "<tile>.widget"
 //   leveling.save, leveling.lamp   the leveling window's Save button and its edited lamp
 //   transfer.tool               the transfer tool's content (its window is "Pakrun")
 //   transfer.<skin widget name> a widget of the transfer tool ("transfer.btnBegin", "transfer.labelConnected")

@@ -109,6 +109,16 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by)
     return true;
 }
 
+bool HoverCentre(juce::Component& component)
+{
+    auto* peer = component.getPeer();
+    if (peer == nullptr)
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
+    return SendMouse(window, component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre()),
+                     juce::ModifierKeys::currentModifiers.withoutMouseButtons());
+}
+
 bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys)
 {
     auto* peer = from.getPeer();

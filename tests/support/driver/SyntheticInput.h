@@ -27,8 +27,11 @@ bool ClickCentre(juce::Component& component, ClickKind kind);
 bool DragFromCentre(juce::Component& component, juce::Point<int> by);
 
 // Presses the left button over from's centre, moves in steps to to's centre and lets go there, as a player drags,
-// with the keys (shift, ctrl) held throughout; false when from has no window.
+// with the keys (Ctrl, Shift) held through the drop; false when from has no window.
 bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys = {});
+
+// Moves the mouse, no button held, over the component's centre; false when it has no window.
+bool HoverCentre(juce::Component& component);
 
 // Presses key in the window of the focused component, else in the front modal window, else in the first showing
 // document window (the main window).
