@@ -10,7 +10,7 @@
 #include "mainwindow/OnlineWindows.h"
 #include "mainwindow/OperationProgress.h"
 #include "mainwindow/TransferToolLauncher.h"
-#include "mainwindow/requests/EditorCover.h"
+#include "blockeditor/requests/EditorCover.h"
 #include <memory>
 
 class LUMProgressBar;
@@ -24,6 +24,10 @@ namespace blockeditor
 {
 class EffectEditorContent;
 class EditorDeviceFollower;
+namespace requests
+{
+class BlockEditorVisit;
+}
 class ModifierDialog;
 struct EditorServices;
 }
@@ -79,7 +83,6 @@ namespace mainwindow
 {
 namespace requests
 {
-class BlockEditorVisit;
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
@@ -215,7 +218,7 @@ private:
     void BuildPerformPanel();
     void BuildQuickBuild();
     void PerformMenuCommand(juce::uint32 id) const;
-    requests::EditorCoverState EditorCover() const;
+    blockeditor::requests::EditorCoverState EditorCover() const;
     void BuildSequencerDialog();
     void BuildPreferences();
     void BuildTuner();
@@ -242,7 +245,7 @@ private:
     std::unique_ptr<BlockLibrarySaveDlg> m_libraryDialog;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
-    std::unique_ptr<requests::BlockEditorVisit> m_blockEditorVisit;
+    std::unique_ptr<blockeditor::requests::BlockEditorVisit> m_blockEditorVisit;
     std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
     std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;

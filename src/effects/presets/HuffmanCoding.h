@@ -32,7 +32,11 @@ public:
     bool DecodeSymbol(BitReader& reader, uint8_t& symbol) const;
 
     int Root() const { return m_root; }
-    const Node& At(int index) const { return m_nodes[static_cast<size_t>(index)]; }
+    const Node& At(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_nodes.size());
+        return m_nodes[static_cast<size_t>(index)];
+    }
 
 private:
     int NewNode();
