@@ -23,6 +23,7 @@
 #include "mainwindow/requests/CallbackVisit.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/requests/EditorCover.h"
+#include "blockeditor/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/SequencerDialogVisit.h"
 #include "blockeditor/remote/EditorRemotePage.h"

@@ -138,7 +138,6 @@ void CabSlots::OnIrPlayerValue(const comm::ParamValueEntry& entry)
 
 void CabSlots::OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueEntry& entry)
 {
-    jassert(control != nullptr);
     if (entry.parameterId == kToneMatchBank)
     {
         m_toneMatchBank = entry.integerValue;

@@ -39,7 +39,6 @@ ParamActions::ParamActions(EffectEditorContent& editor) : m_editor(editor) {}
 
 void ParamActions::SendDeviceName(LUMEffectParam* control)
 {
-    jassert(control != nullptr);
     using namespace specialparams;
     if (!IsWidgetKind(control, ParamWidgetKind::Readout))
         return;

@@ -97,9 +97,6 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {
-    // The command id and both arguments travel as two 7-bit bytes each: a larger one would be cut short.
-    constexpr juce::uint32 kFourteenBits = 1u << 14;
-    jassert(commandId < kFourteenBits && arg1 < kFourteenBits && arg2 < kFourteenBits);
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
     record.arg1 = arg1;

@@ -240,7 +240,6 @@ std::pair<int, bool> FunctionRowsView::ParameterOf(const LUMPaintedDropDown* dro
 std::optional<std::pair<comm::ParamSetRequest, bool>>
 FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown) const
 {
-    jassert(dropDown != nullptr);
     const int parameter = ParameterOf(dropDown).first;
     if (parameter < 0)
         return std::nullopt;

@@ -75,7 +75,7 @@ class ControlUnitContent : public juce::Component,
                            public juce::FileDragAndDropTarget,
                            public skin::LUMResizableComponent,
                            public comm::KvComponentComm,
-                           public requests::PanelVisit
+                           public visits::PanelVisit
 {
 public:
     static constexpr int kWidth = 1280;
@@ -98,7 +98,7 @@ public:
     // The periodic refresh, on every heartbeat tick while connected.
     virtual void Update() = 0;
     // The bar's visit: the refresh while connected; without the device only the replies are taken.
-    void VisitConnected(const requests::VisitTick&) override { Update(); }
+    void VisitConnected(const visits::VisitTick&) override { Update(); }
     void CollectReplies() override { PollTransactions(); }
 
     void paint(juce::Graphics& g) override;

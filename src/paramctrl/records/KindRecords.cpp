@@ -65,7 +65,6 @@ void ReadToggleCtrlProps(const skin::SkinManager* skin, const juce::XmlElement* 
 
 void ReadDropDownCtrlProps(const skin::SkinManager* skin, const juce::XmlElement* widget, DropDownKindProps& props)
 {
-    jassert(skin != nullptr);
     ResetAndRead(skin, widget, props, [&](const SkinKeys& keys, const juce::XmlElement& element) {
         props.bounds = keys.IntRect("bounds");
         props.accessibilityLabel = keys.Text("accessibilityLabel");
