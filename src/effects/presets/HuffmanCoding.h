@@ -1,5 +1,6 @@
 #pragma once
 #include "effects/presets/BitStream.h"
+#include <juce_core/juce_core.h>
 #include <array>
 #include <cstddef>
 #include <cstdint>
