@@ -12,7 +12,7 @@
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/DeviceState.h"
 #include "emulator/VirtualKestrelBackend.h"
-#include "mainwindow/requests/BlockEditorVisit.h"
+#include "blockeditor/requests/BlockEditorVisit.h"
 #include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "skin/KvSkinManager.h"
@@ -75,7 +75,7 @@ public:
         services.clock = &clock;
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
         editor->setSize(1200, 400);
-        visit = std::make_unique<mainwindow::requests::BlockEditorVisit>(
+        visit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
             *editor, [this] { editor->RefreshFromDevice(); }, nullptr);
         return true;
     }
@@ -140,7 +140,7 @@ public:
     void Heartbeat()
     {
         clock.Advance(33);
-        mainwindow::requests::VisitTick tick;
+        visits::VisitTick tick;
         tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
         tick.intervals.paramPollMs = 100;
         tick.intervals.meterPollMs = 33;
@@ -197,7 +197,7 @@ private:
 
 public:
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
-    std::unique_ptr<mainwindow::requests::BlockEditorVisit> visit;
+    std::unique_ptr<blockeditor::requests::BlockEditorVisit> visit;
 };
 
 constexpr juce::uint16 kAmp = 58; // in the emulated preset, like the reverb

@@ -49,7 +49,7 @@ void TunerReadingRate(benchmark::State& state)
                 if (const auto reading = static_cast<panels::tuner::Reading>(i); readings.QueryOf(reading))
                     asked.push_back(reading);
             std::vector<int> requests(asked.size(), 0);
-            mainwindow::requests::VisitTick tick;
+            visits::VisitTick tick;
             tick.intervals.paramPollMs = 100;
             tick.engine = engine.get();
             const auto start = juce::Time::getMillisecondCounter();

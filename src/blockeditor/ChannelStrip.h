@@ -32,7 +32,11 @@ public:
     int Update(juce::uint16 effectId, device::NexoDeviceManager* device, bool enabled);
     // The device switches effectId (when edited, and online) to channel.
     static void SwitchChannel(int channel, juce::uint16 effectId, device::NexoDeviceManager* device);
-    LUMPaintedButton* Button(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
+    LUMPaintedButton* Button(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_buttons.size());
+        return m_buttons[static_cast<size_t>(index)].get();
+    }
 
     // Reads the type name of each channel from the block's data image; none for a block without a type.
     void ReadTypeNames(juce::uint16 effectId, const comm::BlockDumpImage& image, device::NexoDeviceManager* device,

@@ -1,21 +1,24 @@
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/KvEffectEditorContent.h"
+#include "blockeditor/library/HeaderWidgets.h"
+#include "blockeditor/requests/EditorIndicators.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 
 namespace blockeditor
 {
-namespace
-{
-constexpr juce::uint16 kSetupBlockId = 1;
-constexpr juce::uint16 kControllersBlockId = 2;
-}
-
 EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device)
     : m_editor(editor), m_device(device)
 {
 }
 
 void EditorDeviceFollower::Tick(bool covered)
+{
+    FollowPreset(covered);
+    ShowGlobalLink();
+}
+
+void EditorDeviceFollower::FollowPreset(bool covered)
 {
     const bool online = m_device.IsDeviceOnline() && m_device.CurrentPreset().IsValid()
                         && !m_device.Operations().IsRunning(device::OP_INITIALIZATION);
@@ -37,12 +40,23 @@ void EditorDeviceFollower::Tick(bool covered)
     }
     const auto edited = m_editor.GetEffectId();
     // Setup and Controllers have no grid cell: the editor keeps them until another block is chosen.
-    const bool fixedBlock = edited == kSetupBlockId || edited == kControllersBlockId;
+    const bool fixedBlock = edited == kestrel::kEffectIdGlobal || edited == kestrel::kEffectIdControllers;
     const bool inGrid =
         std::any_of(cells.begin(), cells.end(), [edited](const auto& c) { return c.effectId == edited; });
     // A preset without the edited block leaves the editor without a block: it shows the preset's header.
     if (edited != 0 && !inGrid && !fixedBlock)
         m_editor.SelectBlock(0, false);
     m_editor.RefreshFromDevice(covered);
+}
+
+// The header's global-block control shows whether the block shown follows a global block, also offline.
+void EditorDeviceFollower::ShowGlobalLink()
+{
+    device::BlockStateRecord state;
+    const auto id = m_editor.GetEffectId();
+    const int number =
+        m_device.CurrentPreset().GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
+    const auto link = requests::LinkIndicatorFor(id, number);
+    m_editor.GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
 }
 }

@@ -4,8 +4,8 @@
 namespace blockeditor
 {
 // Keeps the block editor following the device on each heartbeat: its online state, no block once the current
-// preset lacks the edited one, and its periodic refresh, which polls nothing while the editor is covered.
-// Message thread only.
+// preset lacks the edited one, its periodic refresh, which polls nothing while the editor is covered, and the
+// header's global-block link of the block shown. Message thread only.
 class EditorDeviceFollower
 {
 public:
@@ -14,6 +14,9 @@ public:
     void Tick(bool covered);
 
 private:
+    void FollowPreset(bool covered);
+    void ShowGlobalLink();
+
     EffectEditorContent& m_editor;
     device::NexoDeviceManager& m_device;
     bool m_online = false;

@@ -1,4 +1,6 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "app/AppCommandIds.h"
+#include "app/OperationStatusCodes.h"
 #include "blockeditor/ParamSending.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -14,7 +16,7 @@ namespace blockeditor
 {
 namespace
 {
-constexpr juce::uint32 kManageNamCommand = 1315;
+constexpr juce::uint32 kManageNamCommand = app::cmd::kManageNAM;
 const char* const kBypassModifierWarning =
     "This block's Bypass parameter is currently controlled by a modifier. Scene bypass states will have no effect "
     "until this modifier is removed.";
@@ -61,9 +63,9 @@ void EffectEditorContent::HandleDeviceStatus()
         CabNamesChanged(reaction.cabPicker == CabPickerReopen::AfterImport);
     if (m_library != nullptr)
         m_library->HandleStatus(status);
-    if (status == 24) // end of "Refresh NAM Models"
+    if (status == app::kStatusRefreshNamModelsEnd)
         m_namModels->RefreshPlayerModel();
-    if (status == 16) // end of "Query All Param Definitions"
+    if (status == app::kStatusQueryAllParamDefinitionsEnd)
         RebuildPageForDefinitions();
 }
 

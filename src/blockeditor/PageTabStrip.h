@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/PageTabPlan.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/LUMLabelComponent.h"
 #include <array>
 #include <memory>
@@ -17,7 +18,7 @@ class PageTabStrip
 {
 public:
     static constexpr int kTabCount = effects::kPageSlotCount;
-    static constexpr int kBlockTypeCount = 61;
+    static constexpr int kBlockTypeCount = kestrel::kBlockTypeCount;
 
     // Makes the tabs from the skin's page label style, hidden, as children of parent; their clicks go to
     // listener.
@@ -36,11 +37,27 @@ public:
     // Gives the tabs the focus orders from order on; the next free order.
     int Number(int order);
 
-    LUMLabelComponent* Tab(int index) const { return m_tabs[static_cast<size_t>(index)].tab.get(); }
-    const effects::EffectPage* Page(int index) const { return m_tabs[static_cast<size_t>(index)].page; }
+    LUMLabelComponent* Tab(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_tabs.size());
+        return m_tabs[static_cast<size_t>(index)].tab.get();
+    }
+    const effects::EffectPage* Page(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_tabs.size());
+        return m_tabs[static_cast<size_t>(index)].page;
+    }
     bool Contains(const LUMEffectParam* control) const;
-    int& Remembered(int blockType) { return m_remembered[static_cast<size_t>(blockType)]; }
-    int Remembered(int blockType) const { return m_remembered[static_cast<size_t>(blockType)]; }
+    int& Remembered(int blockType)
+    {
+        jassert(static_cast<size_t>(blockType) < m_remembered.size());
+        return m_remembered[static_cast<size_t>(blockType)];
+    }
+    int Remembered(int blockType) const
+    {
+        jassert(static_cast<size_t>(blockType) < m_remembered.size());
+        return m_remembered[static_cast<size_t>(blockType)];
+    }
 
 private:
     struct PageTab

@@ -84,7 +84,8 @@ void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, 
         return;
 
     const auto target = control->effectId != 0 ? control->effectId : m_editor.GetEffectId();
-    const int blockType = target >= effects::kFirstShuntId ? 6 : effects::EffectIdToBlockType(target);
+    const int blockType =
+        target >= effects::kFirstShuntId ? kestrel::kBlockTypeShunt : effects::EffectIdToBlockType(target);
     const auto* info = effects::FindBlockTypeInfo(blockType);
     const int parameterCount = target >= effects::kFirstShuntId || info == nullptr ? 0 : info->paramCount;
     if ((control->paramId == kMultiplierExcludedParam && blockType == kestrel::kBlockTypeTenTapDelay)

@@ -31,7 +31,11 @@ public:
     // Dims the preset and scene names past what the foot controller's scribble strips show.
     void SetNameMask(bool mask);
     // The label at index (0 instructions, then the constants above), or null when the skin has none.
-    LUMLabelComponent* Label(int index) const { return m_labels[static_cast<size_t>(index)].get(); }
+    LUMLabelComponent* Label(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_labels.size());
+        return m_labels[static_cast<size_t>(index)].get();
+    }
 
 private:
     std::array<std::unique_ptr<LUMLabelComponent>, kLabelCount> m_labels;

@@ -1,4 +1,5 @@
 #include "bundleui/BundleModel.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/GlobalConfiguration.h"
 #include "app/OperationStatusCodes.h"
 #include "app/StringHelpers.h"
@@ -12,7 +13,7 @@ namespace bundleui
 {
 namespace
 {
-constexpr juce::uint32 kPresetNamesEffect = 1;
+constexpr juce::uint32 kPresetNamesEffect = kestrel::kEffectIdGlobal;
 constexpr juce::uint32 kPresetNamesParam = 65535;
 constexpr juce::uint32 kAllCabBanks = 0xFFFFFFFFu;
 constexpr int kPresetCategory = 0;

@@ -1,4 +1,5 @@
 #include "commands/BlockCommands.h"
+#include "app/AppCommandIds.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
@@ -70,35 +71,35 @@ bool BlockCommands::PerformBlockCommand(int id)
 {
     switch (id)
     {
-        case 1200: CutBlock(); return true;
-        case 1201: CopyBlock(); return true;
-        case 1202: PasteBlock(); return true;
-        case 1203:
+        case app::cmd::kBlockCut: CutBlock(); return true;
+        case app::cmd::kBlockCopy: CopyBlock(); return true;
+        case app::cmd::kBlockPaste: PasteBlock(); return true;
+        case app::cmd::kBlockDelete:
             if (m_context.grid != nullptr)
                 m_context.grid->DeleteSelectedBlocks();
             return true;
-        case 1205:
+        case app::cmd::kDisconnectAll:
             if (m_context.grid != nullptr)
                 m_context.grid->DisconnectAll();
             return true;
-        case 1206: SetBlockBypass(2, false); return true;
-        case 2512:
+        case app::cmd::kBypassEngage: SetBlockBypass(2, false); return true;
+        case app::cmd::kBlockInformation:
             if (m_context.grid != nullptr)
                 m_context.grid->ToggleBlockInformation();
             return true;
-        case 1207: NextChannel(); return true;
-        case 1208: ResetCurrentChannel(); return true;
-        case 1210: MoveRowOrColumn(6); return true;
-        case 1211: MoveRowOrColumn(7); return true;
-        case 1212: MoveRowOrColumn(4); return true;
-        case 1213: MoveRowOrColumn(5); return true;
-        case 1214: SetBlockBypass(1, true); return true;
-        case 1215: SetBlockBypass(0, true); return true;
-        case 2509: CopyChannelToClipboard(); return true;
-        case 2510: PasteChannelClipboard(); return true;
-        case 2511: CopyChannelToAll(); return true;
-        case 2542: UndoRedo(true); return true;
-        case 2543: UndoRedo(false); return true;
+        case app::cmd::kNextChannel: NextChannel(); return true;
+        case app::cmd::kResetCurrentChannel: ResetCurrentChannel(); return true;
+        case app::cmd::kMoveEntireRowUp: MoveRowOrColumn(6); return true;
+        case app::cmd::kMoveEntireRowDown: MoveRowOrColumn(7); return true;
+        case app::cmd::kMoveEntireColumnLeft: MoveRowOrColumn(4); return true;
+        case app::cmd::kMoveEntireColumnRight: MoveRowOrColumn(5); return true;
+        case app::cmd::kBypass: SetBlockBypass(1, true); return true;
+        case app::cmd::kEngage: SetBlockBypass(0, true); return true;
+        case app::cmd::kCopyCurrentChannelToClipboard: CopyChannelToClipboard(); return true;
+        case app::cmd::kPasteClipboardToCurrentChannel: PasteChannelClipboard(); return true;
+        case app::cmd::kCopyCurrentChannelToAllChannels: CopyChannelToAll(); return true;
+        case app::cmd::kUndo: UndoRedo(true); return true;
+        case app::cmd::kRedo: UndoRedo(false); return true;
         default: return false;
     }
 }

@@ -1,4 +1,5 @@
 #include "commands/BlockInsertion.h"
+#include "app/AppCommandIds.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/GridEditOperations.h"
@@ -30,15 +31,15 @@ bool BlockInsertion::Perform(int id, juce::uint16 argument)
 {
     switch (id)
     {
-        case 1209: InsertBlock((juce::uint32) effects::kFirstShuntId); return true;
-        case 2000:
+        case app::cmd::kInsertShunt: InsertBlock((juce::uint32) effects::kFirstShuntId); return true;
+        case app::cmd::kInsertBlock:
             if (m_context.grid != nullptr)
                 m_context.grid->PlaceBlockInSelection(argument);
             return true;
-        case 2001: StartBlockMove(argument); return true;
-        case 2002: InsertLibraryBlock(argument); return true;
-        case 2544: UnlinkAllBlocks(); return true;
-        case 2550: SoftResetCurrentAmp(); return true;
+        case app::cmd::kMoveBlock: StartBlockMove(argument); return true;
+        case app::cmd::kInsertLibraryBlock: InsertLibraryBlock(argument); return true;
+        case app::cmd::kUnlinkAllBlocksFromGlobal: UnlinkAllBlocks(); return true;
+        case app::cmd::kSoftResetAmpChannel: SoftResetCurrentAmp(); return true;
         default: return false;
     }
 }

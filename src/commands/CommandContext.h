@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/GridSelection.h"
+#include "app/AppCommandIds.h"
 #include "commands/ManagerPanel.h"
 #include "commands/ParameterScript.h"
 #include "comm/wire/DumpRecords.h"
@@ -53,17 +54,17 @@ struct CommandTargetLinks
 
 // What the main window carries out for its commands; an empty action leaves its command disabled.
 // "FC Sets/Songs": the songs and setlists dialog.
-constexpr int kSongsAndSetlistsCommand = 2547;
+constexpr int kSongsAndSetlistsCommand = app::cmd::kFCSetsSongs;
 // "Scene Manager": shows the scene manager, or hides it when it shows.
-constexpr int kSceneManagerCommand = 2407;
+constexpr int kSceneManagerCommand = app::cmd::kSceneManager;
 // "Performance Controls": shows the performance panel, or hides it when it shows.
-constexpr int kPerformanceControlsCommand = 2514;
+constexpr int kPerformanceControlsCommand = app::cmd::kPerformanceControls;
 // "Add Performance Controls": Top A to Bottom E of the per-preset set, then of the global set.
-constexpr int kFirstPerformSlotCommand = 2516;
-constexpr int kLastPerformSlotCommand = 2535;
+constexpr int kFirstPerformSlotCommand = app::cmd::kAddPerformanceControlsPerPresetTopA;
+constexpr int kLastPerformSlotCommand = app::cmd::kAddPerformanceControlsGlobalBottomE;
 // "FC Edit": shows the foot-controller layout editor, or hides it when it shows.
-constexpr int kFcEditCommand = 2406;
-constexpr int kFcPerPresetCommand = 2513;
+constexpr int kFcEditCommand = app::cmd::kFCEdit;
+constexpr int kFcPerPresetCommand = app::cmd::kFCPerPreset;
 
 struct WindowActions
 {

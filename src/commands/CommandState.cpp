@@ -1,4 +1,5 @@
 #include "commands/CommandState.h"
+#include "app/AppCommandIds.h"
 #include "effects/EffectTypes.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "commands/CommandArithmetic.h"
@@ -70,77 +71,78 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
 
     switch (id)
     {
-        case 1200: return { hasBlock && !shunt && !controllersInEditor && !perform, false };
-        case 1201:
-        case 1208: return { (hasBlock || controllersInEditor) && !shunt && !perform, false };
-        case 1202: return { PasteAllowed(s.blockClipboardType, s, controllersInEditor, cell), false };
-        case 1203:
+        case app::cmd::kBlockCut: return { hasBlock && !shunt && !controllersInEditor && !perform, false };
+        case app::cmd::kBlockCopy:
+        case app::cmd::kResetCurrentChannel: return { (hasBlock || controllersInEditor) && !shunt && !perform, false };
+        case app::cmd::kBlockPaste: return { PasteAllowed(s.blockClipboardType, s, controllersInEditor, cell), false };
+        case app::cmd::kBlockDelete:
             return { hasBlock && block.effectId != kestrel::kEffectIdControllers && !controllersInEditor && !perform,
                      false };
-        case 1205:
+        case app::cmd::kDisconnectAll:
             return { cell && !perform && block.effectId != kestrel::kEffectIdControllers
                          && s.selectedCellHasConnections,
                      false };
-        case 1206:
-        case 1214:
-        case 1215:
+        case app::cmd::kBypassEngage:
+        case app::cmd::kBypass:
+        case app::cmd::kEngage:
             return { !shunt && !perform && hasBlock && IsEffectIdOfModel16B(block.effectId, s.deviceModel), false };
-        case 1207: return { hasBlock && block.channelCount >= 2, false };
-        case 1209: return { cell && block.effectId != kestrel::kEffectIdControllers, false };
-        case 1210: return { cell && !perform && s.selectedCell->row != 0, false };
-        case 1211: return { cell && !perform && s.selectedCell->row != 5, false };
-        case 1212: return { cell && !perform && s.selectedCell->column != 0, false };
-        case 1213: return { cell && !perform && s.selectedCell->column != 13, false };
-        case 1404: return { true, s.paused };
-        case 1700: return { !shunt && (controllersInEditor || perform || hasBlock), false };
-        case 1701:
-        case 1702:
-        case 1703: return { s.editorHasLibraryBlock, false };
-        case 1901: return { s.snapshotCount > 0, false };
-        case 2000:
-        case 2002:
-        case 2004: return { cell, false };
-        case 2412:
-        case 2494: return { hasBlock && block.channelCount >= 5, false };
-        case 2413:
-        case 2495: return { hasBlock && block.channelCount >= 6, false };
-        case 2489: return { s.currentScene != 7, false };
-        case 2510:
+        case app::cmd::kNextChannel: return { hasBlock && block.channelCount >= 2, false };
+        case app::cmd::kInsertShunt: return { cell && block.effectId != kestrel::kEffectIdControllers, false };
+        case app::cmd::kMoveEntireRowUp: return { cell && !perform && s.selectedCell->row != 0, false };
+        case app::cmd::kMoveEntireRowDown: return { cell && !perform && s.selectedCell->row != 5, false };
+        case app::cmd::kMoveEntireColumnLeft: return { cell && !perform && s.selectedCell->column != 0, false };
+        case app::cmd::kMoveEntireColumnRight: return { cell && !perform && s.selectedCell->column != 13, false };
+        case app::cmd::kPauseCommunications: return { true, s.paused };
+        case app::cmd::kSave: return { !shunt && (controllersInEditor || perform || hasBlock), false };
+        case app::cmd::kBlocksLibrarySaveAs:
+        case app::cmd::kBlocksLibraryRename:
+        case app::cmd::kBlocksLibraryDelete: return { s.editorHasLibraryBlock, false };
+        case app::cmd::kClearSnapshotList: return { s.snapshotCount > 0, false };
+        case app::cmd::kInsertBlock:
+        case app::cmd::kInsertLibraryBlock:
+        case app::cmd::kSelectEffect: return { cell, false };
+        case app::cmd::kBlockChannelE:
+        case app::cmd::kSetToE: return { hasBlock && block.channelCount >= 5, false };
+        case app::cmd::kBlockChannelF:
+        case app::cmd::kSetToF: return { hasBlock && block.channelCount >= 6, false };
+        case app::cmd::kCopyCurrentSceneToEND: return { s.currentScene != 7, false };
+        case app::cmd::kPasteClipboardToCurrentChannel:
             return { PasteAllowed(s.channelClipboardType, s, controllersInEditor,
                                   s.channelClipboardType == block.blockType),
                      false };
-        case 2511: return { hasBlock && !shunt, false };
-        case 2542: return { s.canUndo, false };
-        case 2543: return { s.canRedo, false };
-        case 2550: return { cell && s.editorBlockType == kestrel::kBlockTypeAmplifier, false };
-        case 2200:
-        case 2201:
-        case 2202:
-        case 2204:
-        case 2205:
-        case 2206:
-        case 2210:
-        case 2216: return { shown, false };
-        case 2203: return { shown && manager.browserItemCount > 0, false };
-        case 2207:
-        case 2208:
-        case 2209:
-        case 2215: return { shown && manager.selectedBrowserItems > 0, false };
-        case 2224: return { shown && manager.selectedBrowserItems == 1, false };
-        case 2211: return { shown, manager.showsOnlyFavorites };
-        case 2212: return { shown && manager.autoAuditionEnabled, manager.autoAudition };
-        case 2221: return { shown, manager.sortOrder == 1 && manager.sortStillValid };
-        case 2222: return { shown, manager.sortOrder == 2 && manager.sortStillValid };
-        case 2230: return { shown, manager.sortOrder == 3 && manager.sortStillValid };
-        case 2231: return { shown, manager.sortOrder == 4 && manager.sortStillValid };
-        case 2225:
-        case 2226:
-        case 2227: return { shown, s.irProcessingMode == id - 2224 };
-        case 2228:
-        case 2229: return { shown, s.irOutputFormat == id - 2227 };
-        case 2232:
-        case 2233:
-        case 2234: return { shown, s.wavImportFormat == id - 2231 };
+        case app::cmd::kCopyCurrentChannelToAllChannels: return { hasBlock && !shunt, false };
+        case app::cmd::kUndo: return { s.canUndo, false };
+        case app::cmd::kRedo: return { s.canRedo, false };
+        case app::cmd::kSoftResetAmpChannel:
+            return { cell && s.editorBlockType == kestrel::kBlockTypeAmplifier, false };
+        case app::cmd::kShowHide:
+        case app::cmd::kOpenFolder:
+        case app::cmd::kOpen:
+        case app::cmd::kAll:
+        case app::cmd::kSelectNone:
+        case app::cmd::kInverse:
+        case app::cmd::kClearFavorites:
+        case app::cmd::kClearAllEntries: return { shown, false };
+        case app::cmd::kBrowserSaveAs: return { shown && manager.browserItemCount > 0, false };
+        case app::cmd::kMarkSelectedAsFavorites:
+        case app::cmd::kUnmarkSelectedAsFavorites:
+        case app::cmd::kToggleMarkUnmarkFavorites:
+        case app::cmd::kClearSelectedEntries: return { shown && manager.selectedBrowserItems > 0, false };
+        case app::cmd::kShowInFolder: return { shown && manager.selectedBrowserItems == 1, false };
+        case app::cmd::kShowOnlyFavorites: return { shown, manager.showsOnlyFavorites };
+        case app::cmd::kAutoAudition: return { shown && manager.autoAuditionEnabled, manager.autoAudition };
+        case app::cmd::kSortAlphabetically: return { shown, manager.sortOrder == 1 && manager.sortStillValid };
+        case app::cmd::kSortInOrderAdded: return { shown, manager.sortOrder == 2 && manager.sortStillValid };
+        case app::cmd::kSortByDate: return { shown, manager.sortOrder == 3 && manager.sortStillValid };
+        case app::cmd::kSortByFileName: return { shown, manager.sortOrder == 4 && manager.sortStillValid };
+        case app::cmd::kIRProcessingModeNone:
+        case app::cmd::kAutoTrim:
+        case app::cmd::kMinPhase: return { shown, s.irProcessingMode == id - 2224 };
+        case app::cmd::kNormal:
+        case app::cmd::kVelvet: return { shown, s.irOutputFormat == id - 2227 };
+        case app::cmd::kLeftOnly:
+        case app::cmd::kRightOnly:
+        case app::cmd::kBothLeftAndRight: return { shown, s.wavImportFormat == id - 2231 };
         default: break;
     }
     if (InRange(id, 1603, 1610))

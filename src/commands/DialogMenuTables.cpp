@@ -1,4 +1,5 @@
 #include "commands/MenuTables.h"
+#include "app/AppCommandIds.h"
 #include "commands/MenuCategories.h"
 #include "commands/TableRows.h"
 
@@ -8,18 +9,24 @@ using namespace rows;
 
 // The preset browser's rows, ahead of the cab browser's extra submenus.
 #define CORVANE_BROWSER_ROWS(bankTitle)                                                                                \
-    Item(2200, "Show / Hide", kBrowser), Separator(kBrowser), Item(2201, "Open Folder...", kBrowser),                  \
-        Begin(bankTitle, kBrowser), Item(2202, "Open...", kBrowser), Item(2203, "Save As...", kBrowser),               \
-        End(kBrowser), Item(2224, "Show in Folder", kBrowser), Separator(kBrowser),                                    \
-        Item(2211, "Show Only Favorites", kBrowser), Begin("Favorites", kBrowser),                                     \
-        Item(2207, "Mark Selected as Favorite(s)", kBrowser), Item(2208, "Unmark Selected as Favorite(s)", kBrowser),  \
-        Item(2209, "Toggle Mark/Unmark Favorites", kBrowser), Item(2210, "Clear Favorites", kBrowser), End(kBrowser),  \
-        Separator(kBrowser), Begin("Select", kBrowser), Item(2204, "All", kBrowser), Item(2205, "None", kBrowser),     \
-        Item(2206, "Inverse", kBrowser), End(kBrowser), Item(2216, "Clear All Entries", kBrowser),                     \
-        Item(2215, "Clear Selected Entries", kBrowser), Separator(kBrowser),                                           \
-        Item(2221, "Sort Alphabetically", kBrowser), Item(2222, "Sort in Order Added", kBrowser),                      \
-        Item(2230, "Sort by Date", kBrowser), Item(2231, "Sort by File Name", kBrowser), Separator(kBrowser),          \
-        Item(2212, "Auto-Audition", kBrowser)
+    Item(app::cmd::kShowHide, "Show / Hide", kBrowser), Separator(kBrowser),                                           \
+        Item(app::cmd::kOpenFolder, "Open Folder...", kBrowser), Begin(bankTitle, kBrowser),                           \
+        Item(app::cmd::kOpen, "Open...", kBrowser), Item(app::cmd::kBrowserSaveAs, "Save As...", kBrowser),            \
+        End(kBrowser), Item(app::cmd::kShowInFolder, "Show in Folder", kBrowser), Separator(kBrowser),                 \
+        Item(app::cmd::kShowOnlyFavorites, "Show Only Favorites", kBrowser), Begin("Favorites", kBrowser),             \
+        Item(app::cmd::kMarkSelectedAsFavorites, "Mark Selected as Favorite(s)", kBrowser),                            \
+        Item(app::cmd::kUnmarkSelectedAsFavorites, "Unmark Selected as Favorite(s)", kBrowser),                        \
+        Item(app::cmd::kToggleMarkUnmarkFavorites, "Toggle Mark/Unmark Favorites", kBrowser),                          \
+        Item(app::cmd::kClearFavorites, "Clear Favorites", kBrowser), End(kBrowser), Separator(kBrowser),              \
+        Begin("Select", kBrowser), Item(app::cmd::kAll, "All", kBrowser),                                              \
+        Item(app::cmd::kSelectNone, "None", kBrowser), Item(app::cmd::kInverse, "Inverse", kBrowser), End(kBrowser),   \
+        Item(app::cmd::kClearAllEntries, "Clear All Entries", kBrowser),                                               \
+        Item(app::cmd::kClearSelectedEntries, "Clear Selected Entries", kBrowser), Separator(kBrowser),                \
+        Item(app::cmd::kSortAlphabetically, "Sort Alphabetically", kBrowser),                                          \
+        Item(app::cmd::kSortInOrderAdded, "Sort in Order Added", kBrowser),                                            \
+        Item(app::cmd::kSortByDate, "Sort by Date", kBrowser),                                                         \
+        Item(app::cmd::kSortByFileName, "Sort by File Name", kBrowser), Separator(kBrowser),                           \
+        Item(app::cmd::kAutoAudition, "Auto-Audition", kBrowser)
 
 const MenuItemDef BrowserMenuTable[] = {
     CORVANE_BROWSER_ROWS("Bank"),
@@ -29,37 +36,37 @@ const MenuItemDef BrowserMenuTable[] = {
 const MenuItemDef CabBrowserMenuTable[] = {
     CORVANE_BROWSER_ROWS("Cab Bank"),
     Begin("Audition to", kBrowser),
-    Item(2217, "Scratchpad 1", kBrowser),
-    Item(2218, "Scratchpad 2", kBrowser),
-    Item(2219, "Scratchpad 3", kBrowser),
-    Item(2220, "Scratchpad 4", kBrowser),
-    Item(2497, "Scratchpad 5", kBrowser),
-    Item(2498, "Scratchpad 6", kBrowser),
-    Item(2499, "Scratchpad 7", kBrowser),
-    Item(2500, "Scratchpad 8", kBrowser),
-    Item(2501, "Scratchpad 9", kBrowser),
-    Item(2502, "Scratchpad 10", kBrowser),
-    Item(2503, "Scratchpad 11", kBrowser),
-    Item(2504, "Scratchpad 12", kBrowser),
-    Item(2505, "Scratchpad 13", kBrowser),
-    Item(2506, "Scratchpad 14", kBrowser),
-    Item(2507, "Scratchpad 15", kBrowser),
-    Item(2508, "Scratchpad 16", kBrowser),
+    Item(app::cmd::kScratchpad1, "Scratchpad 1", kBrowser),
+    Item(app::cmd::kScratchpad2, "Scratchpad 2", kBrowser),
+    Item(app::cmd::kScratchpad3, "Scratchpad 3", kBrowser),
+    Item(app::cmd::kScratchpad4, "Scratchpad 4", kBrowser),
+    Item(app::cmd::kScratchpad5, "Scratchpad 5", kBrowser),
+    Item(app::cmd::kScratchpad6, "Scratchpad 6", kBrowser),
+    Item(app::cmd::kScratchpad7, "Scratchpad 7", kBrowser),
+    Item(app::cmd::kScratchpad8, "Scratchpad 8", kBrowser),
+    Item(app::cmd::kScratchpad9, "Scratchpad 9", kBrowser),
+    Item(app::cmd::kScratchpad10, "Scratchpad 10", kBrowser),
+    Item(app::cmd::kScratchpad11, "Scratchpad 11", kBrowser),
+    Item(app::cmd::kScratchpad12, "Scratchpad 12", kBrowser),
+    Item(app::cmd::kScratchpad13, "Scratchpad 13", kBrowser),
+    Item(app::cmd::kScratchpad14, "Scratchpad 14", kBrowser),
+    Item(app::cmd::kScratchpad15, "Scratchpad 15", kBrowser),
+    Item(app::cmd::kScratchpad16, "Scratchpad 16", kBrowser),
     End(kBrowser),
     Separator(kBrowser),
     Begin("IR Processing Mode", kBrowser),
-    Item(2225, "None", kBrowser),
-    Item(2226, "Auto Trim", kBrowser),
-    Item(2227, "Min Phase", kBrowser),
+    Item(app::cmd::kIRProcessingModeNone, "None", kBrowser),
+    Item(app::cmd::kAutoTrim, "Auto Trim", kBrowser),
+    Item(app::cmd::kMinPhase, "Min Phase", kBrowser),
     End(kBrowser),
     Begin("IR Output Format", kBrowser),
-    Item(2228, "Normal", kBrowser),
-    Item(2229, "Velvet", kBrowser),
+    Item(app::cmd::kNormal, "Normal", kBrowser),
+    Item(app::cmd::kVelvet, "Velvet", kBrowser),
     End(kBrowser),
     Begin("WAV Import Format", kBrowser),
-    Item(2232, "Left Only", kBrowser),
-    Item(2233, "Right Only", kBrowser),
-    Item(2234, "Both Left and Right", kBrowser),
+    Item(app::cmd::kLeftOnly, "Left Only", kBrowser),
+    Item(app::cmd::kRightOnly, "Right Only", kBrowser),
+    Item(app::cmd::kBothLeftAndRight, "Both Left and Right", kBrowser),
     End(kBrowser),
     Last(kBrowser),
 };
@@ -68,140 +75,140 @@ const MenuItemDef CabBrowserMenuTable[] = {
 
 const MenuItemDef PerformMenuTable[] = {
     Begin("Add Performance Controls: Per-Preset", kPerform),
-    Item(2516, "Top A", kPerform),
-    Item(2517, "Top B", kPerform),
-    Item(2518, "Top C", kPerform),
-    Item(2519, "Top D", kPerform),
-    Item(2520, "Top E", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetTopA, "Top A", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetTopB, "Top B", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetTopC, "Top C", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetTopD, "Top D", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetTopE, "Top E", kPerform),
     Separator(kPerform),
-    Item(2521, "Bottom A", kPerform),
-    Item(2522, "Bottom B", kPerform),
-    Item(2523, "Bottom C", kPerform),
-    Item(2524, "Bottom D", kPerform),
-    Item(2525, "Bottom E", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetBottomA, "Bottom A", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetBottomB, "Bottom B", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetBottomC, "Bottom C", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetBottomD, "Bottom D", kPerform),
+    Item(app::cmd::kAddPerformanceControlsPerPresetBottomE, "Bottom E", kPerform),
     End(kPerform),
     Begin("Add Performance Controls: Global", kPerform),
-    Item(2526, "Top A", kPerform),
-    Item(2527, "Top B", kPerform),
-    Item(2528, "Top C", kPerform),
-    Item(2529, "Top D", kPerform),
-    Item(2530, "Top E", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalTopA, "Top A", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalTopB, "Top B", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalTopC, "Top C", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalTopD, "Top D", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalTopE, "Top E", kPerform),
     Separator(kPerform),
-    Item(2531, "Bottom A", kPerform),
-    Item(2532, "Bottom B", kPerform),
-    Item(2533, "Bottom C", kPerform),
-    Item(2534, "Bottom D", kPerform),
-    Item(2535, "Bottom E", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalBottomA, "Bottom A", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalBottomB, "Bottom B", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalBottomC, "Bottom C", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalBottomD, "Bottom D", kPerform),
+    Item(app::cmd::kAddPerformanceControlsGlobalBottomE, "Bottom E", kPerform),
     End(kPerform),
     Last(kPerform),
 };
 
 const MenuItemDef SongMenuTable[] = {
-    Item(5014, "Clear Song", kSong), Separator(kSong), Item(5015, "Copy Song", kSong),
-    Item(5016, "Paste Song", kSong), Last(kSong),
+    Item(app::cmd::kClearSong, "Clear Song", kSong), Separator(kSong), Item(app::cmd::kCopySong, "Copy Song", kSong),
+    Item(app::cmd::kPasteSong, "Paste Song", kSong), Last(kSong),
 };
 
 const MenuItemDef SongsMenuTable[] = {
-    Item(5018, "Export All Songs...", kSong),
-    Item(5019, "Import All Songs...", kSong),
+    Item(app::cmd::kExportAllSongs, "Export All Songs...", kSong),
+    Item(app::cmd::kImportAllSongs, "Import All Songs...", kSong),
     Separator(kSong),
-    Item(5017, "Clear All Songs", kSong),
+    Item(app::cmd::kClearAllSongs, "Clear All Songs", kSong),
     Last(kSong),
 };
 
 const MenuItemDef SectionMenuTable[] = {
     Begin("Copy", kSection),
-    Item(5001, "Copy to Section 1", kSection),
-    Item(5002, "Copy to Section 2", kSection),
-    Item(5003, "Copy to Section 3", kSection),
-    Item(5004, "Copy to Section 4", kSection),
-    Item(5005, "Copy to Section 5", kSection),
-    Item(5006, "Copy to Section 6", kSection),
+    Item(app::cmd::kCopyToSection1, "Copy to Section 1", kSection),
+    Item(app::cmd::kCopyToSection2, "Copy to Section 2", kSection),
+    Item(app::cmd::kCopyToSection3, "Copy to Section 3", kSection),
+    Item(app::cmd::kCopyToSection4, "Copy to Section 4", kSection),
+    Item(app::cmd::kCopyToSection5, "Copy to Section 5", kSection),
+    Item(app::cmd::kCopyToSection6, "Copy to Section 6", kSection),
     Separator(kSection),
-    Item(5013, "Copy Preset to all Sections", kSection),
+    Item(app::cmd::kCopyPresetToAllSections, "Copy Preset to all Sections", kSection),
     End(kSection),
     Begin("Swap", kSection),
-    Item(5007, "Swap with Section 1", kSection),
-    Item(5008, "Swap with Section 2", kSection),
-    Item(5009, "Swap with Section 3", kSection),
-    Item(5010, "Swap with Section 4", kSection),
-    Item(5011, "Swap with Section 5", kSection),
-    Item(5012, "Swap with Section 6", kSection),
+    Item(app::cmd::kSwapWithSection1, "Swap with Section 1", kSection),
+    Item(app::cmd::kSwapWithSection2, "Swap with Section 2", kSection),
+    Item(app::cmd::kSwapWithSection3, "Swap with Section 3", kSection),
+    Item(app::cmd::kSwapWithSection4, "Swap with Section 4", kSection),
+    Item(app::cmd::kSwapWithSection5, "Swap with Section 5", kSection),
+    Item(app::cmd::kSwapWithSection6, "Swap with Section 6", kSection),
     End(kSection),
-    Item(5000, "Clear Section", kSection),
+    Item(app::cmd::kClearSection, "Clear Section", kSection),
     Last(kSection),
 };
 
 const MenuItemDef SetlistMenuTable[] = {
-    Item(5020, "Clear Current Setlist", kSetlist),
+    Item(app::cmd::kClearCurrentSetlist, "Clear Current Setlist", kSetlist),
     Separator(kSetlist),
-    Item(5021, "Copy", kSetlist),
-    Item(5022, "Paste", kSetlist),
+    Item(app::cmd::kSetlistCopy, "Copy", kSetlist),
+    Item(app::cmd::kSetlistPaste, "Paste", kSetlist),
     Separator(kSetlist),
-    Item(5023, "Export...", kSetlist),
-    Item(5024, "Export All...", kSetlist),
-    Item(5025, "Import...", kSetlist),
+    Item(app::cmd::kSetlistExport, "Export...", kSetlist),
+    Item(app::cmd::kExportAll, "Export All...", kSetlist),
+    Item(app::cmd::kSetlistImport, "Import...", kSetlist),
     Last(kSetlist),
 };
 
 const MenuItemDef ManagerPresetMenuTable[] = {
-    Item(2105, "Cut", kManage),
-    Item(2103, "Copy", kManage),
-    Item(2104, "Paste", kManage),
+    Item(app::cmd::kManagerPresetCut, "Cut", kManage),
+    Item(app::cmd::kManagerPresetCopy, "Copy", kManage),
+    Item(app::cmd::kManagerPresetPaste, "Paste", kManage),
     Separator(kManage),
-    Item(2102, "Clear", kManage),
-    Item(2101, "Rename", kManage),
-    Item(2541, "Alphabetize selected", kManage),
+    Item(app::cmd::kClear, "Clear", kManage),
+    Item(app::cmd::kManagerPresetRename, "Rename", kManage),
+    Item(app::cmd::kAlphabetizeSelected, "Alphabetize selected", kManage),
     Separator(kManage),
-    Item(2107, "Import...", kManage),
-    Item(2108, "Export...", kManage),
+    Item(app::cmd::kManagerPresetImport, "Import...", kManage),
+    Item(app::cmd::kManagerPresetExport, "Export...", kManage),
     Separator(kManage),
-    Item(2106, "Load", kManage),
+    Item(app::cmd::kLoad, "Load", kManage),
     Separator(kManage),
-    Item(2540, "Save All Blocks to Library", kManage),
+    Item(app::cmd::kManagerPresetSaveAllBlocksToLibrary, "Save All Blocks to Library", kManage),
     Separator(kManage),
-    Item(2100, "Select All", kManage),
+    Item(app::cmd::kSelectAll, "Select All", kManage),
     Separator(kManage),
-    Item(2109, "Revert Selected to Saved", kManage, "", 0),
+    Item(app::cmd::kRevertSelectedToSaved, "Revert Selected to Saved", kManage, "", 0),
     Separator(kManage),
-    Item(2539, "Reset Amp Blocks", kManage, "", 0),
+    Item(app::cmd::kResetAmpBlocks, "Reset Amp Blocks", kManage, "", 0),
     Last(kManage),
 };
 
 const MenuItemDef ManagerCabMenuTable[] = {
-    Item(2105, "Cut", kManage),
-    Item(2103, "Copy", kManage),
-    Item(2104, "Paste", kManage),
+    Item(app::cmd::kManagerPresetCut, "Cut", kManage),
+    Item(app::cmd::kManagerPresetCopy, "Copy", kManage),
+    Item(app::cmd::kManagerPresetPaste, "Paste", kManage),
     Separator(kManage),
-    Item(2102, "Clear", kManage),
-    Item(2101, "Rename", kManage),
-    Item(2541, "Alphabetize selected", kManage),
+    Item(app::cmd::kClear, "Clear", kManage),
+    Item(app::cmd::kManagerPresetRename, "Rename", kManage),
+    Item(app::cmd::kAlphabetizeSelected, "Alphabetize selected", kManage),
     Separator(kManage),
-    Item(2107, "Import...", kManage),
-    Item(2108, "Export...", kManage),
-    Item(2538, "Audition to Scratchpad", kManage),
+    Item(app::cmd::kManagerPresetImport, "Import...", kManage),
+    Item(app::cmd::kManagerPresetExport, "Export...", kManage),
+    Item(app::cmd::kAuditionToScratchpad, "Audition to Scratchpad", kManage),
     Separator(kManage),
-    Item(2100, "Select All", kManage),
+    Item(app::cmd::kSelectAll, "Select All", kManage),
     Separator(kManage),
-    Item(2109, "Revert Selected to Saved", kManage, "", 0),
+    Item(app::cmd::kRevertSelectedToSaved, "Revert Selected to Saved", kManage, "", 0),
     Last(kManage),
 };
 
 const MenuItemDef ManagerNamMenuTable[] = {
-    Item(2105, "Cut", kManage),
-    Item(2103, "Copy", kManage),
-    Item(2104, "Paste", kManage),
+    Item(app::cmd::kManagerPresetCut, "Cut", kManage),
+    Item(app::cmd::kManagerPresetCopy, "Copy", kManage),
+    Item(app::cmd::kManagerPresetPaste, "Paste", kManage),
     Separator(kManage),
-    Item(2102, "Clear", kManage),
-    Item(2101, "Rename", kManage),
-    Item(2541, "Alphabetize selected", kManage),
+    Item(app::cmd::kClear, "Clear", kManage),
+    Item(app::cmd::kManagerPresetRename, "Rename", kManage),
+    Item(app::cmd::kAlphabetizeSelected, "Alphabetize selected", kManage),
     Separator(kManage),
-    Item(2107, "Import...", kManage),
-    Item(2108, "Export...", kManage),
+    Item(app::cmd::kManagerPresetImport, "Import...", kManage),
+    Item(app::cmd::kManagerPresetExport, "Export...", kManage),
     Separator(kManage),
-    Item(2100, "Select All", kManage),
+    Item(app::cmd::kSelectAll, "Select All", kManage),
     Separator(kManage),
-    Item(2109, "Revert Selected to Saved", kManage, "", 0),
+    Item(app::cmd::kRevertSelectedToSaved, "Revert Selected to Saved", kManage, "", 0),
     Last(kManage),
 };
 }

@@ -1,4 +1,5 @@
 #include "commands/FileCommands.h"
+#include "app/AppCommandIds.h"
 #include "app/GlobalConfiguration.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/Launcher.h"
@@ -28,12 +29,12 @@ bool FileCommands::Perform(int id, juce::uint16 argument)
 {
     switch (id)
     {
-        case 1316: ShowSysExFileInfo(); return true;
-        case 1900: ShowSnapshotsFolder(); return true;
-        case 2003: LoadSnapshot(argument); return true;
-        case 2302: ShowReleaseNotes(); return true;
-        case 2548: ShowLog(true); return true;
-        case 2549: ShowLog(false); return true;
+        case app::cmd::kGetSysexFileInformation: ShowSysExFileInfo(); return true;
+        case app::cmd::kSnapshotsShowFolder: ShowSnapshotsFolder(); return true;
+        case app::cmd::kLoadSnapshot: LoadSnapshot(argument); return true;
+        case app::cmd::kViewReleaseNotes: ShowReleaseNotes(); return true;
+        case app::cmd::kBlockLibraryLog: ShowLog(true); return true;
+        case app::cmd::kPresetTranslationLog: ShowLog(false); return true;
         default: return false;
     }
 }

@@ -1,4 +1,5 @@
 #include "commands/KvMenuBarModel.h"
+#include "app/AppCommandIds.h"
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -11,8 +12,6 @@ namespace
 constexpr int kMenuCount = 5;
 const controls::MenuItemDef* const kMenuTables[kMenuCount] = { PresetMenuTable, BlockMenuTable, ToolsMenuTable,
                                                                SettingsMenuTable, HelpMenuTable };
-constexpr int kInsertCommand = 2000;
-constexpr int kLibraryCommand = 2002;
 }
 
 KvMenuBarModel::KvMenuBarModel(const MenuBarLinks& links) : m_links(links) {}
@@ -113,7 +112,7 @@ void KvMenuBarModel::menuItemSelected(int itemId, int menuIndex)
     }
     else if (menuIndex == 1 && m_links.commandTarget != nullptr)
     {
-        if (command == kLibraryCommand || command == kInsertCommand)
+        if (command == app::cmd::kInsertLibraryBlock || command == app::cmd::kInsertBlock)
         {
             juce::ApplicationCommandTarget::InvocationInfo info(itemId);
             info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;

@@ -28,7 +28,7 @@ struct MenuBarLinks
     juce::ApplicationCommandManager* commandManager = nullptr;
     // Added to preset numbers where they are shown.
     std::function<int()> presetNumberOffset;
-    // The application's "Insert" and "Library" submenus (items 2000 and 2002 with their argument above).
+    // The application's "Insert" and "Library" submenus (items app::cmd::kInsertBlock and kInsertLibraryBlock with their argument above).
     std::function<std::unique_ptr<juce::PopupMenu>()> insertMenu;
     std::function<std::unique_ptr<juce::PopupMenu>()> libraryMenu;
 };

@@ -1,4 +1,5 @@
 #include "commands/ManagerCommands.h"
+#include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "device/NexoDeviceManager.h"
@@ -20,10 +21,10 @@ bool ManagerCommands::PerformWindowCommand(int id)
 {
     switch (id)
     {
-        case 1302: ManagePresets(); return true;
-        case 1303: OpenManagerTab(kCabsTab); return true;
-        case 2537: OpenManagerTab(kLumenCabsTab); return true;
-        case 1315: OpenManagerTab(kNamTab); return true;
+        case app::cmd::kManagePresets: ManagePresets(); return true;
+        case app::cmd::kManageCabs: OpenManagerTab(kCabsTab); return true;
+        case app::cmd::kManageLumenCabs: OpenManagerTab(kLumenCabsTab); return true;
+        case app::cmd::kManageNAM: OpenManagerTab(kNamTab); return true;
         default: return false;
     }
 }

@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/AppCommandIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/SnapshotList.h"
 #include "app/UiPrompts.h"
@@ -25,23 +26,23 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
     const std::function<void()>* action = nullptr;
     switch (id)
     {
-        case 1312: action = &m_context.actions.showDevicePicker; break;
-        case 1401: action = &m_context.actions.fullScreen; break;
-        case 1402: action = &m_context.actions.normalSize; break;
-        case 1404: action = &m_context.actions.togglePause; break;
-        case 1406: action = &m_context.actions.openMidiInput; break;
-        case 1407: action = &m_context.actions.openMidiOutput; break;
-        case 1408: action = &m_context.actions.updateTooltips; break;
-        case 2301: action = &m_context.actions.showAbout; break;
-        case 1300: action = &m_context.actions.openTransferTool; break;
-        case 1400: action = &m_context.actions.showPreferences; break;
-        case 1301: action = &m_context.actions.showTuner; break;
-        case 2552: action = &m_context.actions.toggleMeters; break;
-        case 2551: action = &m_context.actions.showTone3000; break;
-        case 1310: action = &m_context.actions.showExchange; break;
-        case 2515: action = &m_context.actions.toggleLeveling; break;
-        case 2536: action = &m_context.actions.showIrCapture; break;
-        case 2405: action = &m_context.actions.toggleQuickBuild; break;
+        case app::cmd::kShowAvailableDevices: action = &m_context.actions.showDevicePicker; break;
+        case app::cmd::kFullScreen: action = &m_context.actions.fullScreen; break;
+        case app::cmd::kNormalSize: action = &m_context.actions.normalSize; break;
+        case app::cmd::kPauseCommunications: action = &m_context.actions.togglePause; break;
+        case app::cmd::kMidiOpenInput: action = &m_context.actions.openMidiInput; break;
+        case app::cmd::kMidiOpenOutput: action = &m_context.actions.openMidiOutput; break;
+        case app::cmd::kTooltipStatus: action = &m_context.actions.updateTooltips; break;
+        case app::cmd::kAbout: action = &m_context.actions.showAbout; break;
+        case app::cmd::kPakrun: action = &m_context.actions.openTransferTool; break;
+        case app::cmd::kPreferences: action = &m_context.actions.showPreferences; break;
+        case app::cmd::kTuner: action = &m_context.actions.showTuner; break;
+        case app::cmd::kIOMeters: action = &m_context.actions.toggleMeters; break;
+        case app::cmd::kTONE3000: action = &m_context.actions.showTone3000; break;
+        case app::cmd::kTulvarChange: action = &m_context.actions.showExchange; break;
+        case app::cmd::kPresetLeveling: action = &m_context.actions.toggleLeveling; break;
+        case app::cmd::kIRCapture: action = &m_context.actions.showIrCapture; break;
+        case app::cmd::kQuickBuild: action = &m_context.actions.toggleQuickBuild; break;
         default: break;
     }
     return action != nullptr && *action ? action : nullptr;
@@ -112,16 +113,18 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     {
         switch (id)
         {
-            case 1105:
+            case app::cmd::kRevertPreset:
                 if (m_context.device != nullptr)
                     m_context.device->RevertPreset();
                 break;
-            case 1123: StepPreset(true); break;
-            case 1124: StepPreset(false); break;
-            case 1405: m_context.StartWithArgument(device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFFu); break;
-            case 1611: m_context.StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, 1); break;
-            case 1705: m_context.StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
-            case 1901:
+            case app::cmd::kNextPreset: StepPreset(true); break;
+            case app::cmd::kPreviousPreset: StepPreset(false); break;
+            case app::cmd::kRefreshAfterNewFirmware:
+                m_context.StartWithArgument(device::OP_QUERY_ALL_PARAM_DEFINITIONS, 0xFFFFFFFFu);
+                break;
+            case app::cmd::kBypassAllBlocks: m_context.StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, 1); break;
+            case app::cmd::kRefreshLibrary: m_context.StartWithArgument(device::OP_LIBRARY_LOAD, 0); break;
+            case app::cmd::kClearSnapshotList:
                 if (m_context.snapshots != nullptr)
                     m_context.snapshots->m_entries.clearQuick();
                 break;

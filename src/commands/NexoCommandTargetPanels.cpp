@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/AppCommandIds.h"
 #include "commands/CommandArithmetic.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "picker/PickerWindow.h"
@@ -8,29 +9,29 @@ namespace commands
 namespace
 {
 constexpr juce::uint16 kSetupBlock = 1;
-constexpr juce::uint16 kControllersBlockId = 2;
+constexpr juce::uint16 kControllersBlockId = kestrel::kEffectIdControllers;
 }
 
 bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
 {
     switch (id)
     {
-        case 1108:
-        case 1122:
-        case 2401:
-        case 2402:
+        case app::cmd::kRenamePreset:
+        case app::cmd::kClickToChangePreset:
+        case app::cmd::kRenameScene:
+        case app::cmd::kClickToChangeScene:
             if (m_context.actions.editReadout && !m_context.IsDialogShown())
                 m_context.actions.editReadout(id);
             return true;
-        case 1218:
-        case 1219:
+        case app::cmd::kNextPage:
+        case app::cmd::kPreviousPage:
             if (m_context.actions.stepPage)
                 m_context.actions.stepPage(id == 1218);
             return true;
-        case 1500: FocusGrid(); return true;
-        case 2004: SelectEffect(argument); return true;
-        case 2403: SelectEffect(kSetupBlock); return true;
-        case 2404: SelectEffect(kControllersBlockId); return true;
+        case app::cmd::kMoveFocusToGrid: FocusGrid(); return true;
+        case app::cmd::kSelectEffect: SelectEffect(argument); return true;
+        case app::cmd::kSetup: SelectEffect(kSetupBlock); return true;
+        case app::cmd::kControllers: SelectEffect(kControllersBlockId); return true;
         case kSongsAndSetlistsCommand: ShowSongsAndSetlists(); return true;
         case kSceneManagerCommand: m_scenes.ToggleSceneManager(); return true;
         case kFcEditCommand: ToggleFcSwitchEditor(); return true;

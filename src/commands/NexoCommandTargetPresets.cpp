@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/AppCommandIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "commands/PresetPickerItems.h"
@@ -25,27 +26,27 @@ bool NexoCommandTarget::PerformPresetCommand(int id)
 {
     switch (id)
     {
-        case 1000: StartPresetFileOperation(3); return true;
-        case 1001: m_import.ImportPreset(); return true;
-        case 1002: StartPresetFileOperation(0); return true;
-        case 1003: m_import.NewFromTemplate(); return true;
-        case 1004: StartPresetFileOperation(4); return true;
-        case 1005: StartPresetFileOperation(5); return true;
-        case 1100: ClearPreset(); return true;
-        case 1102: SaveAllBlocksToLibrary(); return true;
-        case 1117:
+        case app::cmd::kSaveSnapshot: StartPresetFileOperation(3); return true;
+        case app::cmd::kImportPreset: m_import.ImportPreset(); return true;
+        case app::cmd::kExportPreset: StartPresetFileOperation(0); return true;
+        case app::cmd::kNewFromTemplate: m_import.NewFromTemplate(); return true;
+        case app::cmd::kSaveAsTemplate: StartPresetFileOperation(4); return true;
+        case app::cmd::kExportPresetBundle: StartPresetFileOperation(5); return true;
+        case app::cmd::kClearPreset: ClearPreset(); return true;
+        case app::cmd::kPresetSaveAllBlocksToLibrary: SaveAllBlocksToLibrary(); return true;
+        case app::cmd::kShowPresetList:
             m_pickerPurpose = 1;
             ShowPresetPicker();
             return true;
-        case 1118: SavePreset(); return true;
-        case 1119:
+        case app::cmd::kSavePreset: SavePreset(); return true;
+        case app::cmd::kSaveACopy:
             m_pickerPurpose = 3;
             ShowPresetPicker();
             return true;
-        case 1304: m_nameLists.PresetList(); return true;
-        case 1305: m_nameLists.ExportCabList(false); return true;
-        case 1306: m_nameLists.ExportCabList(true); return true;
-        case 1314: m_nameLists.PresetSceneList(); return true;
+        case app::cmd::kPresetList: m_nameLists.PresetList(); return true;
+        case app::cmd::kUserCabsList: m_nameLists.ExportCabList(false); return true;
+        case app::cmd::kFactoryCabsList: m_nameLists.ExportCabList(true); return true;
+        case app::cmd::kPresetAndScenesList: m_nameLists.PresetSceneList(); return true;
         default: return false;
     }
 }

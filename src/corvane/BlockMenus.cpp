@@ -1,4 +1,5 @@
 #include "corvane/BlockMenus.h"
+#include "app/AppCommandIds.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "app/StartupNameTables.h"
 #include "app/StringHelpers.h"
@@ -21,7 +22,8 @@ constexpr int kEffectPoolSize = kestrel::kEffectIdCount;
 constexpr juce::uint16 kInputEffectIds[] = { kestrel::kEffectIdInput1, kestrel::kEffectIdInput2,
                                              kestrel::kEffectIdInput3, kestrel::kEffectIdInput4,
                                              kestrel::kEffectIdInputUsb };
-constexpr juce::uint16 kOutputEffectIds[] = { 42, 43, 44, 45 };
+constexpr juce::uint16 kOutputEffectIds[] = { kestrel::kEffectIdOutput1, kestrel::kEffectIdOutput2,
+                                              kestrel::kEffectIdOutput3, kestrel::kEffectIdOutput4 };
 constexpr int kFallbackIconSize = 32;
 
 // Sorts items by their name in the natural, case-insensitive order menus use.
@@ -212,8 +214,8 @@ void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enable
     iconHolder = FindBlockIcon(iconRecords, effectId);
     const bool insertable =
         enabled && !excluded.contains(effectId) && (device == nullptr || device->CanInsertBlock(effectId, excluded));
-    menu->addItem(MenuItemIdFor(effectId, kInsertBlockCommand), app::GetIdText(app::EffectDisplayNameTable, effectId),
-                  insertable, false, iconHolder);
+    menu->addItem(MenuItemIdFor(effectId, app::cmd::kInsertBlock),
+                  app::GetIdText(app::EffectDisplayNameTable, effectId), insertable, false, iconHolder);
 }
 
 void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const BlockMenuDevice* device,
@@ -223,7 +225,7 @@ void AddInsertBlockItems(juce::PopupMenu& menu, bool commandEnabled, const Block
     const auto names = SortedEffectDisplayNames();
 
     juce::Image iconHolder = FindBlockIcon(iconRecords, kShuntEffectId);
-    menu.addItem(MenuItemIdFor(kShuntEffectId, kInsertBlockCommand), "Shunt",
+    menu.addItem(MenuItemIdFor(kShuntEffectId, app::cmd::kInsertBlock), "Shunt",
                  commandEnabled && effects::FindFreeShuntId(grid) != effects::kNoFreeShuntId, false, iconHolder);
     menu.addSeparator();
     AddEndpointSubmenu(menu, "Input", kInputEffectIds, std::size(kInputEffectIds), commandEnabled, grid, iconHolder,
@@ -275,7 +277,7 @@ void AddLibraryRecallMenu(juce::PopupMenu& menu, const effects::BlockLibraryMana
                 continue;
             if (!icons.made)
                 MakeLibraryEntryIcons(icons, inputs.iconSources);
-            entries.addItem(MenuItemIdFor(entry->index, kRecallLibraryBlockCommand), entry->name, enabled, false,
+            entries.addItem(MenuItemIdFor(entry->index, app::cmd::kInsertLibraryBlock), entry->name, enabled, false,
                             entry->channelFlag ? icons.channelEntry : icons.blockEntry);
         }
         recall.addSubMenu(record.name, entries, true, record.icon);

@@ -1,5 +1,6 @@
 #pragma once
 #include "skin/ImageDepot.h"
+#include "app/AppCommandIds.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 #include <memory>
@@ -11,9 +12,6 @@ class BlockLibraryManager;
 
 namespace corvane
 {
-constexpr int kInsertBlockCommand = 2000;
-constexpr int kRecallLibraryBlockCommand = 2002;
-
 // A menu item id: the command in the low 16 bits, its argument in the high 16 bits.
 constexpr int MenuItemIdFor(juce::uint32 argument, int command)
 {

@@ -1,4 +1,5 @@
 #include "corvane/CommandWindowActions.h"
+#include "app/AppCommandIds.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "controls/readout/KestrelReadout.h"
@@ -36,10 +37,10 @@ const char* ReadoutOfCommand(int commandId)
 {
     switch (commandId)
     {
-        case 1122: return "editPresetNumber";
-        case 1108: return "editPresetName";
-        case 2402: return "editSceneNumber";
-        case 2401: return "editSceneName";
+        case app::cmd::kClickToChangePreset: return "editPresetNumber";
+        case app::cmd::kRenamePreset: return "editPresetName";
+        case app::cmd::kClickToChangeScene: return "editSceneNumber";
+        case app::cmd::kRenameScene: return "editSceneName";
         default: return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "corvane/EditorBlockMenus.h"
+#include "app/AppCommandIds.h"
 #include "device/NexoDeviceManager.h"
 #include <optional>
 
@@ -64,7 +65,7 @@ void EditorBlockMenus::AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 eff
 
 juce::PopupMenu* EditorBlockMenus::CreateInsertBlockMenu(juce::PopupMenu* menu)
 {
-    const bool enabled = IsCommandEnabled(m_links.commandManager, kInsertBlockCommand);
+    const bool enabled = IsCommandEnabled(m_links.commandManager, app::cmd::kInsertBlock);
     const auto device = MenuSourceOf(m_links.device);
     auto* target = menu != nullptr ? menu : new juce::PopupMenu();
     AddInsertBlockItems(*target, enabled, device ? &*device : nullptr, BlockIconRecords(),
@@ -77,7 +78,7 @@ std::unique_ptr<juce::PopupMenu> EditorBlockMenus::CreateBlockLibraryMenu()
 {
     const auto device = MenuSourceOf(m_links.device);
     LibraryMenuInputs inputs;
-    inputs.commandEnabled = IsCommandEnabled(m_links.commandManager, kRecallLibraryBlockCommand);
+    inputs.commandEnabled = IsCommandEnabled(m_links.commandManager, app::cmd::kInsertLibraryBlock);
     inputs.selectedEffectId = m_links.selectedBlock ? m_links.selectedBlock() : 0;
     inputs.device = device ? &*device : nullptr;
     const auto* images = m_links.images;

@@ -32,7 +32,7 @@ public:
     virtual std::unique_ptr<juce::PopupMenu> CreateBlockLibraryMenu() = 0;
 
 protected:
-    // Adds the item that inserts effectId (id (effectId << 16) + 2000) and keeps its icon in iconHolder.
+    // Adds the item that inserts effectId (id (effectId << 16) + app::cmd::kInsertBlock) and keeps its icon in iconHolder.
     virtual void AddEffectMenuItem(juce::PopupMenu* menu, juce::uint16 effectId, bool enabled,
                                    const juce::Array<juce::uint16>& excluded, juce::Image& iconHolder) = 0;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include <juce_core/juce_core.h>
 #include <array>
 #include <cstdint>
@@ -55,12 +56,14 @@ struct BlockStateRecord
     juce::String ShortName() const; // up to 8 bytes at offset 64, NUL-terminated when shorter
     void SetWord(size_t offset, uint32_t value)
     {
+        jassert(offset + 4 <= bytes.size());
         for (size_t i = 0; i < 4; ++i)
             bytes[offset + i] = (uint8_t) (value >> (8 * i));
     }
     bool operator==(const BlockStateRecord& other) const { return bytes == other.bytes; }
     uint32_t Word(size_t offset) const
     {
+        jassert(offset + 4 <= bytes.size());
         return (uint32_t) bytes[offset] | ((uint32_t) bytes[offset + 1] << 8) | ((uint32_t) bytes[offset + 2] << 16)
                | ((uint32_t) bytes[offset + 3] << 24);
     }
@@ -88,5 +91,6 @@ struct NamModelInfo
 };
 
 // Effect ids of the blocks that never sit in a grid cell but have a state record of their own.
-constexpr std::array<uint16_t, 3> kSpecialBlockIds = { 2, 199, 201 };
+constexpr std::array<uint16_t, 3> kSpecialBlockIds = { kestrel::kEffectIdControllers, kestrel::kEffectIdFootController,
+                                                       kestrel::kEffectIdPerformance };
 }

@@ -252,6 +252,7 @@ const std::vector<CategoryDefinitions>& DefinitionsOf(FcBand band)
         }
         return all;
     }();
+    jassert(static_cast<size_t>(band) < sets.size());
     return sets[static_cast<size_t>(band)];
 }
 }
@@ -264,6 +265,7 @@ const std::vector<int>& FcBlockEffectIds(FcBand band)
             all[static_cast<size_t>(i)] = FootswitchBlockList(16, GateMajorOf(static_cast<FcBand>(i)), 0, false);
         return all;
     }();
+    jassert(static_cast<size_t>(band) < lists.size());
     return lists[static_cast<size_t>(band)];
 }
 

@@ -14,7 +14,8 @@ void KvDeviceManager::SendResetCommand(juce::uint16 argument)
         return;
     const juce::uint32 code = FirmwareAtLeast(firmware, 19, 6) ? 16301 : 10001;
     juce::MidiMessage message;
-    if (BuildCommand(current ? 86 : 0, argument, code, 0, message))
+    if (BuildCommand(current ? comm::CommandIds::kResetDevice : comm::CommandIds::kReadBack, argument, code, 0,
+                     message))
         Operations().SendRequest(message, 0, 3000);
 }
 

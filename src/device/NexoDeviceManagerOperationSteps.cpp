@@ -51,12 +51,10 @@ void NexoDeviceManager::SendCommand(juce::uint32 commandId, juce::uint32 arg1, j
 
 namespace
 {
-// The 14-bit command id for the model; models without the command set get 0.
-juce::uint32 CommandIdFor(juce::uint8 model, juce::uint32 id)
-{
-    return model >= 16 && model <= 18 ? id : 0;
-}
-
+// A parameter's value with its name, asked the way the device's model asks it.
+constexpr comm::CommandIdByModel kValueWithName = comm::SameId(static_cast<uint16_t>(comm::CommandIds::kGetValue));
+// The Global block's parameter that holds the device's name.
+constexpr juce::uint32 kDeviceNameOfGlobal = 1334;
 }
 
 void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step)
@@ -102,7 +100,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             return;
         case STEP_QUERY_NAME:
             if (idle && Features().SupportsFw1405B())
-                SendCommand(CommandIdFor(m_codec.model, 26), 1, 1334, 0);
+                SendCommand(kValueWithName.For(m_codec.model), kestrel::kEffectIdGlobal, kDeviceNameOfGlobal, 0);
             return;
         case STEP_QUERY_EDITOR_REFRESH:
         case STEP_CLEAR_EDITOR_REFRESH:
@@ -111,7 +109,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             if (idle && Features().GetRangeFw2808(effect, parameter))
             {
                 if (step == STEP_QUERY_EDITOR_REFRESH)
-                    SendCommand(CommandIdFor(m_codec.model, 26), effect, parameter, 0);
+                    SendCommand(kValueWithName.For(m_codec.model), effect, parameter, 0);
                 else
                     SendCommand(comm::CommandIds::kTempoAndSettings, effect, parameter, comm::FloatToWord(0.0f));
             }

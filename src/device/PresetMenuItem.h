@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include "app/AppCommandIds.h"
 
 namespace device
 {
@@ -11,6 +12,6 @@ struct PresetMenuItem
     bool enabled = true;
 };
 
-constexpr int kRecentPresetCommand = 2545;
-constexpr int kClearRecentPresetsCommand = 2546;
+constexpr int kRecentPresetCommand = app::cmd::kRecentPreset;
+constexpr int kClearRecentPresetsCommand = app::cmd::kClearRecentPresets;
 }

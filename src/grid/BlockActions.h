@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
+#include "app/AppCommandIds.h"
 #include <functional>
 #include <memory>
 
@@ -14,9 +15,6 @@ class BlockLibraryManager;
 
 namespace grid
 {
-constexpr juce::uint32 kInsertBlockCommand = 2000;
-constexpr juce::uint32 kInsertLibraryBlockCommand = 2002;
-
 // The application's services behind a block button's context menu and its drops; any may be empty.
 struct BlockActions
 {
@@ -26,7 +24,7 @@ struct BlockActions
     effects::BlockLibraryManager* library = nullptr;
     // The block library menu; null when there is no library.
     std::function<std::unique_ptr<juce::PopupMenu>()> libraryMenu;
-    // Appends the insert-block items, ids (effect id << 16) | 2000.
+    // Appends the insert-block items, ids (effect id << 16) | app::cmd::kInsertBlock.
     std::function<void(juce::PopupMenu&)> addInsertItems;
     // Performs a full command id (argument in the high 16 bits) on the command target.
     std::function<void(juce::uint32 commandId)> performCommand;
@@ -37,7 +35,7 @@ struct BlockActions
 // The block context menu: the block command table, then the "Library" submenu and the insert-block items.
 std::unique_ptr<juce::PopupMenu> BuildBlockContextMenu(const BlockActions& actions);
 
-// Carries out what the command manager does not for a chosen result: a library insert (low 16 bits 2002)
-// goes to the command target whole, a block insert (2000) inserts the effect id of the high 16 bits.
+// Carries out what the command manager does not for a chosen result: a library insert (low 16 bits app::cmd::kInsertLibraryBlock)
+// goes to the command target whole, a block insert (app::cmd::kInsertBlock) inserts the effect id of the high 16 bits.
 void PerformBlockMenuResult(const BlockActions& actions, int result);
 }

@@ -1,4 +1,5 @@
 #include "grid/BlockActions.h"
+#include "app/AppCommandIds.h"
 #include "commands/MenuTables.h"
 #include "controls/menus/BuildMenuFromTable.h"
 
@@ -26,9 +27,9 @@ void PerformBlockMenuResult(const BlockActions& actions, int result)
 {
     const auto id = (juce::uint32) result;
     const auto command = id & 0xFFFFu;
-    if (command == kInsertLibraryBlockCommand && actions.performCommand)
+    if (command == app::cmd::kInsertLibraryBlock && actions.performCommand)
         actions.performCommand(id);
-    else if (command == kInsertBlockCommand && actions.insertBlock)
+    else if (command == app::cmd::kInsertBlock && actions.insertBlock)
         actions.insertBlock(id >> 16);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "device/DeviceRecords.h"
+#include "effects/EffectTypes.h"
 #include <juce_core/juce_core.h>
 #include <array>
 
@@ -10,15 +11,14 @@ constexpr int kColumns = device::kGridColumns;
 constexpr int kCellCount = device::kGridCellCount;
 // A cell index carried in one byte for a cell outside the grid.
 constexpr juce::uint8 kOutsideCell = 255;
-constexpr juce::uint16 kFirstShuntId = 0x400;
-constexpr juce::uint16 kLastShuntId = 0x43F;
 
 using device::GridCell;
 using GridCells = std::array<GridCell, kCellCount>;
 
+// The shunts a grid hands out, named "Shunt".
 inline bool IsShunt(juce::uint32 effectId)
 {
-    return effectId >= kFirstShuntId && effectId <= kLastShuntId;
+    return effects::IsNamedShuntId(effectId);
 }
 
 inline bool IsInsideGrid(int row, int column)

@@ -1,4 +1,5 @@
 #include "grid/KvBlockComponent.h"
+#include "app/AppCommandIds.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "app/UiPrompts.h"
 #include "effects/library/BlockLibraryManager.h"
@@ -76,6 +77,6 @@ void KvBlockComponent::InsertBlockFile(const juce::String& path)
         else
             listener->SelectCell((juce::uint32) row, (juce::uint32) column, false);
     }
-    actions->performCommand(((juce::uint32) serial << 16) | kInsertLibraryBlockCommand);
+    actions->performCommand(((juce::uint32) serial << 16) | static_cast<juce::uint32>(app::cmd::kInsertLibraryBlock));
 }
 }

@@ -169,6 +169,7 @@ void IrCaptureDialog::ShowHelp(HelpTopic topic)
 
 void IrCaptureDialog::ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values)
 {
+    jassert(curve >= 0);
     for (auto& graph : m_graphs)
         if (graph != nullptr && graph->channels[static_cast<size_t>(curve)].enabled)
             graph->SetGraphData(curve, values.data(), ircapturejobs::kCurveValueCount);

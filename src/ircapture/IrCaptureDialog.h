@@ -89,8 +89,16 @@ public:
     LUMPaintedButton* GetExportButton() const { return m_export.get(); }
     KestrelReadout* GetNameField() const { return m_name.get(); }
     LUMProgressBar* GetProgressBar() const { return m_progress.get(); }
-    paramctrl::KvGraphCtrl* GetGraph(int index) const { return m_graphs[static_cast<size_t>(index)].get(); }
-    LUMDrawableButton* GetHelpButton(HelpTopic topic) const { return m_helpButtons[static_cast<size_t>(topic)].get(); }
+    paramctrl::KvGraphCtrl* GetGraph(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_graphs.size());
+        return m_graphs[static_cast<size_t>(index)].get();
+    }
+    LUMDrawableButton* GetHelpButton(HelpTopic topic) const
+    {
+        jassert(static_cast<size_t>(topic) < m_helpButtons.size());
+        return m_helpButtons[static_cast<size_t>(topic)].get();
+    }
     // The wiring diagram of a capture method: 0 Mic Only, 1 Mic + DI.
     LUMLabelComponent* GetMethodImage(int method) const { return m_methodImages[method != 0 ? 1 : 0].get(); }
     juce::Component* GetCurrentControl() const { return m_current; }

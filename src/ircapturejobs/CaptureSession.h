@@ -60,7 +60,11 @@ public:
     const std::vector<double>& GetSamples() const { return m_samples; }
     const juce::MemoryBlock& GetDump() const { return m_dump; }
     const std::optional<CaptureSlot>& GetChosenSlot() const { return m_chosen; }
-    const CurvePoll& GetCurvePoll(int curve) const { return m_curves[static_cast<size_t>(curve)]; }
+    const CurvePoll& GetCurvePoll(int curve) const
+    {
+        jassert(static_cast<size_t>(curve) < m_curves.size());
+        return m_curves[static_cast<size_t>(curve)];
+    }
     // True once after fetched samples could not be deciphered for want of the cipher key.
     bool TakeMissingKeyNotice();
 

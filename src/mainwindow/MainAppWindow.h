@@ -1,5 +1,6 @@
 #pragma once
 #include "app/Clock.h"
+#include "app/AppCommandIds.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include "controls/PostedChange.h"
@@ -42,7 +43,7 @@ namespace mainwindow
 class MainContentComponent;
 
 // The "Preferences..." command, invoked when the chosen device is in use elsewhere.
-constexpr int kCommandPreferences = 1400;
+constexpr int kCommandPreferences = app::cmd::kPreferences;
 
 // What the window is given by the application; any pointer may be null.
 struct WindowLinks

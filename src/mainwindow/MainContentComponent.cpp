@@ -21,9 +21,9 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
 #include "mainwindow/requests/CallbackVisit.h"
-#include "mainwindow/requests/BlockEditorVisit.h"
-#include "mainwindow/requests/EditorCover.h"
-#include "mainwindow/requests/EditorIndicators.h"
+#include "blockeditor/requests/BlockEditorVisit.h"
+#include "blockeditor/requests/EditorCover.h"
+#include "blockeditor/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
 #include "mainwindow/requests/SequencerDialogVisit.h"
 #include "blockeditor/remote/EditorRemotePage.h"
@@ -208,11 +208,11 @@ void MainContentComponent::PerformMenuCommand(juce::uint32 id) const
 
 // What hides the block editor: the content's dialogs (the shared picker only when it serves another than the
 // editor's own cab slot) and the panels drawn over it.
-requests::EditorCoverState MainContentComponent::EditorCover() const
+blockeditor::requests::EditorCoverState MainContentComponent::EditorCover() const
 {
-    using requests::CoverDialog;
+    using blockeditor::requests::CoverDialog;
     const auto shows = [](const juce::Component* component) { return component != nullptr && component->isVisible(); };
-    requests::EditorCoverState cover;
+    blockeditor::requests::EditorCoverState cover;
     const std::pair<CoverDialog, const juce::Component*> dialogs[] = {
         { CoverDialog::Picker, m_sharedPicker },
         { CoverDialog::Preferences, m_preferences.get() },
@@ -283,19 +283,10 @@ void MainContentComponent::BuildBlockEditor()
     m_blockEditorFollower = std::make_unique<blockeditor::EditorDeviceFollower>(*m_blockEditor, *m_links.device);
     if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
         kestrel->isAnyDialogVisible = [this] { return IsAnyDialogVisible(this); };
-    // The follower also sees the device go, so it runs offline too; the global-block control shows the link.
-    auto follow = [this, follower = m_blockEditorFollower.get(), editor = m_blockEditor.get(),
-                   device = m_links.device] {
-        follower->Tick(IsBlockEditorCovered());
-        device::BlockStateRecord state;
-        const auto id = editor->GetEffectId();
-        const int number =
-            device->CurrentPreset().GetBlockState(id, state) && state.EffectId() == id ? state.GlobalLink() : -1;
-        const auto link = requests::LinkIndicatorFor(id, number);
-        editor->GetHeader()->ShowGlobalLink(link.visible, number, link.text, link.on);
-    };
-    m_blockEditorVisit =
-        std::make_unique<requests::BlockEditorVisit>(*m_blockEditor, follow, [this] { return IsBlockEditorCovered(); });
+    // The follower also sees the device go, so it runs offline too.
+    m_blockEditorVisit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
+        *m_blockEditor, [this, follower = m_blockEditorFollower.get()] { follower->Tick(IsBlockEditorCovered()); },
+        [this] { return IsBlockEditorCovered(); });
 }
 
 // The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
@@ -417,10 +408,10 @@ void MainContentComponent::BuildPerformPanel()
         [this](bool panelShown) {
             if (m_blockEditor == nullptr)
                 return;
-            m_blockEditor->GetPerformAssign().SetPageInteraction(requests::PageInteractionAllowed(
+            m_blockEditor->GetPerformAssign().SetPageInteraction(blockeditor::requests::PageInteractionAllowed(
                 panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
             m_blockEditor->GetHeader()->ShowPerformMode(
-                panelShown, requests::PerformOverlayVisible(m_blockEditor->GetEffectId(), panelShown));
+                panelShown, blockeditor::requests::PerformOverlayVisible(m_blockEditor->GetEffectId(), panelShown));
         });
 }
 
@@ -678,7 +669,7 @@ void MainContentComponent::BuildGrid()
         [grid = m_grid.get()] { grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown()); }, nullptr);
 }
 
-void MainContentComponent::RegisterLateVisit(requests::VisitSlot slot, requests::PanelVisit* visit)
+void MainContentComponent::RegisterLateVisit(requests::VisitSlot slot, visits::PanelVisit* visit)
 {
     if (m_visits != nullptr && visit != nullptr)
         m_visits->Register(slot, visit);
@@ -914,7 +905,7 @@ juce::UndoManager* MainContentComponent::GetActiveUndoManager() const
 
 bool MainContentComponent::IsBlockEditorCovered() const
 {
-    return requests::IsEditorCovered(EditorCover());
+    return blockeditor::requests::IsEditorCovered(EditorCover());
 }
 
 bool MainContentComponent::IsAnyDialogVisible(const MainContentComponent* content)

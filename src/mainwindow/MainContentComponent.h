@@ -11,8 +11,9 @@
 #include "mainwindow/OnlineWindows.h"
 #include "mainwindow/OperationProgress.h"
 #include "mainwindow/TransferToolLauncher.h"
-#include "mainwindow/requests/EditorCover.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "blockeditor/requests/EditorCover.h"
+#include "mainwindow/requests/VisitSlot.h"
+#include "visits/PanelVisit.h"
 #include <memory>
 
 class LUMProgressBar;
@@ -26,6 +27,10 @@ namespace blockeditor
 {
 class EffectEditorContent;
 class EditorDeviceFollower;
+namespace requests
+{
+class BlockEditorVisit;
+}
 class ModifierDialog;
 struct EditorServices;
 }
@@ -81,7 +86,6 @@ namespace mainwindow
 {
 namespace requests
 {
-class BlockEditorVisit;
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
@@ -224,7 +228,7 @@ private:
     void BuildPerformPanel();
     void BuildQuickBuild();
     void PerformMenuCommand(juce::uint32 id) const;
-    requests::EditorCoverState EditorCover() const;
+    blockeditor::requests::EditorCoverState EditorCover() const;
     void BuildSequencerDialog();
     void BuildPreferences();
     void BuildTuner();
@@ -235,7 +239,7 @@ private:
     void BuildManager();
     void RegisterDialogs();
     // A visit of a panel built after the window registered the content's visits.
-    void RegisterLateVisit(requests::VisitSlot slot, requests::PanelVisit* visit);
+    void RegisterLateVisit(requests::VisitSlot slot, visits::PanelVisit* visit);
     juce::String Translate(juce::uint32 id) const;
 
     ContentLinks m_links;
@@ -253,7 +257,7 @@ private:
     std::unique_ptr<BlockLibrarySaveDlg> m_libraryDialog;
     std::unique_ptr<blockeditor::EffectEditorContent> m_blockEditor;
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
-    std::unique_ptr<requests::BlockEditorVisit> m_blockEditorVisit;
+    std::unique_ptr<blockeditor::requests::BlockEditorVisit> m_blockEditorVisit;
     std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
     std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;

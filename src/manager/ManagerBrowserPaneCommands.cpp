@@ -1,4 +1,5 @@
 #include "app/GlobalConfiguration.h"
+#include "app/AppCommandIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/Launcher.h"
 #include "app/StringHelpers.h"
@@ -19,10 +20,10 @@ int SortModeOfCommand(int id)
 {
     switch (id)
     {
-        case 2221: return filebrowser::BrowserSortName;
-        case 2222: return filebrowser::BrowserSortAdded;
-        case 2230: return filebrowser::BrowserSortDate;
-        case 2231: return filebrowser::BrowserSortFileName;
+        case app::cmd::kSortAlphabetically: return filebrowser::BrowserSortName;
+        case app::cmd::kSortInOrderAdded: return filebrowser::BrowserSortAdded;
+        case app::cmd::kSortByDate: return filebrowser::BrowserSortDate;
+        case app::cmd::kSortByFileName: return filebrowser::BrowserSortFileName;
         default: return filebrowser::BrowserSortNone;
     }
 }
@@ -56,48 +57,48 @@ bool ManagerBrowserPane::RunBrowserCommand(int id)
     const bool shown = m_session.window.isVisible();
     switch (id)
     {
-        case 2204:
+        case app::cmd::kAll:
             if (shown)
                 m_browser->SelectRows(filebrowser::BrowserSelectAll);
             return true;
-        case 2205:
+        case app::cmd::kSelectNone:
             if (shown)
                 m_browser->SelectRows(filebrowser::BrowserSelectNone);
             return true;
-        case 2206:
+        case app::cmd::kInverse:
             if (shown)
                 m_browser->SelectRows(filebrowser::BrowserSelectInverse);
             return true;
-        case 2207:
+        case app::cmd::kMarkSelectedAsFavorites:
             if (shown)
                 m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Mark);
             return true;
-        case 2208:
+        case app::cmd::kUnmarkSelectedAsFavorites:
             if (shown)
                 m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Unmark);
             return true;
-        case 2209:
+        case app::cmd::kToggleMarkUnmarkFavorites:
             if (shown)
                 m_browser->ChangeSelectedFavourites(filebrowser::FavouriteChange::Toggle);
             return true;
-        case 2210:
+        case app::cmd::kClearFavorites:
             if (shown)
                 m_browser->ClearFavourites();
             return true;
-        case 2211:
+        case app::cmd::kShowOnlyFavorites:
             if (shown)
                 m_browser->SetFavouritesOnly(!m_browser->favouritesOnly);
             return true;
-        case 2212: SetAutoAudition(!m_browser->autoAudition); return true;
-        case 2215:
+        case app::cmd::kAutoAudition: SetAutoAudition(!m_browser->autoAudition); return true;
+        case app::cmd::kClearSelectedEntries:
             if (shown)
                 m_browser->RemoveSelected();
             return true;
-        case 2216:
+        case app::cmd::kClearAllEntries:
             if (shown)
                 m_browser->ClearList();
             return true;
-        case 2224: ShowBrowserEntryInFolder(); return true;
+        case app::cmd::kShowInFolder: ShowBrowserEntryInFolder(); return true;
         default: return false;
     }
 }

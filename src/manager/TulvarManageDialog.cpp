@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "app/AppCommandIds.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "app/LanguageManager.h"
 #include "app/OperationStatusCodes.h"
@@ -26,7 +27,7 @@ const char* const kTabNames[TulvarManageDialog::kTabCount] = { "tabPresets", "ta
 const juce::Rectangle<int> kDialogBounds { TulvarManageDialog::kDialogX, TulvarManageDialog::kDialogY,
                                            TulvarManageDialog::kDialogWidth, TulvarManageDialog::kDialogHeight };
 const juce::Rectangle<int> kListArea { 25, 146, 1232, 694 };
-constexpr int kAuditionHelpCommand = 2214;
+constexpr int kAuditionHelpCommand = app::cmd::kAuditionHelp;
 
 juce::Rectangle<int> ReadBounds(const juce::XmlElement& widget)
 {

@@ -113,6 +113,7 @@ void TulvarManageThread::WaitWhilePaused()
 
 MANAGE_JOB* TulvarManageThread::StartPresetJob(int index, bool& current)
 {
+    jassert(juce::isPositiveAndBelow(index, m_jobs.size()));
     WaitWhilePaused();
     if (threadShouldExit())
         return nullptr;

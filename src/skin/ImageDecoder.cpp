@@ -175,6 +175,7 @@ struct GifSource
 
 int ReadGifBytes(GifFileType* gif, GifByteType* out, int count)
 {
+    jassert(gif != nullptr);
     auto* source = static_cast<GifSource*>(gif->UserData);
     const auto wanted = static_cast<size_t>(juce::jmax(count, 0));
     const auto taken = juce::jmin(wanted, source->size - source->position);

@@ -41,6 +41,7 @@ FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock
 
 juce::StringArray FilterFields::Terms(int field) const
 {
+    jassert(static_cast<size_t>(field) < m_fields.size());
     return t3b::SplitTerms(m_fields[static_cast<size_t>(field)]->GetEditor().getText());
 }
 
@@ -112,6 +113,7 @@ void FilterFields::ShowSuggestions(int field, const juce::Array<t3b::SUGGESTION>
 
 void FilterFields::Choose(int field, const juce::Array<t3b::SUGGESTION>& list, int id)
 {
+    jassert(static_cast<size_t>(field) < m_lastTerms.size());
     m_suggestionsOpen = false;
     if (id < 1 || id > list.size())
         return;

@@ -25,7 +25,11 @@ public:
     std::function<void()> onSearch;
 
     // A field's box and the editor that holds its text.
-    t3b::TextField& Box(int field) { return *m_fields[static_cast<size_t>(field)]; }
+    t3b::TextField& Box(int field)
+    {
+        jassert(static_cast<size_t>(field) < m_fields.size());
+        return *m_fields[static_cast<size_t>(field)];
+    }
     juce::TextEditor& Field(int field) { return Box(field).GetEditor(); }
     juce::StringArray Terms(int field) const;
 

@@ -42,7 +42,11 @@ public:
     // The mode whose choice is on: 2 for "Never again", 1 for "Once per session" (or none), else 0.
     int ChosenMode() const;
     void Choose(int mode);
-    ChoiceButton& GetChoice(int mode) { return *m_choices[static_cast<size_t>(mode)]; }
+    ChoiceButton& GetChoice(int mode)
+    {
+        jassert(static_cast<size_t>(mode) < m_choices.size());
+        return *m_choices[static_cast<size_t>(mode)];
+    }
     juce::TextButton& GetCloseButton() { return m_closeButton; }
     juce::TextButton& GetCancelButton() { return m_cancelButton; }
     juce::TextButton& GetAuditionButton() { return m_auditionButton; }

@@ -13,6 +13,7 @@ DownloadBatch::DownloadBatch(const juce::StringArray& modelNames) : names(modelN
 
 bool DownloadBatch::Answer(int i, const juce::MemoryBlock* arrived, const juce::String& error)
 {
+    jassert(juce::isPositiveAndBelow(i, names.size()));
     if (arrived != nullptr && arrived->getSize() > 0)
     {
         data.set(i, *arrived);

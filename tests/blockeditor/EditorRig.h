@@ -5,7 +5,7 @@
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/DeviceState.h"
-#include "mainwindow/requests/BlockEditorVisit.h"
+#include "blockeditor/requests/BlockEditorVisit.h"
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -26,9 +26,9 @@ inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
 }
 
 // The heartbeat's poll intervals at refresh factor 1.
-inline mainwindow::requests::PollIntervals HeartbeatIntervals()
+inline visits::PollIntervals HeartbeatIntervals()
 {
-    mainwindow::requests::PollIntervals intervals;
+    visits::PollIntervals intervals;
     intervals.paramPollMs = 100;
     intervals.meterPollMs = 33;
     intervals.fastPollMs = 33;
@@ -73,7 +73,7 @@ protected:
     {
         visit.reset();
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
-        visit = std::make_unique<mainwindow::requests::BlockEditorVisit>(
+        visit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
             *editor, [this] { editor->RefreshFromDevice(covered); }, [this] { return covered; });
     }
 
@@ -102,7 +102,7 @@ protected:
     // pause while the device model runs an operation.
     void VisitEditor()
     {
-        mainwindow::requests::VisitTick tick;
+        visits::VisitTick tick;
         tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
         if (manager->Operations().ActiveCount() == 0)
             tick.intervals = HeartbeatIntervals();
@@ -161,7 +161,7 @@ protected:
     effects::KvEffectLayoutManager layouts;
     std::unique_ptr<paramctrl::KvControlManager> controls;
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
-    std::unique_ptr<mainwindow::requests::BlockEditorVisit> visit;
+    std::unique_ptr<blockeditor::requests::BlockEditorVisit> visit;
     // Whether the visit finds a dialog over the editor.
     bool covered = false;
     // Whether the rig starts from the definitions the rigs share; a rig over another firmware reads its own.

@@ -71,7 +71,15 @@ struct FakeEffects : comm::CommEffectModel
         return true;
     }
     comm::ParamChannelValue GetChannelParamValue(juce::uint16, juce::uint16, int) const override { return current; }
-    int GetBlockType(juce::uint16) const override { return 10; }
+    // Stands in for the effect model's value rules: a parameter it knows gets the integer value kRuledInteger and
+    // the command and model of the reply are kept.
+    void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const override
+    {
+        ruledCommands.push_back({ commandId, deviceModel });
+        if (definitions.count({ entry.effectId, entry.parameterId }) != 0)
+            entry.integerValue = kRuledInteger;
+    }
+    static constexpr int kRuledInteger = 42;
     void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock& bytes) override
     {
         definitionBytes = bytes;
@@ -80,6 +88,7 @@ struct FakeEffects : comm::CommEffectModel
     std::map<std::pair<int, int>, comm::ParamDefinitionInfo> definitions;
     comm::ParamChannelValue current { 0.25f, 3 };
     juce::MemoryBlock definitionBytes;
+    mutable std::vector<std::pair<juce::uint32, int>> ruledCommands;
 };
 
 class RecordingComm : public KvComponentComm
@@ -368,15 +377,40 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
         EXPECT_EQ(entry.integerValue, c.expectedInteger);
         EXPECT_EQ(entry.text, juce::String(c.expectedText));
     }
+    // Both readings asked the effect model's rules with the reply's command, from a Kestrel.
+    const std::pair<juce::uint32, int> asked { c.command, 16 };
+    EXPECT_EQ(effects.ruledCommands, (std::vector<std::pair<juce::uint32, int>> { asked, asked }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RequestMixInReplies,
     ::testing::Values(
         ReplyCase { "TextValueInHundredths", 9, 1, 1318, 0.7f, 0, { '2', '5', '0' }, 0, true, 2.5f, 0, "250" },
-        ReplyCase { "SwitchAtHalf", 9, 5, 7, 0.5f, 0, {}, 13, true, 0.5f, 1, "" },
-        ReplyCase { "SwitchBelowHalf", 82, 5, 7, 0.49f, 0, {}, 13, true, 0.49f, 0, "" },
-        ReplyCase { "RoundedKind", 9, 5, 7, 0.5f, 0, {}, 2, true, 0.5f, 1, "" },
+        ReplyCase { "KnownParameterTakesTheEffectModelsRules",
+                    9,
+                    5,
+                    7,
+                    0.5f,
+                    0,
+                    {},
+                    13,
+                    true,
+                    0.5f,
+                    FakeEffects::kRuledInteger,
+                    "" },
+        ReplyCase { "UnknownParameterKeepsItsIntegerValue", 82, 5, 7, 0.49f, 0, {}, 0, true, 0.49f, 0, "" },
+        ReplyCase { "NamedReadKeepsItsLabel",
+                    26,
+                    5,
+                    128,
+                    3.0f,
+                    0,
+                    { 'L', 'v' },
+                    2,
+                    true,
+                    3.0f,
+                    FakeEffects::kRuledInteger,
+                    "Lv" },
         ReplyCase { "FailedStatusReachesNoHook", 9, 5, 7, 0.5f, 2, {}, 0, false, 0, 0, "" },
         ReplyCase { "LabelHighBytesBecomeSpaces", 26, 5, 7, 0.5f, 0, { 'A', 0xC3, 'B' }, 0, true, 0.5f, 0, "A B" }),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

@@ -52,7 +52,11 @@ public:
     void visibilityChanged() override;
     void paint(juce::Graphics& g) override;
 
-    juce::Label* GetLine(int index) const { return m_lines[static_cast<size_t>(index)].get(); }
+    juce::Label* GetLine(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_lines.size());
+        return m_lines[static_cast<size_t>(index)].get();
+    }
     juce::Colour GetBackground() const { return m_background; }
     // The clock of the press guard; the system's millisecond counter by default.
     std::function<juce::uint32()> nowMs = [] { return juce::Time::getMillisecondCounter(); };

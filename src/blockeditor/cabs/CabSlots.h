@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/cabs/CabPickerBanks.h"
+#include "app/AppCommandIds.h"
 #include "comm/engine/ParamSetRequest.h"
 #include "controls/ParamBinding.h"
 
@@ -89,7 +90,7 @@ private:
 
 constexpr juce::uint32 kAllCabBanks = 0xFFFFFFFF;
 constexpr juce::uint32 kScratchpadCabBanks = 0xFFFFFFFE;
-constexpr juce::uint32 kManageCabsCommand = 1303;
+constexpr juce::uint32 kManageCabsCommand = app::cmd::kManageCabs;
 
 // Starts "Refresh Cabinet Names" for the given banks unless it runs already or no device is online.
 void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks);

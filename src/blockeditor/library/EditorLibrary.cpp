@@ -1,4 +1,5 @@
 #include "blockeditor/library/EditorLibrary.h"
+#include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
 #include "app/Launcher.h"
@@ -18,7 +19,6 @@ namespace blockeditor::library
 {
 namespace
 {
-constexpr juce::uint32 kInsertLibraryBlockCommand = 2002;
 constexpr juce::uint32 kDuplicateNameTextId = 14;
 constexpr juce::uint32 kOverwriteTextId = 15;
 
@@ -343,7 +343,7 @@ void EditorLibrary::InsertLibrarySelection()
     m_dropDown->SetSelectedId(id, false);
     if (!m_links.performCommand || id == 0)
         return;
-    m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);
+    m_links.performCommand((id << 16) | static_cast<juce::uint32>(app::cmd::kInsertLibraryBlock));
     // The insertion links the block to the entry when its paste starts.
     RefillLibraryDropDown();
 }
@@ -417,11 +417,11 @@ void EditorLibrary::PerformCommand(int commandId)
 {
     switch (commandId)
     {
-        case 1700: SaveLibraryBlock(false); break;
-        case 1701: SaveLibraryBlock(true); break;
-        case 1702: RenameLibraryBlock(); break;
-        case 1703: DeleteLibraryBlock(); break;
-        case 1704: ShowLibraryFolder(); break;
+        case app::cmd::kSave: SaveLibraryBlock(false); break;
+        case app::cmd::kBlocksLibrarySaveAs: SaveLibraryBlock(true); break;
+        case app::cmd::kBlocksLibraryRename: RenameLibraryBlock(); break;
+        case app::cmd::kBlocksLibraryDelete: DeleteLibraryBlock(); break;
+        case app::cmd::kBlocksLibraryShowFolder: ShowLibraryFolder(); break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/UiPrompts.h"
+#include "app/AppCommandIds.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamWidgetListener.h"
 #include "controls/menus/MenuItemDef.h"
@@ -42,9 +43,9 @@ class HeaderWidgets : public juce::Label::Listener, private ParamWidgetListener
 {
 public:
     static constexpr int kSceneCount = 8;
-    static constexpr juce::uint32 kSelectSceneCommand = 1109;
-    static constexpr juce::uint32 kSelectEffectCommand = 2004;
-    static constexpr juce::uint32 kSoftResetAmpCommand = 2550;
+    static constexpr juce::uint32 kSelectSceneCommand = app::cmd::kChooseScene1;
+    static constexpr juce::uint32 kSelectEffectCommand = app::cmd::kSelectEffect;
+    static constexpr juce::uint32 kSoftResetAmpCommand = app::cmd::kSoftResetAmpChannel;
 
     HeaderWidgets(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
     ~HeaderWidgets() override;

@@ -43,6 +43,7 @@ WireValue DialogWireValue(LUMEffectParam& control)
 // asks for none.
 bool ShowsValue(const LUMEffectParam* control)
 {
+    jassert(control != nullptr);
     return control->WidgetKind() != ParamWidgetKind::Label;
 }
 }

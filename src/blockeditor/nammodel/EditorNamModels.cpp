@@ -14,7 +14,7 @@ namespace namplayerrefresh
 {
 constexpr juce::uint16 kModelParam = 0;
 // The device's NAM model names are the value texts of this pseudo parameter.
-constexpr juce::uint32 kNamNamesEffect = 206;
+constexpr juce::uint32 kNamNamesEffect = kestrel::kFirstEffectIdNamPlayer;
 constexpr juce::uint32 kNamNamesParam = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "blockeditor/paramactions/ParamActions.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
@@ -19,7 +20,7 @@ constexpr juce::uint8 kNameCommitFunction = 0x12;
 constexpr juce::uint8 kNameCommitBody = 0x1B;
 constexpr juce::uint16 kFirstSceneValue = 72;
 constexpr juce::uint16 kFirstSceneSetAll = 65520;
-constexpr juce::uint16 kPresetFcEffect = 200;
+constexpr juce::uint16 kPresetFcEffect = kestrel::kEffectIdPresetFc;
 constexpr juce::uint16 kFirstFcMode = 1285;
 constexpr juce::uint16 kLastFcMode = 1332;
 constexpr juce::uint16 kFcReset = 65520;

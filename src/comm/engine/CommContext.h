@@ -6,6 +6,7 @@
 namespace comm
 {
 class MidiProcessing;
+struct ParamValueEntry;
 
 // What the request mix-in needs of the settings store.
 class CommSettings
@@ -44,8 +45,9 @@ public:
                               ParamDefinitionInfo& definition) const = 0;
     virtual ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
                                                    int channel) const = 0;
-    // The block type of an effect id below 1024 (10 is the amplifier); -1 when unknown.
-    virtual int GetBlockType(juce::uint16 effectId) const = 0;
+    // Applies the parameter's value rules to a value reply the request mix-in decoded (command commandId from a
+    // device of model deviceModel): what the reply's value and text mean for that parameter.
+    virtual void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const = 0;
     virtual void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,
                                       const juce::MemoryBlock& bytes) = 0;
 };

@@ -14,11 +14,6 @@ namespace comm
 {
 namespace
 {
-bool IsRoundedKind(int kind)
-{
-    return kind == 1 || kind == 2 || kind == 10 || kind == 11 || kind == 12;
-}
-
 bool IsValueWriteCommand(juce::uint32 commandId)
 {
     return (commandId >= CommandIds::kSetValue && commandId <= CommandIds::kLastValueCommand)
@@ -32,9 +27,12 @@ bool CarriesValue(juce::uint32 commandId)
            || commandId == CommandIds::kGetInteger;
 }
 
-int RoundAwayFromZero(float scaled)
+// The Global block's parameters whose replies carry the value as text, in hundredths.
+bool CarriesValueAsText(juce::uint32 effectId, juce::uint32 parameterId)
 {
-    return (int) (scaled > 0.0f ? scaled + 0.5f : scaled - 0.5f);
+    constexpr juce::uint32 kFirstTextParam = 1318;
+    constexpr juce::uint32 kLastTextParam = 1333;
+    return effectId == kestrel::kEffectIdGlobal && parameterId >= kFirstTextParam && parameterId <= kLastTextParam;
 }
 
 // The first min(length, 32) payload bytes as a zero-ended label, bytes of 0x80 and above as spaces.
@@ -340,6 +338,7 @@ void KvComponentComm::ReleaseTaken()
 
 void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
 {
+    jassert(transaction != nullptr);
     transaction->AddOwnerFlags(SysExTransaction::Handled);
     for (auto& slot : m_slots)
         if (slot.inFlight == transaction)
@@ -391,26 +390,10 @@ ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::ui
     entry.parameterId = (juce::uint16) parameterId;
     entry.text = text;
     entry.value = value;
-    if (effectId == kestrel::kEffectIdGlobal && parameterId >= 1318 && parameterId <= 1333)
+    if (m_context.effects != nullptr)
+        m_context.effects->ApplyValueRules(commandId, m_codec.model, entry);
+    if (CarriesValueAsText(entry.effectId, entry.parameterId))
         entry.value = (float) (text.getDoubleValue() / 100.0);
-
-    ParamDefinitionInfo definition;
-    if (m_context.effects == nullptr
-        || !m_context.effects->FindParamDef((juce::uint16) effectId, (juce::uint16) parameterId, definition))
-        return entry;
-
-    const int kind = definition.kind;
-    const bool isNameReply = commandId == CommandIds::kGetValue;
-    if (IsRoundedKind(kind) || (isNameReply && kind == 14))
-        entry.integerValue = RoundAwayFromZero((definition.maximum - definition.minimum) * value + definition.minimum);
-    else if (!isNameReply && commandId != CommandIds::kReadValue && kind == 13)
-        entry.integerValue = value >= 0.5f ? 1 : 0;
-
-    const bool isAmpLevel = isNameReply && effectId < 1024 && parameterId == 128
-                            && (m_codec.model == 16 || m_codec.model == 17)
-                            && m_context.effects->GetBlockType((juce::uint16) effectId) == kestrel::kBlockTypeAmplifier;
-    if (isAmpLevel)
-        entry.integerValue = (int) value;
     return entry;
 }
 
@@ -545,10 +528,10 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
         }
         case CommandIds::kModifierOf:
         case CommandIds::kAssignModifier: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
-        case 88: OnCommandReply88(record.arg1, record.arg3); break;
-        case 90: OnCommandReply90(record.arg1, record.arg3); break;
-        case 115: OnCommandReply115(record.arg1, record.arg3); break;
-        case 132:
+        case CommandIds::kSceneChannelOf: OnCommandReply88(record.arg1, record.arg3); break;
+        case CommandIds::kSceneBypassOf: OnCommandReply90(record.arg1, record.arg3); break;
+        case CommandIds::kGlobalBlockLinkQuery: OnCommandReply115(record.arg1, record.arg3); break;
+        case CommandIds::kQueryBlockValues:
             if (m_blockQueries != nullptr)
                 m_blockQueries->ApplyCounterReply((uint16_t) record.arg1, record.arg3);
             OnCommandReply132(record.arg1, record.arg3);

@@ -96,5 +96,10 @@ constexpr uint32_t kCopyScene = 79;
 constexpr uint32_t kToneMatchName = 80;
 constexpr uint32_t kToneMatchExport = 81;
 constexpr uint32_t kSetValueAsPanel = DefaultParameterSet.model16;
+constexpr uint32_t kResetDevice = 86; // with its confirmation code; firmware from 11.02
+constexpr uint32_t kSceneChannelOf = 88; // the channel a block takes in a scene
+constexpr uint32_t kSceneBypassOf = 90; // whether a block is bypassed in a scene
+constexpr uint32_t kGlobalBlockLinkQuery = GlobalBlockLinkQuery.model16;
+constexpr uint32_t kQueryBlockValues = QueryBlockValues.model16;
 }
 }

@@ -19,6 +19,7 @@ ScrollableListCell* CellPool::Take()
 
 void CellPool::Give(ScrollableListCell* cell)
 {
+    jassert(cell != nullptr);
     cell->setVisible(false);
     cell->hovered = false;
     m_spare.emplace_back(cell);

@@ -1,11 +1,12 @@
 #pragma once
 #include <array>
+#include "comm/wire/BlockTypeIds.h"
 #include <cstdint>
 
 namespace device::jobs
 {
-constexpr uint32_t kFootControllerEffect = 199;
-constexpr uint32_t kPresetFcEffect = 200;
+constexpr uint32_t kFootControllerEffect = kestrel::kEffectIdFootController;
+constexpr uint32_t kPresetFcEffect = kestrel::kEffectIdPresetFc;
 constexpr uint32_t kSwitchNameLength = 11;
 constexpr uint32_t kLayoutNameLength = 32;
 

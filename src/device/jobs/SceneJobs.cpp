@@ -41,6 +41,7 @@ void WriteFloat(JobLink& link, uint32_t command, uint32_t effectId, uint32_t par
 
 juce::String SceneName(const PresetStateBlock& block, uint32_t scene)
 {
+    jassert(scene < block.sceneNames.size());
     return block.sceneNames[scene].trim();
 }
 

@@ -75,6 +75,7 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
 
 void WriteLinkPair(JobLink& link, const FunctionParams& p, uint32_t j, int32_t layoutLink, int32_t viewLink)
 {
+    jassert(j < p.layoutLinks.size() && j < p.viewLinks.size());
     WriteValue(link, p.effectId, p.layoutLinks[j], static_cast<float>(layoutLink));
     if (link.IsLayoutLinkViewSupported())
         WriteValue(link, p.effectId, p.viewLinks[j], static_cast<float>(viewLink));

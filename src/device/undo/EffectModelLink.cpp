@@ -1,6 +1,7 @@
 #include "device/undo/EffectModelLink.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
+#include "effects/ReplyValueRules.h"
 
 namespace device
 {
@@ -31,12 +32,12 @@ comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effec
     return result;
 }
 
-int EffectModelLink::GetBlockType(juce::uint16 effectId) const
+void EffectModelLink::ApplyValueRules(juce::uint32 commandId, int deviceModel, comm::ParamValueEntry& entry) const
 {
-    if (effects::IsShuntBlockId(effectId))
-        return -1;
-    const int type = effects::EffectIdToBlockType(effectId);
-    return type > 0 ? type : -1;
+    comm::ParamDefinitionInfo definition;
+    const bool known = FindParamDef(entry.effectId, entry.parameterId, definition);
+    const int type = effects::IsShuntBlockId(entry.effectId) ? -1 : effects::EffectIdToBlockType(entry.effectId);
+    effects::ApplyReplyValueRules(commandId, deviceModel, known ? &definition : nullptr, type > 0 ? type : -1, entry);
 }
 
 void EffectModelLink::ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,

@@ -1,5 +1,6 @@
 #pragma once
 #include "effects/presets/BitStream.h"
+#include <juce_core/juce_core.h>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,11 @@ public:
     bool DecodeSymbol(BitReader& reader, uint8_t& symbol) const;
 
     int Root() const { return m_root; }
-    const Node& At(int index) const { return m_nodes[static_cast<size_t>(index)]; }
+    const Node& At(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_nodes.size());
+        return m_nodes[static_cast<size_t>(index)];
+    }
 
 private:
     int NewNode();

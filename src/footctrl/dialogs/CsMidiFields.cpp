@@ -22,6 +22,8 @@ juce::uint16 CsMidiEnableParam(int controlSwitch)
 
 juce::uint16 CsMidiCellParam(int controlSwitch, int command, CsMidiField field)
 {
+    jassert(juce::isPositiveAndBelow(static_cast<int>(field), kCsMidiFields));
+    jassert(juce::isPositiveAndBelow(command, kCsMidiCommands));
     return static_cast<juce::uint16>(kFieldBases[static_cast<int>(field)] + kCsMidiCommands * controlSwitch + command);
 }
 

@@ -1,4 +1,5 @@
 #include "footctrl/dialogs/FcCsMidiDlg.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -12,7 +13,7 @@ namespace footctrl
 {
 namespace
 {
-constexpr juce::uint16 kGlobalEffect = 1;
+constexpr juce::uint16 kGlobalEffect = kestrel::kEffectIdGlobal;
 constexpr juce::uint16 kWatchedEffects[] = { 1, 199, 200 };
 constexpr int kMaxLabels = 9;
 constexpr int kLabelPadding = 4;
@@ -150,6 +151,7 @@ paramctrl::KvDropDownCtrl* FcCsMidiDlg::GetCell(int command, CsMidiField field) 
 {
     if (!juce::isPositiveAndBelow(command, kCsMidiCommands))
         return nullptr;
+    jassert(static_cast<size_t>(field) < m_cells[static_cast<size_t>(command)].size());
     return m_cells[static_cast<size_t>(command)][static_cast<size_t>(field)].get();
 }
 

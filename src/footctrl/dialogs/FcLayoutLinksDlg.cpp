@@ -131,6 +131,7 @@ paramctrl::KvDropDownCtrl* FcLayoutLinksDlg::GetLink(LinkKind kind, int controll
 {
     if (!juce::isPositiveAndBelow(controller, kLinkControllers))
         return nullptr;
+    jassert(static_cast<size_t>(kind) < m_choices.size());
     return m_choices[static_cast<size_t>(kind)][static_cast<size_t>(controller)].get();
 }
 

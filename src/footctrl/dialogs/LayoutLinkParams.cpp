@@ -6,7 +6,7 @@ namespace footctrl
 {
 namespace
 {
-constexpr juce::uint16 kLinkPresetFcEffect = 200;
+constexpr juce::uint16 kLinkPresetFcEffect = kestrel::kEffectIdPresetFc;
 constexpr int kLayoutBases[kLinkKinds] = { 4730, 5162, 5653, 6085 };
 constexpr int kPerPresetBases[kLinkKinds] = { 1093, 1189, 1333, 1429 };
 constexpr int kLayoutControllerStride = 108;

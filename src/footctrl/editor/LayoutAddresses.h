@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include <cstdint>
 
 namespace footctrl
@@ -7,8 +8,8 @@ namespace footctrl
 // Preset FC block (effect 200) the overrides. layout 0..8, switch 0..11, value 0..5, character 0..31 or 0..10.
 namespace fcparam
 {
-constexpr std::uint16_t kFootControllerEffect = 199;
-constexpr std::uint16_t kPresetFcEffect = 200;
+constexpr std::uint16_t kFootControllerEffect = kestrel::kEffectIdFootController;
+constexpr std::uint16_t kPresetFcEffect = kestrel::kEffectIdPresetFc;
 constexpr int kLayoutCount = 9;
 constexpr int kSwitchCount = 12;
 constexpr int kValueCount = 6;

@@ -67,8 +67,16 @@ public:
     // A value reply (command 27): a ring colour or override of the current layout, or what a ring depends on.
     bool ApplyValueReply(std::uint16_t effectId, std::uint16_t parameterId, int value);
 
-    const SwitchSummary& GetSwitch(int sw) const { return m_switches[static_cast<size_t>(sw)]; }
-    const TrackedValue& GetLayoutName(int layout) const { return m_layoutNames[static_cast<size_t>(layout)]; }
+    const SwitchSummary& GetSwitch(int sw) const
+    {
+        jassert(static_cast<size_t>(sw) < m_switches.size());
+        return m_switches[static_cast<size_t>(sw)];
+    }
+    const TrackedValue& GetLayoutName(int layout) const
+    {
+        jassert(static_cast<size_t>(layout) < m_layoutNames.size());
+        return m_layoutNames[static_cast<size_t>(layout)];
+    }
     // The ring colour switch sw shows (FS_COLOR), Default resolved with the categories' default colours.
     int EffectiveRing(int sw, const int* categoryDefaults) const;
 

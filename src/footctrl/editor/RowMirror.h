@@ -1,5 +1,6 @@
 #pragma once
 #include "footctrl/editor/LayoutMirror.h"
+#include "comm/wire/BlockTypeIds.h"
 
 namespace footctrl
 {
@@ -30,7 +31,7 @@ struct RowReplyInfo
 class RowMirror
 {
 public:
-    static constexpr std::uint16_t kGlobalEffect = 1;
+    static constexpr std::uint16_t kGlobalEffect = kestrel::kEffectIdGlobal;
     static constexpr int kPresetsPerBank = 67;
     // How the device numbers a six-switch controller's switches (from firmware 6.05).
     static constexpr int kControllerNumbering = 7499;

@@ -162,6 +162,7 @@ void PerPresetMirror::ForgetPreset()
 
 juce::String PerPresetMirror::RowTypeText(int slot) const
 {
+    jassert(static_cast<size_t>(slot) < m_rows.size());
     const auto& row = m_rows[static_cast<size_t>(slot)];
     if (row.tapCategory.replyCount == 0 || row.tapFunction.replyCount == 0)
         return {};

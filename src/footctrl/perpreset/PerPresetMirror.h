@@ -72,9 +72,21 @@ public:
     // Forgets every value of effect 200: another preset is loaded.
     void ForgetPreset();
 
-    const PerPresetSummary& GetSwitch(int sw) const { return m_switches[static_cast<size_t>(sw)]; }
-    const OverrideRow& GetRow(int slot) const { return m_rows[static_cast<size_t>(slot)]; }
-    const TrackedValue& GetLayoutName(int layout) const { return m_layoutNames[static_cast<size_t>(layout)]; }
+    const PerPresetSummary& GetSwitch(int sw) const
+    {
+        jassert(static_cast<size_t>(sw) < m_switches.size());
+        return m_switches[static_cast<size_t>(sw)];
+    }
+    const OverrideRow& GetRow(int slot) const
+    {
+        jassert(static_cast<size_t>(slot) < m_rows.size());
+        return m_rows[static_cast<size_t>(slot)];
+    }
+    const TrackedValue& GetLayoutName(int layout) const
+    {
+        jassert(static_cast<size_t>(layout) < m_layoutNames.size());
+        return m_layoutNames[static_cast<size_t>(layout)];
+    }
     // The text the Overrides view shows for a layout switch's tap function: "category, function".
     juce::String RowTypeText(int slot) const;
 

@@ -10,7 +10,7 @@
 #include "mainwindow/KvBubbleMessage.h"
 #include "mainwindow/controlbar/BarWidgetSet.h"
 #include "mainwindow/controlbar/ControlBarRules.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
@@ -75,7 +75,7 @@ class ControlUnitContent : public juce::Component,
                            public juce::FileDragAndDropTarget,
                            public skin::LUMResizableComponent,
                            public comm::KvComponentComm,
-                           public requests::PanelVisit
+                           public visits::PanelVisit
 {
 public:
     static constexpr int kWidth = 1280;
@@ -98,7 +98,7 @@ public:
     // The periodic refresh, on every heartbeat tick while connected.
     virtual void Update() = 0;
     // The bar's visit: the refresh while connected; without the device only the replies are taken.
-    void VisitConnected(const requests::VisitTick&) override { Update(); }
+    void VisitConnected(const visits::VisitTick&) override { Update(); }
     void CollectReplies() override { PollTransactions(); }
 
     void paint(juce::Graphics& g) override;
@@ -154,7 +154,11 @@ public:
     // Widgets by skin name; null when the skin has none.
     juce::Component* FindWidget(const juce::String& name) const { return m_widgets.FindWidget(name); }
     LUMPaintedButton* GetSceneButton(int index) const { return m_widgets.GetSceneButton(index); }
-    const StatusValue& GetStatusValue(int index) const { return m_status[static_cast<size_t>(index)]; }
+    const StatusValue& GetStatusValue(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_status.size());
+        return m_status[static_cast<size_t>(index)];
+    }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
     bool IsPresetStatusValid() const { return m_presetValid; }
     const device::PresetStateBlock& GetPresetStatus() const { return m_preset; }

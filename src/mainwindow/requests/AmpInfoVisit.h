@@ -1,16 +1,19 @@
 #pragma once
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 
 namespace mainwindow::requests
 {
 // The amp info pop-up's heartbeat: its amps' dumps at the panel interval while it is shown, and its replies.
-class AmpInfoVisit : public PanelVisit
+class AmpInfoVisit : public visits::PanelVisit
 {
 public:
     explicit AmpInfoVisit(blockeditor::ampinfo::AmpInfoPopup& popup) : m_popup(popup) {}
 
-    void VisitConnected(const VisitTick& tick) override { m_popup.Poll(tick.nowMs, tick.intervals.panelPollMs); }
+    void VisitConnected(const visits::VisitTick& tick) override
+    {
+        m_popup.Poll(tick.nowMs, tick.intervals.panelPollMs);
+    }
     void CollectReplies() override { m_popup.PollTransactions(); }
 
 private:

@@ -1,12 +1,12 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include <functional>
 #include <utility>
 
 namespace mainwindow::requests
 {
 // The visit of a panel that is not a visit itself: its connected and offline calls (either may be empty).
-class CallbackVisit : public PanelVisit
+class CallbackVisit : public visits::PanelVisit
 {
 public:
     CallbackVisit(std::function<void()> connected, std::function<void()> offline)
@@ -14,7 +14,7 @@ public:
     {
     }
 
-    void VisitConnected(const VisitTick&) override
+    void VisitConnected(const visits::VisitTick&) override
     {
         if (m_connected)
             m_connected();

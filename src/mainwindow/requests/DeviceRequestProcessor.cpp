@@ -38,13 +38,13 @@ DeviceRequestProcessor::DeviceRequestProcessor(const RequestLinks& links) : m_li
     jassert(links.clock != nullptr);
 }
 
-void DeviceRequestProcessor::Register(VisitSlot slot, PanelVisit* visit)
+void DeviceRequestProcessor::Register(VisitSlot slot, visits::PanelVisit* visit)
 {
     jassert(visit != nullptr);
     m_visits[SlotIndex(slot)] = visit;
 }
 
-void DeviceRequestProcessor::Unregister(VisitSlot slot, const PanelVisit* visit)
+void DeviceRequestProcessor::Unregister(VisitSlot slot, const visits::PanelVisit* visit)
 {
     if (m_visits[SlotIndex(slot)] == visit)
         m_visits[SlotIndex(slot)] = nullptr;
@@ -62,9 +62,9 @@ void DeviceRequestProcessor::ProcessDeviceRequests(bool connected)
                 visit->CollectReplies();
         return;
     }
-    VisitTick tick;
+    visits::VisitTick tick;
     tick.nowMs = m_links.clock != nullptr ? static_cast<juce::uint32>(m_links.clock->NowMs()) : 0;
-    tick.intervals = PollIntervals::From(m_links.settings);
+    tick.intervals = visits::PollIntervals::From(m_links.settings);
     tick.device = m_links.device;
     tick.engine = m_links.engine;
     for (size_t i = 0; i < m_visits.size(); ++i)

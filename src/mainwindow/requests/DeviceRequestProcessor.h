@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Clock.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "mainwindow/requests/VisitSlot.h"
+#include "visits/PanelVisit.h"
 #include <array>
 
 namespace app
@@ -35,15 +36,15 @@ public:
     void ProcessDeviceRequests(bool connected);
 
     // One visit per slot: registering again replaces it.
-    void Register(VisitSlot slot, PanelVisit* visit);
+    void Register(VisitSlot slot, visits::PanelVisit* visit);
     // Empties the slot when it still holds this visit.
-    void Unregister(VisitSlot slot, const PanelVisit* visit);
-    PanelVisit* GetVisit(VisitSlot slot) const { return m_visits[SlotIndex(slot)]; }
+    void Unregister(VisitSlot slot, const visits::PanelVisit* visit);
+    visits::PanelVisit* GetVisit(VisitSlot slot) const { return m_visits[SlotIndex(slot)]; }
 
 private:
     static size_t SlotIndex(VisitSlot slot) { return static_cast<size_t>(slot); }
 
     RequestLinks m_links;
-    std::array<PanelVisit*, kVisitSlotCount> m_visits {};
+    std::array<visits::PanelVisit*, kVisitSlotCount> m_visits {};
 };
 }

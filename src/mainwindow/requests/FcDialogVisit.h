@@ -1,17 +1,20 @@
 #pragma once
 #include "footctrl/dialogs/FcOverlayDialog.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 
 namespace mainwindow::requests
 {
 // A foot-controller dialog's heartbeat visit: while it shows, its due controls are read at the parameter
 // interval; the replies are handled on every tick.
-class FcDialogVisit : public PanelVisit
+class FcDialogVisit : public visits::PanelVisit
 {
 public:
     explicit FcDialogVisit(footctrl::FcOverlayDialog& dialog) : m_dialog(dialog) {}
 
-    void VisitConnected(const VisitTick& tick) override { m_dialog.Refresh(tick.nowMs, tick.intervals.paramPollMs); }
+    void VisitConnected(const visits::VisitTick& tick) override
+    {
+        m_dialog.Refresh(tick.nowMs, tick.intervals.paramPollMs);
+    }
     void CollectReplies() override { m_dialog.CollectReplies(); }
 
 private:

@@ -2,7 +2,7 @@
 #include "appui/ShownInWindow.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PollRules.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 
 namespace mainwindow::requests
@@ -36,22 +36,22 @@ LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& stat
     return preset;
 }
 
-void LevelingVisit::VisitConnected(const VisitTick& tick)
+void LevelingVisit::VisitConnected(const visits::VisitTick& tick)
 {
     device::PresetStateBlock state;
     const bool valid = tick.device != nullptr && tick.device->CurrentPreset().Get(state);
     const auto preset = LevelingPresetOf(valid, state);
     m_panel.SetOutputCells(preset.output1Cell, preset.output2Cell);
-    const int queued = QueuedTransactions(tick.engine);
+    const int queued = visits::QueuedTransactions(tick.engine);
     if (appui::IsShownInWindow(m_panel))
     {
         auto& times = m_panel.PollTimes();
-        if (IntervalPassed(tick.nowMs, times.values, tick.intervals.paramPollMs))
+        if (visits::IntervalPassed(tick.nowMs, times.values, tick.intervals.paramPollMs))
             PollValues(tick.nowMs, queued, preset);
-        if (IntervalPassed(tick.nowMs, times.modifiers, tick.intervals.modifierPollMs)
-            && QueueGatePasses(queued, kLevelingQueueLimit))
+        if (visits::IntervalPassed(tick.nowMs, times.modifiers, tick.intervals.modifierPollMs)
+            && visits::QueueGatePasses(queued, kLevelingQueueLimit))
             PollModifiers(tick.nowMs);
-        if (IntervalPassed(tick.nowMs, times.meters, tick.intervals.meterPollMs))
+        if (visits::IntervalPassed(tick.nowMs, times.meters, tick.intervals.meterPollMs))
             PollMeters(tick.nowMs);
         if (preset.valid)
             if (auto* lamp = m_panel.GetSaveLamp())
@@ -62,19 +62,19 @@ void LevelingVisit::VisitConnected(const VisitTick& tick)
 
 void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPreset& preset)
 {
-    if (QueueGatePasses(queued, kLevelingQueueLimit))
+    if (visits::QueueGatePasses(queued, kLevelingQueueLimit))
     {
         auto& blocks = m_panel.GetBlocks();
         for (const auto& control : m_panel.GetControls())
         {
             if (control->paramId == kNoParam)
                 continue;
-            if (!IsBindingDue(blocks, control->effectId, *control))
+            if (!visits::IsBindingDue(blocks, control->effectId, *control))
                 continue;
-            MarkSent(control->valueRequest, nowMs);
+            visits::MarkSent(control->valueRequest, nowMs);
             m_panel.SendCommand26(control->effectId, control->paramId);
         }
-        ClosePass(blocks, m_panel);
+        visits::ClosePass(blocks, m_panel);
         // Values still waiting to be merged go out now rather than after the next drag.
         m_panel.FlushCoalescing();
         m_panel.PollTimes().values = nowMs;

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include "panels/leveling/LevelingPanel.h"
 
 namespace device
@@ -24,12 +24,12 @@ LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& stat
 // it is edited); while the panel shows, it asks for the controls' values, modifier states and meter levels
 // at their intervals, enables the controls of the preset's blocks and the Save button, and lights the Save
 // lamp for an edited preset; the replies are processed in every case.
-class LevelingVisit : public PanelVisit
+class LevelingVisit : public visits::PanelVisit
 {
 public:
     explicit LevelingVisit(panels::leveling::LevelingPanel& panel) : m_panel(panel) {}
 
-    void VisitConnected(const VisitTick& tick) override;
+    void VisitConnected(const visits::VisitTick& tick) override;
     void CollectReplies() override { m_panel.PollTransactions(); }
 
 private:

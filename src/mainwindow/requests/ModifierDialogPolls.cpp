@@ -2,7 +2,7 @@
 
 namespace mainwindow::requests
 {
-ModifierPolls ModifierPollSchedule::Due(juce::uint32 nowMs, const PollIntervals& intervals,
+ModifierPolls ModifierPollSchedule::Due(juce::uint32 nowMs, const visits::PollIntervals& intervals,
                                         juce::uint16 modifierEffectId)
 {
     ModifierPolls polls;
@@ -14,9 +14,10 @@ ModifierPolls ModifierPollSchedule::Due(juce::uint32 nowMs, const PollIntervals&
     return polls;
 }
 
-ValueRequest ModifierValueRequest(bool dropDownKind1)
+blockeditor::requests::ValueRequest ModifierValueRequest(bool dropDownKind1)
 {
-    return dropDownKind1 ? ValueRequest::Command27 : ValueRequest::Command26;
+    return dropDownKind1 ? blockeditor::requests::ValueRequest::Command27
+                         : blockeditor::requests::ValueRequest::Command26;
 }
 
 bool ModifierControlsEnabled(juce::uint16 modifierEffectId, std::optional<juce::uint16> paramZeroEffectId)

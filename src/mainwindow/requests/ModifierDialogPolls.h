@@ -1,7 +1,7 @@
 #pragma once
-#include "mainwindow/requests/EditorPollTable.h"
-#include "mainwindow/requests/PollIntervals.h"
-#include "mainwindow/requests/PollRules.h"
+#include "blockeditor/requests/EditorPollTable.h"
+#include "visits/PollIntervals.h"
+#include "visits/PollRules.h"
 #include <optional>
 
 namespace mainwindow::requests
@@ -22,16 +22,16 @@ struct ModifierPolls
 class ModifierPollSchedule
 {
 public:
-    ModifierPolls Due(juce::uint32 nowMs, const PollIntervals& intervals, juce::uint16 modifierEffectId);
+    ModifierPolls Due(juce::uint32 nowMs, const visits::PollIntervals& intervals, juce::uint16 modifierEffectId);
 
 private:
-    PollStamp m_targetPoll;
-    PollStamp m_paramPoll;
-    PollStamp m_displayPoll;
+    visits::PollStamp m_targetPoll;
+    visits::PollStamp m_paramPoll;
+    visits::PollStamp m_displayPoll;
 };
 
 // The command of a dialog binding: 27 for a drop-down of control kind 1, else 26.
-ValueRequest ModifierValueRequest(bool dropDownKind1);
+blockeditor::requests::ValueRequest ModifierValueRequest(bool dropDownKind1);
 
 // Whether the dialog's controls (those with a parameter id other than 0) are enabled: only while a
 // modifier block is shown, and not when the dialog's parameter-0 binding reports effect id 0.

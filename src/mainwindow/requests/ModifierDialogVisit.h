@@ -1,16 +1,16 @@
 #pragma once
 #include "blockeditor/modifier/ModifierDialog.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 
 namespace mainwindow::requests
 {
 // The modifier dialog's heartbeat visit: its target, value and curve polls at the tick's intervals.
-class ModifierDialogVisit : public PanelVisit
+class ModifierDialogVisit : public visits::PanelVisit
 {
 public:
     explicit ModifierDialogVisit(blockeditor::ModifierDialog& dialog) : m_dialog(dialog) {}
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         const auto& intervals = tick.intervals;
         m_dialog.Visit(tick.nowMs, { intervals.fastPollMs, intervals.paramPollMs, intervals.meterPollMs });

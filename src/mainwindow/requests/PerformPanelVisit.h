@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
 #include <functional>
 
@@ -7,7 +7,7 @@ namespace mainwindow::requests
 {
 // The performance panel's heartbeat visit: while it shows and no dialog covers the window, its slots are
 // re-read and their values polled at the panel interval, after the hold-off of a bulk change.
-class PerformPanelVisit : public PanelVisit
+class PerformPanelVisit : public visits::PanelVisit
 {
 public:
     // applyPageRule is told on every tick whether the panel shows.
@@ -17,7 +17,7 @@ public:
     {
     }
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         if (m_applyPageRule)
             m_applyPageRule(m_panel.isVisible());

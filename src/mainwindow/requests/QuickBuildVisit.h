@@ -1,17 +1,17 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include "setlists/tools/QuickBuildPanel.h"
 
 namespace mainwindow::requests
 {
 // The quick-build palette's heartbeat visit: while it shows, its blocks follow what the preset can still take
 // at the panel interval. It has no replies to collect.
-class QuickBuildVisit : public PanelVisit
+class QuickBuildVisit : public visits::PanelVisit
 {
 public:
     explicit QuickBuildVisit(setlists::QuickBuildPanel& panel) : m_panel(panel) {}
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         m_panel.PollAvailability(tick.nowMs, tick.intervals.panelPollMs);
     }

@@ -1,17 +1,17 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
+#include "visits/PanelVisit.h"
 #include "setlists/tools/SequencerDialog.h"
 
 namespace mainwindow::requests
 {
 // The sequencer dialog's heartbeat visit: while it shows, its values at the parameter interval and its modifier
 // states at the modifier interval; the replies on every tick.
-class SequencerDialogVisit : public PanelVisit
+class SequencerDialogVisit : public visits::PanelVisit
 {
 public:
     explicit SequencerDialogVisit(setlists::SequencerDialog& dialog) : m_dialog(dialog) {}
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         m_dialog.Visit(tick.nowMs, tick.intervals.paramPollMs, tick.intervals.modifierPollMs);
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PanelVisit.h"
+#include "visits/PollRules.h"
 #include <functional>
 
 namespace mainwindow::requests
@@ -9,7 +9,7 @@ namespace mainwindow::requests
 // no dialog does, a refresh cycle at the song interval unless 20 or more transactions wait in the engine; the
 // replies are handled on every tick.
 template <typename Editor>
-class SwitchEditorVisit : public PanelVisit
+class SwitchEditorVisit : public visits::PanelVisit
 {
 public:
     SwitchEditorVisit(Editor& editor, std::function<bool()> isDialogShown)
@@ -17,10 +17,11 @@ public:
     {
     }
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         const bool dialogShown = m_isDialogShown != nullptr && m_isDialogShown();
-        m_editor.RefreshFromDevice(tick.nowMs, tick.intervals.songPollMs, QueuedTransactions(tick.engine), dialogShown);
+        m_editor.RefreshFromDevice(tick.nowMs, tick.intervals.songPollMs, visits::QueuedTransactions(tick.engine),
+                                   dialogShown);
     }
     void CollectReplies() override { m_editor.RefreshFromDevice(0, 0, 0, true); }
 

@@ -1,18 +1,18 @@
 #pragma once
-#include "mainwindow/requests/PanelVisit.h"
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PanelVisit.h"
+#include "visits/PollRules.h"
 #include "panels/tuner/TunerContent.h"
 
 namespace mainwindow::requests
 {
 // The tuner's heartbeat visit: while it shows, each reading is asked for again as soon as its last request
 // was answered or has timed out, at most once a tick; the replies are processed in every case.
-class TunerVisit : public PanelVisit
+class TunerVisit : public visits::PanelVisit
 {
 public:
     explicit TunerVisit(panels::tuner::TunerContent& tuner) : m_tuner(tuner) {}
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         if (m_tuner.isVisible() && m_tuner.IsSettingsShown())
             AskDueSettings(tick.nowMs, tick.intervals.paramPollMs);
@@ -50,6 +50,6 @@ private:
     }
 
     panels::tuner::TunerContent& m_tuner;
-    PollStamp m_settingsPoll;
+    visits::PollStamp m_settingsPoll;
 };
 }

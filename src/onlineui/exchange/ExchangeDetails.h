@@ -39,7 +39,11 @@ public:
     juce::String GetCounterText() const { return m_counter.getText(); }
     juce::String GetNameText() const { return m_name.getText(); }
     // The three lines under the name (by kind: band, song, instrument; or type, Velvet, live tone match).
-    juce::String GetLineText(int line) const { return m_lines[line].getText(); }
+    juce::String GetLineText(int line) const
+    {
+        jassert(juce::isPositiveAndBelow(line, static_cast<int>(std::size(m_lines))));
+        return m_lines[line].getText();
+    }
     bool IsAutoAudition() const { return m_auto->getToggleState(); }
     void SetAutoAudition(bool on) { m_auto->setToggleState(on, juce::dontSendNotification); }
     // PREV and NEXT take part only while there is a row or page to step to, the three item buttons only while

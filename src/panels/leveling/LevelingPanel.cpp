@@ -1,4 +1,5 @@
 #include "panels/leveling/LevelingPanel.h"
+#include "app/AppCommandIds.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LedBuilder.h"
@@ -19,7 +20,7 @@ namespace panels::leveling
 {
 namespace
 {
-constexpr int kSavePresetCommand = 1118;
+constexpr int kSavePresetCommand = app::cmd::kSavePreset;
 constexpr int kControlsTop = 28;
 // The parameter number of a control that shows no parameter (a section's label).
 constexpr juce::uint16 kNoParam = 0xFFFF;

@@ -1,4 +1,5 @@
 #include "panels/leveling/PresetLevelingWindow.h"
+#include "app/AppCommandIds.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "skin/lookandfeel/SkinTitleBar.h"
 #include "panels/leveling/SceneKeys.h"
@@ -7,7 +8,7 @@ namespace panels::leveling
 {
 namespace
 {
-constexpr int kFirstSceneCommand = 1109;
+constexpr int kFirstSceneCommand = app::cmd::kChooseScene1;
 }
 
 PresetLevelingWindow::PresetLevelingWindow(const juce::String& programName, const LevelingLinks& links)

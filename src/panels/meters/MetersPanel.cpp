@@ -202,6 +202,7 @@ void MetersPanel::SetMeterColours(LUMMeter& meter, bool isInput, bool enabled)
 
 void MetersPanel::SetGroupEnabled(int group, bool enabled)
 {
+    jassert(static_cast<size_t>(group) < m_groups.size());
     auto& list = m_groups[static_cast<size_t>(group)];
     list.enabled = enabled;
     if (list.toggle != nullptr)

@@ -67,7 +67,11 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics& g) override;
 
-    const MeterList& GetGroup(int group) const { return m_groups[static_cast<size_t>(group)]; }
+    const MeterList& GetGroup(int group) const
+    {
+        jassert(static_cast<size_t>(group) < m_groups.size());
+        return m_groups[static_cast<size_t>(group)];
+    }
 
 private:
     void SetMeterColours(LUMMeter& meter, bool isInput, bool enabled);

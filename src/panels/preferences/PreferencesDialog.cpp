@@ -134,6 +134,7 @@ void PreferencesDialog::BuildFrame(const juce::XmlElement& section)
 
 void PreferencesDialog::BuildCategory(int index)
 {
+    jassert(static_cast<size_t>(index) < m_otherPages.size());
     const auto* section = m_links.skin->FindSection(kCategorySections[index]);
     if (section == nullptr)
         return;

@@ -1,4 +1,5 @@
 #include "panels/preferences/PrefsGeneralContent.h"
+#include "app/AppCommandIds.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "controls/ParamChangeCode.h"
@@ -12,8 +13,6 @@ namespace panels::preferences
 {
 namespace
 {
-constexpr int kMidiOpenInput = 1406;
-constexpr int kMidiOpenOutput = 1407;
 const char* const kNoPort = "<< none >>";
 }
 
@@ -190,7 +189,7 @@ void PrefsGeneralContent::ChoosePort(bool input)
     SetCaption(*button, caption);
     if (m_links.settings != nullptr)
         (input ? m_links.settings->m_midiIn : m_links.settings->m_midiOut) = portName;
-    PerformCommand(m_links.commandTarget, input ? kMidiOpenInput : kMidiOpenOutput);
+    PerformCommand(m_links.commandTarget, input ? app::cmd::kMidiOpenInput : app::cmd::kMidiOpenOutput);
     ShowPortMarks();
 }
 
@@ -202,9 +201,9 @@ void PrefsGeneralContent::ResetPorts()
         settings->m_midiOut = settings->m_defaultMidiOut;
     }
     if (m_midiIn != nullptr)
-        PerformCommand(m_links.commandTarget, kMidiOpenInput);
+        PerformCommand(m_links.commandTarget, app::cmd::kMidiOpenInput);
     if (m_midiOut != nullptr)
-        PerformCommand(m_links.commandTarget, kMidiOpenOutput);
+        PerformCommand(m_links.commandTarget, app::cmd::kMidiOpenOutput);
     ShowPortMarks();
     UpdateControls();
 }

@@ -1,4 +1,5 @@
 #include "panels/preferences/PrefsPromptsContent.h"
+#include "app/AppCommandIds.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "device/NexoDeviceManager.h"
 #include "panels/preferences/PageWidgets.h"
@@ -10,7 +11,7 @@ namespace panels::preferences
 namespace
 {
 using Settings = app::NexoGlobalConfiguration;
-constexpr int kTooltipStatusCommand = 1408;
+constexpr int kTooltipStatusCommand = app::cmd::kTooltipStatus;
 constexpr juce::uint32 kGeneralNotesText = 77;
 constexpr juce::uint32 kExportNotesText = 83;
 }

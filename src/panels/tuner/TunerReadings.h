@@ -74,7 +74,11 @@ public:
 
     // The query of a reading; none for the display mode while the device has none.
     std::optional<ReadingQuery> QueryOf(Reading reading) const;
-    effects::MirroredValue& Record(Reading reading) { return m_records[static_cast<size_t>(reading)]; }
+    effects::MirroredValue& Record(Reading reading)
+    {
+        jassert(static_cast<size_t>(reading) < m_records.size());
+        return m_records[static_cast<size_t>(reading)];
+    }
 
     // A command-25 reply. Readings that are not finite numbers (or lie beyond any index) only answer the request.
     ReadingChanges Apply(juce::uint16 effectId, juce::uint16 parameterId, float value, int integerValue);

@@ -89,7 +89,11 @@ public:
     void PollValue(std::uint32_t nowMs);
 
     LUMEffectParam* GetWidget() const { return m_widget.get(); }
-    const effects::MirroredValue& GetBinding(Binding binding) const { return m_bindings[binding]; }
+    const effects::MirroredValue& GetBinding(Binding binding) const
+    {
+        jassert(static_cast<size_t>(binding) < m_bindings.size());
+        return m_bindings[binding];
+    }
     juce::Label& GetCaption(int index) { return index == 0 ? *m_label1 : *m_label2; }
     DragCursor GetDragCursor() const { return m_dragCursor; }
 

@@ -136,6 +136,7 @@ void PerformCtrlsPanel::BuildTitleArrow(const juce::XmlElement& widget)
 
 void PerformCtrlsPanel::AddButton(const juce::XmlElement& widget, size_t index)
 {
+    jassert(index < m_buttons.size());
     controls::PaintedButtonProps props;
     controls::ReadPaintedButtonProps(m_links.skin, &widget, props);
     auto button = CreatePaintedButton(props);

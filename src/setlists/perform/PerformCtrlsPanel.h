@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "app/AppCommandIds.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "effects/BlockSetCnt.h"
@@ -72,7 +73,11 @@ public:
     void ResetAllLabels();
 
     // A button the skin made; null when the skin has none of that name.
-    LUMPaintedButton* GetButton(int index) const { return m_buttons[static_cast<size_t>(index)].get(); }
+    LUMPaintedButton* GetButton(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_buttons.size());
+        return m_buttons[static_cast<size_t>(index)].get();
+    }
     enum ButtonIndex
     {
         CopyButton,
@@ -88,8 +93,9 @@ public:
 
     // The per-preset set in the block library, from the arrow by the set's caption: "Save to library..." (1700)
     // reads the performance block and asks for a name; "Load from library" lists the saved performance blocks
-    // (the entry's index in the upper 16 bits of 2002); "Refresh library" (1705) and "Show Folder" (1704).
-    static constexpr int kSaveToLibraryItem = 1700;
+    // (the entry's index in the upper 16 bits of app::cmd::kInsertLibraryBlock); "Refresh library"
+    // (app::cmd::kRefreshLibrary) and "Show Folder" (app::cmd::kBlocksLibraryShowFolder).
+    static constexpr int kSaveToLibraryItem = app::cmd::kSave;
     juce::PopupMenu BuildLibraryMenu() const;
     void ShowLibraryMenu();
     void RunLibraryMenuItem(int itemId);

@@ -1,4 +1,5 @@
 #include "blockeditor/library/LibraryList.h"
+#include "app/AppCommandIds.h"
 #include "blockeditor/library/LibraryNameAnswer.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectTypes.h"
@@ -9,9 +10,8 @@ namespace setlists
 {
 namespace
 {
-constexpr int kLoadLibraryBlockCommand = 2002;
-constexpr int kShowFolderItem = 1704;
-constexpr int kRefreshLibraryItem = 1705;
+constexpr int kShowFolderItem = app::cmd::kBlocksLibraryShowFolder;
+constexpr int kRefreshLibraryItem = app::cmd::kRefreshLibrary;
 
 const char* const kOverwriteText =
     "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block entry?";
@@ -39,7 +39,7 @@ juce::PopupMenu PerformCtrlsPanel::BuildLibraryMenu() const
     if (m_links.library != nullptr)
         for (const auto& entry :
              blockeditor::library::BuildLibraryList(*m_links.library, kestrel::kBlockTypePerformance))
-            load.addItem((static_cast<int>(entry.id) << 16) | kLoadLibraryBlockCommand, entry.name);
+            load.addItem((static_cast<int>(entry.id) << 16) | app::cmd::kInsertLibraryBlock, entry.name);
     menu.addSubMenu("Load from library", load, load.getNumItems() > 0);
     menu.addSeparator();
     menu.addItem(kRefreshLibraryItem, "Refresh library");
@@ -61,7 +61,7 @@ void PerformCtrlsPanel::RunLibraryMenuItem(int itemId)
     if (itemId == kSaveToLibraryItem)
         RequestBlockData(kPerformPresetEffect);
     else if ((itemId == kShowFolderItem || itemId == kRefreshLibraryItem
-              || (itemId & 0xFFFF) == kLoadLibraryBlockCommand)
+              || (itemId & 0xFFFF) == app::cmd::kInsertLibraryBlock)
              && m_links.performCommand)
         m_links.performCommand(static_cast<juce::uint32>(itemId));
 }

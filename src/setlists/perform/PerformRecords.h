@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/engine/ParamSetRequest.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "controls/ParamBinding.h"
 #include <array>
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace setlists
 {
 constexpr std::uint32_t kPerformSlotCount = 10;
 constexpr std::uint32_t kPerformCaptionLength = 16;
-constexpr std::uint16_t kPerformPresetEffect = 201;
-constexpr std::uint16_t kPerformGlobalEffect = 1;
+constexpr std::uint16_t kPerformPresetEffect = kestrel::kEffectIdPerformance;
+constexpr std::uint16_t kPerformGlobalEffect = kestrel::kEffectIdGlobal;
 constexpr std::uint16_t kNoPerformParameter = 0xFFFF;
 
 // What a slot shows: nothing, a knob, a drop-down or a toggle; any other kind shows nothing.

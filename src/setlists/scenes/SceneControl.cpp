@@ -128,6 +128,7 @@ void SceneControl::SendChannel(std::uint32_t scene, std::uint32_t effectId, std:
 
 void SceneControl::ToggleBypass(int column)
 {
+    jassert(static_cast<size_t>(column) < m_columns.size());
     const auto& bound = m_columns[static_cast<size_t>(column)];
     if (bound.modifier.value != 0)
     {
@@ -153,6 +154,7 @@ void SceneControl::mouseUp(const juce::MouseEvent& e)
 
 void SceneControl::EditBypassModifier(int column)
 {
+    jassert(static_cast<size_t>(column) < m_columns.size());
     const auto& bound = m_columns[static_cast<size_t>(column)];
     if (bound.bypassParameter == kNoBypassParameter || !m_links.editModifier)
         return;
@@ -165,6 +167,7 @@ void SceneControl::EditBypassModifier(int column)
 
 void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)
 {
+    jassert(static_cast<size_t>(column) < m_columns.size());
     auto& bound = m_columns[static_cast<size_t>(column)];
     bound.effectId = effectId;
     bound.bypassParameter = BypassParameterOf(effectId);
@@ -182,6 +185,7 @@ void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)
 
 void SceneControl::FillChannelItems(int column)
 {
+    jassert(static_cast<size_t>(column) < m_columns.size());
     auto& bound = m_columns[static_cast<size_t>(column)];
     if (bound.effectId == 0 || bound.channelCount != 0 || m_links.device == nullptr)
         return;

@@ -63,10 +63,22 @@ public:
     // What a scene menu item does.
     void RunSceneMenuItem(int itemId);
 
-    const SceneColumn& GetColumn(int column) const { return m_columns[static_cast<size_t>(column)]; }
+    const SceneColumn& GetColumn(int column) const
+    {
+        jassert(static_cast<size_t>(column) < m_columns.size());
+        return m_columns[static_cast<size_t>(column)];
+    }
     juce::TextButton& GetSceneButton() { return *m_sceneButton; }
-    juce::TextButton& GetBypassButton(int column) { return *m_bypassButtons[static_cast<size_t>(column)]; }
-    juce::ComboBox& GetChannelBox(int column) { return *m_channelBoxes[static_cast<size_t>(column)]; }
+    juce::TextButton& GetBypassButton(int column)
+    {
+        jassert(static_cast<size_t>(column) < m_bypassButtons.size());
+        return *m_bypassButtons[static_cast<size_t>(column)];
+    }
+    juce::ComboBox& GetChannelBox(int column)
+    {
+        jassert(static_cast<size_t>(column) < m_channelBoxes.size());
+        return *m_channelBoxes[static_cast<size_t>(column)];
+    }
     juce::Label& GetNameLabel() { return *m_name; }
     MenuArrow& GetSceneArrow() { return *m_arrow; }
 

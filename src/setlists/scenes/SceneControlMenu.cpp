@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneControl.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 
@@ -14,8 +15,8 @@ constexpr int kEngageAllItem = 202;
 constexpr int kFirstAllChannelItem = 203;
 constexpr int kLastAllChannelItem = 206;
 // Only blocks of the grid's effect id range take whole-scene states.
-constexpr juce::uint16 kFirstSceneBlockId = 37;
-constexpr juce::uint16 kLastSceneBlockId = 209;
+constexpr juce::uint16 kFirstSceneBlockId = kestrel::kEffectIdInput1;
+constexpr juce::uint16 kLastSceneBlockId = kestrel::kLastEffectIdNamPlayer;
 }
 
 void SceneControl::ShowSceneMenu()

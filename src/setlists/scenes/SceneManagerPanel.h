@@ -46,8 +46,16 @@ public:
 
     std::uint32_t GetColumnBlock(int column) const;
     bool IsPresetDataValid() const { return m_presetValid; }
-    SceneControl& GetRow(int scene) { return *m_rows[static_cast<size_t>(scene)]; }
-    juce::ComboBox& GetBlockBox(int column) { return *m_blockBoxes[static_cast<size_t>(column)]; }
+    SceneControl& GetRow(int scene)
+    {
+        jassert(static_cast<size_t>(scene) < m_rows.size());
+        return *m_rows[static_cast<size_t>(scene)];
+    }
+    juce::ComboBox& GetBlockBox(int column)
+    {
+        jassert(static_cast<size_t>(column) < m_blockBoxes.size());
+        return *m_blockBoxes[static_cast<size_t>(column)];
+    }
     juce::TextButton& GetTrackingButton() { return *m_trackingButton; }
 
     void paint(juce::Graphics& g) override;

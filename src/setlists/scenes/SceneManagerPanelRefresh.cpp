@@ -67,6 +67,7 @@ std::uint32_t SceneManagerPanel::GetColumnBlock(int column) const
 
 int SceneManagerPanel::SelectedIndex(int column) const
 {
+    jassert(static_cast<size_t>(column) < m_blockBoxes.size());
     return m_blockBoxes[static_cast<size_t>(column)]->getSelectedItemIndex();
 }
 
@@ -78,6 +79,7 @@ void SceneManagerPanel::ApplyBlockToColumn(int column, std::uint32_t effectId)
 
 void SceneManagerPanel::SelectColumnBlock(int column, std::uint32_t preferred, std::uint32_t fallback)
 {
+    jassert(static_cast<size_t>(column) < m_blockBoxes.size());
     std::array<int, kSceneColumnCount> selected {};
     for (int c = 0; c < kSceneColumnCount; ++c)
         selected[static_cast<size_t>(c)] = SelectedIndex(c);
@@ -195,6 +197,7 @@ void SceneManagerPanel::FollowGridSelection()
 
 void SceneManagerPanel::ShowColumnMenu(int column)
 {
+    jassert(static_cast<size_t>(column) < m_columnArrows.size());
     if (m_links.prompts == nullptr)
         return;
     const auto id = GetColumnBlock(column);

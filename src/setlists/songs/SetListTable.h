@@ -22,7 +22,11 @@ public:
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
 
     void SetSlotText(int slot, const juce::String& text);
-    const juce::String& GetSlotText(int slot) const { return m_slotTexts[static_cast<size_t>(slot)]; }
+    const juce::String& GetSlotText(int slot) const
+    {
+        jassert(static_cast<size_t>(slot) < m_slotTexts.size());
+        return m_slotTexts[static_cast<size_t>(slot)];
+    }
 
     juce::Font font { 15.0f };
     SongDialogColours colours;

@@ -50,7 +50,11 @@ public:
 
     juce::TextButton& GetCloseButton() { return *m_closeButton; }
     juce::TextButton& GetHelpLink() { return *m_helpLink; }
-    juce::TextButton& GetActiveSetButton(int index) { return *m_activeSetButtons[static_cast<size_t>(index)]; }
+    juce::TextButton& GetActiveSetButton(int index)
+    {
+        jassert(static_cast<size_t>(index) < m_activeSetButtons.size());
+        return *m_activeSetButtons[static_cast<size_t>(index)];
+    }
     MenuArrow& GetSetlistsArrow() { return *m_setlistsArrow; }
     MenuArrow& GetSongsArrow() { return *m_songsArrow; }
     MenuArrow& GetSongArrow() { return *m_songArrow; }
@@ -62,7 +66,11 @@ public:
     juce::TextEditor& GetSearchField() { return *m_search; }
     juce::Label& GetSongNumberField() { return *m_songNumber; }
     juce::Label& GetSongNameField() { return *m_songName; }
-    SectionRow& Section(int section) { return m_sectionRows[static_cast<size_t>(section)]; }
+    SectionRow& Section(int section)
+    {
+        jassert(static_cast<size_t>(section) < m_sectionRows.size());
+        return m_sectionRows[static_cast<size_t>(section)];
+    }
     juce::TextButton& GetTestButton(int section) { return *Section(section).test; }
     juce::Label& GetSectionNameField(int section) { return *Section(section).name; }
     ChoiceField& GetPresetChoice(int section) { return *Section(section).preset; }

@@ -92,7 +92,11 @@ public:
     void ChooseSectionScene(int section);
     // Asks the device for its preset names when the list it holds is not complete.
     void RefreshPresetNamesIfMissing();
-    const PresetSummary& GetSummary(int preset) const { return m_summaries[static_cast<size_t>(preset)]; }
+    const PresetSummary& GetSummary(int preset) const
+    {
+        jassert(static_cast<size_t>(preset) < m_summaries.size());
+        return m_summaries[static_cast<size_t>(preset)];
+    }
 
     // --- SetListTable::Listener ---
     void SongDropped(int dropState, int row) override;

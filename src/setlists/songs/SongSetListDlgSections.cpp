@@ -120,6 +120,7 @@ void SongSetListDlg::TestSection(int section)
 
 void SongSetListDlg::RequestSummary(int preset)
 {
+    jassert(static_cast<size_t>(preset) < m_summaries.size());
     auto& summary = m_summaries[static_cast<size_t>(preset)];
     // At most one request per preset while one is awaited (3 s).
     if (summary.request.IsPending(NowMs()))

@@ -14,7 +14,11 @@ public:
     int SongOfRow(int row) const;
     void SetFilter(const juce::String& text);
     void SetSongText(int song, const juce::String& text);
-    const juce::String& GetSongText(int song) const { return m_songTexts[static_cast<size_t>(song)]; }
+    const juce::String& GetSongText(int song) const
+    {
+        jassert(static_cast<size_t>(song) < m_songTexts.size());
+        return m_songTexts[static_cast<size_t>(song)];
+    }
     // The texts the table shows for a row: "001" and the name ("<Empty>" for a blank one).
     static juce::String NumberText(int song);
     static juce::String NameText(const juce::String& name);

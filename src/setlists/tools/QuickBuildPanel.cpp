@@ -153,6 +153,7 @@ void QuickBuildPanel::RefreshAvailability()
 
 void QuickBuildPanel::SetAvailable(int index, bool available)
 {
+    jassert(static_cast<size_t>(index) < m_available.size());
     auto& block = GetBlock(index);
     block.setEnabled(available);
     if (m_available[static_cast<size_t>(index)] == available)

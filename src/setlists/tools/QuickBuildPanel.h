@@ -54,7 +54,11 @@ public:
     // Enables the blocks the current preset can still take and fades the others.
     void RefreshAvailability();
 
-    grid::KvBlockComponent& GetBlock(int index) const { return *m_blocks[static_cast<size_t>(index)]; }
+    grid::KvBlockComponent& GetBlock(int index) const
+    {
+        jassert(static_cast<size_t>(index) < m_blocks.size());
+        return *m_blocks[static_cast<size_t>(index)];
+    }
     const QuickBuildSkin& GetSkin() const { return m_skin; }
     juce::DragAndDropContainer* GetDropContainer() const { return m_links.dropContainer; }
 

@@ -6,10 +6,10 @@ namespace
 using namespace mainwindow::requests;
 
 // A panel's visit that writes down when it ran.
-struct LoggedVisit : PanelVisit
+struct LoggedVisit : visits::PanelVisit
 {
     LoggedVisit(std::vector<juce::String>& log, juce::String name) : m_log(log), m_name(std::move(name)) {}
-    void VisitConnected(const VisitTick&) override { m_log.push_back(m_name + " polls"); }
+    void VisitConnected(const visits::VisitTick&) override { m_log.push_back(m_name + " polls"); }
     void CollectReplies() override { m_log.push_back(m_name + " collects"); }
 
     std::vector<juce::String>& m_log;
@@ -90,14 +90,14 @@ TEST(DeviceRequestVisits, RegisteringReplacesAndUnregisteringLeavesAnotherPanels
 }
 
 // A visit that takes its slot's neighbour out while the pass runs.
-struct LeavingVisit : PanelVisit
+struct LeavingVisit : visits::PanelVisit
 {
-    LeavingVisit(DeviceRequestProcessor& list, PanelVisit& other) : m_list(list), m_other(other) {}
-    void VisitConnected(const VisitTick&) override { m_list.Unregister(VisitSlot::Tuner, &m_other); }
+    LeavingVisit(DeviceRequestProcessor& list, visits::PanelVisit& other) : m_list(list), m_other(other) {}
+    void VisitConnected(const visits::VisitTick&) override { m_list.Unregister(VisitSlot::Tuner, &m_other); }
     void CollectReplies() override {}
 
     DeviceRequestProcessor& m_list;
-    PanelVisit& m_other;
+    visits::PanelVisit& m_other;
 };
 
 TEST(DeviceRequestVisits, AVisitMayUnregisterALaterOneDuringThePass)

@@ -72,7 +72,7 @@ protected:
     // One heartbeat at refresh rate 1: values every 100 ms, modifiers every 600 ms, meters every 33 ms.
     void Tick(juce::uint32 nowMs)
     {
-        mainwindow::requests::VisitTick tick;
+        visits::VisitTick tick;
         tick.nowMs = nowMs;
         tick.intervals.paramPollMs = 100;
         tick.intervals.modifierPollMs = 600;

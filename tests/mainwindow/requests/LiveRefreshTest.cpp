@@ -8,7 +8,7 @@
 #include "mainwindow/Heartbeat.h"
 #include "mainwindow/requests/AmpInfoPolls.h"
 #include "mainwindow/requests/GridRecordFollower.h"
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PollRules.h"
 
 namespace
 {
@@ -44,10 +44,10 @@ struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
 };
 
 // The grid's visit as the grid builds it: follows the device model's current-preset record.
-struct GridVisitDouble : PanelVisit
+struct GridVisitDouble : visits::PanelVisit
 {
     explicit GridVisitDouble(device::NexoDeviceManager& model) : m_model(model) {}
-    void VisitConnected(const VisitTick&) override
+    void VisitConnected(const visits::VisitTick&) override
     {
         device::PresetStateBlock block;
         if (!m_model.CurrentPreset().Get(block))
@@ -80,18 +80,19 @@ struct CountingQueryLink : device::BlockValueQueryLink
 };
 
 // The amp info pop-up's visit as the pop-up builds it, with its own request mix-in and change set.
-class AmpInfoVisitDouble : public PanelVisit, public comm::KvComponentComm
+class AmpInfoVisitDouble : public visits::PanelVisit, public comm::KvComponentComm
 {
 public:
     AmpInfoVisitDouble(const comm::CommContext& context, device::NexoDeviceManager& model, const app::Clock& clock)
-        : comm::KvComponentComm(context), m_model(model), m_blocks(CounterSupportOf(&model), clock), m_link(m_blocks)
+        : comm::KvComponentComm(context), m_model(model), m_blocks(visits::CounterSupportOf(&model), clock),
+          m_link(m_blocks)
     {
         SetBlockValueQueries(&m_link);
         m_blocks.Add(kFirstAmpId);
         m_blocks.Add(kSecondAmpId);
     }
 
-    void VisitConnected(const VisitTick& tick) override
+    void VisitConnected(const visits::VisitTick& tick) override
     {
         if (m_stamp.Run(tick.nowMs, tick.intervals.panelPollMs))
         {
@@ -105,12 +106,12 @@ public:
                         ++notUsed;
                     else if (m_blocks.IsUpdateDueForId(step.effectId, &state))
                     {
-                        MarkSent(state, tick.nowMs);
+                        visits::MarkSent(state, tick.nowMs);
                         RequestBlockData(step.effectId);
                         ++requested;
                     }
                 }
-                ClosePass(m_blocks, *this);
+                visits::ClosePass(m_blocks, *this);
             }
         }
         PollTransactions();
@@ -133,7 +134,7 @@ private:
     device::NexoDeviceManager& m_model;
     effects::BlockSetCnt m_blocks;
     CountingQueryLink m_link;
-    PollStamp m_stamp;
+    visits::PollStamp m_stamp;
     effects::POLL_STATE m_firstAmp;
     effects::POLL_STATE m_secondAmp;
 };

@@ -8,7 +8,7 @@ using namespace mainwindow::requests;
 
 TEST(ModifierDialogPolls, OnlyTheTargetIsPolledWhileNoModifierIsShown)
 {
-    PollIntervals intervals;
+    visits::PollIntervals intervals;
     intervals.fastPollMs = 33;
     intervals.paramPollMs = 100;
     intervals.meterPollMs = 33;
@@ -29,7 +29,7 @@ TEST(ModifierDialogPolls, OnlyTheTargetIsPolledWhileNoModifierIsShown)
     EXPECT_FALSE(polls.parameters);
     EXPECT_TRUE(polls.display);
 
-    polls = schedule.Due(5000, PollIntervals {}, 7);
+    polls = schedule.Due(5000, visits::PollIntervals {}, 7);
     EXPECT_FALSE(polls.target || polls.parameters || polls.display) << "busy: every interval is 0";
 }
 
@@ -40,8 +40,8 @@ TEST(ModifierDialogPolls, ControlsFollowTheModifierShownAndTheParameterZeroBindi
     EXPECT_TRUE(ModifierControlsEnabled(7, std::nullopt));
     EXPECT_TRUE(ModifierControlsEnabled(7, juce::uint16 { 7 }));
     EXPECT_FALSE(ModifierControlsEnabled(7, juce::uint16 { 0 })) << "the parameter-0 binding reports effect 0";
-    EXPECT_EQ(ModifierValueRequest(true), ValueRequest::Command27);
-    EXPECT_EQ(ModifierValueRequest(false), ValueRequest::Command26);
+    EXPECT_EQ(ModifierValueRequest(true), blockeditor::requests::ValueRequest::Command27);
+    EXPECT_EQ(ModifierValueRequest(false), blockeditor::requests::ValueRequest::Command26);
 }
 
 TEST(AmpInfoPolls, HeldAmpsAreReadAndMissingOnesShownAsNotUsed)

@@ -31,7 +31,7 @@ protected:
 
     void Tick(juce::uint32 nowMs)
     {
-        VisitTick tick;
+        visits::VisitTick tick;
         tick.nowMs = nowMs;
         tick.engine = engine.get();
         visit->VisitConnected(tick);

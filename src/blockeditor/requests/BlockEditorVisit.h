@@ -1,6 +1,6 @@
 #pragma once
-#include "mainwindow/requests/EditorPollSchedule.h"
-#include "mainwindow/requests/PanelVisit.h"
+#include "blockeditor/requests/EditorPollSchedule.h"
+#include "visits/PanelVisit.h"
 #include <functional>
 
 class LUMEffectParam;
@@ -9,7 +9,7 @@ namespace blockeditor
 class EffectEditorContent;
 }
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 // The block editor's heartbeat. Every tick it hands the editor's replies to it, then lets the editor follow the
 // device (preset, block, header).
@@ -17,7 +17,7 @@ namespace mainwindow::requests
 // block's values (those whose block the device reports changed, or where the firmware keeps no change
 // counters those not waiting for an answer), its block data, ranges and secondary values; the modifier
 // states; and the meters and graph curves. The editor's replies are processed in every case.
-class BlockEditorVisit : public PanelVisit
+class BlockEditorVisit : public visits::PanelVisit
 {
 public:
     // follow keeps the editor in step with the device model; covered answers whether a dialog or panel hides
@@ -25,7 +25,7 @@ public:
     BlockEditorVisit(blockeditor::EffectEditorContent& editor, std::function<void()> follow,
                      std::function<bool()> covered);
 
-    void VisitConnected(const VisitTick& tick) override;
+    void VisitConnected(const visits::VisitTick& tick) override;
     void CollectReplies() override;
 
 private:

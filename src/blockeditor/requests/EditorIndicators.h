@@ -1,7 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 // The block editor's global-block link indicator for the block shown.
 struct LinkIndicator

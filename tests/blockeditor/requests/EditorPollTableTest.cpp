@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include "mainwindow/requests/EditorPollTable.h"
+#include "blockeditor/requests/EditorPollTable.h"
 
 namespace
 {
-using namespace mainwindow::requests;
+using namespace blockeditor::requests;
 
 constexpr juce::uint16 kGlobal = 1;
 constexpr juce::uint16 kControllers = 2;

@@ -1,9 +1,9 @@
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PollRules.h"
 #include "comm/engine/KvComponentComm.h"
 #include "comm/engine/MidiProcessing.h"
 #include "controls/ParamBinding.h"
 
-namespace mainwindow::requests
+namespace visits
 {
 bool IntervalPassed(juce::uint32 nowMs, juce::uint32 stampMs, juce::uint32 intervalMs)
 {

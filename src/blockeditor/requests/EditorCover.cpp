@@ -1,6 +1,6 @@
-#include "mainwindow/requests/EditorCover.h"
+#include "blockeditor/requests/EditorCover.h"
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 bool IsEditorCovered(const EditorCoverState& state)
 {

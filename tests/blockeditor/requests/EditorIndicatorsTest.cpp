@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "mainwindow/requests/EditorCover.h"
-#include "mainwindow/requests/EditorIndicators.h"
+#include "blockeditor/requests/EditorCover.h"
+#include "blockeditor/requests/EditorIndicators.h"
 
 namespace
 {
-using namespace mainwindow::requests;
+using namespace blockeditor::requests;
 
 TEST(EditorIndicators, LinkIndicatorFollowsTheGlobalBlockNumber)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 // The block editor's parameter and modifier polls wait while this many transactions are queued.
 constexpr int kEditorQueueLimit = 50;

@@ -1,7 +1,7 @@
-#include "mainwindow/requests/EditorPollTable.h"
+#include "blockeditor/requests/EditorPollTable.h"
 #include "effects/EffectTypes.h"
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 namespace
 {

@@ -2,7 +2,7 @@
 #include <juce_core/juce_core.h>
 #include <array>
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 // The content's dialogs in the order the block editor's cover test examines them.
 enum class CoverDialog

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/requests/PollIntervals.h"
+#include "visits/PollIntervals.h"
 
 namespace comm
 {
@@ -10,40 +10,8 @@ namespace device
 class NexoDeviceManager;
 }
 
-namespace mainwindow::requests
+namespace visits
 {
-// The panels the request processing visits, in the fixed order of their visits.
-enum class VisitSlot
-{
-    ControlBar,
-    Grid,
-    BlockEditor,
-    Tuner,
-    ModifierDialog,
-    SequencerDialog,
-    QuickBuild,
-    AmpInfoPopup,
-    FcSwitchEditor,
-    FcDevicesDlg,
-    FcConfigDlg,
-    FcCsMidiDlg,
-    FcLayoutLinksDlg,
-    PPSwitchEditor,
-    PerformPanel,
-    SceneManager,
-    IrCaptureDlg,
-    Manager,
-    LevelingWindow,
-    MetersWindow,
-    BundleImportDlg,
-    SongSetListDlg
-};
-constexpr int kVisitSlotCount = static_cast<int>(VisitSlot::SongSetListDlg) + 1;
-
-// Whether the slot's replies are still collected while the device is not connected; the grid, quick-build,
-// leveling, meters and bundle import visits have nothing to collect.
-bool IsCollectedOffline(VisitSlot slot);
-
 // What one connected tick gives every visit.
 struct VisitTick
 {

@@ -1,7 +1,7 @@
-#include "mainwindow/requests/EditorIndicators.h"
+#include "blockeditor/requests/EditorIndicators.h"
 #include "comm/wire/BlockTypeIds.h"
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 bool CanLinkToGlobalBlock(juce::uint16 effectId)
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "mainwindow/requests/PollIntervals.h"
-#include "mainwindow/requests/PollRules.h"
+#include "visits/PollIntervals.h"
+#include "visits/PollRules.h"
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 // The block editor's polls that run on one tick.
 struct EditorPolls
@@ -19,12 +19,12 @@ class EditorPollSchedule
 {
 public:
     // Decides the polls of this tick and stamps those that run with nowMs.
-    EditorPolls Due(juce::uint32 nowMs, const PollIntervals& intervals, int queued, bool covered,
+    EditorPolls Due(juce::uint32 nowMs, const visits::PollIntervals& intervals, int queued, bool covered,
                     juce::uint16 currentBlock);
 
 private:
-    PollStamp m_paramPoll;
-    PollStamp m_modifierPoll;
-    PollStamp m_meterPoll;
+    visits::PollStamp m_paramPoll;
+    visits::PollStamp m_modifierPoll;
+    visits::PollStamp m_meterPoll;
 };
 }

@@ -1,7 +1,7 @@
-#include "mainwindow/requests/PollIntervals.h"
+#include "visits/PollIntervals.h"
 #include "app/NexoGlobalConfiguration.h"
 
-namespace mainwindow::requests
+namespace visits
 {
 PollIntervals PollIntervals::From(const app::NexoGlobalConfiguration* settings)
 {

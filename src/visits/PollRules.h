@@ -12,7 +12,7 @@ class KvComponentComm;
 class MidiProcessing;
 }
 
-namespace mainwindow::requests
+namespace visits
 {
 // Time-out of a polled request that gets no answer, unless its owner sets another.
 constexpr juce::uint32 kPollRequestTimeoutMs = 3000;

@@ -6,7 +6,7 @@ namespace app
 class NexoGlobalConfiguration;
 }
 
-namespace mainwindow::requests
+namespace visits
 {
 // The poll intervals the panel visits read on one tick, in milliseconds; 0 switches a poll off (all are 0
 // while communication is paused or a busy operation runs).

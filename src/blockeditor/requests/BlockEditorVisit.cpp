@@ -1,15 +1,15 @@
-#include "mainwindow/requests/BlockEditorVisit.h"
+#include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
-#include "mainwindow/requests/EditorPollTable.h"
+#include "blockeditor/requests/EditorPollTable.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/PivotCabControl.h"
 
-namespace mainwindow::requests
+namespace blockeditor::requests
 {
 namespace
 {
@@ -51,10 +51,10 @@ BlockEditorVisit::BlockEditorVisit(blockeditor::EffectEditorContent& editor, std
 {
 }
 
-void BlockEditorVisit::VisitConnected(const VisitTick& tick)
+void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
 {
     const bool covered = m_covered && m_covered();
-    const int queued = QueuedTransactions(tick.engine);
+    const int queued = visits::QueuedTransactions(tick.engine);
     m_editor.PollTransactions();
     if (m_follow)
         m_follow();
@@ -79,7 +79,7 @@ bool BlockEditorVisit::IsDue(juce::uint16 effectId, LUMEffectParam& binding)
 {
     auto& blocks = m_editor.GetWatchedBlocks();
     blocks.Add(effectId);
-    return IsBindingDue(blocks, effectId, binding);
+    return visits::IsBindingDue(blocks, effectId, binding);
 }
 
 void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
@@ -91,7 +91,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
             typeDropDown != nullptr && typeDropDown->paramId != kNoParameter && IsDue(block, *typeDropDown))
         {
             m_editor.SendCommand26(block, typeDropDown->paramId);
-            MarkSent(typeDropDown->valueRequest, nowMs);
+            visits::MarkSent(typeDropDown->valueRequest, nowMs);
         }
     if (blockOnDevice && UsesBlockData(BlockTypeOfEffect(block)))
     {
@@ -99,7 +99,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
         blocks.Add(block);
         if (blocks.IsUpdateDueForId(block, &request))
         {
-            MarkSent(request, nowMs);
+            visits::MarkSent(request, nowMs);
             m_editor.RequestBlockData(block);
         }
     }
@@ -108,7 +108,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
         const auto effectId = hidden->effectId != 0 ? hidden->effectId : block;
         if (IsDue(effectId, *hidden))
         {
-            MarkSent(hidden->valueRequest, nowMs);
+            visits::MarkSent(hidden->valueRequest, nowMs);
             m_editor.SendCommand26(effectId, hidden->paramId);
         }
     }
@@ -116,7 +116,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
         PollValueOf(*binding, nowMs);
     for (auto* binding : m_editor.GetRemotePage().TabControls())
         PollValueOf(*binding, nowMs);
-    ClosePass(blocks, m_editor);
+    visits::ClosePass(blocks, m_editor);
 }
 
 void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
@@ -126,7 +126,7 @@ void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
     if (value.command != ValueRequest::NoRequest && IsDue(value.effectId, binding))
     {
         Send(m_editor, value.command, value.effectId, value.paramId);
-        MarkSent(binding.valueRequest, nowMs);
+        visits::MarkSent(binding.valueRequest, nowMs);
     }
     if (binding.dynamicParamInfo != 0 && binding.rangeRequest.ShouldSend(nowMs))
         m_editor.SendCommand28(value.effectId, value.paramId);
@@ -136,7 +136,7 @@ void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
         const bool pivotCab = dynamic_cast<paramctrl::PivotCabControl*>(&binding) != nullptr;
         Send(m_editor, SecondaryRequestFor(BlockTypeOfEffect(value.effectId), pivotCab), value.effectId,
              binding.secondaryParamId);
-        MarkSent(secondary->valueRequest, nowMs);
+        visits::MarkSent(secondary->valueRequest, nowMs);
     }
 }
 
