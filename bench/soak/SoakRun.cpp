@@ -217,12 +217,7 @@ protected:
     {
         m_received = ConfigHome().getSiblingFile("received");
         ASSERT_TRUE(m_received.createDirectory());
-        juce::PropertiesFile::Options options;
-        options.storageFormat = juce::PropertiesFile::storeAsXML;
-        options.millisecondsBeforeSaving = -1;
-        juce::PropertiesFile settings(ConfigHome().getChildFile("Quillon/Pakrun/Pakrun.settings"), options);
-        settings.setValue("RCV_DIR", m_received.getFullPathName());
-        ASSERT_TRUE(settings.save());
+        ASSERT_TRUE(editortest::SeedReceiveFolder(ConfigHome(), m_received));
     }
 
     juce::File m_received;

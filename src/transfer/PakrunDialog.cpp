@@ -5,6 +5,7 @@
 #include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
 #include "transfer/pkSheet.h"
+#include "transfer/pkTextPanel.h"
 #include "transfer/TransferTexts.h"
 
 namespace transfer

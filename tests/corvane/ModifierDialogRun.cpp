@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace modifierdialogrun
 {
@@ -17,7 +17,7 @@ bool Rises(const juce::String& curve)
 // modifier dialog; a source picked there creates the modifier on the emulator, whose mapping the dialog's graph
 // draws and the knob's mark shows, and the source set back to none removes it. A right click on the knob opens the
 // dialog as well.
-TEST_F(DrivenRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
+TEST_F(DrivenFocusRun, ModifierDialogCreatesAndRemovesAKnobsModifier)
 {
     if (!StartDriven())
         return;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace preferencese2e
 {
@@ -28,7 +28,7 @@ juce::StringArray MenuTexts(const juce::StringArray& items)
 // the preset names again and says so; the Options page switches the tooltips off; the Cabinet Import page takes
 // another IR processing; the Workspace page shows the settings folder; Escape closes the dialog and every choice
 // is in the settings file after quitting.
-TEST_F(DrivenRun, PreferencesFollowThePortsAndKeepTheChoices)
+TEST_F(DrivenFocusRun, PreferencesFollowThePortsAndKeepTheChoices)
 {
     juce::StringPairArray seed;
     seed.set("MIDI_IN", "Kestrel Virtual 1");

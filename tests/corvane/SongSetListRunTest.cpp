@@ -3,7 +3,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace songse2e
 {
@@ -20,7 +20,7 @@ juce::String NameOfRow(const juce::String& row)
 // third slot, the song dragged onto the fifth slot comes back from the device, the setlist buttons show the
 // device's setlists; "Import All Songs..." of the exported file writes the songs back, restoring the first song's
 // name, and Escape closes the dialog.
-TEST_F(DrivenRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt)
+TEST_F(DrivenFocusRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClosesIt)
 {
     const auto folder = ConfigHome().getSiblingFile("songfiles");
     ASSERT_TRUE(folder.createDirectory());

@@ -11,15 +11,7 @@ TEST_F(DrivenRun, TransferToolBacksUpBanksAAndCAndTheSystem)
 {
     const auto receive = ConfigHome().getSiblingFile("received");
     ASSERT_TRUE(receive.createDirectory());
-    {
-        // The tool's own settings name the receive folder, as a player's earlier choice would have.
-        juce::PropertiesFile::Options options;
-        options.storageFormat = juce::PropertiesFile::storeAsXML;
-        options.millisecondsBeforeSaving = -1;
-        juce::PropertiesFile settings(ConfigHome().getChildFile("Quillon/Pakrun/Pakrun.settings"), options);
-        settings.setValue("RCV_DIR", receive.getFullPathName());
-        ASSERT_TRUE(settings.save());
-    }
+    ASSERT_TRUE(editortest::SeedReceiveFolder(ConfigHome(), receive));
     if (!StartDriven())
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();

@@ -5,7 +5,7 @@
 #include "TransferToolWay.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace
 {
@@ -33,7 +33,7 @@ int CompletionsIn(const juce::String& log)
 // path, Begin asks where it goes, bank C is picked from the sheet's list and Send sends it; the progress runs and
 // the completion is told. Closing the tool makes the editor read its preset names again. Then a firmware file
 // opened with Import Preset... is handed to Pakrun, which installs it.
-TEST_F(DrivenRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
+TEST_F(DrivenFocusRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
 {
     // Import Preset...'s chooser opens in the folder of the files the player holds.
     juce::StringPairArray seed;

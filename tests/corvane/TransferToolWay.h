@@ -1,5 +1,6 @@
 #pragma once
 #include "support/driver/DriverClient.h"
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace editortest
 {
@@ -9,6 +10,18 @@ constexpr const char* kTransferToolCommand = "1300";
 inline juce::String ConnectedToEmulatedKestrel()
 {
     return juce::String::fromUTF8("Connected \xe2\x80\x94 Firmware 33.02");
+}
+
+// Names folder as the tool's receive folder in its own settings under configHome, as a player's earlier choice
+// would have; false when the settings could not be written.
+inline bool SeedReceiveFolder(const juce::File& configHome, const juce::File& folder)
+{
+    juce::PropertiesFile::Options options;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = -1;
+    juce::PropertiesFile settings(configHome.getChildFile("Quillon/Pakrun/Pakrun.settings"), options);
+    settings.setValue("RCV_DIR", folder.getFullPathName());
+    return settings.save();
 }
 
 // Whether the editor shows a window of that name.
