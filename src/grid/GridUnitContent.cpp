@@ -40,6 +40,7 @@ GridUnitContent::GridUnitContent(const GridLinks& links) : m_links(links)
     if (m_rowSelector != nullptr)
         m_rowSelector->SetSlotPositions(m_geometry.SelectorSlots(true, m_rowSelector->getPosition()));
     RefreshBlockStates();
+    setComponentID("grid");
     setWantsKeyboardFocus(true);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     if (m_links.model != nullptr && m_links.model->GetBroadcaster() != nullptr)

@@ -133,6 +133,17 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     ASSERT_TRUE(cabinet.isNotEmpty() && cabinet != "0") << "the next preset has no block in row 2, column 4";
     ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("grid.cell.r2c4", "toggle", "1", kStartLimitMs)) << "the block was not selected";
+    // Backspace needs the Cabinet's page read (the editor takes no commands while it reads the device), the grid
+    // holding the keys and the command available.
+    ASSERT_TRUE(driver.Poll(
+        [&] {
+            return !Act({ "ids", "param." + cabinet + "." }).isEmpty();
+        },
+        kStartLimitMs))
+        << "the Cabinet's page never showed\n"
+        << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue("grid", "focused", "1", kStartLimitMs)) << "the click left the keys elsewhere\n"
+                                                                            << EditorLog();
     ASSERT_TRUE(WaitForCommandEnabled(kDeleteBlock)) << "Delete Block never became available\n" << EditorLog();
     Act({ "key", "-", "backspace" });
     juce::String last;

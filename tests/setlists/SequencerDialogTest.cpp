@@ -63,13 +63,14 @@ protected:
 
 public:
     void AdvanceClock(int ms) { clock.Advance(ms); }
-    void ReleaseMouse()
+    juce::MouseEvent MouseOnDialog()
     {
-        const juce::MouseEvent release(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
-                                       0.0f, 0.0f, dialog.get(), dialog.get(), juce::Time::getCurrentTime(), {},
-                                       juce::Time::getCurrentTime(), 1, false);
-        dialog->mouseUp(release);
+        const auto now = juce::Time::getCurrentTime();
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                dialog.get(), dialog.get(), now, {}, now, 1, false);
     }
+    void PressMouse() { dialog->mouseDown(MouseOnDialog()); }
+    void ReleaseMouse() { dialog->mouseUp(MouseOnDialog()); }
 
 protected:
     int UndoSteps() { return dialog->GetUndoManager().getUndoDescriptions().size(); }
@@ -229,8 +230,8 @@ TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIs
         << " " << Step(31)->GetValue();
 }
 
-// One drag of a step is one undo step; a pause of 100 ms, a mouse release or another step starts the next; undo
-// puts the device's value back.
+// One drag of a step is one undo step, however long the mouse is held; a pause of 100 ms with no button held, a
+// mouse release or another step starts the next; undo puts the device's value back.
 TEST_F(SequencerRig, UndoStepsBreakOnAPauseAMouseReleaseOrAnotherParameter)
 {
     const struct
@@ -260,6 +261,17 @@ TEST_F(SequencerRig, UndoStepsBreakOnAPauseAMouseReleaseOrAnotherParameter)
         EXPECT_EQ(UndoSteps(), c.undoSteps);
         ASSERT_TRUE(BeatUntil([&] { return StepValue(c.secondStep) == 0.5f; }));
     }
+
+    // A drag held through a pause stays one step.
+    dialog->GetUndoManager().clearUndoHistory();
+    ReleaseMouse();
+    PressMouse();
+    MoveStep(0, 0.25f);
+    AdvanceClock(100);
+    MoveStep(0, 0.5f);
+    ReleaseMouse();
+    EXPECT_EQ(UndoSteps(), 1);
+    ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 0.5f; }));
 
     dialog->GetUndoManager().clearUndoHistory();
     ReleaseMouse();

@@ -298,7 +298,9 @@ void PerformCtrl::labelTextChanged(juce::Label* label)
     const auto caption = CleanCaption(label->getText());
     const auto characters = CaptionCharacters(caption);
     const auto firstId = m_ids.parameters[first ? Label1Binding : Label2Binding];
-    for (size_t k = 0; k < characters.size(); ++k)
+    // The device answers the first character with the whole caption as it then stands, and that answer is shown:
+    // the first character goes last, once the rest of the new caption is in place.
+    for (size_t k = characters.size(); k-- > 0;)
         SetParameter(
             { m_ids.effectId, static_cast<juce::uint16>(firstId + k), comm::CommandIds::kSetValue, characters[k] },
             false, nullptr);

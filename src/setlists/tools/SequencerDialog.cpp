@@ -94,8 +94,16 @@ void SequencerDialog::ReadModifierStates(juce::uint32 nowMs)
             SendCommand57(sequencer::kEffectId, control->paramId);
 }
 
+// A press on a control and its release make one undo step of every change between them, however slowly the
+// player drags.
+void SequencerDialog::mouseDown(const juce::MouseEvent&)
+{
+    BeginUndoGesture(m_undo);
+}
+
 void SequencerDialog::mouseUp(const juce::MouseEvent&)
 {
+    EndUndoGesture();
     m_undo.beginNewTransaction();
 }
 

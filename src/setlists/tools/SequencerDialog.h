@@ -51,7 +51,7 @@ public:
     // The Grid Highlight in force: 0 marks no step.
     int GetGridHighlight() const { return m_gridHighlight; }
 
-    void mouseDown(const juce::MouseEvent&) override {}
+    void mouseDown(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnParamValue(const comm::ParamValueEntry& entry) override;

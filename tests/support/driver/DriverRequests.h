@@ -55,6 +55,7 @@
 //                           changes the emulated Kestrel itself (see EmulatorArrangements.h)
 //
 // Component IDs:
+//   grid                        the grid, which takes the keys when one of its cells is clicked
 //   grid.cell.r<row>c<column>   a block button of the grid (rows 0 to 5, columns 0 to 13)
 //   editor.channel.<A..F>       the block editor's channel buttons
 //   editor.tab.<index>          the block editor's page tabs, numbered from 0
