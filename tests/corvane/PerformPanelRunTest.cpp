@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace performrun
 {
@@ -30,7 +30,7 @@ juce::String Caption(const juce::String& tile)
 // device's value, which the block editor's knob follows, and Top B given the same knob shows what Top A shows.
 // A double-clicked caption takes a new text; a tile dragged by its caption onto another swaps the two slots,
 // and with Ctrl held moves its slot there; "Reset All Labels" gives the moved slot its block's caption again.
-TEST_F(DrivenRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
+TEST_F(DrivenFocusRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
 {
     using namespace performrun;
     const auto library = m_home.child("Library");
