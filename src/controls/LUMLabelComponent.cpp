@@ -3,6 +3,7 @@
 #include "controls/CharMaskText.h"
 #include "controls/ColourAlpha.h"
 #include "controls/LabelGroupLines.h"
+#include "controls/TextFit.h"
 
 LUMLabelComponent::LUMLabelComponent()
 {
@@ -203,6 +204,31 @@ void LUMLabelComponent::TakeTextAsName()
 void LUMLabelComponent::textWasChanged()
 {
     TakeTextAsName();
+    FitFontToText();
+}
+
+void LUMLabelComponent::resized()
+{
+    juce::Label::resized();
+    FitFontToText();
+}
+
+void LUMLabelComponent::ShrinkToFit(float smallestHeight)
+{
+    fullFont = getFont();
+    smallestFontHeight = smallestHeight;
+    FitFontToText();
+}
+
+void LUMLabelComponent::FitFontToText()
+{
+    if (smallestFontHeight <= 0.0f)
+        return;
+    const auto width = (float) getBorderSize().subtractedFrom(getLocalBounds()).getWidth();
+    const auto height =
+        controls::FittedFontHeight(fullFont, getText(), width, getMinimumHorizontalScale(), smallestFontHeight);
+    if (height != getFont().getHeight())
+        setFont(fullFont.withHeight(height));
 }
 
 void LUMLabelComponent::textWasEdited()

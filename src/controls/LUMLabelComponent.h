@@ -14,6 +14,9 @@ public:
     void UpdateColours();
     void SetIcon(const juce::Drawable* drawable, juce::Rectangle<int> placement);
     void ResizeToFitText();
+    // A text too wide for the box at the label's font, even squeezed to the minimum horizontal scale, is drawn at
+    // a smaller font, down to smallestHeight; the font set before this call is the one the label returns to.
+    void ShrinkToFit(float smallestHeight);
     void SetNormalTextColour(juce::Colour colour);
     void SetInputRestrictions(int maxLength, const juce::String& allowed);
 
@@ -72,11 +75,17 @@ protected:
     juce::TextEditor* createEditorComponent() override;
     void textWasEdited() override;
     void textWasChanged() override;
+    void resized() override;
 
 private:
+    void FitFontToText();
+
     void SetMouseOver(bool state);
     bool PointerOverOrHeld() const;
     void PaintText(juce::Graphics& g);
     void PaintGroupLines(juce::Graphics& g);
     void TakeTextAsName();
+
+    juce::Font fullFont;
+    float smallestFontHeight = 0.0f; // 0: the font never shrinks
 };

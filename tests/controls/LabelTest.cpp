@@ -102,3 +102,34 @@ TEST(LabelBuilder, DisabledOpacityAndEditPost)
     label.ResizeToFitText();
     EXPECT_EQ(label.getWidth(), (int) std::ceil(label.getFont().getStringWidthFloat("x   ")));
 }
+
+// A caption too wide for its box, even squeezed, is drawn at a smaller font that fits, never below the floor it was
+// given; a shorter text takes the label's own font back.
+TEST(LabelShrinkToFit, ShrinksDownToTheFloorAndBack)
+{
+    constexpr float scale = 0.7f;
+    const juce::Font full(12.0f);
+    const juce::String caption = "Negative Feedback Comp";
+    LUMLabelComponent label;
+    label.setFont(full);
+    label.setMinimumHorizontalScale(scale);
+    label.setBorderSize(juce::BorderSize<int>(0));
+    // A box that holds the caption squeezed at 11 px, not at 12 px.
+    const int width = (int) std::ceil(full.withHeight(11.0f).getStringWidthFloat(caption) * scale);
+    label.setBounds(0, 0, width, 14);
+    label.ShrinkToFit(10.0f);
+
+    label.setText(caption, juce::dontSendNotification);
+    EXPECT_EQ(label.getFont().getHeight(), 11.0f);
+    EXPECT_LE(label.getFont().getStringWidthFloat(caption) * scale, (float) width);
+
+    label.setText(caption + " Level Trim", juce::dontSendNotification);
+    EXPECT_EQ(label.getFont().getHeight(), 10.0f) << "no smaller than the floor, however long the text";
+
+    label.setText("Gain", juce::dontSendNotification);
+    EXPECT_EQ(label.getFont().getHeight(), 12.0f);
+
+    label.setText(caption, juce::dontSendNotification);
+    label.setSize(width * 2, 14);
+    EXPECT_EQ(label.getFont().getHeight(), 12.0f) << "a wider box gives the caption its own font back";
+}

@@ -28,23 +28,6 @@ const KnownFault kKnownFaults[] = {
     { "NAMPlayer / NAM Player / Main", "blank drop-down: \"Model Slot\"",
       "the NAM Player's Model Slot drop-down shows no slot when the page opens before the slots' names are read",
       true },
-    // Captions wider than their boxes, on every page that shows them.
-    { kAnyPage, "clipped label: \"10 Band Constant Q\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"10 Band Variable Q\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"3 Band Console\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"4x12 Brit 800 G12T 1\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"8 Band Passive\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Downward Expander\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Dynamics Processor\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Envelope Gain Monitor\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Frequency Shift\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Harmonic Tremolo\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Master Diffusion Depth\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Negative Feedback Comp\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Noise Reducer\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Program Change Offset\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Triangle Chorus\"", "the caption is cut in its box" },
-    { kAnyPage, "clipped label: \"Tube Screamer\"", "the caption is cut in its box" },
 };
 
 // The pages a layout file with planted faults breaks: the Studio Comp's Main page gets its Ratio knob moved onto

@@ -115,9 +115,24 @@ inline std::vector<ScreenFault> ForeignControls(const blockeditor::EffectEditorC
     return faults;
 }
 
-// A label's text wider than the box it is drawn in: one line that does not fit, or a word of a wrapped text that
-// does not fit its line. A label squeezes its text down to its minimum horizontal scale (JUCE's default scale when
-// it sets none) before it cuts it: textWidth is the text's width so squeezed.
+// The smallest font a label's text may be drawn at and still be read.
+constexpr float kReadableFontHeight = 9.0f;
+
+// The lines a label lays its text out on: the count an editor label sets, else as many lines of its font as its
+// box holds (as JUCE's labels draw).
+inline int LinesOf(const juce::Label& label, juce::Rectangle<int> area)
+{
+    if (const auto* painted = dynamic_cast<const LUMLabelComponent*>(&label);
+        painted != nullptr && painted->maxLines >= 0)
+        return painted->maxLines;
+    return juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / label.getFont().getHeight()));
+}
+
+// A label's text not drawn whole and readable in its box. The label fits its text as JUCE does: on one line
+// squeezed down to its minimum horizontal scale (JUCE's default scale when it sets none), or, when it has more
+// lines, split over them at a smaller font; a line that still does not fit ends in an ellipsis. The text is cut
+// when the glyphs so laid out do not spell it whole, leave the box or are smaller than a readable font.
+// textWidth is the text's width squeezed (its widest word's on more lines), boxWidth the box's.
 inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
 {
     const auto text = label.getText().trim();
@@ -126,19 +141,34 @@ inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
     const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
     const auto font = label.getFont();
     boxWidth = area.getWidth();
-    const int lines = juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / font.getHeight()));
+    const int lines = LinesOf(label, area);
+    const float scale = label.getMinimumHorizontalScale() > 0.0f ? label.getMinimumHorizontalScale()
+                                                                 : juce::Font::getDefaultMinimumHorizontalScaleFactor();
+    textWidth = 0.0f;
     if (lines == 1)
         textWidth = font.getStringWidthFloat(text);
     else
-    {
-        textWidth = 0.0f;
         for (const auto& word : juce::StringArray::fromTokens(text, " ", ""))
             textWidth = juce::jmax(textWidth, font.getStringWidthFloat(word));
-    }
-    const float scale = label.getMinimumHorizontalScale() > 0.0f ? label.getMinimumHorizontalScale()
-                                                                 : juce::Font::getDefaultMinimumHorizontalScaleFactor();
     textWidth *= scale;
-    return textWidth > static_cast<float>(boxWidth) + 0.5f;
+
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText(font, text, static_cast<float>(area.getX()), static_cast<float>(area.getY()),
+                         static_cast<float>(area.getWidth()), static_cast<float>(area.getHeight()),
+                         label.getJustificationType(), lines, scale);
+    juce::String drawn;
+    bool whole = true;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+    {
+        const auto& glyph = glyphs.getGlyph(i);
+        if (glyph.isWhitespace())
+            continue;
+        drawn << juce::String::charToString(glyph.getCharacter());
+        whole = whole && glyph.getLeft() >= static_cast<float>(area.getX()) - 0.5f
+                && glyph.getRight() <= static_cast<float>(area.getRight()) + 0.5f
+                && glyph.getBottom() - glyph.getTop() >= juce::jmin(kReadableFontHeight, font.getHeight()) - 0.01f;
+    }
+    return !whole || drawn != text.removeCharacters(" \t");
 }
 
 // Every label on the screen under the component whose text is wider than its box.

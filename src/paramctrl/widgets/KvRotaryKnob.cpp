@@ -30,6 +30,9 @@ KnobIndicatorProps FieldStyle(const ValueFieldProps& field)
     return style;
 }
 
+// The smallest font a knob's caption shrinks to, a pixel below the font of its value.
+constexpr float kSmallestCaptionHeight = 10.0f;
+
 std::unique_ptr<LUMLabelComponent> NameLabel(const KindLabelProps& props, juce::Rectangle<int> knobBounds)
 {
     auto label = std::make_unique<LUMLabelComponent>();
@@ -43,9 +46,11 @@ std::unique_ptr<LUMLabelComponent> NameLabel(const KindLabelProps& props, juce::
     if (area.getHeight() == 0)
         area.setHeight(knobBounds.getHeight());
     label->setBounds(area);
-    // A long parameter name is squeezed as far as the other captions before it is cut.
+    // A long parameter name is squeezed as far as the other captions, then drawn at a smaller font down to the
+    // size of the knob's value, so that it shows whole on its one line above the knob.
     label->setMinimumHorizontalScale(0.7f);
     label->setBorderSize(juce::BorderSize<int>(0));
+    label->ShrinkToFit(kSmallestCaptionHeight);
     return label;
 }
 }
