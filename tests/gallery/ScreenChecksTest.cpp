@@ -72,3 +72,35 @@ TEST(ScreenChecks, FindWhatIsPlantedInWindows)
     window.setUsingNativeTitleBar(false);
     EXPECT_TRUE(testsupport::FrameFaults(window, true).empty());
 }
+
+// An editor label laid out on two lines is whole when each line fits its box, and cut when its second line ends in
+// an ellipsis or when its box is so low that the lines are drawn below a readable font.
+TEST(ScreenChecks, ALabelOnTwoLinesIsJudgedAsItIsLaidOut)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    juce::Component panel;
+    panel.setBounds(0, 0, 300, 100);
+    LUMLabelComponent value;
+    value.setFont(juce::Font(12.0f));
+    value.setMinimumHorizontalScale(0.8f);
+    value.setBorderSize(juce::BorderSize<int>(0));
+    value.maxLines = 2;
+    value.setText("Dynamics Processor", juce::dontSendNotification);
+    panel.addAndMakeVisible(value);
+    panel.addToDesktop(0);
+    panel.setVisible(true);
+    const auto faultsWith = [&](int width, int height, const juce::String& text) {
+        value.setText(text, juce::dontSendNotification);
+        value.setBounds(0, 0, width, height);
+        std::vector<testsupport::ScreenFault> faults;
+        testsupport::AddClippedLabels(panel, faults);
+        return faults.size();
+    };
+    const int lineWidth = juce::roundToInt(juce::Font(11.0f).getStringWidthFloat("Processor") * 0.9f) + 2;
+    EXPECT_EQ(faultsWith(lineWidth, 22, "Dynamics Processor"), 0u) << "one word a line at 11 px";
+    EXPECT_EQ(faultsWith(lineWidth, 22, "Dynamics Processor Deluxe Edition"), 1u) << "the second line is cut";
+    EXPECT_EQ(faultsWith(lineWidth, 14, "Dynamics Processor"), 1u) << "two lines of 7 px are drawn at 8 px";
+    panel.removeFromDesktop();
+}
