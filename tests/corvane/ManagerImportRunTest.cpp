@@ -63,8 +63,11 @@ TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
     EXPECT_TRUE(ShowsName(driver, target, kImportedName, kStartLimitMs));
     EXPECT_EQ(driver.Get(kList, "selected"), juce::String(target)) << "the import moved the selection";
 
-    // SAVE asks first; OK answers it, and the cell shows as saved.
+    // SAVE asks first; OK answers it, and the cell shows as saved, no cell in view as changed.
     ASSERT_TRUE(SaveChanges(driver, { target }, kStartLimitMs)) << log();
+    for (const auto& cell : driver.Ask({ "ids", juce::String(kList) + ".cell." }).values)
+        EXPECT_TRUE(cell.endsWith(".name") || driver.Get(cell, "numbercolour") != kPendingColour)
+            << cell << " still shows as changed";
 
     // Escape closes the manager; opened again, the cell lists the imported name the device now holds.
     ASSERT_TRUE(ReopenManagePresets());

@@ -78,12 +78,20 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         return testing::AssertionFailure() << "the status line does not count the range: " << status();
     };
 
-    // The current preset, the emulated Kestrel's first, is selected and the status line names it.
+    // The current preset, the emulated Kestrel's first, is selected and the status line names it; Down selects
+    // the cell below.
     ASSERT_TRUE(driver.WaitForValue(kList, "selected", "0", kStartLimitMs))
         << "the current preset is not selected: " << driver.Get(kList, "selected");
     ASSERT_TRUE(statusContains("Glass Clean"))
         << "the status line does not name the current preset: " << status() << "\n"
         << log();
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    Act({ "key", kList, "cursor down" });
+    ASSERT_TRUE(driver.WaitFor(
+        kStatusLine, "text", [](const juce::String& text) { return text.startsWith("001 "); }, kStartLimitMs))
+        << "Down did not move the selection: " << status() << "\n"
+        << log();
+    EXPECT_EQ(driver.Get(kList, "selected"), "1");
 
     // Export... asks for a file in the last folder under the cell's number and name; Save takes it, and the
     // preset's dump is written there.
