@@ -1,40 +1,36 @@
-#include "ManagerPicture.h"
-#include "MenuBarDriver.h"
+#include "DrivenEditor.h"
+#include "DrivenManager.h"
 #include "PresetFileFixture.h"
-#include "ScreenInput.h"
-#include <X11/keysym.h>
+#include "emulator/UserCabs.h"
 #include <gtest/gtest.h>
 
-using editortest::EditorRun;
+using editortest::DrivenFocusRun;
 
 namespace managerlibrarianrun
 {
-// The presets tab's context menu, thirteen entries (separators aside), and the rows used here.
-constexpr int kPresetMenuEntries = 13;
-constexpr int kCutRow = 0;
-constexpr int kPasteRow = 2;
-constexpr int kAlphabetizeRow = 5;
-constexpr int kExportRow = 7;
-// The name an empty slot's cell shows.
-const juce::String kEmptyName { "<EMPTY>" };
-// The cab tabs' context menu, eleven entries, with Audition to Scratchpad the ninth; Manage Cabs is the third entry
-// of the Tools menu. The emulated Kestrel holds its first user cab in the thirteenth slot of User 1.
-constexpr int kCabMenuEntries = 11;
-constexpr int kAuditionRow = 8;
-constexpr int kManageCabsEntry = 2;
+constexpr auto kManageCabs = "1303";
+constexpr auto kStatusLine = "manager.statusLine";
+constexpr auto kJumpList = "manager.dropdownJumpTo";
+// The emulated Kestrel's first user cab, which the cab tab lists under its number in the first user bank.
 const juce::String kUserCab { "Greenback Room" };
-// The cab jump list's choices, the third of which is "U1.0512"; it lies at dialog area 330, 15, 160 x 26.
-constexpr int kJumpChoices = 5;
-constexpr int kJumpRow = 2;
+const juce::String kUserCabNumber = "U1." + juce::String(emulator::kFirstUserCab % 1024 + 1).paddedLeft('0', 4);
+// The cab jump list's choices for a device with one user bank, the first shown (ticked) when the tab opens; the run
+// jumps to the third.
+const juce::StringArray kJumpChoices { "U1.0001|ticked", "U1.0256", "U1.0512", "U1.0768", "U1.1024" };
+const juce::String kJumpChoice { "U1.0512" };
 // The presets of the two files the browser pane lists, in the order the folder gives them.
 const juce::StringArray kBrowsedPresets { "Browsed Tone", "Second File" };
 }
 
 // The player works the manager as a librarian, reading each cell's name from the status line under the list:
 // Export... of the context menu writes the current preset to the file the save chooser offers; a Shift range of
-// three presets is alphabetised; Cut and Paste move a preset one cell on, leaving its cell empty.
-TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
+// three presets is alphabetised; Cut and Paste move a preset one cell on, leaving its cell empty; drags with Ctrl
+// and Shift held move and copy presets; a file of the browser pane dropped on a cell puts its preset there. In
+// Manage Cabs, Audition to Scratchpad sends the user cab to the first scratchpad and the jump list selects the
+// cell it names. The context menus close when another window takes the X focus: the run runs alone.
+TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
 {
+    using namespace drivenmanager;
     using namespace managerlibrarianrun;
     const auto folder = ConfigHome().getSiblingFile("exports");
     ASSERT_TRUE(folder.createDirectory());
@@ -46,90 +42,71 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     seed.set("PROMPT_MANAGER_LOAD", "0");
     seed.set("MRU_DIRECTORY", folder.getFullPathName());
     seed.set("MRU_DIR_IMPORT", presetFiles.getFullPathName());
-    if (!StartForInput(seed))
+    if (!StartDriven(seed))
         return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForConnected()) << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, main)) << log();
+    ASSERT_TRUE(WaitForStartUpDone()) << log();
+    ASSERT_TRUE(OpenManagePresets());
 
-    managerpicture::ShownManager manager;
-    const editortest::MenuBarDriver driver(finder, display, m_pid, main);
-    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, manager, kStartLimitMs))
-        << "Tools > Manage Presets never opened the manager\n"
-        << log();
-    const auto listArea = manager.ListArea();
-    const auto status = [&] { return LastAnnounced("Manager: status "); };
-    const auto selectedCell = [&] {
-        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), listArea);
+    const auto status = [&] { return driver.Get(kStatusLine, "text"); };
+    const auto statusShows = [&](const juce::String& wanted) {
+        return driver.WaitForValue(kStatusLine, "text", wanted, kStartLimitMs);
     };
-    // The selected cell under the pointer is drawn in the hover colour: the pointer rests on the status line
-    // while a cell is looked for.
-    const auto park = [&] {
-        const auto away = OnScreen(manager.Scaled({ 20, 776, 1, 1 }).getPosition());
-        XTestFakeMotionEvent(display, -1, away.x, away.y, CurrentTime);
-        XFlush(display);
+    const auto statusContains = [&](const juce::String& part) {
+        return driver.WaitFor(
+            kStatusLine, "text", [&](const juce::String& text) { return text.contains(part); }, kStartLimitMs);
     };
-
-    // The current preset, the emulated Kestrel's first, is selected and the status line names it.
-    park();
-    ASSERT_TRUE(editortest::PollFor([&] { return !selectedCell().isEmpty(); }, 20000)) << log();
-    ASSERT_TRUE(editortest::PollFor([&] { return status().contains("Glass Clean"); }, 20000))
-        << "the status line does not name the current preset: " << status() << "\n"
-        << log();
-    const auto first = selectedCell();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::PressKey(display, XK_Down);
-            return editortest::PollFor([&] { return selectedCell() != first && !selectedCell().isEmpty(); }, 2000);
-        },
-        30000, 0))
-        << "Down did not move the selection\n"
-        << log();
-    const auto pitch = selectedCell().getY() - first.getY();
-    ASSERT_GT(pitch, 0);
-    const auto cellAt = [&](int k) { return OnScreen(first.translated(0, k * pitch).getCentre()); };
-    // A click on the k-th cell of the column, until the status line gives its number and the preset wanted there.
+    // A click selects the k-th cell of the column alone (one on the cell already selected alone would rename
+    // it), and the status line gives its number and the preset wanted there.
     const auto select = [&](int k, const juce::String& name) {
         const auto wanted = juce::String(k).paddedLeft('0', 3) + " " + name;
-        return editortest::PollFor(
-            [&] {
-                editortest::ClickAt(display, cellAt(k));
-                park();
-                return editortest::PollFor([&] { return status() == wanted; }, 3000);
-            },
-            30000, 0);
+        if (driver.Get(kList, "selected") != juce::String(k))
+            ActWhenReady({ "click", Cell(k) }, kStartLimitMs);
+        if (statusShows(wanted))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the status line reads " << status() << ", not " << wanted;
     };
-    const auto choose = [&](int k, int row) {
-        return driver.ChooseFromContextMenu(cellAt(k), row, kPresetMenuEntries);
+    // A click on the first cell and Shift+click on the last select the range, which the status line counts.
+    const auto selectRange = [&](int from, const juce::String& name, int last) {
+        const auto first = select(from, name);
+        if (!first)
+            return first;
+        ActWhenReady({ "click", Cell(last), "shift" }, kStartLimitMs);
+        const auto counted = juce::String(last - from + 1) + " items selected";
+        if (statusShows(counted))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the status line does not count the range: " << status();
     };
 
-    // Export... asks for a file in the last folder under the cell's number and name; Return takes it, and the
+    // The current preset, the emulated Kestrel's first, is selected and the status line names it; Down selects
+    // the cell below.
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", "0", kStartLimitMs))
+        << "the current preset is not selected: " << driver.Get(kList, "selected");
+    ASSERT_TRUE(statusContains("Glass Clean"))
+        << "the status line does not name the current preset: " << status() << "\n"
+        << log();
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    Act({ "key", kList, "cursor down" });
+    ASSERT_TRUE(driver.WaitFor(
+        kStatusLine, "text", [](const juce::String& text) { return text.startsWith("001 "); }, kStartLimitMs))
+        << "Down did not move the selection: " << status() << "\n"
+        << log();
+    EXPECT_EQ(driver.Get(kList, "selected"), "1");
+
+    // Export... asks for a file in the last folder under the cell's number and name; Save takes it, and the
     // preset's dump is written there.
     ASSERT_TRUE(select(0, "Glass Clean")) << log();
-    const auto exported = [&] { return folder.findChildFiles(juce::File::findFiles, false, "*.syx"); };
-    // The chooser is known by its title: the context menu may still be closing when it opens.
-    Window saver = 0;
-    const auto chooserShown = [&] {
-        for (const auto& window : finder.WindowsOf(m_pid))
-            if (juce::String(window.second).containsIgnoreCase("Export"))
-                saver = window.first;
-        return saver != 0;
-    };
-    ASSERT_TRUE(editortest::PollFor([&] { return choose(0, kExportRow) && editortest::PollFor(chooserShown, 20000); },
-                                    90000, 0))
-        << "Export... never asked for a file; windows: " << driver.OpenBeyond({ main }) << "\n"
+    ASSERT_TRUE(ChooseFromCellMenu(driver, 0, "Export...", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "buttons" }).values.contains("Save"); }, kStartLimitMs))
+        << "Export... never asked for a file; windows: " << driver.Ask({ "windows" }).values.joinIntoString(", ")
+        << "\n"
         << log();
-    ASSERT_TRUE(editortest::WaitUntilPainted(display, saver)) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (editortest::IsListed(finder, m_pid, saver))
-            {
-                editortest::WaitForFocus(display, saver, 5000);
-                editortest::PressKey(display, XK_Return);
-            }
-            return editortest::PollFor([&] { return !exported().isEmpty(); }, 5000);
-        },
-        60000, 0))
+    const auto offered = driver.Ask({ "message" }).values;
+    EXPECT_TRUE(offered.contains(folder.getFullPathName())) << offered.joinIntoString(" | ");
+    EXPECT_TRUE(offered.joinIntoString(" | ").contains("Glass Clean")) << offered.joinIntoString(" | ");
+    Act({ "press", "Save" });
+    const auto exported = [&] { return folder.findChildFiles(juce::File::findFiles, false, "*.syx"); };
+    ASSERT_TRUE(editortest::PollFor([&] { return !exported().isEmpty(); }, kStartLimitMs))
         << "the export wrote no file\n"
         << log();
     const auto file = exported().getFirst();
@@ -140,237 +117,133 @@ TEST_F(EditorRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
 
     // Click and Shift+click select the first three presets, which the status line counts; Alphabetize selected
-    // sorts them by name. A Shift+click the editor missed (the list may still wait out the last job) is made
-    // again: each selects the same range from the anchor.
-    const auto selectRange = [&](int from, const juce::String& name, int last) {
-        const auto counted = juce::String(last - from + 1) + " items selected";
-        return select(from, name)
-               && editortest::PollFor(
-                   [&] {
-                       return editortest::ClickWithShiftUntil(
-                           display, cellAt(last), [&] { return status() == counted; }, 5000);
-                   },
-                   60000, 0);
-    };
-    ASSERT_TRUE(selectRange(0, "Glass Clean", 2)) << "the status line does not count the range: " << status() << "\n"
-                                                  << log();
-    park();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            return choose(2, kAlphabetizeRow)
-                   && editortest::PollFor(
-                       [&] {
-                           return editortest::WindowPicture(display, main)
-                               .Contains(listArea, managerpicture::kPendingColour);
-                       },
-                       10000);
-        },
-        90000, 0))
+    // sorts them by name, and the cells show as changed.
+    ASSERT_TRUE(selectRange(0, "Glass Clean", 2)) << log();
+    ASSERT_TRUE(ChooseFromCellMenu(driver, 2, "Alphabetize selected", kStartLimitMs)) << log();
+    ASSERT_TRUE(driver.WaitForValue(Cell(0), "numbercolour", kPendingColour, kStartLimitMs))
         << "Alphabetize selected changed nothing\n"
         << log();
     // A click inside the sorted range selects that cell alone.
-    ASSERT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
+    ASSERT_TRUE(select(1, "Glass Clean")) << log();
     ASSERT_TRUE(select(3, "Tweed Edge")) << log();
-    EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
-    EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
-    EXPECT_TRUE(select(2, "Molten Lead")) << status() << "\n" << log();
+    EXPECT_TRUE(select(0, "Brit Crunch"));
+    EXPECT_TRUE(select(1, "Glass Clean"));
+    EXPECT_TRUE(select(2, "Molten Lead"));
 
     // Cut empties the fourth cell; Paste on the fifth puts its preset there.
     ASSERT_TRUE(select(3, "Tweed Edge")) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] { return choose(3, kCutRow) && editortest::PollFor([&] { return status().contains(kEmptyName); }, 10000); },
-        90000, 0))
-        << "Cut left the preset in its cell: " << status() << "\n"
-        << log();
+    ASSERT_TRUE(ChooseFromCellMenu(driver, 3, "Cut", kStartLimitMs)) << log();
+    ASSERT_TRUE(statusContains(kEmptyName)) << "Cut left the preset in its cell: " << status() << "\n" << log();
     ASSERT_TRUE(select(4, "Ambient Swell")) << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            return choose(4, kPasteRow) && editortest::PollFor([&] { return status().contains("Tweed Edge"); }, 10000);
-        },
-        90000, 0))
-        << "Paste did not put the cut preset in the cell: " << status() << "\n"
-        << log();
+    ASSERT_TRUE(ChooseFromCellMenu(driver, 4, "Paste", kStartLimitMs)) << log();
+    ASSERT_TRUE(statusContains("Tweed Edge")) << "Paste did not put the cut preset in the cell: " << status() << "\n"
+                                              << log();
 
     // Dragged with Ctrl held, the sixth and seventh presets move onto the eighth and ninth cells and leave theirs
     // empty. With Shift held, the drag copies: a range chosen by click and Shift+click is pressed on its last cell
-    // (Shift keeps the range from its anchor) and dropped on the third, which takes the first two presets while
-    // they stay where they were. A drop ends with nothing selected; a drag the editor missed leaves the range
-    // selected and is sent again.
-    const auto dragged = [&](int from, int onto, KeySym key) {
-        return editortest::PollFor(
-            [&] {
-                editortest::DragWithKeyHeld(display, cellAt(from), cellAt(onto), key);
-                park();
-                return editortest::PollFor([&] { return status() != "2 items selected"; }, 10000);
-            },
-            60000, 0);
+    // and dropped on the third, which takes the first two presets while they stay where they were. A drop ends
+    // with nothing selected.
+    const auto dropped = [&] {
+        return driver.WaitFor(
+            kStatusLine, "text", [](const juce::String& text) { return text != "2 items selected"; }, kStartLimitMs);
     };
-    ASSERT_TRUE(selectRange(5, "Funk Quack", 6)) << status() << "\n" << log();
-    ASSERT_TRUE(dragged(5, 7, XK_Control_L)) << "the Ctrl drag moved nothing: " << status() << "\n" << log();
-    EXPECT_TRUE(select(7, "Funk Quack")) << status() << "\n" << log();
-    EXPECT_TRUE(select(8, "Desert Fuzz")) << status() << "\n" << log();
-    EXPECT_TRUE(select(5, kEmptyName)) << status() << "\n" << log();
-    EXPECT_TRUE(select(6, kEmptyName)) << status() << "\n" << log();
+    ASSERT_TRUE(selectRange(5, "Funk Quack", 6)) << log();
+    ActWhenReady({ "drag", Cell(5), Cell(7), "ctrl" }, kStartLimitMs);
+    ASSERT_TRUE(dropped()) << "the Ctrl drag moved nothing: " << status() << "\n" << log();
+    EXPECT_TRUE(select(7, "Funk Quack"));
+    EXPECT_TRUE(select(8, "Desert Fuzz"));
+    EXPECT_TRUE(select(5, kEmptyName));
+    EXPECT_TRUE(select(6, kEmptyName));
 
-    ASSERT_TRUE(selectRange(0, "Brit Crunch", 1)) << status() << "\n" << log();
-    ASSERT_TRUE(dragged(1, 2, XK_Shift_L)) << "the Shift drag changed nothing: " << status() << "\n" << log();
-    EXPECT_TRUE(select(0, "Brit Crunch")) << status() << "\n" << log();
-    EXPECT_TRUE(select(1, "Glass Clean")) << status() << "\n" << log();
-    EXPECT_TRUE(select(2, "Brit Crunch")) << status() << "\n" << log();
-    EXPECT_TRUE(select(3, "Glass Clean")) << status() << "\n" << log();
+    ASSERT_TRUE(selectRange(0, "Brit Crunch", 1)) << log();
+    ActWhenReady({ "drag", Cell(1), Cell(2), "shift" }, kStartLimitMs);
+    ASSERT_TRUE(dropped()) << "the Shift drag changed nothing: " << status() << "\n" << log();
+    EXPECT_TRUE(select(0, "Brit Crunch"));
+    EXPECT_TRUE(select(1, "Glass Clean"));
+    EXPECT_TRUE(select(2, "Brit Crunch"));
+    EXPECT_TRUE(select(3, "Glass Clean"));
 
     // Browser > Open Folder..., Choose Folder and the chooser's Open at the folder it starts in, then OK: the pane
     // lists the folder's two preset files.
-    const auto inDialog = [&](int x, int y) { return OnScreen(manager.Scaled({ x, y, 1, 1 }).getPosition()); };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            const auto before = driver.WindowsNow();
-            editortest::ClickAt(display, inDialog(525, 28));
-            const auto menu = editortest::WaitForNewWindow(finder, m_pid, main, before, 5000);
-            if (menu == 0)
-                return false;
-            editortest::WaitUntilPainted(display, menu, 5000);
-            editortest::PressKey(display, XK_Down);
-            editortest::PressKey(display, XK_Down);
-            editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return Announced("Browser: scan dialog waits for a folder"); }, 5000);
-        },
-        60000, 0))
+    ActWhenReady({ "click", "manager.btnBrowserMenu" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains("Open Folder..."); }, kStartLimitMs))
+        << "the Browser menu offers " << driver.Ask({ "menu" }).values.joinIntoString(", ");
+    Act({ "choose", "Open Folder..." });
+    ASSERT_TRUE(
+        editortest::PollFor([&] { return Announced("Browser: scan dialog waits for a folder"); }, kStartLimitMs))
         << "Open Folder... never opened the scan dialog\n"
         << log();
-    const auto known = driver.WindowsNow();
-    const auto chooser = editortest::ClickUntilNewWindow(finder, display, m_pid, main, known, inDialog(450, 328));
-    ASSERT_NE(chooser, 0u) << log();
-    const auto openButton = editortest::ChooserOpenButton(display, chooser);
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (editortest::IsListed(finder, m_pid, chooser))
-                editortest::ClickAt(display, openButton);
-            return editortest::PollFor([&] { return LastAnnounced("Browser: Scan Complete. ").startsWith("2 "); },
-                                       5000);
-        },
-        60000, 0))
+    ActWhenReady({ "click", "browserscan.btnBrowse" }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "buttons" }).values.contains("Open"); }, kStartLimitMs))
+        << "Choose Folder opened no chooser: " << driver.Ask({ "windows" }).values.joinIntoString(", ");
+    Act({ "press", "Open" });
+    ASSERT_TRUE(
+        editortest::PollFor([&] { return LastAnnounced("Browser: Scan Complete. ").startsWith("2 "); }, kStartLimitMs))
         << "the chosen folder's scan never completed\n"
         << log();
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::ClickAt(display, inDialog(793, 478));
-            return editortest::PollFor([&] { return Announced("Browser: list 0 shows 2 rows"); }, 3000);
-        },
-        30000, 0))
+    ActWhenReady({ "click", "browserscan.btnClose" }, kStartLimitMs);
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Browser: list 0 shows 2 rows"); }, kStartLimitMs))
         << "OK never filled the browser\n"
         << log();
 
-    // The pane's first row (either file) dragged onto the eleventh cell puts its preset there, pending until SAVE.
-    const auto firstRow = inDialog(60, 101);
-    const auto dropped = [&] { return status().startsWith("010 ") && kBrowsedPresets.contains(status().substring(4)); };
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            editortest::DragWithKeyHeld(display, firstRow, cellAt(10), 0);
-            park();
-            return editortest::PollFor(dropped, 10000);
-        },
-        60000, 0))
+    // The pane's first row (either file) dragged onto the eleventh cell puts its preset there, changed until SAVE.
+    ActWhenReady({ "drag", "manager.browser.cell.0", Cell(10) }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitFor(
+        kStatusLine, "text",
+        [](const juce::String& text) { return text.startsWith("010 ") && kBrowsedPresets.contains(text.substring(4)); },
+        kStartLimitMs))
         << "the browser row dropped on the cell placed nothing: " << status() << "\n"
         << log();
-    // The status line can show the drop before the cell is painted again: wait for the paint.
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            return editortest::WindowPicture(display, main)
-                .Contains(first.translated(0, 10 * pitch), managerpicture::kPendingColour);
-        },
-        10000))
-        << "the dropped preset's cell is not marked pending";
+    EXPECT_TRUE(driver.WaitForValue(Cell(10), "numbercolour", kPendingColour, kStartLimitMs))
+        << "the dropped preset's cell is not marked changed: " << driver.Get(Cell(10), "numbercolour");
 
-    // Escape asks before the pending changes are discarded; Return answers OK and the manager closes.
-    const auto closeDiscarding = [&](managerpicture::ShownManager& shown) {
-        return editortest::PollFor(
-            [&] {
-                Window question = 0;
-                if (shown.Find(display, main))
-                {
-                    editortest::PressKey(display, XK_Escape);
-                    question = editortest::WaitForNewWindow(finder, m_pid, main, {}, 5000);
-                }
-                if (question != 0)
-                {
-                    editortest::WaitForFocus(display, question, 5000);
-                    editortest::PressKey(display, XK_Return);
-                }
-                return editortest::PollFor([&] { return !shown.Find(display, main); }, 5000);
-            },
-            60000, 0);
-    };
-    ASSERT_TRUE(closeDiscarding(manager)) << "the manager stayed open\n" << log();
+    // Escape asks before the changes are discarded; OK answers it and the manager closes.
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    Act({ "key", kList, "escape" });
+    ASSERT_TRUE(driver.WaitForValue("modal.OK", "showing", "1", kStartLimitMs))
+        << "Escape did not ask before discarding the changes\n"
+        << log();
+    Act({ "press", "OK" });
+    ASSERT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the manager stayed open\n" << log();
+    ASSERT_TRUE(WaitForDevice({ "operations" }, "0", kStartLimitMs)) << log();
 
-    // Tools > Manage Cabs: Down walks the first user bank to its thirteenth slot, a cab the device holds, and
-    // Audition to Scratchpad of its context menu sends it to the first scratchpad.
-    managerpicture::ShownManager cabs;
-    ASSERT_TRUE(managerpicture::OpenFromToolsMenu(driver, display, main, cabs, kStartLimitMs, kManageCabsEntry))
-        << "Tools > Manage Cabs never opened the manager\n"
+    // Tools > Manage Cabs lists the first user bank; a click on the user cab's cell selects it, and the status line
+    // gives its number, name and kind. Audition to Scratchpad of its context menu sends it to the first scratchpad.
+    ASSERT_TRUE(WaitForCommandEnabled(kManageCabs)) << log();
+    Act({ "command", kManageCabs });
+    const int cabCell = emulator::kFirstUserCab % 1024;
+    ASSERT_TRUE(ShowsName(driver, cabCell, kUserCab, kStartLimitMs)) << "Manage Cabs does not list the user cab\n"
+                                                                     << log();
+    ActWhenReady({ "click", Cell(cabCell) }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitFor(
+        kStatusLine, "text",
+        [](const juce::String& text) { return text.startsWith(kUserCabNumber + " " + kUserCab + " "); }, kStartLimitMs))
+        << "the status line reads " << status() << ", not the user cab at " << kUserCabNumber << "\n"
         << log();
-    // Down is pressed again only once the last press has shown, so the walk never passes the cab: on a loaded
-    // machine a press can take many seconds to show, and one pressed again too soon walks past it.
-    ASSERT_TRUE(editortest::PollFor(
-        [&] {
-            if (status().contains(kUserCab))
-                return true;
-            const auto before = status();
-            editortest::PressKey(display, XK_Down);
-            editortest::PollFor([&] { return status() != before; }, 60000);
-            return status().contains(kUserCab);
-        },
-        180000, 0))
-        << "Down never reached the user cab: " << status() << "\n"
-        << log();
-    park();
-    const auto cabCell = [&] {
-        return managerpicture::SelectedCell(editortest::WindowPicture(display, main), cabs.ListArea());
-    };
-    ASSERT_TRUE(editortest::PollFor([&] { return !cabCell().isEmpty(); }, 20000)) << log();
-    const auto auditioned = [&] { return LastAnnounced("Manager: auditioning ").contains(kUserCab); };
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            return driver.ChooseFromContextMenu(OnScreen(cabCell().getCentre()), kAuditionRow, kCabMenuEntries)
-                   && editortest::PollFor(auditioned, 10000);
-        },
-        90000, 0))
+    ASSERT_TRUE(ChooseFromCellMenu(driver, cabCell, "Audition to Scratchpad", kStartLimitMs)) << log();
+    EXPECT_TRUE(
+        editortest::PollFor([&] { return LastAnnounced("Manager: auditioning ").contains(kUserCab); }, kStartLimitMs))
         << "Audition to Scratchpad sent nothing: " << LastAnnounced("Manager: auditioning ") << "\n"
         << log();
     EXPECT_TRUE(LastAnnounced("Manager: auditioning ").endsWith("in Scratchpad 1")) << log();
 
-    // A click opens the jump list's choices; "U1.0512" chosen with the keys selects that cell, which the status
-    // line names. The pop-up's first pictures, though they hold still, may show its entries as one block: it is
-    // read again until all its entries show, which also tells it from a tooltip. A click that opened none is made
-    // again.
-    const auto jumpList = OnScreen(cabs.Scaled({ 410, 28, 1, 1 }).getPosition());
-    int entriesSeen = 0;
-    EXPECT_TRUE(editortest::PollFor(
-        [&] {
-            const auto shownBefore = driver.WindowsNow();
-            Window popup = 0;
-            const auto popupShown = [&] {
-                for (const auto& window : finder.WindowsOf(m_pid))
-                    if (shownBefore.count(window.first) == 0
-                        && editortest::WaitUntilPainted(display, window.first, 2000))
-                    {
-                        entriesSeen = editortest::MenuHighlight(display, window.first).EntryCount();
-                        if (entriesSeen >= kJumpChoices)
-                            popup = window.first;
-                    }
-                return popup != 0;
-            };
-            editortest::ClickAt(display, jumpList);
-            if (!editortest::PollFor(popupShown, 10000))
-                return false;
-            if (driver.HighlightEntry(popup, kJumpRow) && editortest::IsListed(finder, m_pid, popup))
-                editortest::PressKey(display, XK_Return);
-            return editortest::PollFor([&] { return status().startsWith("U1.0512"); }, 10000);
-        },
-        120000, 0))
-        << "the jump list never selected U1.0512: " << status() << "; its pop-up showed " << entriesSeen << " entries\n"
+    // A click opens the jump list's choices; "U1.0512" chosen there selects that cell, which the status line
+    // names.
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    ActWhenReady({ "click", kJumpList }, kStartLimitMs);
+    ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains(kJumpChoice); }, kStartLimitMs))
+        << "the jump list offers " << driver.Ask({ "menu" }).values.joinIntoString(", ");
+    EXPECT_EQ(driver.Ask({ "menu" }).values.joinIntoString(", "), kJumpChoices.joinIntoString(", "));
+    Act({ "choose", kJumpChoice });
+    EXPECT_TRUE(driver.WaitFor(
+        kStatusLine, "text", [](const juce::String& text) { return text.startsWith(kJumpChoice); }, kStartLimitMs))
+        << "the jump list never selected " << kJumpChoice << ": " << status() << "\n"
         << log();
-    ASSERT_TRUE(closeDiscarding(cabs)) << "the cab manager stayed open\n" << log();
+
+    // Nothing changed: Escape closes the cab manager at once.
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    Act({ "key", kList, "escape" });
+    ASSERT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the cab manager stayed open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }

@@ -170,33 +170,6 @@ public:
         return painted && IsListed(m_finder, m_pid, menu) ? opened : Window { 0 };
     }
 
-    // A right click at a screen point opens a context menu of entries entries whose entry at index (as
-    // HighlightEntry counts) is chosen with Return once the highlight shows on it. False when no menu opened, its
-    // picture did not show all its entries or the highlight did not get there: what opened is closed again, and
-    // nothing was chosen. The menu must still be open for Return: on the window beneath, Return may act itself.
-    bool ChooseFromContextMenu(juce::Point<int> at, int index, int entries) const
-    {
-        const auto before = WindowsNow();
-        ClickAt(m_display, at, 3);
-        const auto menu = WaitForNewWindow(m_finder, m_pid, m_main, before, 5000);
-        if (menu == 0)
-            return false;
-        const auto drawn = MenuHighlight::WhenDrawn(m_display, menu);
-        if (!drawn || drawn->EntryCount() != entries || !HighlightEntry(menu, index)
-            || !IsListed(m_finder, m_pid, menu))
-        {
-            // Only this menu is closed: an Escape once it has gone would close the panel beneath.
-            for (int i = 0; i < 3 && IsListed(m_finder, m_pid, menu); ++i)
-            {
-                PressKey(m_display, XK_Escape);
-                PollFor([&] { return !IsListed(m_finder, m_pid, menu); }, 2000, 20);
-            }
-            return false;
-        }
-        PressKey(m_display, XK_Return);
-        return true;
-    }
-
     // The titles of the editor's windows open beyond keep, for a failure's message.
     juce::String OpenBeyond(const std::set<Window>& keep) const
     {

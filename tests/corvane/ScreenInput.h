@@ -387,44 +387,12 @@ inline void DoubleClickAt(Display* display, juce::Point<int> at)
     XFlush(display);
 }
 
-// A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,
-// XK_Shift_L) held from before the press until after the release; 0 drags without one.
-inline void DragWithKeyHeld(Display* display, juce::Point<int> from, juce::Point<int> to, KeySym key)
-{
-    const KeyCode code = key != 0 ? XKeysymToKeycode(display, key) : KeyCode { 0 };
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step)
-        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / kSteps,
-                             from.y + (to.y - from.y) * step / kSteps, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-    XFlush(display);
-}
-
 inline void PressKey(Display* display, KeySym key)
 {
     const auto code = XKeysymToKeycode(display, key);
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XTestFakeKeyEvent(display, code, False, CurrentTime);
     XFlush(display);
-}
-
-// A click at a screen point with Shift held until done() holds (the editor may act on the click later), polled
-// for at most limitMs.
-inline bool ClickWithShiftUntil(Display* display, juce::Point<int> at, const std::function<bool()>& done, int limitMs)
-{
-    const auto shift = XKeysymToKeycode(display, XK_Shift_L);
-    XTestFakeKeyEvent(display, shift, True, CurrentTime);
-    ClickAt(display, at);
-    const bool result = PollFor(done, limitMs);
-    XTestFakeKeyEvent(display, shift, False, CurrentTime);
-    XFlush(display);
-    return result;
 }
 
 // Types text of lower-case letters, digits, spaces, dots and dashes, one key each.
@@ -568,32 +536,6 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
             return still;
         },
         limitMs, 20);
-}
-
-// Clicks at a screen point until a new window of the editor opens (a file chooser or question the click asked for),
-// attempts times at most, waiting 5 s each: the window once painted, or 0.
-inline Window ClickUntilNewWindow(WindowFinder& finder, Display* display, pid_t pid, Window main,
-                                  const std::set<Window>& known, juce::Point<int> at, int attempts = 4)
-{
-    Window opened = 0;
-    for (int attempt = 0; attempt < attempts && opened == 0; ++attempt)
-    {
-        ClickAt(display, at);
-        opened = WaitForNewWindow(finder, pid, main, known, 5000);
-    }
-    return opened != 0 && WaitUntilPainted(display, opened) ? opened : Window { 0 };
-}
-
-// The Open button of the editor's file chooser, at its lower right, on the screen.
-inline juce::Point<int> ChooserOpenButton(Display* display, Window chooser)
-{
-    XWindowAttributes size {};
-    if (XGetWindowAttributes(display, chooser, &size) == 0)
-        return {};
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, chooser, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    return { x + size.width - 45, y + size.height - 23 };
 }
 
 // Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives

@@ -73,6 +73,7 @@
 //                               disabled
 //   manager.<skin widget name>  a widget of Manage Presets ("manager.tabNAMProfiles", "manager.btnFcBank",
 //                               "manager.btnRefresh", "manager.btnBrowserPanel", "manager.cab_arrowScratchpad",
+//                               "manager.btnBrowserMenu", "manager.dropdownJumpTo", the cab tabs' jump list;
 //                               "manager.statusLine", its text the status line's; "manager.namMetadataPanel", its
 //                               text the described rows, "label value" each, separated by "; ")
 //   manager.browser             the browser pane's list of files beside the manager's list; its cells
