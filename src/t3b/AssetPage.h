@@ -122,6 +122,8 @@ public:
     int RowsTop() const { return TextHeight() > 0 ? TextHeight() + 16 : 0; }
     int ContentHeight() const { return rows.empty() ? TextHeight() : RowsTop() + 26 * (int) rows.size(); }
     bool HasContent() const { return TextHeight() > 0 || !rows.empty(); }
+    // What the box shows at its height: the description's lines, then the link rows.
+    juce::StringArray ShownLines() const;
     void UpdateHover(juce::Point<float> p);
 
     void mouseMove(const juce::MouseEvent& e) override;
