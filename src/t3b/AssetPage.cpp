@@ -397,6 +397,8 @@ void AssetPage::CopyLink()
     m_linkCopiedUntil = juce::Time::currentTimeMillis() + 1600;
     startTimer(1650);
     repaint();
+    if (onNotice)
+        onNotice("Link copied");
 }
 
 void AssetPage::timerCallback()

@@ -295,12 +295,14 @@ TEST_F(DrivenRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
         << opener.Opened().joinIntoString("\n") << EditorLog();
     EXPECT_EQ(opener.Opened().size(), 2) << opener.Opened().joinIntoString("\n");
 
-    // The share pill ("Copy link") copies the tone's address and shows "Link copied" for a moment; another program
-    // pastes the address.
+    // The share pill ("Copy link") copies the tone's address and says "Link copied" (shown for a moment under the
+    // pill, and told to the screen reader); another program pastes the address.
     EXPECT_EQ(driver.Get("t3k.tone.share", "tooltip"), "Copy link");
-    EXPECT_EQ(driver.Get("t3k.tone", "notice"), "");
+    EXPECT_FALSE(Announced("TONE3000: status Link copied"));
     Act({ "click", "t3k.tone.share" });
-    EXPECT_TRUE(driver.WaitForValue("t3k.tone", "notice", "Link copied", kStartLimitMs)) << "no \"Link copied\"";
+    EXPECT_TRUE(driver.Poll([&] { return Announced("TONE3000: status Link copied"); }, kStartLimitMs))
+        << "no \"Link copied\"\n"
+        << EditorLog();
     EXPECT_EQ(ClipboardText(), kToneAddress);
 
     // The wheel brings the three model rows into sight; two ticks turn the toolbar's pill into "Install selected
@@ -327,8 +329,9 @@ TEST_F(DrivenRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
     EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
     EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
     EXPECT_EQ(server.count("GET", "/models/13.nam"), 0);
+    // A click on the first slot takes a block of two, one a model.
     ActWhenReady({ "click", "picker.list.cell.0" }, kStartLimitMs);
-    ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "0", kStartLimitMs))
+    ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "0,1", kStartLimitMs))
         << "the click selected " << driver.Get("picker.list", "selected");
     ActWhenReady({ "click", "picker.btnSave" }, kStartLimitMs);
     // A box of the editor's shows in front with its text, and its button is pressed once.

@@ -281,13 +281,6 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return FillOf(component, value);
     else if (property == "pinned")
         return PinnedOf(component, value);
-    else if (property == "notice")
-    {
-        auto* page = dynamic_cast<t3b::AssetPage*>(&component);
-        if (page == nullptr)
-            return false;
-        value = page->ShowsLinkCopied() ? "Link copied" : "";
-    }
     else if (property == "numbercolour")
     {
         auto* cell = dynamic_cast<ScrollableListCell*>(&component);

@@ -21,10 +21,9 @@
 //                           while a drag and drop started in a drag container, the performance panel, runs: the
 //                           dragged picture stays a moment after its drop), pinned (1 while the TONE3000 list's
 //                           column header or the tone page's models toolbar stays at the top of the scroll area
-//                           over what scrolls under it), notice (the TONE3000 tone page's passing notice, "Link
-//                           copied", while it shows; empty otherwise). The text of a TONE3000 tag chip is the tag
-//                           it shows, of the tone page's description the lines it shows at its height ("; "
-//                           between them), of the results list what its footer says ("End of results")
+//                           over what scrolls under it). The text of a TONE3000 tag chip is the tag it shows, of
+//                           the tone page's description the lines it shows at its height ("; " between them), of
+//                           the results list what its footer says ("End of results")
 //   click <id> [how] [x y]  a mouse click at the component's centre through its window's mouse routing, or at the
 //                           point x, y of the component's own pixels (a link painted in a text); how is left (the
 //                           default), right, double, shift or ctrl
