@@ -16,6 +16,7 @@ juce::Font SmallFont()
 
 AssetPage::AssetPage()
 {
+    setComponentID("t3k.tone");
     m_cover.kind = RemoteArt::Cover;
     m_cover.cornerRadius = 6.0f;
     m_avatar.kind = RemoteArt::Avatar;
@@ -31,6 +32,9 @@ AssetPage::AssetPage()
         pill->iconSize = 18;
         addAndMakeVisible(*pill);
     }
+    m_favoriteButton.setComponentID("t3k.tone.favorite");
+    m_shareButton.setComponentID("t3k.tone.share");
+    m_viewButton.setComponentID("t3k.tone.view");
     m_favoriteButton.onClick = [this] { ToggleFavorite(); };
     m_shareButton.setTitle("Share");
     m_shareButton.setTooltip("Copy link");
@@ -43,6 +47,8 @@ AssetPage::AssetPage()
     UpdateFavoriteButton();
 
     m_descriptionBox = std::make_unique<DescriptionBox>();
+    m_descriptionBox->setComponentID("t3k.description");
+    m_showMoreButton.setComponentID("t3k.showMore");
     addAndMakeVisible(*m_descriptionBox);
     m_showMoreButton.fontStyle = Bold;
     m_showMoreButton.onClick = [this] { ToggleShowMore(); };
@@ -71,6 +77,7 @@ void AssetPage::SetTone(const t3k::Tone& tone)
     for (const auto& tag : DistinctTags(m_tone.tags))
     {
         auto chip = std::make_unique<TagChip>(tag);
+        chip->setComponentID("t3k.tag." + juce::String(static_cast<int>(m_tagChips.size())));
         chip->onClick = [this, name = tag.tag] {
             // The owner may close the page from inside the call: nothing of the page is touched after it.
             if (onSearchTag)
@@ -390,6 +397,8 @@ void AssetPage::CopyLink()
     m_linkCopiedUntil = juce::Time::currentTimeMillis() + 1600;
     startTimer(1650);
     repaint();
+    if (onNotice)
+        onNotice("Link copied");
 }
 
 void AssetPage::timerCallback()

@@ -32,6 +32,8 @@ public:
     std::function<void(const juce::Array<t3k::Model>&)> onInstall;
     // The page's height or the models panel's content changed.
     std::function<void()> onLayoutChanged;
+    // A passing notice shows under the pills ("Link copied"), for the screen reader to say.
+    std::function<void(const juce::String&)> onNotice;
     // What the favourite pill asks and the links open with; without a client a favourite click is undone at once.
     t3k::Client* client = nullptr;
     app::Launcher* launcher = nullptr;
@@ -122,6 +124,8 @@ public:
     int RowsTop() const { return TextHeight() > 0 ? TextHeight() + 16 : 0; }
     int ContentHeight() const { return rows.empty() ? TextHeight() : RowsTop() + 26 * (int) rows.size(); }
     bool HasContent() const { return TextHeight() > 0 || !rows.empty(); }
+    // What the box shows at its height: the description's lines, then the link rows.
+    juce::StringArray ShownLines() const;
     void UpdateHover(juce::Point<float> p);
 
     void mouseMove(const juce::MouseEvent& e) override;

@@ -22,6 +22,16 @@ void AssetPage::DescriptionBox::UpdateHover(juce::Point<float> p)
     repaint();
 }
 
+juce::StringArray AssetPage::DescriptionBox::ShownLines() const
+{
+    juce::StringArray shown;
+    for (int line = 0; line < text.LineCount() && (float) line * text.LineHeight() < (float) getHeight(); ++line)
+        shown.add(text.LineText(line));
+    for (size_t row = 0; row < rows.size() && RowsTop() + 26 * (int) row < getHeight(); ++row)
+        shown.add(rows[row].label);
+    return shown;
+}
+
 void AssetPage::DescriptionBox::mouseMove(const juce::MouseEvent& e)
 {
     UpdateHover(e.position);

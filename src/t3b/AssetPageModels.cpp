@@ -8,6 +8,7 @@ AssetPage::ModelsPanel::ModelsPanel(AssetPage& page) : m_page(page)
     m_box = std::make_unique<Box>();
     addAndMakeVisible(*m_box);
     m_toolbar = std::make_unique<Toolbar>();
+    m_toolbar->setComponentID("t3k.models.toolbar");
     m_box->addAndMakeVisible(*m_toolbar);
     m_selectAllLabel.setWantsKeyboardFocus(false);
     for (juce::Component* control : { (juce::Component*) &m_selectAllBox, (juce::Component*) &m_selectAllLabel,

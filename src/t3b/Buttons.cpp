@@ -46,10 +46,15 @@ int PillButton::GetIdealWidth() const
     return textWidth + iconWidth + 2 * sideMargin;
 }
 
+juce::Colour PillButton::FillFor(bool highlighted) const
+{
+    return fillColour.value_or(PillLookOf(m_variant, highlighted).fill);
+}
+
 void PillButton::paintButton(juce::Graphics& g, bool highlighted, bool down)
 {
     auto look = PillLookOf(m_variant, highlighted || down);
-    const auto fill = fillColour.value_or(look.fill);
+    const auto fill = FillFor(highlighted || down);
     const auto outline = outlineColour.value_or(look.outline);
     const auto content = contentColour.value_or(look.content);
     const auto r = getLocalBounds().toFloat().reduced(0.5f);

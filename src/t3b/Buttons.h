@@ -24,6 +24,8 @@ public:
     void SetVariant(int variant);
     int GetVariant() const { return m_variant; }
     int GetIdealWidth() const;
+    // The colour the pill fills itself with, under the mouse or pressed (highlighted) or not.
+    juce::Colour FillFor(bool highlighted) const;
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 

@@ -94,6 +94,20 @@ void TextBlock::Layout(const juce::String& text, const Options& options)
     endLine();
 }
 
+juce::String TextBlock::LineText(int line) const
+{
+    juce::String shown;
+    float end = 0.0f;
+    for (const auto& piece : m_lines[(size_t) line].pieces)
+    {
+        if (shown.isNotEmpty() && piece.x > end + 0.5f)
+            shown << " ";
+        shown << piece.text;
+        end = piece.x + piece.width;
+    }
+    return shown;
+}
+
 int TextBlock::LinkAt(juce::Point<float> p) const
 {
     for (size_t l = 0; l < m_lines.size(); ++l)

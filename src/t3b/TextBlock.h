@@ -32,6 +32,8 @@ public:
 
     const juce::String& GetText() const { return m_text; }
     int LineCount() const { return (int) m_lines.size(); }
+    // The words of one line as it shows them, a space where the layout leaves one.
+    juce::String LineText(int line) const;
     float LineHeight() const { return m_options.lineHeight; }
     int Height() const { return (int) (LineCount() * m_options.lineHeight); }
     // The widest line.

@@ -96,6 +96,8 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
       m_helpButton("Help", t3b::colours::navLinkText, juce::Colours::white, 18.0f),
       m_moreButton("More", t3b::colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
 {
+    m_field.setComponentID("t3k.search");
+    m_field.GetEditor().setComponentID("t3k.search.editor");
     m_field.onSubmit = [this] {
         if (onSearch)
             onSearch();
@@ -110,6 +112,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
     {
         const int number = (int) m_tabs.size();
         auto tab = std::make_unique<juce::TextButton>(name);
+        tab->setComponentID("t3k.tab." + juce::String(number));
         tab->setClickingTogglesState(false);
         tab->setColour(juce::TextButton::buttonColourId, juce::Colours::transparentBlack);
         tab->setColour(juce::TextButton::buttonOnColourId, juce::Colours::transparentBlack);

@@ -129,6 +129,7 @@ public:
     // non-empty line is announced once, whole.
     void SetSummary(const SearchSummary& summary);
     void SetAnnouncer(StatusAnnouncer& announcer) { m_announcer = &announcer; }
+    StatusAnnouncer& GetAnnouncer() { return *m_announcer; }
     juce::String GetSummaryLine() const { return m_summary.Line(); }
     const juce::String& GetShownSummary() const { return m_shownSummary; }
     const juce::String& GetAccountText() const { return m_accountButton.GetLabel(); }

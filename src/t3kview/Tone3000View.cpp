@@ -47,11 +47,13 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
         m_preview.HidePreview();
         HandleScroll();
     });
+    m_scrollArea->setComponentID("t3k.scroll");
     addChildComponent(*m_scrollArea);
 
     // The list is shown only inside the scroll area, never as a child of the view.
     m_results = std::make_unique<t3kview::ToneList>();
     m_results->setComponentID("t3k.results");
+    m_results->GetHeader().setComponentID("t3k.results.header");
     m_results->onRetry = [this] {
         m_results->SetLoading(true);
         RequestBatch();

@@ -24,6 +24,7 @@ void Tone3000View::OpenAsset(const t3k::Tone& tone)
         m_assetPage->onAudition = [this](const t3k::Model& model) { m_guidance.ShowAuditionGuidance(model); };
     m_assetPage->onInstall = [this](const juce::Array<t3k::Model>& models) { m_downloads.InstallModels(models); };
     m_assetPage->onLayoutChanged = [this] { HandleScroll(); };
+    m_assetPage->onNotice = [this](const juce::String& notice) { m_searchBar->GetAnnouncer().Announce(notice); };
     m_assetPage->setSize(areaWidth - 14, 100);
     m_assetPage->SetTone(tone);
 

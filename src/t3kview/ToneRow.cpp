@@ -78,8 +78,15 @@ void ToneRow::resized()
                                       (getHeight() - t3b::VerifiedMark::kSize) / 2);
 }
 
+void ToneRow::mouseEnter(const juce::MouseEvent& e)
+{
+    m_mouse = e.getPosition();
+    repaint();
+}
+
 void ToneRow::mouseMove(const juce::MouseEvent& e)
 {
+    m_mouse = e.getPosition();
     const bool overArt = m_art.getBounds().contains(e.getPosition());
     if (overArt == m_overArt)
         return;
@@ -90,6 +97,7 @@ void ToneRow::mouseMove(const juce::MouseEvent& e)
 
 void ToneRow::mouseExit(const juce::MouseEvent&)
 {
+    m_mouse = { -1, -1 };
     repaint();
     if (!m_overArt)
         return;

@@ -37,13 +37,13 @@ public:
     // The gear and format badges' height; they sit at their columns' text x, centred on the row.
     static constexpr int kBadgeHeight = 24;
 
-    // The whole title while the mouse is over the name column, at the mouse's position rounded to pixels.
-    juce::String getTooltip() override { return TooltipAt(getMouseXYRelative()); }
+    // The whole title while the mouse is over the name column, where it last moved over the row.
+    juce::String getTooltip() override { return TooltipAt(m_mouse); }
     juce::String TooltipAt(juce::Point<int> position) const;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void mouseEnter(const juce::MouseEvent&) override { repaint(); }
+    void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent&) override;
     void mouseMove(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
@@ -57,5 +57,7 @@ private:
     t3b::RemoteArt m_avatar;
     t3b::VerifiedMark m_verifiedMark;
     bool m_overArt = false;
+    // Where the mouse is over the row; outside it while the mouse is elsewhere.
+    juce::Point<int> m_mouse { -1, -1 };
 };
 }

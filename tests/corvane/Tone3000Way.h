@@ -2,6 +2,7 @@
 #include "MenuBarDriver.h"
 #include "app/FileSecretStore.h"
 #include "support/t3k/StandInServer.h"
+#include <cstdlib>
 
 // The TONE3000 browser as the editor runs reach it: its window, its drawn list and model rows, and the set-up
 // that signs it in against the stand-in service.
@@ -113,4 +114,56 @@ inline Window RestForTooltip(editortest::WindowFinder& finder, Display* display,
     }
     return tip;
 }
+
+// The stand-in's tone searches, in the order asked.
+inline std::vector<juce::String> Searches(t3ktest::StandInServer& server)
+{
+    std::vector<juce::String> found;
+    for (const auto& request : server.requests())
+        if (request.path == "/api/v1/tones/search")
+            found.push_back(request.target);
+    return found;
+}
+
+inline juce::String SearchesText(t3ktest::StandInServer& server)
+{
+    juce::String text;
+    for (const auto& target : Searches(server))
+        text << target << "\n";
+    return text;
+}
+
+// Stands in for the desktop's opener on the editor's PATH: every address the editor hands to xdg-open is
+// written to a file, one a line, and opens nothing.
+class RecordingOpener
+{
+public:
+    RecordingOpener()
+    {
+        auto script = m_folder.getChildFile("xdg-open");
+        m_folder.createDirectory();
+        // Unix line ends: a carriage return would end up in the interpreter's name.
+        script.replaceWithText("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Log().getFullPathName() + "'\n", false, false,
+                               "\n");
+        script.setExecutePermission(true);
+        const char* path = std::getenv("PATH");
+        m_path = path != nullptr ? path : "";
+        setenv("PATH", (m_folder.getFullPathName() + ":" + juce::String(m_path)).toRawUTF8(), 1);
+    }
+    ~RecordingOpener()
+    {
+        setenv("PATH", m_path.c_str(), 1);
+        m_folder.deleteRecursively();
+    }
+
+    juce::StringArray Opened() const { return juce::StringArray::fromLines(Log().loadFileAsString().trimEnd()); }
+
+private:
+    juce::File Log() const { return m_folder.getChildFile("opened.txt"); }
+
+    // The run's own folder: a run beside it never shares or deletes it.
+    testsupport::TempFolder m_scratch;
+    juce::File m_folder = m_scratch.child("opener");
+    std::string m_path;
+};
 }

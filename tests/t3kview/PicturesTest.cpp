@@ -189,16 +189,24 @@ TEST(Pictures, AToneRowsTitleTooltipCoversTheNameColumnOnly)
     EXPECT_EQ(row.getComponentAt(mark.getBounds().getCentre()), &mark);
     EXPECT_EQ(mark.getTooltip(), "Verified");
 
-    // Under the real pointer: the row on the display, the pointer moved over its name column and off it.
+    // Under the mouse: the row on the display, the mouse moved over its name column, off it, and off the row.
     if (!testsupport::HasDisplay())
-        GTEST_SKIP() << "no X display: the tooltip under the real pointer is not tried";
+        GTEST_SKIP() << "no X display: the tooltip under the mouse is not tried";
     testsupport::InstallQuietXErrorHandler();
     row.addToDesktop(0);
     const auto origin = row.getScreenPosition();
-    juce::Desktop::setMousePosition(origin + juce::Point<int>(431, 20));
+    const auto moveTo = [&row](juce::Point<int> at) {
+        row.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at.toFloat(), {},
+                                        juce::MouseInputSource::defaultPressure,
+                                        juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    };
+    moveTo({ 431, 20 });
     EXPECT_EQ(row.getTooltip(), tone.title);
-    juce::Desktop::setMousePosition(origin + juce::Point<int>(432, 20));
+    moveTo({ 432, 20 });
     EXPECT_EQ(row.getTooltip(), "");
+    moveTo({ 260, 20 });
+    moveTo({ 260, 80 });
+    EXPECT_EQ(row.getTooltip(), "") << "the mouse left the row";
 
     // Holding the keyboard focus, the row is highlighted and outlined in the focus ring's colour.
     juce::Desktop::setMousePosition(origin + juce::Point<int>(600, 200));

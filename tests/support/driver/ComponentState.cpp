@@ -12,6 +12,8 @@
 #include "paramctrl/nam/NamMetadataInfo.h"
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
+#include "t3b/AssetPageModels.h"
+#include "t3kview/ToneList.h"
 #include <optional>
 
 namespace driver
@@ -85,6 +87,12 @@ juce::String TextOf(juce::Component& component)
         const auto lines = grid::BlockInformationText(block->state);
         return (lines.upper + " " + lines.lower).trim();
     }
+    if (auto* chip = dynamic_cast<t3b::AssetPage::TagChip*>(&component))
+        return chip->Shown();
+    if (auto* description = dynamic_cast<t3b::AssetPage::DescriptionBox*>(&component))
+        return description->ShownLines().joinIntoString("; ");
+    if (auto* list = dynamic_cast<t3kview::ToneList*>(&component))
+        return list->FooterText();
     if (auto* param = dynamic_cast<LUMEffectParam*>(&component))
     {
         juce::String text;
@@ -165,9 +173,27 @@ bool FillOf(juce::Component& component, juce::String& value)
     else if (auto* button = dynamic_cast<juce::TextButton*>(&component))
         colour = component.findColour(button->getToggleState() ? juce::TextButton::buttonOnColourId
                                                                : juce::TextButton::buttonColourId);
+    else if (auto* pill = dynamic_cast<t3b::PillButton*>(&component))
+        colour = pill->FillFor(pill->isOver() || pill->isDown());
     if (!colour)
         return false;
     value = colour->toDisplayString(true);
+    return true;
+}
+
+// Whether the component is a bar pinned to the top of its scroll area while what it heads scrolls under it: the
+// TONE3000 list's column header, the tone page's models toolbar. False for another component.
+bool PinnedOf(juce::Component& component, juce::String& value)
+{
+    if (auto* toolbar = dynamic_cast<t3b::AssetPage::ModelsPanel::Toolbar*>(&component))
+    {
+        value = Flag(toolbar->stuck);
+        return true;
+    }
+    auto* list = dynamic_cast<t3kview::ToneList*>(component.getParentComponent());
+    if (list == nullptr || &list->GetHeader() != &component)
+        return false;
+    value = Flag(list->HeaderStuck());
     return true;
 }
 
@@ -253,6 +279,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return TextColourOf(component, value);
     else if (property == "fill")
         return FillOf(component, value);
+    else if (property == "pinned")
+        return PinnedOf(component, value);
     else if (property == "numbercolour")
     {
         auto* cell = dynamic_cast<ScrollableListCell*>(&component);

@@ -61,19 +61,44 @@ juce::Component* Actionable(const juce::String& id, juce::String& problem)
     return nullptr;
 }
 
+bool IsWholeNumber(const juce::String& word)
+{
+    const auto digits = word.trimCharactersAtStart("-");
+    return digits.isNotEmpty() && digits.containsOnly("0123456789");
+}
+
+// The point of a component that the two words from first name (x, then y, in the component's own pixels), or its
+// centre when there are no such words; false when the words are no point.
+bool PointOf(const juce::StringArray& words, int first, juce::Component& component, juce::Point<float>& point)
+{
+    if (words.size() <= first)
+    {
+        point = component.getLocalBounds().toFloat().getCentre();
+        return true;
+    }
+    if (words.size() != first + 2 || !IsWholeNumber(words[first]) || !IsWholeNumber(words[first + 1]))
+        return false;
+    point = { (float) words[first].getIntValue(), (float) words[first + 1].getIntValue() };
+    return true;
+}
+
 Answered Click(const juce::StringArray& words)
 {
     ClickKind kind = ClickKind::left;
-    if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !ParseClickKind(words[2], kind)))
-        return { ErrorReply("click takes a component ID and left, right, double, shift or ctrl") };
+    const bool named = words.size() == 3 || words.size() == 5;
+    if (words.size() < 2 || words.size() > 5 || (named && !ParseClickKind(words[2], kind)))
+        return { ErrorReply("click takes a component ID, left, right, double, shift or ctrl, and a point of it") };
     juce::String problem;
     auto* component = Actionable(words[1], problem);
     if (component == nullptr)
         return { ErrorReply(problem) };
+    juce::Point<float> at;
+    if (!PointOf(words, named ? 3 : 2, *component, at))
+        return { ErrorReply("click takes a point as x and y in the component's pixels") };
     juce::Component::SafePointer<juce::Component> target(component);
-    return { OkReply(), [target, kind] {
+    return { OkReply(), [target, at, kind] {
                 if (target != nullptr)
-                    ClickCentre(*target, kind);
+                    ClickAt(*target, at, kind);
             } };
 }
 
@@ -170,16 +195,35 @@ Answered Drag(const juce::StringArray& words)
 
 Answered Hover(const juce::StringArray& words)
 {
-    if (words.size() != 2)
-        return { ErrorReply("hover takes a component ID") };
+    if (words.size() != 2 && words.size() != 4)
+        return { ErrorReply("hover takes a component ID and a point of it") };
+    juce::String problem;
+    auto* component = Actionable(words[1], problem);
+    if (component == nullptr)
+        return { ErrorReply(problem) };
+    juce::Point<float> at;
+    if (!PointOf(words, 2, *component, at))
+        return { ErrorReply("hover takes a point as x and y in the component's pixels") };
+    juce::Component::SafePointer<juce::Component> target(component);
+    return { OkReply(), [target, at] {
+                if (target != nullptr)
+                    HoverAt(*target, at);
+            } };
+}
+
+Answered Wheel(const juce::StringArray& words)
+{
+    if (words.size() != 3 || !IsWholeNumber(words[2]) || words[2].getIntValue() == 0)
+        return { ErrorReply("wheel takes a component ID and the notches to turn, down when positive") };
     juce::String problem;
     auto* component = Actionable(words[1], problem);
     if (component == nullptr)
         return { ErrorReply(problem) };
     juce::Component::SafePointer<juce::Component> target(component);
-    return { OkReply(), [target] {
+    const int notches = words[2].getIntValue();
+    return { OkReply(), [target, notches] {
                 if (target != nullptr)
-                    HoverCentre(*target);
+                    TurnWheel(*target, notches);
             } };
 }
 
@@ -456,6 +500,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Drag(words);
     if (verb == "hover")
         return Hover(words);
+    if (verb == "wheel")
+        return Wheel(words);
     if (verb == "key")
         return Key(words);
     if (verb == "type")

@@ -19,9 +19,14 @@
 //                           its values space-separated), direction (the end an expert slider's bar fills from:
 //                           forward from the left, reverse from the right, bipolar from the middle), dragging (1
 //                           while a drag and drop started in a drag container, the performance panel, runs: the
-//                           dragged picture stays a moment after its drop)
-//   click <id> [how]        a mouse click at the component's centre through its window's mouse routing; how is
-//                           left (the default), right, double, shift or ctrl
+//                           dragged picture stays a moment after its drop), pinned (1 while the TONE3000 list's
+//                           column header or the tone page's models toolbar stays at the top of the scroll area
+//                           over what scrolls under it). The text of a TONE3000 tag chip is the tag it shows, of
+//                           the tone page's description the lines it shows at its height ("; " between them), of
+//                           the results list what its footer says ("End of results")
+//   click <id> [how] [x y]  a mouse click at the component's centre through its window's mouse routing, or at the
+//                           point x, y of the component's own pixels (a link painted in a text); how is left (the
+//                           default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
 //                           down in small steps with the button held and lets go there (a knob's drag)
 //   key <id> <key>          gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
@@ -45,7 +50,9 @@
 //                           character
 //   drag <from id> <to id> [ctrl|shift]   presses on the first component, moves in steps to the second and lets go
 //                           there, with the key held through the drop when one is named
-//   hover <id>              moves the mouse, no button held, over the component's centre
+//   hover <id> [x y]        moves the mouse, no button held, over the component's centre or the point x, y of it
+//   wheel <id> <notches>    turns the mouse wheel over the component's centre, one event a notch: towards the end
+//                           of what scrolls for a positive count, back towards its start for a negative one
 //   message [window name]   the title and the texts of the labels and text fields of that window
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then
@@ -94,7 +101,14 @@
 //                               "ircapture.btnCapture", "ircapture.progressBar", "ircapture.btnHelpName")
 //   browserscan.<skin widget name>   a widget of the browser's folder scan dialog ("browserscan.btnBrowse", Choose
 //                               Folder; "browserscan.btnClose", OK)
-//   t3k.results                 the TONE3000 browser's search results; its rows are "t3k.results.row.<index>"
+//   t3k.results                 the TONE3000 browser's search results; its rows are "t3k.results.row.<index>", its
+//                               column header "t3k.results.header"
+//   t3k.scroll                  the TONE3000 browser's scroll area, which shows the lists and the tone page
+//   t3k.search, t3k.search.editor   the TONE3000 search field (a click brings up its editor) and its editor
+//   t3k.tab.<0..3>              the TONE3000 tabs: Search, Discover, Creators, Your Tones
+//   t3k.tone                    the tone page; its pills "t3k.tone.favorite", "t3k.tone.share", "t3k.tone.view", its
+//                               tag chips "t3k.tag.<index>", its description "t3k.description" and "t3k.showMore"
+//   t3k.models.toolbar          the tone page's models toolbar, which pins to the top while its rows scroll under it
 //   t3k.models.<part>           the tone page's models toolbar: selectAll (the tick box), expand, install
 //   t3k.model.<index>           a model row of the tone page, from 0; its parts ".select" (tick box),
 //                               ".audition" and ".install"

@@ -72,11 +72,16 @@ bool ParseClickKind(const juce::String& text, ClickKind& kind)
 
 bool ClickCentre(juce::Component& component, ClickKind kind)
 {
+    return ClickAt(component, component.getLocalBounds().toFloat().getCentre(), kind);
+}
+
+bool ClickAt(juce::Component& component, juce::Point<float> at, ClickKind kind)
+{
     auto* peer = component.getPeer();
     if (peer == nullptr)
         return false;
     juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
-    const auto onScreen = component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre());
+    const auto onScreen = component.localPointToGlobal(at);
     const juce::ModifierKeys held(kind == ClickKind::shift  ? juce::ModifierKeys::shiftModifier
                                   : kind == ClickKind::ctrl ? juce::ModifierKeys::ctrlModifier
                                                             : juce::ModifierKeys::noModifiers);
@@ -111,12 +116,38 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by)
 
 bool HoverCentre(juce::Component& component)
 {
+    return HoverAt(component, component.getLocalBounds().toFloat().getCentre());
+}
+
+bool HoverAt(juce::Component& component, juce::Point<float> at)
+{
     auto* peer = component.getPeer();
     if (peer == nullptr)
         return false;
     juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
-    return SendMouse(window, component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre()),
+    return SendMouse(window, component.localPointToGlobal(at),
                      juce::ModifierKeys::currentModifiers.withoutMouseButtons());
+}
+
+bool TurnWheel(juce::Component& component, int notches)
+{
+    // One click of a wheel, as the X11 platform reports it.
+    constexpr float kNotch = 50.0f / 256.0f;
+    if (!HoverCentre(component))
+        return false;
+    juce::Component::SafePointer<juce::Component> window(&component.getPeer()->getComponent());
+    const auto onScreen = component.localPointToGlobal(component.getLocalBounds().toFloat().getCentre());
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = notches > 0 ? -kNotch : kNotch;
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+    {
+        auto* peer = window != nullptr ? window->getPeer() : nullptr;
+        if (peer == nullptr)
+            return false;
+        peer->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal(onScreen),
+                               juce::Time::currentTimeMillis(), wheel);
+    }
+    return true;
 }
 
 bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys)

@@ -20,6 +20,8 @@ bool ParseClickKind(const juce::String& text, ClickKind& kind);
 
 // Moves the mouse over the component's centre and clicks there; false when it has no window.
 bool ClickCentre(juce::Component& component, ClickKind kind);
+// As ClickCentre, at a point of the component in its own pixels: a painted part of it (a link in a text).
+bool ClickAt(juce::Component& component, juce::Point<float> at, ClickKind kind);
 
 // Presses the left button over the component's centre, then moves the mouse by `by` in small steps with the button
 // held, a step every few milliseconds as a hand drags a knob, and lets go there; false when the component has no
@@ -30,8 +32,15 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by);
 // with the keys (Ctrl, Shift) held through the drop; false when from has no window.
 bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys = {});
 
-// Moves the mouse, no button held, over the component's centre; false when it has no window.
+// Moves the mouse, no button held, over the component's centre, or over a point of it in its own pixels; false
+// when it has no window.
 bool HoverCentre(juce::Component& component);
+bool HoverAt(juce::Component& component, juce::Point<float> at);
+
+// Moves the mouse over the component's centre and turns the wheel there by notches, one event a notch as the
+// platform reports a wheel's clicks: towards the end of what scrolls (down) for a positive count, back for a
+// negative one. False when the component has no window.
+bool TurnWheel(juce::Component& component, int notches);
 
 // Presses key in the window of the focused component, else in the front modal window, else in the first showing
 // document window (the main window).
