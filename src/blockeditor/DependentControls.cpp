@@ -69,7 +69,7 @@ juce::Array<juce::uint16> CabBankParams(int blockType)
     return {};
 }
 
-void RefillDropDown(LUMEffectParam& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+void RefillDropDown(WidgetItemList& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
                     juce::uint16 paramId)
 {
     juce::StringArray labels, texts;
@@ -88,8 +88,8 @@ void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 
         juce::Array<LUMEffectParam*> shown;
         shownControls(dependent, shown);
         for (auto* control : shown)
-            if (IsWidgetKind(control, ParamWidgetKind::DropDown))
-                RefillDropDown(*control, controls, effectId, dependent);
+            if (auto* list = control->As<WidgetItemList>())
+                RefillDropDown(*list, controls, effectId, dependent);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/parts/WidgetItemList.h"
 #include <functional>
 #include <juce_core/juce_core.h>
 
@@ -37,7 +38,7 @@ juce::Array<juce::uint16> CabBankParams(int blockType);
 
 // Gives a drop-down a fresh value list from the control manager; a picker the drop-down had open is closed. The
 // selected value stays selected; nothing is when the new list lacks it.
-void RefillDropDown(LUMEffectParam& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
+void RefillDropDown(WidgetItemList& dropDown, paramctrl::NexoControlManager& controls, juce::uint16 effectId,
                     juce::uint16 paramId);
 
 // Refills the drop-downs of effectId's parameters that depend on paramId; shownControls finds the controls that

@@ -175,7 +175,7 @@ void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 c
 {
     if (m_graphs.TakePoints(effectId, curve, values, count, static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)))))
         for (auto* control : GetParamControls())
-            if (control->Curves() != nullptr)
+            if (control->As<controls::CurveGraph>() != nullptr)
                 UpdateControlVisibility(control);
 }
 

@@ -16,7 +16,7 @@ juce::Array<controls::CurveGraph*> GraphCurves::Graphs() const
 {
     juce::Array<controls::CurveGraph*> graphs;
     for (auto* control : m_controls)
-        if (auto* graph = control->Curves())
+        if (auto* graph = control->As<controls::CurveGraph>())
             graphs.add(graph);
     return graphs;
 }

@@ -13,6 +13,10 @@
 #include "blockeditor/multiset/ControlMenu.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
+#include "controls/parts/WidgetFillColour.h"
+#include "controls/parts/WidgetLevels.h"
+#include "controls/parts/WidgetNamMetadata.h"
+#include "controls/parts/WidgetText.h"
 #include "device/KvDeviceManager.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/ParamBatchSetter.h"
@@ -304,9 +308,10 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 target = control;
             }
             juce::String text;
-            if (IsWidgetKind(target, ParamWidgetKind::Label) && m_services.effects != nullptr
+            if (auto* label = AsPartOfKind<WidgetText>(target, ParamWidgetKind::Label);
+                label != nullptr && m_services.effects != nullptr
                 && m_services.effects->FormatValue(reply.effectId, nullptr, text))
-                target->ShowText(text);
+                label->ShowText(text);
             break;
         }
         case PageReaction::PeqBand5Type:
@@ -321,8 +326,8 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         case PageReaction::AmpAutoSpeaker: SetEnabled(128, index == 0); break;
         case PageReaction::AmpMonitorMeter:
-            if (control != nullptr && reply.value > 0.0f)
-                control->ShowLevel(1.0f / std::sqrt(reply.value));
+            if (auto* meter = AsPart<WidgetLevels>(control); meter != nullptr && reply.value > 0.0f)
+                meter->ShowLevel(1.0f / std::sqrt(reply.value));
             break;
         case PageReaction::AmpPresence:
         {
@@ -355,7 +360,8 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             if (value.integerValue == 0)
             {
                 knob->SetUnit(0);
-                knob->ShowText("N/A");
+                if (auto* text = knob->As<WidgetText>())
+                    text->ShowText("N/A");
             }
             knob->AsComponent()->setEnabled(value.integerValue != 0);
             break;
@@ -365,13 +371,13 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
                 SendCommand26(reply.effectId, 4);
             break;
         case PageReaction::OutputSceneLevel:
-            if (auto* slider = FindParamControl(m_effectId, p))
+            if (auto* slider = AsPart<WidgetFillColour>(FindParamControl(m_effectId, p)))
                 slider->ShowFillColour(static_cast<int>(p) - 18 == CurrentScene() ? kveditor::kCurrentSceneColour
                                                                                   : kveditor::kOtherSceneColour);
             break;
         case PageReaction::LooperPlay:
             for (auto* graphControl : GetParamControls())
-                if (auto* graph = graphControl->Curves())
+                if (auto* graph = graphControl->As<controls::CurveGraph>())
                 {
                     graph->SetCurveParam(0, index != 0);
                     break;
@@ -385,12 +391,12 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             }
             break;
         case PageReaction::LooperThreshold:
-            if (auto* meter = FindParamControl(m_effectId, 22))
+            if (auto* meter = AsPart<WidgetLevels>(FindParamControl(m_effectId, 22)))
                 meter->ShowMarkerLevel(reply.value);
             break;
         case PageReaction::LooperTrim:
             for (auto* graphControl : GetParamControls())
-                if (auto* graph = graphControl->Curves())
+                if (auto* graph = graphControl->As<controls::CurveGraph>())
                 {
                     if (p == 16)
                         graph->SetMarkerLabelA(reply.value);
@@ -412,14 +418,13 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             break;
         }
         case PageReaction::SceneMidiNumber:
-            if (IsWidgetKind(control, ParamWidgetKind::TextReadout))
-                control->ShowText(juce::String(index));
+            if (auto* readout = AsPartOfKind<WidgetText>(control, ParamWidgetKind::TextReadout))
+                readout->ShowText(juce::String(index));
             break;
         case PageReaction::NamModel:
             // The metadata views bound to the model slot show the metadata of the model it names.
-            if (IsWidgetKind(control, ParamWidgetKind::NamText))
-                control->ShowNamMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index),
-                                         reply.text);
+            if (auto* view = AsPart<WidgetNamMetadata>(control))
+                view->ShowNamMetadata(LUM_NAM::NamMetadataOfSlot(device::NamOf(m_services.device), index), reply.text);
             break;
     }
 }

@@ -2,6 +2,7 @@
 #include "blockeditor/UnknownParameters.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/parts/WidgetItemList.h"
 #include "effects/BlockSetCnt.h"
 #include "effects/EffectManager.h"
 #include "paramctrl/NexoControlManager.h"
@@ -110,7 +111,7 @@ void PageControls::TearDown()
 {
     // Hiding a drop-down closes its open list picker.
     for (auto* control : m_controls)
-        if (control->IsPickerOpen())
+        if (auto* list = control->As<WidgetItemList>(); list != nullptr && list->IsPickerOpen())
             control->AsComponent()->setVisible(false);
     for (auto* holder : m_holders)
         delete holder;

@@ -1,10 +1,14 @@
 #pragma once
 #include "controls/ParamBinding.h"
+#include "controls/parts/WidgetText.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The library's painted text display with state colours, background field, icon, group lines and parameter binding.
-class LUMLabelComponent : public juce::Label, public skin::LUMResizableComponent, public LUMEffectParam_Impl
+class LUMLabelComponent : public juce::Label,
+                          public skin::LUMResizableComponent,
+                          public LUMEffectParam_Impl,
+                          public WidgetText
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Label; }

@@ -214,6 +214,20 @@ inline bool IsWidgetKind(const LUMEffectParam* control, ParamWidgetKind kind)
     return control != nullptr && control->WidgetKind() == kind;
 }
 
+// A widget's part of the given kind (see ParamWidgetExtras::As); null for a null widget or one without it.
+template <typename Part>
+Part* AsPart(LUMEffectParam* control)
+{
+    return control != nullptr ? control->As<Part>() : nullptr;
+}
+
+// The part, as AsPart gives it, of a widget of the given kind only.
+template <typename Part>
+Part* AsPartOfKind(LUMEffectParam* control, ParamWidgetKind kind)
+{
+    return IsWidgetKind(control, kind) ? control->As<Part>() : nullptr;
+}
+
 // The component of a widget, which may be null.
 inline juce::Component* ComponentOf(LUMEffectParam* control)
 {

@@ -2,6 +2,7 @@
 #include "nam/NamFixtures.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
+#include "controls/parts/WidgetTransferTarget.h"
 #include "paramctrl/nam/NamModelDropdown.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct ChosenCounter : public ParamWidgetListener
     void ParamTransferReady(LUMEffectParam& widget) override
     {
         ++calls;
-        bytes = widget.TransferBytes().getSize();
+        bytes = widget.As<WidgetTransferTarget>()->TransferBytes().getSize();
     }
     int calls = 0;
     size_t bytes = 0;

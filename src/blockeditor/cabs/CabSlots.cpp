@@ -3,6 +3,8 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/cabs/CabSlotRules.h"
+#include "controls/parts/WidgetSlotLocation.h"
+#include "controls/parts/WidgetText.h"
 #include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -77,8 +79,9 @@ void CabSlots::OnValue(LUMEffectParam* control, const comm::ParamValueEntry& ent
 
 void CabSlots::SetLabelLocation(juce::uint16 labelParam, int bank, int number)
 {
-    if (auto* label = m_editor.FindParamControl(m_editor.GetEffectId(), labelParam))
-        label->ShowSlotLocation(bank, number);
+    if (auto* control = m_editor.FindParamControl(m_editor.GetEffectId(), labelParam))
+        if (auto* label = control->As<WidgetSlotLocation>())
+            label->ShowSlotLocation(bank, number);
 }
 
 void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entry)
@@ -98,15 +101,15 @@ void CabSlots::OnCabinetValue(LUMEffectParam*, const comm::ParamValueEntry& entr
             solo->ShowToggleState(v == CabSolo);
         const auto curve = static_cast<size_t>(slot - 1);
         for (auto* control : m_editor.GetParamControls())
-            if (auto* graph = control->Curves(); graph != nullptr && graph->channels[curve].enabled)
+            if (auto* graph = control->As<controls::CurveGraph>(); graph != nullptr && graph->channels[curve].enabled)
                 graph->ShowCurve(slot - 1, v != CabMuted);
         DimSlots(slot, v);
         return;
     }
     if (id == kCabinetInputSelect)
         for (int slot = 1; slot <= kCabSlotCount; ++slot)
-            if (auto* caption = m_editor.FindParamControl(m_editor.GetEffectId(), CabCaptionParam(slot));
-                IsWidgetKind(caption, ParamWidgetKind::Label))
+            if (auto* caption = AsPartOfKind<WidgetText>(
+                    m_editor.FindParamControl(m_editor.GetEffectId(), CabCaptionParam(slot)), ParamWidgetKind::Label))
                 caption->ShowText(CabSlotCaption(slot, v));
 }
 
@@ -152,8 +155,8 @@ void CabSlots::OnToneMatchValue(LUMEffectParam* control, const comm::ParamValueE
     if (entry.parameterId != kToneMatchSlot)
         return;
     m_toneMatchSlot = entry.integerValue;
-    if (IsWidgetKind(control, ParamWidgetKind::CabNumber))
-        control->ShowText(juce::String(m_toneMatchSlot + 1));
+    if (auto* number = AsPartOfKind<WidgetText>(control, ParamWidgetKind::CabNumber))
+        number->ShowText(juce::String(m_toneMatchSlot + 1));
     SetLabelLocation(kToneMatchCabName, -1, m_toneMatchSlot);
 
     // The export name follows the destination's cab until the user types another name.

@@ -9,6 +9,7 @@
 #include "controls/knobs/KnobMaths.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/DrawableButtonProps.h"
+#include "controls/parts/WidgetEntryLock.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -235,7 +236,8 @@ void ModifierDialog::AddControl(std::unique_ptr<LUMEffectParam> created, const p
         addAndMakeVisible(*component);
     }
     if (control->paramId == kMinParam || control->paramId == kMaxParam)
-        control->LockValueField(modifierdialog::kMinMaxTooltip);
+        if (auto* field = control->As<WidgetEntryLock>())
+            field->LockValueField(modifierdialog::kMinMaxTooltip);
 }
 
 void ModifierDialog::NumberControls()
@@ -483,7 +485,7 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
 controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const
 {
     for (auto* control : m_controls)
-        if (auto* graph = control->Curves())
+        if (auto* graph = control->As<controls::CurveGraph>())
             if (curve < graph->channels.size() && graph->channels[curve].enabled)
                 return graph;
     return nullptr;
@@ -528,7 +530,7 @@ void ModifierDialog::RequestCurveData(bool force)
 {
     const auto now = NowMs();
     for (auto* control : m_controls)
-        if (auto* graph = control->Curves())
+        if (auto* graph = control->As<controls::CurveGraph>())
             for (size_t k = 0; k < graph->channels.size(); ++k)
             {
                 auto& curve = graph->channels[k];

@@ -3,6 +3,7 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "comm/wire/BlockTypeIds.h"
+#include "controls/parts/WidgetItemList.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
@@ -56,9 +57,10 @@ void EditorNamModels::RefreshPlayerModel()
         juce::StringArray labels, texts;
         juce::Array<int> values;
         juce::Array<bool> enabled;
-        if (IsWidgetKind(control, ParamWidgetKind::DropDown) && services.controls != nullptr
+        auto* list = control->As<WidgetItemList>();
+        if (list != nullptr && services.controls != nullptr
             && services.controls->GetValueList(effectId, kModelParam, labels, texts, values, enabled))
-            control->ShowItems(labels, texts, values, enabled);
+            list->ShowItems(labels, texts, values, enabled);
         m_editor.UpdateControlsFromValue(control, entry);
     }
 }

@@ -1,4 +1,5 @@
 #include "blockeditor/remote/MidiRemotePanel.h"
+#include "controls/parts/WidgetItemList.h"
 #include "paramctrl/NexoControlManager.h"
 
 namespace blockeditor
@@ -84,8 +85,10 @@ void MidiRemotePanel::BuildRemoteControls(const std::vector<RemoteBlock>& blocks
     for (const auto& item : BuildRemoteItems(blocks))
     {
         auto* control = AddControl(*item.record, item.page);
-        if (control != nullptr && item.numericEntry)
-            control->TakeDigitsOnly(4); // typed numbers in place of the list
+        if (control == nullptr || !item.numericEntry)
+            continue;
+        if (auto* list = control->As<WidgetItemList>())
+            list->TakeDigitsOnly(4); // typed numbers in place of the list
     }
 }
 

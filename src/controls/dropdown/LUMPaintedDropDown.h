@@ -4,6 +4,7 @@
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
 #include "controls/ParamBinding.h"
+#include "controls/parts/WidgetText.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -27,7 +28,8 @@ class LUMPaintedDropDown : public juce::Component,
                            public juce::SettableTooltipClient,
                            public juce::Timer,
                            public LUMEffectParam_Impl,
-                           public skin::LUMResizableComponent
+                           public skin::LUMResizableComponent,
+                           public WidgetText
 {
 public:
     explicit LUMPaintedDropDown(app::UiPrompts& prompts = appui::SystemPrompts());

@@ -5,6 +5,8 @@
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
 #include "controls/ParamBinding.h"
+#include "controls/parts/WidgetEntryLock.h"
+#include "controls/parts/WidgetText.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,7 +17,9 @@ class LUMRotaryKnob : public juce::Component,
                       public juce::Button::Listener,
                       public juce::SettableTooltipClient,
                       public LUMEffectParam_Impl,
-                      public skin::LUMResizableComponent
+                      public skin::LUMResizableComponent,
+                      public WidgetText,
+                      public WidgetEntryLock
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Knob; }

@@ -2,6 +2,7 @@
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
 #include "controls/ParamBinding.h"
+#include "controls/parts/WidgetFillColour.h"
 #include "skin/LUMResizableComponent.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -32,7 +33,8 @@ private:
 class LUMSliderComponent : public juce::Component,
                            public juce::ChangeListener,
                            public LUMEffectParam_Impl,
-                           public skin::LUMResizableComponent
+                           public skin::LUMResizableComponent,
+                           public WidgetFillColour
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Slider; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/parts/WidgetText.h"
 #include "controls/readout/ReadoutText.h"
 #include "controls/ParamBinding.h"
 #include "skin/LUMResizableComponent.h"
@@ -11,7 +12,8 @@ class KestrelReadout : public juce::Component,
                        public juce::Label::Listener,
                        public juce::TextEditor::Listener,
                        public skin::LUMResizableComponent,
-                       public LUMEffectParam_Impl
+                       public LUMEffectParam_Impl,
+                       public WidgetText
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::TextReadout; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/parts/WidgetNamMetadata.h"
 #include "nam/NamModel.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
@@ -12,7 +13,7 @@ namespace paramctrl
 {
 // The NAM player's read-only metadata view: a label and a value column, or in note-only form one line
 // "Note: " and the gear-type caption. Bound like every parameter control; its parameter hooks do nothing.
-class NamMetadataText : public juce::Component, public LUMEffectParam_Impl
+class NamMetadataText : public juce::Component, public LUMEffectParam_Impl, public WidgetNamMetadata
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::NamText; }

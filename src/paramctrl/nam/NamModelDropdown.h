@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/parts/WidgetTransferTarget.h"
 #include "nam/NamSysEx.h"
 #include "paramctrl/nam/NamGearTypes.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -10,7 +11,7 @@ namespace paramctrl
 // The NAM player's slot drop-down: gear icons, sorts and filters in its picker, and a dropped ".nam" or
 // ".syx" file packed for the slot it shows once the user confirms. It sends nothing itself; its bound listener
 // hears that the transfer is ready and sends the packed messages. Message thread only.
-class NamModelDropdown : public KvDropDownCtrl, public juce::FileDragAndDropTarget
+class NamModelDropdown : public KvDropDownCtrl, public juce::FileDragAndDropTarget, public WidgetTransferTarget
 {
 public:
     // Slot index, metadata out; false when the slot has no record.

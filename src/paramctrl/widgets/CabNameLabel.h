@@ -3,6 +3,7 @@
 #include "appui/JuceUiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
+#include "controls/parts/WidgetSlotLocation.h"
 #include <memory>
 
 namespace app
@@ -19,7 +20,10 @@ namespace paramctrl
 // The cab block's name field of one cab slot, coloured by the cab's resolution. A dropped file or
 // "Import Cab..." brings an impulse response into the slot; "Export Cab..." saves a user cab to ".syx".
 // Message thread only.
-class CabNameLabel : public LUMLabelComponent, public juce::FileDragAndDropTarget, public juce::ChangeListener
+class CabNameLabel : public LUMLabelComponent,
+                     public juce::FileDragAndDropTarget,
+                     public juce::ChangeListener,
+                     public WidgetSlotLocation
 {
 public:
     CabNameLabel(device::KvDeviceManager* deviceManager, app::GlobalConfiguration* configuration,

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/parts/WidgetItemList.h"
 #include "controls/style/OnOffStyle.h"
 #include "paramctrl/records/KindRecords.h"
 #include "paramctrl/widgets/ListPicker.h"
@@ -30,7 +31,7 @@ private:
 };
 
 // A drop-down whose long lists (or any list while Shift is held) open in the shared list picker.
-class KvDropDownCtrl : public DropDownCtrl, public juce::ChangeListener
+class KvDropDownCtrl : public DropDownCtrl, public juce::ChangeListener, public WidgetItemList
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::DropDown; }

@@ -17,7 +17,6 @@ class KvGraphCtrl : public juce::Component,
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Graph; }
-    controls::CurveGraph* Curves() override { return this; }
 
     explicit KvGraphCtrl(const GraphKindProps& record);
 

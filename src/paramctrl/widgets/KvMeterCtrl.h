@@ -2,6 +2,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/LUMLine.h"
 #include "controls/LUMMeter.h"
+#include "controls/parts/WidgetLevels.h"
 #include "controls/readout/KestrelReadout.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
@@ -13,7 +14,8 @@ namespace paramctrl
 class KvMeterCtrl : public juce::Component,
                     public juce::ChangeListener,
                     public LUMEffectParam_Impl,
-                    public skin::LUMResizableComponent
+                    public skin::LUMResizableComponent,
+                    public WidgetLevels
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::Meter; }

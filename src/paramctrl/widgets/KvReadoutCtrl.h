@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
+#include "controls/parts/WidgetText.h"
 #include "controls/readout/KestrelReadout.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
@@ -57,7 +58,7 @@ private:
 };
 
 // The cabinet number: a "#" label and up to four digits, one-based on screen.
-class CabNumReadout : public ReadoutContainer
+class CabNumReadout : public ReadoutContainer, public WidgetText
 {
 public:
     ParamWidgetKind WidgetKind() const override { return ParamWidgetKind::CabNumber; }
