@@ -46,8 +46,11 @@ void LoopbackServer::stop()
     if (m_port == 0 && !isThreadRunning())
         return;
     signalThreadShouldExit();
+    // Closing the listener wakes a waiting accept, and a connection being read ends within one read wait once
+    // the thread is told to exit, so the wait below ends; a timed wait would kill the thread by force on a busy
+    // machine, in the middle of a reply.
     m_listener.close();
-    stopThread(3000);
+    stopThread(-1);
     m_port = 0;
 }
 
