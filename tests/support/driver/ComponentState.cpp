@@ -7,6 +7,8 @@
 #include "controls/list/SLCStatusLine.h"
 #include "controls/list/ScrollableListCell.h"
 #include "controls/slider/LUMSliderBar.h"
+#include "footctrl/editor/FootswitchCtrl.h"
+#include "footctrl/perpreset/PPFootSwitchCtrl.h"
 #include "grid/BlockInformationText.h"
 #include "grid/KvBlockComponent.h"
 #include "paramctrl/nam/NamMetadataInfo.h"
@@ -61,6 +63,10 @@ juce::String CurveOf(const LUMGraphDisplay& display)
 
 juce::String TextOf(juce::Component& component)
 {
+    if (auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component))
+        return footSwitch->GetTapText();
+    if (auto* perPreset = dynamic_cast<footctrl::PPFootSwitchCtrl*>(&component))
+        return perPreset->GetTapCaption();
     if (auto* label = dynamic_cast<juce::Label*>(&component))
         return label->getText();
     if (auto* editor = dynamic_cast<juce::TextEditor*>(&component))
@@ -171,6 +177,21 @@ bool FillOf(juce::Component& component, juce::String& value)
     return true;
 }
 
+// The colour a foot switch lights its LED ring in, as AARRGGBB (transparent while it draws none); false for
+// another component.
+bool RingOf(juce::Component& component, juce::String& value)
+{
+    std::optional<juce::Colour> colour;
+    if (auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component))
+        colour = footSwitch->GetRingColour();
+    else if (auto* perPreset = dynamic_cast<footctrl::PPFootSwitchCtrl*>(&component))
+        colour = perPreset->GetRingColour();
+    if (!colour)
+        return false;
+    value = colour->toDisplayString(true);
+    return true;
+}
+
 juce::String SelectedRowsOf(juce::Component& component)
 {
     juce::StringArray rows;
@@ -253,6 +274,15 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return TextColourOf(component, value);
     else if (property == "fill")
         return FillOf(component, value);
+    else if (property == "ring")
+        return RingOf(component, value);
+    else if (property == "note")
+    {
+        auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component);
+        if (footSwitch == nullptr)
+            return false;
+        value = footSwitch->GetOverrideText();
+    }
     else if (property == "numbercolour")
     {
         auto* cell = dynamic_cast<ScrollableListCell*>(&component);
