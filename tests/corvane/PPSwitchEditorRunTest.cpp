@@ -10,7 +10,7 @@ constexpr auto kPerPresetButton = "bar.btnPerPresetFc";
 constexpr auto kFcButton = "bar.btnFootControl";
 // The layout editor's switch 1 and its override row.
 constexpr auto kLayoutSwitchOne = "fc.switch.1";
-constexpr auto kOverrideList = "fc.ddOverride";
+constexpr auto kOverrideList = "fc.ddOverride", kOverrideHelp = "fc.labelOverrideHelp";
 constexpr auto kOverrideEdit = "fc.btnOverrideEdit";
 constexpr auto kOverrideReset = "fc.btnOverrideClear";
 // The per-preset editor's tap rows and its "Edit Links".
@@ -66,7 +66,17 @@ TEST_F(DrivenRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
     ASSERT_TRUE(driver.WaitForValue(kLayoutSwitchOne, "showing", "1", kStartLimitMs)) << "no layout editor\n" << log();
     ASSERT_TRUE(driver.WaitForValue(kOverrideList, "enabled", "1", kStartLimitMs)) << log();
     ASSERT_EQ(driver.Get(kLayoutSwitchOne, "note"), "") << "the emulated Kestrel starts without overrides";
-    const auto stepOverrideTo = [&](const juce::String& note) {
+    // The list steps from the override the device answered: its help shows once the device has, and the list
+    // shows the override it steps from.
+    ASSERT_TRUE(driver.WaitFor(
+        kOverrideHelp, "text", [](const juce::String& text) { return text.isNotEmpty(); }, kStartLimitMs))
+        << log();
+    const auto stepOverrideTo = [&](const juce::String& from, const juce::String& note) {
+        if (!driver.WaitForValue(kOverrideList, "text", from, kStartLimitMs))
+        {
+            ADD_FAILURE() << "the override list shows " << driver.Get(kOverrideList, "text") << ", not " << from;
+            return false;
+        }
         ActWhenReady({ "key", kOverrideList, "cursor down" }, kStartLimitMs);
         juce::String last;
         const bool shown = driver.WaitFor(
@@ -74,12 +84,12 @@ TEST_F(DrivenRun, PerPresetEditorShowsAndWritesTheDevicesRingColour)
         EXPECT_TRUE(shown) << "switch 1's note reads \"" << last << "\", not \"" << note << "\"\n" << log();
         return shown;
     };
-    ASSERT_TRUE(stepOverrideTo("Override: PP# 1"));
+    ASSERT_TRUE(stepOverrideTo("None", "Override: PP# 1"));
     ActWhenReady({ "click", kOverrideReset }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(kLayoutSwitchOne, "note", "", kStartLimitMs)) << "Reset left the override\n"
                                                                                   << log();
-    ASSERT_TRUE(stepOverrideTo("Override: PP# 1"));
-    ASSERT_TRUE(stepOverrideTo("Override: PP# 2"));
+    ASSERT_TRUE(stepOverrideTo("None", "Override: PP# 1"));
+    ASSERT_TRUE(stepOverrideTo("PP# 1", "Override: PP# 2"));
     ActWhenReady({ "click", kOverrideEdit }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(PerPresetSwitch(2), "showing", "1", kStartLimitMs)) << log();
     EXPECT_TRUE(driver.WaitForValue(PerPresetSwitch(2), "toggle", "1", kStartLimitMs)) << log();

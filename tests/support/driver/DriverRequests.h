@@ -134,7 +134,8 @@
 //                               "fc.ddTapValue1", "fc.ddOverride", "fc.btnOverrideEdit", "fc.editLayoutNumber",
 //                               "fc.btnEditMenu", the layout edit menu's arrow; "fc.btnLayoutMenu", the layout
 //                               chooser's); "fc.btnSwitchEditMenu" the switch area's menu arrow, "fc.labelEzMode"
-//                               the EZ Mode caption, "fc.btnLayoutMaster" the Master Layout
+//                               the EZ Mode caption, "fc.labelOverrideHelp" the override row's help (empty until the
+//                               device has answered the switch's override), "fc.btnLayoutMaster" the Master Layout
 //   fc.switch.<1..12>, fc.layout.<1..8>, fc.swatch.<0..12>   the layout editor's switches (1 to 6 the lower row),
 //                               its layout buttons and its ring colour swatches (0 Default, 1 to 11 the colours, 12
 //                               Off; toggle 1 for the current switch's colour)
