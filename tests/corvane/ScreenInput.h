@@ -375,18 +375,6 @@ inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button =
     XFlush(display);
 }
 
-// A quick double click at a screen point: both clicks reach the editor together.
-inline void DoubleClickAt(Display* display, juce::Point<int> at)
-{
-    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
-    for (int click = 0; click < 2; ++click)
-    {
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    }
-    XFlush(display);
-}
-
 // A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,
 // XK_Shift_L) held from before the press until after the release; 0 drags without one.
 inline void DragWithKeyHeld(Display* display, juce::Point<int> from, juce::Point<int> to, KeySym key)
