@@ -124,6 +124,9 @@ void FcCsMidiDlg::ReadSkinWidgets()
             break;
         auto dropDown = MakeDropDown(*cellLook, PositionOf(*widget) + body, widget->getStringAttribute("label"));
         dropDown->disabledText.clear();
+        static const char* const kFieldIds[] = { "type", "channel", "number", "on", "off" };
+        dropDown->setComponentID(getComponentID() + ".cell." + juce::String(cell / kCsMidiFields + 1) + "."
+                                 + kFieldIds[cell % kCsMidiFields]);
         m_cells[static_cast<size_t>(cell / kCsMidiFields)][static_cast<size_t>(cell % kCsMidiFields)] =
             std::move(dropDown);
         ++cell;

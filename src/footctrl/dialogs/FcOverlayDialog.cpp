@@ -6,6 +6,7 @@
 #include "effects/layouts/EffectLayoutManager.h"
 #include "footctrl/dialogs/ConfigPageChoice.h"
 #include "paramctrl/NexoControlManager.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "panels/paramrequests/ParamValueReplies.h"
@@ -49,6 +50,7 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
     m_unscaledBounds = { 0, 0, DialogFrame::kContentWidth, DialogFrame::kContentHeight };
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(false);
+    setComponentID("fc." + sectionName);
     if (fixedFrame != nullptr)
         m_frame = *fixedFrame;
     ReadSkin(sectionName, fixedFrame != nullptr);
@@ -85,6 +87,7 @@ void FcOverlayDialog::ReadSkin(const juce::String& sectionName, bool fixedFrame)
             m_closeButton->addListener(this);
             m_closeButton->setWantsKeyboardFocus(false);
             m_closeButton->setAlwaysOnTop(true);
+            m_closeButton->setComponentID(getComponentID() + ".close");
             addAndMakeVisible(*m_closeButton);
         }
         else if (name == "labelTitle")
@@ -148,6 +151,10 @@ void FcOverlayDialog::AddControl(std::unique_ptr<LUMEffectParam> created)
         zoomable->AdoptScaleOf(*this);
     if (auto* component = dynamic_cast<juce::Component*>(control))
     {
+        component->setComponentID(getComponentID() + ".param." + juce::String(control->effectId) + "."
+                                  + juce::String(control->paramId));
+        if (auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(control); toggle != nullptr && toggle->GetButton())
+            toggle->GetButton()->setComponentID(component->getComponentID() + ".switch");
         component->setExplicitFocusOrder(m_controls.size());
         component->setTopLeftPosition(component->getX() + m_frame.panel.getX(),
                                       component->getY() + m_frame.panel.getY() + DialogFrame::kTitleHeight);

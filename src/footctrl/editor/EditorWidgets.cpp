@@ -7,6 +7,15 @@
 
 namespace footctrl
 {
+namespace
+{
+// A widget's component ID: "fc." and its skin entry's name ("fc.btnFSConfig"), which the editor's tests find it by.
+void Identify(juce::Component& widget, const juce::XmlElement& entry)
+{
+    widget.setComponentID("fc." + entry.getStringAttribute("name"));
+}
+}
+
 EditorWidgets::EditorWidgets(juce::Component& owner, const skin::SkinManager* skin, app::UiPrompts& prompts)
     : m_owner(owner), m_skin(skin), m_prompts(prompts)
 {
@@ -23,6 +32,7 @@ LUMPaintedButton* EditorWidgets::AddButton(const juce::XmlElement& entry, const 
         return nullptr;
     button->setWantsKeyboardFocus(true);
     button->setHasFocusOutline(true);
+    Identify(*button, entry);
     m_owner.addAndMakeVisible(*button);
     auto* raw = button.get();
     m_buttons.push_back({ name, std::move(button) });
@@ -38,6 +48,7 @@ juce::Button* EditorWidgets::AddImageButton(const juce::XmlElement& entry)
         return nullptr;
     button->rightClickEnabled = false;
     button->setWantsKeyboardFocus(true);
+    Identify(*button, entry);
     m_owner.addAndMakeVisible(*button);
     m_imageButtons.push_back(std::move(button));
     return m_imageButtons.back().get();
@@ -64,6 +75,7 @@ LUMLabelComponent* EditorWidgets::AddEntryField(const juce::XmlElement& entry, i
     field->setInterceptsMouseClicks(true, true);
     field->setEditable(false, true, false);
     field->SetInputRestrictions(maxLength, allowed);
+    Identify(*field, entry);
     return field;
 }
 
@@ -71,6 +83,7 @@ LUMPaintedDropDown* EditorWidgets::AddDropDown(const juce::XmlElement& entry, ju
 {
     auto dropDown = MakeRowDropDown(m_skin, m_prompts, entry);
     dropDown->addChangeListener(&listener);
+    Identify(*dropDown, entry);
     m_owner.addAndMakeVisible(*dropDown);
     m_dropDowns.push_back(std::move(dropDown));
     return m_dropDowns.back().get();

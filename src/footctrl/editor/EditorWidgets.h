@@ -20,7 +20,8 @@ class SkinManager;
 namespace footctrl
 {
 // The widgets the layout editor builds from its skin entries: each is made from its entry, shown on the owner and
-// kept here for the owner's lifetime. Buttons keep the entry's name, by which the owner's callers find them.
+// kept here for the owner's lifetime. Buttons keep the entry's name, by which the owner's callers find them; the
+// buttons, fields and drop-downs have the component ID "fc.<entry name>".
 class EditorWidgets
 {
 public:

@@ -66,6 +66,8 @@ void FcSwitchEditor::BuildSwitchesGroup(const juce::XmlElement& entry)
     else if (name == "btnEditMenu")
     {
         m_switchEditMenu = m_widgets.AddImageButton(entry);
+        if (m_switchEditMenu != nullptr)
+            m_switchEditMenu->setComponentID("fc.btnSwitchEditMenu"); // the layout area has its own "btnEditMenu"
         EditorWidgets::AttachMenu(m_switchEditMenu, [this](juce::Button* button) { m_menus.ShowSwitchMenu(button); });
     }
     else if (IsOneOf(name, kSwitchesButtonNames))
@@ -123,6 +125,7 @@ void FcSwitchEditor::CreateSwitches(const juce::XmlElement& footSwitchSection)
         auto footSwitch = std::make_unique<FootswitchCtrl>("footswitch", m_links.imageDepot);
         footSwitch->CopyProps(props);
         footSwitch->SetIndex(i);
+        footSwitch->setComponentID("fc.switch." + juce::String(i + 1));
         footSwitch->setClickingTogglesState(true);
         footSwitch->setRadioGroupId(kSwitchRadioGroup);
         footSwitch->setTriggeredOnMouseDown(true);

@@ -173,9 +173,11 @@ void FootswitchCtrl::paintButton(juce::Graphics& g, bool highlighted, bool down)
     }
 }
 
+// The keys held with the mouse event being handled: a drop under load is handled long after the button was let go,
+// when the keys may already be up again.
 DropMode FootswitchCtrl::CurrentDropMode()
 {
-    const auto mods = juce::ModifierKeys::getCurrentModifiersRealtime();
+    const auto mods = juce::ModifierKeys::getCurrentModifiers();
     return DropModeOf(mods.isShiftDown(), mods.isCommandDown());
 }
 

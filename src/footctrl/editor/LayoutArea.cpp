@@ -57,7 +57,10 @@ void LayoutArea::Build(const juce::XmlElement& entry)
         m_layoutName->onTextChange = [this] { m_actions.sendLayoutName(m_layoutName->getText()); };
     }
     else if (name == "labelEzMode")
+    {
         m_ezModeLabel = m_widgets.AddLabel(entry, false, false);
+        m_ezModeLabel->setComponentID("fc.labelEzMode");
+    }
     else if (name == "labelEzModeHelp")
         m_ezModeHelp = m_widgets.AddLabel(entry, false, false);
     else if (IsLayoutAreaName(name, kShowEditsNames))
@@ -119,6 +122,7 @@ void LayoutArea::CreateLayoutButtons(const juce::XmlElement& entry)
                                    props.bounds.getY() + kLayoutButtonStep * row);
         button->setButtonText(juce::String(i + 1));
         button->SetParamName(juce::String(i + 1));
+        button->setComponentID("fc.layout." + juce::String(i + 1));
         button->setWantsKeyboardFocus(true);
         button->setHasFocusOutline(true);
         button->onClick = [this, i] { m_actions.changeLayout(i); };
@@ -136,6 +140,7 @@ void LayoutArea::CreateMasterLayoutButton(const juce::XmlElement& entry)
         button->setWantsKeyboardFocus(true);
         button->setHasFocusOutline(true);
         button->onClick = [this] { m_actions.changeLayout(fcparam::kLayoutCount - 1); };
+        button->setComponentID("fc.btnLayoutMaster");
         m_widgets.Owner().addAndMakeVisible(*button);
         m_layoutButtons[fcparam::kLayoutCount - 1] = std::move(button);
     }

@@ -37,7 +37,10 @@ void OverrideControls::Build(const juce::XmlElement& entry)
     if (name == "labelOverride")
         m_title = widgets.AddLabel(entry, false, true);
     else if (name == "labelOverrideHelp")
+    {
         m_help = widgets.AddLabel(entry, false, true);
+        m_help->setComponentID("fc.labelOverrideHelp");
+    }
     else if (name == "ddOverride")
     {
         m_list = widgets.AddDropDown(entry, *this);

@@ -24,6 +24,7 @@ void RingSwatchRow::Create(const juce::XmlElement& entry, juce::Component& owner
                           first.getWidth() * wide + (wide - 1) * (kRowSwatchStep - first.getWidth()),
                           first.getHeight());
         swatch->onClick = [choose, colour] { choose(colour); };
+        swatch->setComponentID("fc.swatch." + juce::String(colour));
         owner.addAndMakeVisible(*swatch);
         m_swatches.push_back(std::move(swatch));
     }

@@ -102,6 +102,7 @@ std::unique_ptr<LUMPaintedButton> PPSwitchEditor::MakeButton(const juce::XmlElem
     if (button == nullptr)
         return nullptr;
     button->setWantsKeyboardFocus(true);
+    button->setComponentID("pp." + entry.getStringAttribute("name"));
     parent.addAndMakeVisible(*button);
     return button;
 }
@@ -195,6 +196,7 @@ void PPSwitchEditor::CreateOverrideRows(const juce::XmlElement& header, const ju
             if (edit == nullptr)
                 continue;
             edit->setTooltip("Edit the per-preset switch of this override.");
+            edit->setComponentID("pp.override." + juce::String(slot) + ".edit");
             edit->setVisible(false);
             edit->onClick = [this, slot] {
                 const int value = m_mirror.GetRow(slot).overrideValue.value;
@@ -221,6 +223,7 @@ void PPSwitchEditor::CreateSwitches()
         auto button = std::make_unique<PPFootSwitchCtrl>(sw);
         button->setTopLeftPosition(SwitchPosition(sw));
         button->onClick = [this, sw] { SelectSwitch(sw); };
+        button->setComponentID("pp.switch." + juce::String(sw + 1));
         button->addMouseListener(this, false);
         m_parentDefinitions.addAndMakeVisible(*button);
         m_switches[static_cast<size_t>(sw)] = std::move(button);
@@ -289,12 +292,14 @@ void PPSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
         field->setEditable(false, true, false);
         field->SetInputRestrictions(fcparam::kCustomLabelLength, {});
         field->setTitle(entry.getStringAttribute("text"));
+        field->setComponentID("pp." + name);
         field->onTextChange = [this, tap] { SendCustomLabel(tap, m_rowsView.Column(tap).custom->getText()); };
         column.custom = field.get();
         m_rowLabels.push_back(std::move(field));
         return;
     }
     auto dropDown = MakeRowDropDown(m_services.skin, Prompts(), entry);
+    dropDown->setComponentID("pp." + name);
     dropDown->addChangeListener(this);
     m_parentDefinitions.addAndMakeVisible(*dropDown);
     if (part == "Category")
@@ -332,6 +337,7 @@ void PPSwitchEditor::CreateSwatches(const juce::XmlElement& entry)
         swatch->setBounds(x, first.getY(), first.getWidth() * wide + (wide - 1) * (kSwatchStep - first.getWidth()),
                           first.getHeight());
         swatch->onClick = [this, colour] { SendRingColour(colour); };
+        swatch->setComponentID("pp.swatch." + juce::String(colour));
         m_parentDefinitions.addAndMakeVisible(*swatch);
         m_swatches.push_back(std::move(swatch));
     }

@@ -7,6 +7,8 @@
 #include "controls/list/SLCStatusLine.h"
 #include "controls/list/ScrollableListCell.h"
 #include "controls/slider/LUMSliderBar.h"
+#include "footctrl/editor/FootswitchCtrl.h"
+#include "footctrl/perpreset/PPFootSwitchCtrl.h"
 #include "grid/BlockInformationText.h"
 #include "grid/KvBlockComponent.h"
 #include "paramctrl/nam/NamMetadataInfo.h"
@@ -63,6 +65,10 @@ juce::String CurveOf(const LUMGraphDisplay& display)
 
 juce::String TextOf(juce::Component& component)
 {
+    if (auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component))
+        return footSwitch->GetTapText();
+    if (auto* perPreset = dynamic_cast<footctrl::PPFootSwitchCtrl*>(&component))
+        return perPreset->GetTapCaption();
     if (auto* label = dynamic_cast<juce::Label*>(&component))
         return label->getText();
     if (auto* editor = dynamic_cast<juce::TextEditor*>(&component))
@@ -181,6 +187,7 @@ bool FillOf(juce::Component& component, juce::String& value)
     return true;
 }
 
+<<<<<<< HEAD
 // Whether the component is a bar pinned to the top of its scroll area while what it heads scrolls under it: the
 // TONE3000 list's column header, the tone page's models toolbar. False for another component.
 bool PinnedOf(juce::Component& component, juce::String& value)
@@ -194,6 +201,20 @@ bool PinnedOf(juce::Component& component, juce::String& value)
     if (list == nullptr || &list->GetHeader() != &component)
         return false;
     value = Flag(list->HeaderStuck());
+=======
+// The colour a foot switch lights its LED ring in, as AARRGGBB (transparent while it draws none); false for
+// another component.
+bool RingOf(juce::Component& component, juce::String& value)
+{
+    std::optional<juce::Colour> colour;
+    if (auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component))
+        colour = footSwitch->GetRingColour();
+    else if (auto* perPreset = dynamic_cast<footctrl::PPFootSwitchCtrl*>(&component))
+        colour = perPreset->GetRingColour();
+    if (!colour)
+        return false;
+    value = colour->toDisplayString(true);
+>>>>>>> h7-fc
     return true;
 }
 
@@ -279,8 +300,20 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return TextColourOf(component, value);
     else if (property == "fill")
         return FillOf(component, value);
+<<<<<<< HEAD
     else if (property == "pinned")
         return PinnedOf(component, value);
+=======
+    else if (property == "ring")
+        return RingOf(component, value);
+    else if (property == "note")
+    {
+        auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component);
+        if (footSwitch == nullptr)
+            return false;
+        value = footSwitch->GetOverrideText();
+    }
+>>>>>>> h7-fc
     else if (property == "numbercolour")
     {
         auto* cell = dynamic_cast<ScrollableListCell*>(&component);

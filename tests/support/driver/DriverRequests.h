@@ -21,9 +21,12 @@
 //                           while a drag and drop started in a drag container, the performance panel, runs: the
 //                           dragged picture stays a moment after its drop), pinned (1 while the TONE3000 list's
 //                           column header or the tone page's models toolbar stays at the top of the scroll area
-//                           over what scrolls under it). The text of a TONE3000 tag chip is the tag it shows, of
-//                           the tone page's description the lines it shows at its height ("; " between them), of
-//                           the results list what its footer says ("End of results")
+//                           over what scrolls under it), ring (the colour a foot switch of the layout or per-preset
+//                           editor lights its LED ring in, AARRGGBB, transparent while it draws none), note (a layout
+//                           editor switch's override note, "Override: PP# 2"). The text of a TONE3000 tag chip is the
+//                           tag it shows, of the tone page's description the lines it shows at its height ("; "
+//                           between them), of the results list what its footer says ("End of results"); the text of
+//                           a foot switch is its tap display text (the layout editor) or its tap caption (per-preset)
 //   click <id> [how] [x y]  a mouse click at the component's centre through its window's mouse routing, or at the
 //                           point x, y of the component's own pixels (a link painted in a text); how is left (the
 //                           default), right, double, shift or ctrl
@@ -141,6 +144,24 @@
 //                               pages (0 General, 1 Workspace, 2 Refresh, 3 Options, 4 Cabinet Import)
 //   prefs.<skin widget name>    a widget of a preferences page ("prefs.btnMidiIn", "prefs.checkShowTooltips",
 //                               "prefs.refreshBubble")
+//   fc.<skin widget name>       a button, field or drop-down of the foot-controller layout editor ("fc.btnFSConfig",
+//                               "fc.btnDevices", "fc.btnCsMidi", "fc.btnLayoutLinks", "fc.btnEZMode", "fc.btnTapCopy",
+//                               "fc.ddTapValue1", "fc.ddOverride", "fc.btnOverrideEdit", "fc.editLayoutNumber",
+//                               "fc.btnEditMenu", the layout edit menu's arrow; "fc.btnLayoutMenu", the layout
+//                               chooser's); "fc.btnSwitchEditMenu" the switch area's menu arrow, "fc.labelEzMode"
+//                               the EZ Mode caption, "fc.labelOverrideHelp" the override row's help (empty until the
+//                               device has answered the switch's override), "fc.btnLayoutMaster" the Master Layout
+//   fc.switch.<1..12>, fc.layout.<1..8>, fc.swatch.<0..12>   the layout editor's switches (1 to 6 the lower row),
+//                               its layout buttons and its ring colour swatches (0 Default, 1 to 11 the colours, 12
+//                               Off; toggle 1 for the current switch's colour)
+//   fc.<dialog section>         a foot-controller dialog ("fc.FcConfigDlg", "fc.FcDevicesDlg", "fc.FcCsMidiDlg",
+//                               "fc.FcLayoutLinksDlg"); its close button "<dialog>.close", its parameter controls
+//                               "<dialog>.param.<effectId>.<paramId>" (an on/off control's switch ".switch"); the CS
+//                               MIDI table's cells "fc.FcCsMidiDlg.cell.<command 1..4>.<type|channel|number|on|off>"
+//   pp.<skin widget name>       a button or row of the per-preset switch editor ("pp.btnLayoutLinks",
+//                               "pp.ddTapCategory", "pp.ddTapValue1", "pp.btnTapCopy")
+//   pp.switch.<1..24>, pp.swatch.<0..12>, pp.override.<slot>.edit   its per-preset switches, its ring colour swatches
+//                               and the Overrides view's "Edit" buttons (slot = layout x 12 + switch, from 0)
 namespace driver
 {
 // What the requests reach beyond the components on the desktop.

@@ -1,4 +1,5 @@
 #include "support/driver/EmulatorArrangements.h"
+#include "emulator/DeviceState.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/driver/DriverRequests.h"
 
@@ -43,6 +44,19 @@ juce::String StoredName(emulator::VirtualKestrel& kestrel, const juce::String& p
     return name ? OkReply({ *name }) : ErrorReply("no preset " + presetWord);
 }
 
+// The live block's value of the parameter on the unit, a fraction of its range.
+juce::String StoredValue(emulator::VirtualKestrel& kestrel, const juce::String& effectWord,
+                         const juce::String& paramWord)
+{
+    std::optional<float> value;
+    kestrel.Emulator().WithState([&](emulator::DeviceState& state) {
+        if (auto* block = emulator::FindLiveBlock(state, effectWord.getIntValue()))
+            if (const auto found = block->values[0].find(paramWord.getIntValue()); found != block->values[0].end())
+                value = found->second;
+    });
+    return value ? OkReply({ juce::String(*value, 3) }) : ErrorReply("no value " + effectWord + " " + paramWord);
+}
+
 juce::String SwitchFault(emulator::EmulatorFaults& faults, const juce::String& fault, const juce::String& valueWord)
 {
     const int value = valueWord.getIntValue();
@@ -71,6 +85,8 @@ juce::String ArrangeEmulator(emulator::VirtualKestrelBackend* kestrels, const ju
         return RenamePreset(kestrel, words);
     if (words.size() == 3 && words[1] == "stored-name")
         return StoredName(kestrel, words[2]);
+    if (words.size() == 4 && words[1] == "value")
+        return StoredValue(kestrel, words[2], words[3]);
     if (words.size() == 3 && words[1] == "vanish")
     {
         kestrel.SetVanished(words[2] != "0");

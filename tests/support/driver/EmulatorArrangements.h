@@ -13,6 +13,8 @@ namespace driver
 //   emulator preset-name <preset> <name>   the stored preset's name becomes name (the words after the number)
 //   emulator cab-name <cab> <name>         the cab's name becomes name; cab is its number, bank x 1024 + slot
 //   emulator stored-name <preset>           answers the stored preset's name
+//   emulator value <effectId> <paramId>    answers the unit's value of a parameter of its live block (channel A),
+//                                           a fraction of the parameter's range, as "0.000"
 //   emulator vanish <1|0>                   the unit's ports vanish (as when its cable is pulled) or come back
 //   emulator fault <name> <value>           switches one misbehaviour on: delay (every reply held value ms),
 //                                           drop-one (answer value more messages, then drop one), refuse-acks
