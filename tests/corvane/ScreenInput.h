@@ -375,37 +375,6 @@ inline void ClickAt(Display* display, juce::Point<int> at, unsigned int button =
     XFlush(display);
 }
 
-<<<<<<< HEAD
-// A quick double click at a screen point: both clicks reach the editor together.
-inline void DoubleClickAt(Display* display, juce::Point<int> at)
-{
-    XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime);
-    for (int click = 0; click < 2; ++click)
-    {
-        XTestFakeButtonEvent(display, 1, True, CurrentTime);
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    }
-=======
-// A drag with the left button from one screen point to another, in steps, with a modifier key (XK_Control_L,
-// XK_Shift_L) held from before the press until after the release; 0 drags without one.
-inline void DragWithKeyHeld(Display* display, juce::Point<int> from, juce::Point<int> to, KeySym key)
-{
-    const KeyCode code = key != 0 ? XKeysymToKeycode(display, key) : KeyCode { 0 };
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-    XTestFakeMotionEvent(display, -1, from.x, from.y, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step)
-        XTestFakeMotionEvent(display, -1, from.x + (to.x - from.x) * step / kSteps,
-                             from.y + (to.y - from.y) * step / kSteps, CurrentTime);
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    if (code != 0)
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
->>>>>>> h7-fc
-    XFlush(display);
-}
-
 inline void PressKey(Display* display, KeySym key)
 {
     const auto code = XKeysymToKeycode(display, key);

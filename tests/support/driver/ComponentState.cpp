@@ -187,7 +187,6 @@ bool FillOf(juce::Component& component, juce::String& value)
     return true;
 }
 
-<<<<<<< HEAD
 // Whether the component is a bar pinned to the top of its scroll area while what it heads scrolls under it: the
 // TONE3000 list's column header, the tone page's models toolbar. False for another component.
 bool PinnedOf(juce::Component& component, juce::String& value)
@@ -201,7 +200,9 @@ bool PinnedOf(juce::Component& component, juce::String& value)
     if (list == nullptr || &list->GetHeader() != &component)
         return false;
     value = Flag(list->HeaderStuck());
-=======
+    return true;
+}
+
 // The colour a foot switch lights its LED ring in, as AARRGGBB (transparent while it draws none); false for
 // another component.
 bool RingOf(juce::Component& component, juce::String& value)
@@ -214,7 +215,6 @@ bool RingOf(juce::Component& component, juce::String& value)
     if (!colour)
         return false;
     value = colour->toDisplayString(true);
->>>>>>> h7-fc
     return true;
 }
 
@@ -300,10 +300,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return TextColourOf(component, value);
     else if (property == "fill")
         return FillOf(component, value);
-<<<<<<< HEAD
     else if (property == "pinned")
         return PinnedOf(component, value);
-=======
     else if (property == "ring")
         return RingOf(component, value);
     else if (property == "note")
@@ -313,7 +311,6 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
             return false;
         value = footSwitch->GetOverrideText();
     }
->>>>>>> h7-fc
     else if (property == "numbercolour")
     {
         auto* cell = dynamic_cast<ScrollableListCell*>(&component);
