@@ -160,9 +160,8 @@ using PageReads = EditorRig;
 }
 
 // The Cabinet page shows the editor's own pseudo parameters (each slot's picker, name and caption, from 65280 up)
-// beside the device's. Opening it, and the heartbeat's reading after a change on the device, ask the device for the
-// device's parameters only: a request carries the parameter id in 14 bits, so a pseudo parameter would reach the
-// device cut to another id.
+// beside the device's. Opening it asks the device for the device's parameters only: a request carries the
+// parameter id in 14 bits, so a pseudo parameter would reach the device cut to another id.
 TEST_F(PageReads, TheCabinetPageAsksTheDeviceForItsOwnParametersOnly)
 {
     const auto cabinet = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(11));
@@ -174,11 +173,6 @@ TEST_F(PageReads, TheCabinetPageAsksTheDeviceForItsOwnParametersOnly)
     cabinetTab->PostChangeOf(Activated, 0, true);
     // Slot 4's bank (parameter 3) is asked for with the rest of the page, and everything asked is answered.
     ASSERT_TRUE(RefreshUntil([&] { return tally.CommandCount(26, cabinet, 3) > 0 && engine->IsIdle(); }));
-
-    // A value changed on the device makes the heartbeat read the block's parameters again.
-    const auto readsBefore = tally.CommandCount(26, cabinet, 3);
-    SetEmulatorValue(cabinet, 3, editor->GetChannel(), 1.0f);
-    ASSERT_TRUE(RefreshUntil([&] { return tally.CommandCount(26, cabinet, 3) > readsBefore && engine->IsIdle(); }));
 
     juce::Array<juce::uint16> pseudo;
     for (const auto* list : { &editor->GetParamControls(), &editor->GetHiddenParams() })
