@@ -1,5 +1,6 @@
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/UnknownParameters.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -106,7 +107,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
     for (auto* hidden : m_editor.GetHiddenParams())
     {
         const auto effectId = hidden->effectId != 0 ? hidden->effectId : block;
-        if (IsDue(effectId, *hidden))
+        if (!IsPseudoParameter(hidden->paramId) && IsDue(effectId, *hidden))
         {
             visits::MarkSent(hidden->valueRequest, nowMs);
             m_editor.SendCommand26(effectId, hidden->paramId);

@@ -97,6 +97,10 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {
+    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
+    // cut without a word.
+    constexpr juce::uint32 kFourteenBits = 0x3FFF;
+    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
     record.arg1 = arg1;

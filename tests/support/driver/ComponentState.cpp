@@ -249,6 +249,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         value = Flag(component.isEnabled());
     else if (property == "focused")
         value = Flag(component.hasKeyboardFocus(true));
+    else if (property == "pressed")
+        value = Flag(component.isMouseButtonDown(true));
     else if (property == "bounds")
     {
         const auto bounds = component.getScreenBounds();
