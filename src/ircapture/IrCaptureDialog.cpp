@@ -20,7 +20,8 @@ const juce::Colour kTitleBar { 0xFF2A2A2A };
 const juce::Colour kFrame { 0xFF888888 };
 }
 
-IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(appui::CommContextOf(links))
+IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links)
+    : m_links(links), m_session(appui::CommContextOf(links), device::CaptureKeyOf(links.device))
 {
     setBounds(0, 0, kWidth, kHeight);
     setComponentID("ircapture.dialog");

@@ -116,8 +116,8 @@ void IrCaptureDialog::ExportCapture()
     if (m_links.settings != nullptr)
         m_links.settings->m_mruDirectory =
             chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
-    const auto error =
-        ircapturejobs::ExportCaptureFiles(chosen, NameText().trim(), m_session.GetDump(), m_session.GetSamples());
+    const auto error = ircapturejobs::ExportCaptureFiles(chosen, NameText().trim(), m_session.GetDump(),
+                                                         m_session.GetSamples(), m_session.GetKey());
     if (error.isNotEmpty())
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture", error, this);
 }

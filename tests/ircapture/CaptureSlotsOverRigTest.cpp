@@ -129,11 +129,9 @@ TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKn
 // editor's cab picker for a Cabinet slot lists it.
 TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicker)
 {
-    struct TestKey
-    {
-        TestKey() { ir::SetCaptureCipherKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu }); }
-        ~TestKey() { ir::SetCaptureCipherKey(std::nullopt); }
-    } key;
+    const ir::CaptureKey key = ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu };
+    manager->SetCaptureKey(key);
+    Device().Emulator().SetCaptureKey(key);
     ircapture::IrCaptureLinks links;
     links.skin = &testsupport::EditorSkin();
     links.device = manager.get();
