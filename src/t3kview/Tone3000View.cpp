@@ -1,4 +1,5 @@
 #include "t3kview/Tone3000View.h"
+#include "appui/JuceUiPrompts.h"
 #include "t3b/AssetPage.h"
 #include "t3b/Colours.h"
 #include "t3kview/CreatorsPage.h"
@@ -14,7 +15,7 @@
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
       m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName),
+      m_prompts(appui::PromptsOr(links.prompts)), m_appName(appName),
       m_downloads(*this, m_client, m_prompts, m_appName), m_guidance(*this, m_downloads),
       m_menus(*this, m_client, m_prompts, m_launcher), m_preview(*this)
 {

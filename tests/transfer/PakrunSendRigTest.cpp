@@ -54,6 +54,7 @@ protected:
         links.clock = &clock;
         links.applicationData = folder.child("data");
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        links.prompts = &prompts;
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SetModelTable(device.GetModels(), { &device });
         dialog->SelectModel(device.GetModels()[0], &device);
@@ -116,6 +117,8 @@ protected:
     transfer::PakrunLookAndFeel look { &skin };
     std::unique_ptr<comm::MidiProcessing> engine;
     transfer::KestrelDevice device;
+    // The window's menus and file choosers answer from here.
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<PakrunDialog> dialog;
     juce::StringArray notices, sheets;
     int answer = 1;
@@ -293,9 +296,6 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
 // writes to) says so at once and keeps the file chosen before; nothing else is sent.
 TEST_F(SendRig, UnreadableChoicesSayWhyAndKeepTheEarlierFile)
 {
-    auto& previous = app::UiPrompts::System();
-    app::ScriptedUiPrompts prompts;
-    app::UiPrompts::InstallSystem(prompts);
     const auto earlier = folder.child("earlier.syx");
     ASSERT_TRUE(earlier.replaceWithData(sendblocks::Presets(1).getData(), sendblocks::Presets(1).getSize()));
     prompts.fileAnswers.push_back(earlier);
@@ -323,7 +323,6 @@ TEST_F(SendRig, UnreadableChoicesSayWhyAndKeepTheEarlierFile)
         dialog->Tick();
         EXPECT_TRUE(dialog->FindWidget("btnBegin")->isEnabled());
     }
-    app::UiPrompts::InstallSystem(previous);
 }
 
 // Only one file at a time, and only while the output is open and nothing is being sent.
@@ -344,9 +343,6 @@ TEST_F(SendRig, DragInterest)
 // "<< none >>" closes that port. A dismissed menu changes nothing.
 TEST_F(SendRig, DeviceAndPortMenus)
 {
-    auto& previous = app::UiPrompts::System();
-    app::ScriptedUiPrompts prompts;
-    app::UiPrompts::InstallSystem(prompts);
     auto* deviceMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddDevice"));
     auto* inputMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddInput"));
     ASSERT_TRUE(deviceMenu != nullptr && inputMenu != nullptr);
@@ -367,7 +363,6 @@ TEST_F(SendRig, DeviceAndPortMenus)
     prompts.menuAnswers.push_back(-1);
     inputMenu->onClick();
     EXPECT_FALSE(engine->IsInputOpen());
-    app::UiPrompts::InstallSystem(previous);
 }
 
 // A model that offers the MIDI buffer delay shows its slider in send mode; at its largest value the emulated

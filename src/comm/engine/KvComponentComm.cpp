@@ -67,6 +67,7 @@ KvComponentComm::~KvComponentComm()
 
 SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
 {
+    jassert(transaction != nullptr);
     if (m_context.engine == nullptr)
         return nullptr;
     m_pending.push_back(transaction);
@@ -226,6 +227,7 @@ void KvComponentComm::EndUndoGesture()
 
 void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
 {
+    jassert(slot < m_slots.size());
     if (slot < m_slots.size())
         SendOrQueue(request, m_slots[slot]);
 }
@@ -356,7 +358,7 @@ void KvComponentComm::HandleEnded(const EndedRequest& ended)
     {
         if ((transaction->GetOwnerFlags() & SysExTransaction::ReportTimeout) != 0)
         {
-            auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::System();
+            auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::Headless();
             prompts.ShowMessage(app::UiPrompts::Icon::Warning,
                                 "KvComponentComm: Message timed out. Recvd "
                                     + juce::String(transaction->GetReplyCount()) + ", expected "
