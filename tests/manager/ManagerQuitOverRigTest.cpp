@@ -54,3 +54,19 @@ TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
     EXPECT_TRUE(rig->engine->IsCommPaused());
     EXPECT_FALSE(rig->settings->m_mainWindowState.isEmpty());
 }
+
+// Quitting when no command ever needed the manager asks nothing about it, builds nothing and still stops the
+// polls and pauses the engine.
+TEST_F(ManagerOverRig, QuitWithTheManagerNeverOpenedAsksNothing)
+{
+    using namespace managerquit;
+    OpenWindow();
+    ASSERT_EQ(window->GetContent()->GetManager(), nullptr);
+    rig->settings->ApplyRefreshPeriods();
+    rig->prompts.shown.clear();
+    EXPECT_TRUE(window->PrepareToQuit());
+    EXPECT_TRUE(rig->prompts.shown.empty());
+    EXPECT_EQ(window->GetContent()->GetManager(), nullptr);
+    EXPECT_FALSE(PollsRun(*rig->settings));
+    EXPECT_TRUE(rig->engine->IsCommPaused());
+}
