@@ -18,7 +18,6 @@
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
-#include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "manager/TulvarManageDialog.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "panels/tuner/TunerContent.h"
@@ -286,13 +285,10 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
 // The first screen builds only what it shows and what its commands need at once; the songs and setlists dialog,
 // the scene manager, the foot-controller editors and the preset, cab and NAM manager are built on their first
 // opening, each in its place among the children and in its turn among the dialogs and pop-ups, at the content's
-// zoom, with its heartbeat visit.
+// zoom.
 TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
 {
-    mainwindow::requests::DeviceRequestProcessor visits({});
-    content->RegisterVisits(visits);
     EXPECT_EQ(content->GetSongSetListDlg(), nullptr);
-    EXPECT_EQ(visits.GetVisit(mainwindow::requests::VisitSlot::SongSetListDlg), nullptr);
     EXPECT_EQ(content->GetSceneManager(), nullptr);
     EXPECT_EQ(content->FootController().GetFcSwitchEditor(), nullptr);
     EXPECT_EQ(content->FootController().GetPPSwitchEditor(), nullptr);
@@ -329,13 +325,11 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_TRUE(perPreset->isVisible());
     content->HidePopups(false);
     EXPECT_FALSE(perPreset->isVisible());
-    EXPECT_NE(visits.GetVisit(mainwindow::requests::VisitSlot::SongSetListDlg), nullptr);
 
     // The manager and its scan dialog come when a command first needs them; until then the command target's
     // questions get the answers of a manager never shown.
     EXPECT_EQ(content->GetManager(), nullptr);
     EXPECT_EQ(content->GetBrowserScan(), nullptr);
-    EXPECT_EQ(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr);
     auto* panel = content->GetManagerPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->IsShown());
@@ -352,7 +346,6 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_EQ(unbuilt.autoAuditionEnabled, built.autoAuditionEnabled);
     EXPECT_EQ(unbuilt.browserItemCount, built.browserItemCount);
     EXPECT_EQ(unbuilt.hasPendingChanges, built.hasPendingChanges);
-    EXPECT_NE(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr) << "its heartbeat visit";
     EXPECT_LT(index(content->GetSequencerDialog()), index(content->GetBrowserScan()));
     EXPECT_LT(index(content->GetBrowserScan()), index(content->GetPreferences()));
     EXPECT_EQ(manager->getTransform(), juce::AffineTransform::scale(2.0f));
@@ -362,7 +355,6 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     panel->ShowTab(&listener, 3);
     EXPECT_EQ(content->GetManager(), manager) << "built once";
     EXPECT_EQ(panel->GetCurrentTab(), 3);
-    content->UnregisterVisits(visits);
 }
 
 // The bar's "Block Information" button is lit exactly while the grid shows block information.

@@ -1,6 +1,7 @@
 #include "ManagerOverRig.h"
 #include "comm/engine/MidiProcessing.h"
 #include "controls/list/ListChangeCode.h"
+#include "mainwindow/Heartbeat.h"
 
 using managerrig::ManagerOverRig;
 
@@ -56,12 +57,14 @@ TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
 }
 
 // Quitting when no command ever needed the manager asks nothing about it, builds nothing and still stops the
-// polls and pauses the engine.
+// polls and pauses the engine; the manager's heartbeat visit comes with the manager.
 TEST_F(ManagerOverRig, QuitWithTheManagerNeverOpenedAsksNothing)
 {
     using namespace managerquit;
     OpenWindow();
     ASSERT_EQ(window->GetContent()->GetManager(), nullptr);
+    auto& visits = window->GetHeartbeat().GetRequests();
+    EXPECT_EQ(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr);
     rig->settings->ApplyRefreshPeriods();
     rig->prompts.shown.clear();
     EXPECT_TRUE(window->PrepareToQuit());
@@ -69,4 +72,8 @@ TEST_F(ManagerOverRig, QuitWithTheManagerNeverOpenedAsksNothing)
     EXPECT_EQ(window->GetContent()->GetManager(), nullptr);
     EXPECT_FALSE(PollsRun(*rig->settings));
     EXPECT_TRUE(rig->engine->IsCommPaused());
+
+    auto& built = window->GetContent()->BuiltManager();
+    EXPECT_NE(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr) << "registered when built";
+    EXPECT_EQ(&window->GetContent()->BuiltManager(), &built) << "built once";
 }
