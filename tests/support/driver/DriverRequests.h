@@ -11,8 +11,9 @@
 //                           down on it or a child, as in a drag, has not been let go), bounds (x y w h on the screen), text
 //                           (a NAM metadata view's lines, "label value" each, separated by "; "), value, toggle,
 //                           selected (the selected rows, comma-separated), rows (a list's row count), title (a
-//                           window's name), tooltip, textcolour (the colour a label, text field or button draws
-//                           its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
+//                           window's name), titlebars (the title bars its window shows: "system" for the window
+//                           manager's, "drawn" for its own, space-separated), tooltip, textcolour (the colour a
+//                           label, text field or button draws its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
 //                           list cell fills its surface with, a slider its value bar, AARRGGBB; empty for a cell
 //                           with no fill of its own), numbercolour (a list cell's own number colour, empty when it
 //                           has none), modifier (1 while a parameter control's parameter has a modifier),
