@@ -3,8 +3,6 @@
 
 namespace ui
 {
-ImageLoader* ImageLoader::instance = nullptr;
-
 class ImageLoader::Job : public juce::ThreadPoolJob
 {
 public:
@@ -41,10 +39,7 @@ private:
     int m_size;
 };
 
-ImageLoader::ImageLoader()
-{
-    instance = this;
-}
+ImageLoader::ImageLoader() = default;
 
 ImageLoader::~ImageLoader()
 {
@@ -52,8 +47,6 @@ ImageLoader::~ImageLoader()
     // Fetches in flight end now, so the pool's bounded wait never has a thread to kill.
     m_http.shutdown();
     m_pool.removeAllJobs(true, 2000);
-    if (instance == this)
-        instance = nullptr;
 }
 
 void ImageLoader::subscribe(const juce::String& url, int size, std::function<void(const juce::Image&)> callback,
