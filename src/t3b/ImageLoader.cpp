@@ -3,8 +3,6 @@
 
 namespace ui
 {
-ImageLoader* ImageLoader::instance = nullptr;
-
 void ImageLoader::Load(juce::WeakReference<ImageLoader> self, const juce::String& url, int size)
 {
     {
@@ -24,10 +22,7 @@ void ImageLoader::Load(juce::WeakReference<ImageLoader> self, const juce::String
     });
 }
 
-ImageLoader::ImageLoader()
-{
-    instance = this;
-}
+ImageLoader::ImageLoader() = default;
 
 ImageLoader::~ImageLoader()
 {
@@ -35,8 +30,6 @@ ImageLoader::~ImageLoader()
     // Fetches in flight end now, so the wait for the threads is short.
     m_http.shutdown();
     m_jobs.Stop();
-    if (instance == this)
-        instance = nullptr;
 }
 
 void ImageLoader::subscribe(const juce::String& url, int size, std::function<void(const juce::Image&)> callback,

@@ -23,9 +23,6 @@ public:
     ImageLoader();
     ~ImageLoader();
 
-    // The loader the browser made; null when there is none.
-    static ImageLoader* instance;
-
     // Calls back at once with a cached picture; otherwise once it arrives. Message thread; url not empty.
     void subscribe(const juce::String& url, int size, std::function<void(const juce::Image&)> callback,
                    Subscription& subscription);

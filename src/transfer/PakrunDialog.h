@@ -51,6 +51,8 @@ struct PakrunLinks
     app::Launcher* launcher = nullptr;
     // The device and port menus and the file choosers; the program's dialogs when null.
     app::UiPrompts* prompts = nullptr;
+    // Any thread, after a post to the message thread: wakes the modal loop the window runs in; may be empty.
+    std::function<void()> wakeModalLoop;
 };
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
