@@ -86,7 +86,7 @@ public:
     // bound control shows the device's value. The clock stands still while the emulator answers in real time: a
     // clock run on by each pump would time the requests out before their replies came, and with the block's
     // change counter unchanged nothing would read them again.
-    bool ShowFirstValues(footctrl::FcOverlayDialog& dialog)
+    bool ShowFirstValues(panels::FcOverlayDialog& dialog)
     {
         clock.Advance(kRefreshIntervalMs + 1);
         dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()), kRefreshIntervalMs);
@@ -146,7 +146,7 @@ private:
 };
 
 // Opens a dialog (controls built, the first values read and shown) and closes it again untimed.
-void OpenDialog(benchmark::State& state, const std::function<footctrl::FcOverlayDialog&(DialogsOverEmulator&)>& open)
+void OpenDialog(benchmark::State& state, const std::function<panels::FcOverlayDialog&(DialogsOverEmulator&)>& open)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
     benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
@@ -177,7 +177,7 @@ void OpenDialog(benchmark::State& state, const std::function<footctrl::FcOverlay
 // Budget: 50 ms.
 void OpenSequencerDialog(benchmark::State& state)
 {
-    OpenDialog(state, [](DialogsOverEmulator& rig) -> footctrl::FcOverlayDialog& {
+    OpenDialog(state, [](DialogsOverEmulator& rig) -> panels::FcOverlayDialog& {
         rig.sequencer->Open(*rig.sequencerPage, nullptr);
         return *rig.sequencer;
     });
@@ -187,7 +187,7 @@ BENCHMARK(OpenSequencerDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Budget: 30 ms.
 void OpenFcConfig(benchmark::State& state)
 {
-    OpenDialog(state, [](DialogsOverEmulator& rig) -> footctrl::FcOverlayDialog& {
+    OpenDialog(state, [](DialogsOverEmulator& rig) -> panels::FcOverlayDialog& {
         rig.fcConfig->Open();
         return *rig.fcConfig;
     });

@@ -521,6 +521,9 @@ void KvEffectEditorContent::SendNameCommand80(const juce::String& name)
 
 void KvEffectEditorContent::SendCommandMessage(juce::uint32 command, const juce::uint8* payload, juce::uint32 length)
 {
+    jassert(command <= 0xFFFF);
+    jassert(length <= comm::kMaxCommandPayload);
+    jassert(payload != nullptr || length == 0);
     comm::CommandRecord record;
     record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
     record.payloadLength = length;

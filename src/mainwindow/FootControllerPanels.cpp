@@ -62,7 +62,7 @@ void FootControllerPanels::BuildPPSwitchEditor()
 // The layout editor's dialogs cover the whole content; hidden until the editor's buttons open them.
 void FootControllerPanels::BuildFcDialogs()
 {
-    footctrl::FcDialogLinks links;
+    panels::FcDialogLinks links;
     static_cast<appui::PanelServices&>(links) = m_links;
     links.layouts = m_links.layouts;
     links.controls = m_links.controls;

@@ -4,7 +4,7 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/DeviceState.h"
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 #include "paramctrl/KvControlManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -45,9 +45,9 @@ protected:
     }
 
     // A dialog that needs more than the shared links builds them here.
-    virtual std::unique_ptr<Dialog> MakeDialog(const footctrl::FcDialogLinks& links)
+    virtual std::unique_ptr<Dialog> MakeDialog(const panels::FcDialogLinks& links)
     {
-        if constexpr (std::is_constructible_v<Dialog, const footctrl::FcDialogLinks&>)
+        if constexpr (std::is_constructible_v<Dialog, const panels::FcDialogLinks&>)
             return std::make_unique<Dialog>(links);
         else
             return nullptr;
@@ -59,9 +59,9 @@ protected:
         manager->StopThreads();
     }
 
-    footctrl::FcDialogLinks Links(const skin::SkinManager* skin)
+    panels::FcDialogLinks Links(const skin::SkinManager* skin)
     {
-        footctrl::FcDialogLinks links;
+        panels::FcDialogLinks links;
         links.skin = skin;
         links.device = manager.get();
         links.effects = &effects;

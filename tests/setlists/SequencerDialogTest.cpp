@@ -16,10 +16,10 @@ constexpr juce::uint16 kControllers = 2;
 class SequencerRig : public fcdialogtest::FcDialogRig<setlists::SequencerDialog>
 {
 protected:
-    std::unique_ptr<setlists::SequencerDialog> MakeDialog(const footctrl::FcDialogLinks& links) override
+    std::unique_ptr<setlists::SequencerDialog> MakeDialog(const panels::FcDialogLinks& links) override
     {
         setlists::SequencerLinks sequencer;
-        static_cast<footctrl::FcDialogLinks&>(sequencer) = links;
+        static_cast<panels::FcDialogLinks&>(sequencer) = links;
         sequencer.performMenu = commands::PerformMenuTable;
         return std::make_unique<setlists::SequencerDialog>(sequencer);
     }

@@ -424,6 +424,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
 
 void ModifierDialog::SendCommandMessage(juce::uint32 command, juce::uint32 arg1, juce::uint32 arg2)
 {
+    jassert(command <= 0xFFFF);
     comm::CommandRecord record;
     record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
     record.arg1 = arg1;

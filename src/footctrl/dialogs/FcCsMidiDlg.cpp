@@ -41,7 +41,7 @@ bool IsBeingTyped(paramctrl::KvDropDownCtrl& dropDown)
 }
 }
 
-FcCsMidiDlg::FcCsMidiDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "FcCsMidiDlg")
+FcCsMidiDlg::FcCsMidiDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcCsMidiDlg")
 {
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();

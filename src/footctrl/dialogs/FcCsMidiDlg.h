@@ -1,7 +1,7 @@
 #pragma once
 #include "effects/MirroredValue.h"
 #include "footctrl/dialogs/CsMidiFields.h"
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 #include <array>
 
 class LUMPaintedButton;
@@ -16,10 +16,10 @@ namespace footctrl
 // (its "Control Switch" choice), the switch's enable and a table of its four commands by type, channel, number,
 // on value and off value, with a Reset of the switch. Every field is a Global block parameter read with command
 // 27 while the dialog shows and written at once. Built once from its skin section and only hidden when dismissed.
-class FcCsMidiDlg : public FcOverlayDialog
+class FcCsMidiDlg : public panels::FcOverlayDialog
 {
 public:
-    explicit FcCsMidiDlg(const FcDialogLinks& links);
+    explicit FcCsMidiDlg(const panels::FcDialogLinks& links);
     ~FcCsMidiDlg() override;
 
     // Shows the dialog on the control switch the device is editing, with the fields' value lists.

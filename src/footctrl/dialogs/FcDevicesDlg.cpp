@@ -18,9 +18,9 @@ bool FcDevicesDlg::ReadsValueOnly(const LUMEffectParam& control) const
 void FcDevicesDlg::OnParamValue(const comm::ParamValueEntry& entry)
 {
     if (!IsStatus(entry.effectId, entry.parameterId))
-        return FcOverlayDialog::OnParamValue(entry);
+        return panels::FcOverlayDialog::OnParamValue(entry);
     auto status = entry;
     status.text = ControllerStatusText(static_cast<juce::uint32>(entry.integerValue));
-    FcOverlayDialog::OnParamValue(status);
+    panels::FcOverlayDialog::OnParamValue(status);
 }
 }

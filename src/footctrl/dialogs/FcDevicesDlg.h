@@ -1,17 +1,17 @@
 #pragma once
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 
 namespace footctrl
 {
 // The foot controllers at the device's four positions: each one's current and startup layout and view, the
 // controller it mirrors and its status ("(not connected)" or its firmware), from the Foot Controller layout's
 // "Devices" variant for the connected firmware; built afresh on each opening.
-class FcDevicesDlg : public FcOverlayDialog
+class FcDevicesDlg : public panels::FcOverlayDialog
 {
 public:
     static constexpr juce::uint16 kFirstStatusParam = 5594;
 
-    explicit FcDevicesDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "FcDevicesDlg") {}
+    explicit FcDevicesDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcDevicesDlg") {}
 
     void Open() { OpenWithVariant("Devices"); }
 

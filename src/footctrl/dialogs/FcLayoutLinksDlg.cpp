@@ -47,7 +47,8 @@ bool LinkOfName(const juce::String& name, int& kind, int& controller)
 }
 }
 
-FcLayoutLinksDlg::FcLayoutLinksDlg(const FcDialogLinks& links) : FcOverlayDialog(links, "FcLayoutLinksDlg")
+FcLayoutLinksDlg::FcLayoutLinksDlg(const panels::FcDialogLinks& links)
+    : panels::FcOverlayDialog(links, "FcLayoutLinksDlg")
 {
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();

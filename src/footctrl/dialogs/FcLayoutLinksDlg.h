@@ -1,5 +1,5 @@
 #pragma once
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 #include "footctrl/dialogs/LayoutLinkParams.h"
 #include <array>
 
@@ -13,10 +13,10 @@ namespace footctrl
 // The layout links of one switch: for each of the four controllers, the layout and (from firmware 12.06) the view
 // that the switch's tap and its hold move it to. Each choice is one device parameter, written at once and read
 // with command 27 while the dialog shows. Built once from its skin section and only hidden when dismissed.
-class FcLayoutLinksDlg : public FcOverlayDialog
+class FcLayoutLinksDlg : public panels::FcOverlayDialog
 {
 public:
-    explicit FcLayoutLinksDlg(const FcDialogLinks& links);
+    explicit FcLayoutLinksDlg(const panels::FcDialogLinks& links);
     ~FcLayoutLinksDlg() override;
 
     // Shows the links of switch 0 to 11 of layout 0 to 8, or of per-preset switch switchIndex for a negative

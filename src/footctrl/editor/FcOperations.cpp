@@ -1,6 +1,7 @@
 #include "footctrl/editor/FcOperations.h"
 #include "app/TraceLine.h"
 #include "device/NexoDeviceManager.h"
+#include "footctrl/editor/LayoutAddresses.h"
 
 namespace footctrl
 {
@@ -53,11 +54,16 @@ std::unique_ptr<FcOperations> MakeDeviceOperations(device::NexoDeviceManager& de
 
 juce::uint32 SwitchArgument(int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return (static_cast<juce::uint32>(layout) << 16) | (static_cast<juce::uint32>(sw) & 0xFFFFu);
 }
 
 juce::uint32 SwapArgument(DropMode mode, int target, int source, int layout)
 {
+    jassert(juce::isPositiveAndBelow(target, fcparam::kSwitchCount)
+            && juce::isPositiveAndBelow(source, fcparam::kSwitchCount)
+            && juce::isPositiveAndBelow(layout, fcparam::kLayoutCount));
     return Byte(static_cast<int>(mode)) | (Byte(target) << 8) | (Byte(source) << 16) | (Byte(layout) << 24);
 }
 }

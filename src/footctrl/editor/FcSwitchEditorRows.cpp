@@ -65,6 +65,7 @@ void FcSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
 
 void FcSwitchEditor::SendValue(int parameterId, int value, bool coalesce)
 {
+    jassert(juce::isPositiveAndBelow(parameterId, 0x10000));
     SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(parameterId), comm::CommandIds::kSetValue,
                    static_cast<float>(value) },
                  coalesce, nullptr);

@@ -243,6 +243,7 @@ FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown) const
     const int parameter = ParameterOf(dropDown).first;
     if (parameter < 0)
         return std::nullopt;
+    jassert(parameter < 0x10000);
     comm::ParamSetRequest request { m_rows.GetEffect(), static_cast<juce::uint16>(parameter), 0, 0.0f };
     const auto code = dropDown->GetChangeCode();
     if (code == ParamChangeCode::ValueChanged)

@@ -1,6 +1,7 @@
 #include "footctrl/editor/LayoutClipboards.h"
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
+#include "footctrl/editor/LayoutAddresses.h"
 #include <utility>
 
 namespace footctrl
@@ -29,6 +30,7 @@ bool LayoutClipboards::Ask(const juce::String& message)
 // wait rather than left with a clipboard that never fills.
 void LayoutClipboards::CopyLayout(int layout)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount));
     m_layout.Reset();
     if (m_operations.Start(device::OP_FC_COPY_LAYOUT, static_cast<juce::uint32>(layout)))
         m_copiedLayout = layout;
@@ -38,6 +40,7 @@ void LayoutClipboards::CopyLayout(int layout)
 
 void LayoutClipboards::PasteLayout(int layout)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount));
     if (!HasLayout())
     {
         Warn("Layout clipboard has no data.");
@@ -53,6 +56,7 @@ void LayoutClipboards::PasteLayout(int layout)
 
 void LayoutClipboards::ClearLayout(int layout)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount));
     if (Ask("Are you sure you want to reset ALL tap and hold switches in the current layout?"))
         m_operations.Start(device::OP_FC_CLEAR_LAYOUT, static_cast<juce::uint32>(layout));
 }
@@ -65,12 +69,16 @@ void LayoutClipboards::ClearAllLayouts()
 
 void LayoutClipboards::CopySwitch(int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     m_switch = {};
     m_operations.Start(device::OP_FC_COPY_SWITCH, SwitchArgument(layout, sw));
 }
 
 void LayoutClipboards::PasteSwitch(int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     if (!HasSwitch())
     {
         Warn("Switch clipboard has no data.");
@@ -86,12 +94,17 @@ void LayoutClipboards::PasteSwitch(int layout, int sw)
 
 void LayoutClipboards::ResetSwitch(int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     if (Ask("Are you sure you want to reset the tap and hold in the current switch?"))
         m_operations.Start(device::OP_FC_CLEAR_SWITCH, SwitchArgument(layout, sw));
 }
 
 void LayoutClipboards::DropSwitch(int layout, int source, int target, DropMode mode)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount));
+    jassert(juce::isPositiveAndBelow(source, fcparam::kSwitchCount)
+            && juce::isPositiveAndBelow(target, fcparam::kSwitchCount));
     if (source == target)
         return;
     m_operations.Start(device::OP_FC_SWAP_SWITCH, SwapArgument(mode, target, source, layout));

@@ -28,6 +28,7 @@ void LayoutMirror::SelectLayout(int layout)
 bool AskForValue(std::vector<FcRequest>& requests, std::uint32_t nowMs, bool everything, TrackedValue& value, bool text,
                  std::uint16_t effectId, int parameterId)
 {
+    jassert(juce::isPositiveAndBelow(parameterId, 0x10000));
     if (!everything && value.IsPending(nowMs))
         return false;
     value.MarkRequested(nowMs);
@@ -90,6 +91,7 @@ std::vector<FcRequest> LayoutMirror::TakeDueOverrideRequests(std::uint32_t nowMs
 
 int LayoutMirror::EffectiveRing(int sw, const int* categoryDefaults) const
 {
+    jassert(categoryDefaults != nullptr);
     const auto& summary = m_switches[static_cast<size_t>(juce::jlimit(0, fcparam::kSwitchCount - 1, sw))];
     int presetColours[fcparam::kPerPresetCount] = {};
     for (size_t i = 0; i < m_presetColours.size(); ++i)

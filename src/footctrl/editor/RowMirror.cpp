@@ -5,22 +5,32 @@ namespace footctrl
 {
 int RowMirror::CategoryParameter(bool tap, int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return tap ? fcparam::TapCategory(layout, sw) : fcparam::HoldCategory(layout, sw);
 }
 int RowMirror::FunctionParameter(bool tap, int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return tap ? fcparam::TapFunction(layout, sw) : fcparam::HoldFunction(layout, sw);
 }
 int RowMirror::DisplayParameter(bool tap, int layout, int sw)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return tap ? fcparam::TapDisplay(layout, sw) : fcparam::HoldDisplay(layout, sw);
 }
 int RowMirror::CustomParameter(bool tap, int layout, int sw, int character)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return tap ? fcparam::TapCustom(layout, sw, character) : fcparam::HoldCustom(layout, sw, character);
 }
 int RowMirror::ValueParameter(bool tap, int layout, int sw, int value)
 {
+    jassert(juce::isPositiveAndBelow(layout, fcparam::kLayoutCount)
+            && juce::isPositiveAndBelow(sw, fcparam::kSwitchCount));
     return tap ? fcparam::TapValue(layout, sw, value) : fcparam::HoldValue(layout, sw, value);
 }
 
@@ -52,12 +62,14 @@ int RowMirror::BoundDisplay(bool tap) const
 }
 int RowMirror::BoundCustom(bool tap, int character) const
 {
+    jassert(juce::isPositiveAndBelow(character, fcparam::kCustomLabelLength));
     if (IsPerPresetEffect(m_effect))
         return tap ? ppparam::TapCustom(m_switch, character) : ppparam::HoldCustom(m_switch, character);
     return CustomParameter(tap, m_layout, m_switch, character);
 }
 int RowMirror::BoundValue(bool tap, int value) const
 {
+    jassert(juce::isPositiveAndBelow(value, fcparam::kValueCount));
     if (IsPerPresetEffect(m_effect))
         return tap ? ppparam::TapValue(m_switch, value) : ppparam::HoldValue(m_switch, value);
     return ValueParameter(tap, m_layout, m_switch, value);

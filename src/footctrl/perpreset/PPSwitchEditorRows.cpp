@@ -43,9 +43,12 @@ void PPSwitchEditor::OnRowReply(const RowReplyInfo& reply)
 void PPSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
 {
     for (const auto& [parameter, code] : m_rowsView.CustomLabelValues(tap, text))
+    {
+        jassert(juce::isPositiveAndBelow(parameter, 0x10000));
         SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(parameter), comm::CommandIds::kSetValue,
                        static_cast<float>(code) },
                      false, nullptr);
+    }
 }
 
 void PPSwitchEditor::PasteFunction(bool tap)

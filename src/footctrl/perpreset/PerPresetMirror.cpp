@@ -19,6 +19,7 @@ std::vector<FcRequest> PerPresetMirror::TakeDueRequests(View view, std::uint32_t
 {
     std::vector<FcRequest> requests;
     const auto ask = [&](TrackedValue& value, bool text, std::uint16_t effectId, int parameterId) {
+        jassert(juce::isPositiveAndBelow(parameterId, 0x10000));
         if (!forced && value.IsPending(nowMs))
             return;
         value.MarkRequested(nowMs);

@@ -1,5 +1,5 @@
 #pragma once
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 #include "visits/PanelVisit.h"
 
 namespace mainwindow::requests
@@ -9,7 +9,7 @@ namespace mainwindow::requests
 class FcDialogVisit : public visits::PanelVisit
 {
 public:
-    explicit FcDialogVisit(footctrl::FcOverlayDialog& dialog) : m_dialog(dialog) {}
+    explicit FcDialogVisit(panels::FcOverlayDialog& dialog) : m_dialog(dialog) {}
 
     void VisitConnected(const visits::VisitTick& tick) override
     {
@@ -18,6 +18,6 @@ public:
     void CollectReplies() override { m_dialog.CollectReplies(); }
 
 private:
-    footctrl::FcOverlayDialog& m_dialog;
+    panels::FcOverlayDialog& m_dialog;
 };
 }

@@ -135,6 +135,7 @@ void PreferencesDialog::BuildFrame(const juce::XmlElement& section)
 void PreferencesDialog::BuildCategory(int index)
 {
     jassert(static_cast<size_t>(index) < m_otherPages.size());
+    jassert(m_links.skin != nullptr);
     const auto* section = m_links.skin->FindSection(kCategorySections[index]);
     if (section == nullptr)
         return;

@@ -358,6 +358,7 @@ void PerformCtrlsPanel::ResetAllWatches()
 
 void PerformCtrlsPanel::AssignFromEditor(std::uint32_t slot, bool global, LUMEffectParam& widget)
 {
+    jassert(slot < kPerformSlotCount);
     if (!m_links.assignFromEditor)
         return;
     m_links.assignFromEditor(slot, global, widget);

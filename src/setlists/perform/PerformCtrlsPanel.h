@@ -57,9 +57,15 @@ public:
     // The tile of a slot; null when the skin placed no tiles.
     PerformCtrl* FindSlot(bool global, std::uint32_t slot) const
     {
+        jassert(slot < kPerformSlotCount);
         return m_ctrls[global ? 1 : 0][static_cast<size_t>(slot)].get();
     }
-    PerformCtrl& GetCtrl(bool global, std::uint32_t slot) const { return *FindSlot(global, slot); }
+    PerformCtrl& GetCtrl(bool global, std::uint32_t slot) const
+    {
+        auto* ctrl = FindSlot(global, slot);
+        jassert(ctrl != nullptr); // the skin placed the tiles
+        return *ctrl;
+    }
     bool IsHoldingOff() const { return m_gate.IsBusy(); }
     bool IsClipboardValid() const { return m_clipboardValid; }
 

@@ -37,6 +37,7 @@ std::uint32_t ValueCommandOf(const PerformTarget& target, const ParamWireValue& 
 
 PerformSlotIds PerformSlotIdsOf(std::uint32_t slot, bool global)
 {
+    jassert(slot < kPerformSlotCount);
     const std::uint32_t base = global ? 7148 : 0;
     PerformSlotIds ids;
     ids.effectId = global ? kPerformGlobalEffect : kPerformPresetEffect;

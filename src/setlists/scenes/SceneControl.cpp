@@ -21,6 +21,7 @@ const juce::String kPrintableAscii = [] {
 SceneControl::SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
 {
+    jassert(scene < kSceneCount);
     setSize(m_look.width, m_look.height);
     BuildWidgets();
     if (m_links.device != nullptr)

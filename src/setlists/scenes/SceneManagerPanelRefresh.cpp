@@ -73,6 +73,7 @@ int SceneManagerPanel::SelectedIndex(int column) const
 
 void SceneManagerPanel::ApplyBlockToColumn(int column, std::uint32_t effectId)
 {
+    jassert(juce::isPositiveAndBelow(column, kSceneColumnCount));
     for (auto& row : m_rows)
         row->SetColumnBlock(column, effectId);
 }

@@ -18,6 +18,7 @@ bool InIdRange(std::uint32_t id, std::uint32_t first, std::uint32_t last)
 SceneMessage SceneCommand(const SceneOfRow& row, std::uint32_t scene, std::uint32_t currentCommand,
                           std::uint32_t givenCommand, std::uint32_t effectId, std::uint32_t value)
 {
+    jassert(scene < kSceneCount);
     SceneMessage message;
     message.arg1 = effectId;
     message.arg3 = value;
@@ -47,16 +48,19 @@ bool IsBypassRefused(std::uint8_t modelByte, std::uint32_t effectId)
 
 SceneMessage BypassMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t state)
 {
+    jassert(state <= 1); // 1 bypassed, 0 engaged
     return SceneCommand(row, scene, scenecmd::kBypassCurrent, scenecmd::kBypassOfScene, effectId, state);
 }
 
 SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel)
 {
+    jassert(channel < 4); // channels A to D
     return SceneCommand(row, scene, scenecmd::kChannelCurrent, scenecmd::kChannelOfScene, effectId, channel);
 }
 
 SceneMessage ChannelQuery(std::uint32_t scene, std::uint32_t effectId)
 {
+    jassert(scene < kSceneCount);
     SceneMessage message;
     message.command = scenecmd::kAskChannelOfScene;
     message.arg1 = effectId;
@@ -92,6 +96,7 @@ std::array<std::uint8_t, kSceneNameFieldSize> SceneNameField(const juce::String&
 
 SceneMessage SceneNameMessage(std::uint32_t scene)
 {
+    jassert(scene < kSceneCount);
     SceneMessage message;
     message.command = scenecmd::kSceneName;
     message.arg2 = scene;
@@ -110,11 +115,14 @@ juce::String ShownSceneName(const juce::String& deviceName)
 
 std::uint32_t SceneCopyArgument(std::uint32_t targetMask, std::uint32_t sourceScene)
 {
+    jassert(targetMask < (1u << kSceneCount));
+    jassert(sourceScene < kSceneCount);
     return (targetMask << 16) | sourceScene;
 }
 
 std::uint32_t SceneSwapArgument(std::uint32_t targetScene, std::uint32_t sourceScene)
 {
+    jassert(targetScene < kSceneCount && sourceScene < kSceneCount);
     return (targetScene << 16) | sourceScene;
 }
 

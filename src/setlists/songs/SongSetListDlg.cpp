@@ -131,6 +131,7 @@ juce::uint32 SongSetListDlg::NowMs() const
 
 void SongSetListDlg::SetValue(juce::uint32 id, juce::int32 value)
 {
+    jassert(id <= 0xFFFF);
     SetParameter(
         { static_cast<juce::uint16>(kStoreEffectId), static_cast<juce::uint16>(id), 9, static_cast<float>(value) },
         false, nullptr);

@@ -92,6 +92,7 @@ void SongSetListThread::SendName(juce::uint32 firstId, const juce::String& name)
 
 void SongSetListThread::ClearSection(int songIndex, int section)
 {
+    jassert(juce::isPositiveAndBelow(songIndex, kSongCount) && juce::isPositiveAndBelow(section, kSectionCount));
     for (int i = 0; i < kNameIds; ++i)
         Reset(SectionNameId(songIndex, section) + static_cast<juce::uint32>(i));
     Set(SectionPresetId(songIndex, section), 0.0f);
@@ -100,6 +101,7 @@ void SongSetListThread::ClearSection(int songIndex, int section)
 
 void SongSetListThread::ClearSong(int songIndex)
 {
+    jassert(juce::isPositiveAndBelow(songIndex, kSongCount));
     for (int section = kSectionCount - 1; section >= 0; --section)
         ClearSection(songIndex, section);
     for (int i = 0; i < kNameIds; ++i)
@@ -108,6 +110,7 @@ void SongSetListThread::ClearSong(int songIndex)
 
 void SongSetListThread::ReadSong(int songIndex, SONG_DATA& record)
 {
+    jassert(juce::isPositiveAndBelow(songIndex, kSongCount));
     record = {};
     record.songNumber = static_cast<juce::uint32>(songIndex);
     // The song's nineteen reads go to the engine together, which sends each the moment the last is answered.
@@ -147,6 +150,7 @@ void SongSetListThread::ReadSong(int songIndex, SONG_DATA& record)
 
 void SongSetListThread::WriteSong(int songIndex, const SONG_DATA& record)
 {
+    jassert(juce::isPositiveAndBelow(songIndex, kSongCount));
     // The song's writes go to the engine together, in the order of single writes, as its reads do.
     std::vector<comm::CommandRecord> writes;
     const auto write = [&writes](juce::uint32 id, float value) {

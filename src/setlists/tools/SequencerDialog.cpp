@@ -1,7 +1,7 @@
 #include "setlists/tools/SequencerDialog.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
-#include "footctrl/dialogs/ConfigPageChoice.h"
+#include "panels/overlay/ConfigPageChoice.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvSliderComponent.h"
@@ -11,16 +11,16 @@
 namespace setlists
 {
 SequencerDialog::SequencerDialog(const SequencerLinks& links)
-    : footctrl::FcOverlayDialog(links, "SequencerDialog", Frame()), m_sequencerLinks(links)
+    : panels::FcOverlayDialog(links, "SequencerDialog", Frame()), m_sequencerLinks(links)
 {
     // The undo steps read the block's channel from the device model.
     m_context.device = links.device;
     setComponentID("sequencer.dialog");
 }
 
-footctrl::DialogFrame SequencerDialog::Frame()
+panels::DialogFrame SequencerDialog::Frame()
 {
-    footctrl::DialogFrame frame;
+    panels::DialogFrame frame;
     frame.panel = { 38, 229, 1204, 475 };
     frame.body = { 39, 256, 1202, 447 };
     return frame;
@@ -43,7 +43,7 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
     m_lastModifierPollMs = 0;
     ShowFrame();
     if (m_links.controls != nullptr)
-        for (const auto* entry : footctrl::EntriesShown(page, firmware))
+        for (const auto* entry : panels::EntriesShown(page, firmware))
         {
             auto created = m_links.controls->CreateParameterCtrl(sequencer::kEffectId, entry, layout, false);
             if (created == nullptr)
@@ -204,6 +204,7 @@ void SequencerDialog::SetGridHighlight(int every)
 
 LUMEffectParam* SequencerDialog::FindStep(int step) const
 {
+    jassert(juce::isPositiveAndBelow(step, sequencer::kStepCount));
     return FindControl(sequencer::kEffectId, static_cast<juce::uint16>(sequencer::kFirstStepParam + step));
 }
 
@@ -224,7 +225,7 @@ void SequencerDialog::OnParamValue(const comm::ParamValueEntry& entry)
     if (m_links.effects != nullptr)
         m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()),
                                            effects::ChannelValueFromReply(entry));
-    footctrl::FcOverlayDialog::OnParamValue(entry);
+    panels::FcOverlayDialog::OnParamValue(entry);
     if (entry.effectId == sequencer::kEffectId && entry.parameterId == sequencer::kStagesParam)
         DimStepsFrom(entry.integerValue != 0 || entry.text.isEmpty() ? entry.integerValue : entry.text.getIntValue());
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/menus/MenuItemDef.h"
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 
 namespace blockeditor
 {
@@ -18,7 +18,7 @@ class PageLayout;
 namespace setlists
 {
 // What the sequencer dialog works with beyond the overlay dialogs' links.
-struct SequencerLinks : footctrl::FcDialogLinks
+struct SequencerLinks : panels::FcDialogLinks
 {
     blockeditor::ModifierDialog* modifierDialog = nullptr; // "Edit Modifier..." does nothing without it
     const controls::MenuItemDef* performMenu = nullptr; // the context menu's performance-control submenus
@@ -32,13 +32,13 @@ struct SequencerLinks : footctrl::FcDialogLinks
 // an undoable step of the dialog's own history; quick changes of one parameter join one step, which a pause of
 // 100 ms, a mouse release or another parameter ends. A press outside the panel does not close it. Message thread
 // only.
-class SequencerDialog : public footctrl::FcOverlayDialog
+class SequencerDialog : public panels::FcOverlayDialog
 {
 public:
     explicit SequencerDialog(const SequencerLinks& links);
 
     // The panel of a 1204 x 475 dialog at the top of the content's centre, its controls below the title strip.
-    static footctrl::DialogFrame Frame();
+    static panels::DialogFrame Frame();
 
     // Shows the dialog with one control per entry of the controllers block's "Sequencer" page that the firmware
     // shows, placed on the page layout's grid.

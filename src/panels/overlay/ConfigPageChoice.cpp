@@ -1,6 +1,6 @@
-#include "footctrl/dialogs/ConfigPageChoice.h"
+#include "panels/overlay/ConfigPageChoice.h"
 
-namespace footctrl
+namespace panels
 {
 const effects::EffectPage* ChooseSettingsPage(const effects::EffectVariant* variant, effects::FirmwareVersion firmware)
 {

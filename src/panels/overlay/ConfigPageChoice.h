@@ -2,7 +2,7 @@
 #include "effects/layouts/PageElements.h"
 #include <vector>
 
-namespace footctrl
+namespace panels
 {
 // The settings page a firmware gets: the first page numbered 0, in document order, whose range holds the
 // firmware; null when none does.

@@ -1,10 +1,10 @@
-#include "footctrl/dialogs/FcOverlayDialog.h"
+#include "panels/overlay/FcOverlayDialog.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
-#include "footctrl/dialogs/ConfigPageChoice.h"
+#include "panels/overlay/ConfigPageChoice.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
 #include "controls/buttons/DrawableButtonProps.h"
@@ -12,7 +12,7 @@
 #include "panels/paramrequests/ParamValueReplies.h"
 #include "skin/SkinManager.h"
 
-namespace footctrl
+namespace panels
 {
 namespace
 {

@@ -1,6 +1,6 @@
-#include "footctrl/dialogs/DialogFrame.h"
+#include "panels/overlay/DialogFrame.h"
 
-namespace footctrl
+namespace panels
 {
 DialogFrame DialogFrame::Centred(int width, int height)
 {

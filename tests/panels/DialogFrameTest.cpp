@@ -2,11 +2,11 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "footctrl/dialogs/ConfigPageChoice.h"
-#include "footctrl/dialogs/DialogFrame.h"
+#include "panels/overlay/ConfigPageChoice.h"
+#include "panels/overlay/DialogFrame.h"
 #include <gtest/gtest.h>
 
-using footctrl::DialogFrame;
+using panels::DialogFrame;
 
 TEST(DialogFrame, CentresThePanelAndPutsTheBodyBelowTheTitleStrip)
 {
@@ -62,14 +62,14 @@ protected:
     std::vector<juce::String> NamesShown(const effects::EffectPage& page, effects::FirmwareVersion firmware) const
     {
         std::vector<juce::String> names;
-        for (const auto* entry : footctrl::EntriesShown(page, firmware))
+        for (const auto* entry : panels::EntriesShown(page, firmware))
             names.push_back(entry->name);
         return names;
     }
 
     const effects::EditorControl* Entry(const effects::EffectPage& page, const juce::String& name) const
     {
-        for (const auto* entry : footctrl::EntriesShown(page, { 99, 0 }))
+        for (const auto* entry : panels::EntriesShown(page, { 99, 0 }))
             if (entry->name == name)
                 return entry;
         return nullptr;
@@ -95,7 +95,7 @@ TEST_F(SettingsPages, TheFirmwareChoosesThePage)
     const Case cases[] = { { { 5, 5 }, 0 },  { { 16, 5 }, 0 }, { { 16, 6 }, 1 },
                            { { 19, 1 }, 1 }, { { 19, 2 }, 2 }, { { 33, 2 }, 2 } };
     for (const auto& c : cases)
-        EXPECT_EQ(footctrl::ChooseSettingsPage(variant, c.firmware), variant->pages[c.page].get())
+        EXPECT_EQ(panels::ChooseSettingsPage(variant, c.firmware), variant->pages[c.page].get())
             << c.firmware.major << "." << c.firmware.minor;
 }
 
@@ -139,9 +139,9 @@ TEST_F(SettingsPages, NoPageFitsAFirmwareOutsideEveryRange)
     future.pages.back()->SetLowerBound({ 40, 0 });
     future.pages.push_back(std::make_unique<effects::EffectPage>());
     future.pages.back()->pageNumber = 1;
-    EXPECT_EQ(footctrl::ChooseSettingsPage(&future, { 33, 2 }), nullptr);
-    EXPECT_EQ(footctrl::ChooseSettingsPage(&future, { 40, 0 }), future.pages[0].get());
-    EXPECT_EQ(footctrl::ChooseSettingsPage(nullptr, { 33, 2 }), nullptr);
+    EXPECT_EQ(panels::ChooseSettingsPage(&future, { 33, 2 }), nullptr);
+    EXPECT_EQ(panels::ChooseSettingsPage(&future, { 40, 0 }), future.pages[0].get());
+    EXPECT_EQ(panels::ChooseSettingsPage(nullptr, { 33, 2 }), nullptr);
 }
 
 // The controller list has its current-view column from 12.06 and its startup-view column from 19.02.
@@ -160,7 +160,7 @@ TEST_F(SettingsPages, TheFirmwareChoosesTheControllerColumns)
     };
     for (const auto& c : cases)
     {
-        const auto* page = footctrl::ChooseSettingsPage(devices, c.firmware);
+        const auto* page = panels::ChooseSettingsPage(devices, c.firmware);
         ASSERT_NE(page, nullptr);
         const auto names = NamesShown(*page, c.firmware);
         const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };

@@ -7,7 +7,7 @@
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
 #include "effects/BlockSetCnt.h"
-#include "footctrl/dialogs/DialogFrame.h"
+#include "panels/overlay/DialogFrame.h"
 #include "skin/LUMResizableComponent.h"
 
 namespace effects
@@ -19,7 +19,7 @@ namespace paramctrl
 class NexoControlManager;
 }
 
-namespace footctrl
+namespace panels
 {
 // What the foot-controller dialogs work with beyond the panel services.
 struct FcDialogLinks : appui::PanelServices

@@ -1,7 +1,7 @@
 #pragma once
 #include <juce_graphics/juce_graphics.h>
 
-namespace footctrl
+namespace panels
 {
 // Where an overlay dialog draws itself in the unscaled 1280 x 932 content: the panel centred on the content and
 // its body below the 28-pixel title strip, one pixel in from the panel's other edges.
