@@ -16,6 +16,9 @@
 #include "blockeditor/PerformAssign.h"
 #include "blockeditor/PerformAssignEditor.h"
 #include "blockeditor/PresetHeader.h"
+#include "blockeditor/cabs/CabSlotsEditor.h"
+#include "blockeditor/library/HeaderEditor.h"
+#include "blockeditor/library/LibraryEditor.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -53,7 +56,10 @@ class EffectEditorContent : public juce::Component,
                             public ParamActionsEditor,
                             public ModifierShortcutsEditor,
                             public PerformAssignEditor,
-                            public RemotePageEditor
+                            public RemotePageEditor,
+                            public CabSlotsEditor,
+                            public library::LibraryEditor,
+                            public library::HeaderEditor
 {
 public:
     static constexpr int kTabCount = PageTabStrip::kTabCount;
@@ -91,7 +97,7 @@ public:
     void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) override;
     void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
                                juce::Array<LUMEffectParam*>& out) const override;
-    LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
+    LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const override;
     void RequestGraphData(bool force);
     // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
     // poll read them again whatever the device's change counters say.
@@ -105,7 +111,7 @@ public:
     effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
 
     // Performs an application command as from a menu, through the header's command link.
-    void PerformCommand(juce::uint32 commandId);
+    void PerformCommand(juce::uint32 commandId) override;
     // The broadcaster (the preferences) whose change messages mean that a control setting changed; each
     // message applies all of them, so that two changes told in one message are both applied.
     void SetControlSettingsSource(juce::ChangeBroadcaster* source) { m_controlSettingsSource = source; }
@@ -121,7 +127,7 @@ public:
     const EditorServices& GetServices() const override { return m_services; }
     juce::uint16 GetEffectId() const override { return m_effectId; }
     int GetBlockType() const override { return static_cast<int>(m_blockType); }
-    int GetChannel() const { return m_channel; }
+    int GetChannel() const override { return m_channel; }
     const effects::EffectPage* GetPage() const override { return m_page; }
     const effects::EffectVariant* GetVariant() const { return m_variant; }
     // The parameter whose value chooses the variant; 0xFFFF when none does.
@@ -131,7 +137,7 @@ public:
     LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_title.NameLabel(); }
     // The preset and scene labels shown while no block is edited.
-    PresetHeader& GetPresetHeader() { return m_presetHeader; }
+    PresetHeader& GetPresetHeader() override { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.Get(); }
     int GetRememberedTab(int blockType) const override { return m_tabs.Remembered(blockType); }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
@@ -152,6 +158,14 @@ public:
     comm::SysExCodec& GetCodec() override { return KvComponentComm::GetCodec(); }
     void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) override { KvComponentComm::SendCommand26(arg1, arg2); }
     void FlushCoalescing() override { KvComponentComm::FlushCoalescing(); }
+    void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) override
+    {
+        KvComponentComm::SendCommand(arg1, arg3, arg2);
+    }
+    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override
+    {
+        KvComponentComm::SetParameter(request, coalesce, undoManager);
+    }
     void WriteControlRecord(const comm::PerformCtrlRecord& record) override
     {
         KvComponentComm::WriteControlRecord(record);
@@ -160,6 +174,7 @@ public:
     // the controls they build.
     juce::Component& EditorComponent() override { return *this; }
     ParamWidgetListener& ControlListener() override { return *this; }
+    juce::ChangeListener& ChangeTarget() override { return *this; }
 
 protected:
     // The page's building and tearing down, for the device-specific panel's block selection.
