@@ -1,5 +1,4 @@
 #include "blockeditor/EditorDeviceFollower.h"
-#include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/requests/EditorIndicators.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -7,7 +6,7 @@
 
 namespace blockeditor
 {
-EditorDeviceFollower::EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device)
+EditorDeviceFollower::EditorDeviceFollower(FollowedEditor& editor, device::NexoDeviceManager& device)
     : m_editor(editor), m_device(device)
 {
 }

@@ -1,5 +1,10 @@
 #pragma once
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/FollowedEditor.h"
+
+namespace device
+{
+class NexoDeviceManager;
+}
 
 namespace blockeditor
 {
@@ -9,7 +14,7 @@ namespace blockeditor
 class EditorDeviceFollower
 {
 public:
-    EditorDeviceFollower(EffectEditorContent& editor, device::NexoDeviceManager& device);
+    EditorDeviceFollower(FollowedEditor& editor, device::NexoDeviceManager& device);
 
     void Tick(bool covered);
 
@@ -17,7 +22,7 @@ private:
     void FollowPreset(bool covered);
     void ShowGlobalLink();
 
-    EffectEditorContent& m_editor;
+    FollowedEditor& m_editor;
     device::NexoDeviceManager& m_device;
     bool m_online = false;
 };

@@ -3,13 +3,22 @@
 #include "blockeditor/ChannelStrip.h"
 #include "blockeditor/EditorServices.h"
 #include "blockeditor/EditorSkin.h"
+#include "blockeditor/FollowedEditor.h"
 #include "blockeditor/GraphCurves.h"
 #include "blockeditor/KnobValueBubble.h"
+#include "blockeditor/modifier/ModifierShortcutsEditor.h"
+#include "blockeditor/nammodel/NamModelEditor.h"
 #include "blockeditor/PageControls.h"
 #include "blockeditor/PageTabStrip.h"
+#include "blockeditor/paramactions/ParamActionsEditor.h"
+#include "blockeditor/remote/RemotePageEditor.h"
 #include "blockeditor/ParamSender.h"
 #include "blockeditor/PerformAssign.h"
+#include "blockeditor/PerformAssignEditor.h"
 #include "blockeditor/PresetHeader.h"
+#include "blockeditor/cabs/CabSlotsEditor.h"
+#include "blockeditor/library/HeaderEditor.h"
+#include "blockeditor/library/LibraryEditor.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -41,7 +50,16 @@ class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public ParamWidgetListener,
                             public skin::LUMResizableComponent,
-                            public comm::KvComponentComm
+                            public comm::KvComponentComm,
+                            public FollowedEditor,
+                            public NamModelEditor,
+                            public ParamActionsEditor,
+                            public ModifierShortcutsEditor,
+                            public PerformAssignEditor,
+                            public RemotePageEditor,
+                            public CabSlotsEditor,
+                            public library::LibraryEditor,
+                            public library::HeaderEditor
 {
 public:
     static constexpr int kTabCount = PageTabStrip::kTabCount;
@@ -52,13 +70,13 @@ public:
     ~EffectEditorContent() override;
 
     // Makes a block the edited one; with requestValues the device is asked for the page's values.
-    virtual void SelectBlock(juce::uint16 effectId, bool requestValues) = 0;
+    void SelectBlock(juce::uint16 effectId, bool requestValues) override = 0;
 
     // The heartbeat's follow-up (the main window's request handling calls it on each tick, after the replies
     // were taken): re-reads the preset and the block's header from the device model, and builds the page again
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
-    void RefreshFromDevice(bool covered = false);
+    void RefreshFromDevice(bool covered = false) override;
     // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
     // show them, every other reply to the reply hooks below.
     void PollTransactions() override;
@@ -66,8 +84,8 @@ public:
     // Header.
     void UpdateBlockHeader();
     void GetChannelTypeName(juce::uint16 effectId, int channel, juce::String& out) const;
-    void SetOnline(bool online);
-    void SetPanelEnabled(bool enable);
+    void SetOnline(bool online) override;
+    void SetPanelEnabled(bool enable) override;
 
     // Pages.
     void SelectPageTab(LUMLabelComponent* tab);
@@ -76,9 +94,10 @@ public:
     PerformAssign& GetPerformAssign() { return m_performAssign; }
 
     // Values.
-    void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry);
-    void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId, juce::Array<LUMEffectParam*>& out) const;
-    LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const;
+    void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) override;
+    void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
+                               juce::Array<LUMEffectParam*>& out) const override;
+    LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const override;
     void RequestGraphData(bool force);
     // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
     // poll read them again whatever the device's change counters say.
@@ -92,7 +111,7 @@ public:
     effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
 
     // Performs an application command as from a menu, through the header's command link.
-    void PerformCommand(juce::uint32 commandId);
+    void PerformCommand(juce::uint32 commandId) override;
     // The broadcaster (the preferences) whose change messages mean that a control setting changed; each
     // message applies all of them, so that two changes told in one message are both applied.
     void SetControlSettingsSource(juce::ChangeBroadcaster* source) { m_controlSettingsSource = source; }
@@ -105,32 +124,57 @@ public:
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
 
-    const EditorServices& GetServices() const { return m_services; }
-    juce::uint16 GetEffectId() const { return m_effectId; }
-    int GetBlockType() const { return static_cast<int>(m_blockType); }
-    int GetChannel() const { return m_channel; }
-    const effects::EffectPage* GetPage() const { return m_page; }
+    const EditorServices& GetServices() const override { return m_services; }
+    juce::uint16 GetEffectId() const override { return m_effectId; }
+    int GetBlockType() const override { return static_cast<int>(m_blockType); }
+    int GetChannel() const override { return m_channel; }
+    const effects::EffectPage* GetPage() const override { return m_page; }
     const effects::EffectVariant* GetVariant() const { return m_variant; }
     // The parameter whose value chooses the variant; 0xFFFF when none does.
     juce::uint16 GetTypeSelectorParamId() const { return m_typeSelectorParamId; }
-    const juce::Array<LUMEffectParam*>& GetParamControls() const { return m_pageControls.Controls(); }
-    LUMLabelComponent* GetPageTab(int index) const { return m_tabs.Tab(index); }
+    const juce::Array<LUMEffectParam*>& GetParamControls() const override { return m_pageControls.Controls(); }
+    LUMLabelComponent* GetPageTab(int index) const override { return m_tabs.Tab(index); }
     LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_title.NameLabel(); }
     // The preset and scene labels shown while no block is edited.
-    PresetHeader& GetPresetHeader() { return m_presetHeader; }
+    PresetHeader& GetPresetHeader() override { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.Get(); }
-    int GetRememberedTab(int blockType) const { return m_tabs.Remembered(blockType); }
+    int GetRememberedTab(int blockType) const override { return m_tabs.Remembered(blockType); }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
     // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
-    library::HeaderWidgets* GetHeader() const { return m_header.get(); }
+    library::HeaderWidgets* GetHeader() const override { return m_header.get(); }
 
-    int CurrentChannelOf(juce::uint16 effectId) const;
-    juce::uint32 ClockMs() const;
+    int CurrentChannelOf(juce::uint16 effectId) const override;
+    juce::uint32 ClockMs() const override;
     // The parameter-set record sent as it is: no coalescing, no undo.
-    void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value);
+    void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value) override;
+    // The requests base's, for the parts that send through the editor.
+    comm::SysExTransaction* SendMessage(const juce::MidiMessage& message) override
+    {
+        return KvComponentComm::SendMessage(message);
+    }
+    comm::SysExCodec& GetCodec() override { return KvComponentComm::GetCodec(); }
+    void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) override { KvComponentComm::SendCommand26(arg1, arg2); }
+    void FlushCoalescing() override { KvComponentComm::FlushCoalescing(); }
+    void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) override
+    {
+        KvComponentComm::SendCommand(arg1, arg3, arg2);
+    }
+    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override
+    {
+        KvComponentComm::SetParameter(request, coalesce, undoManager);
+    }
+    void WriteControlRecord(const comm::PerformCtrlRecord& record) override
+    {
+        KvComponentComm::WriteControlRecord(record);
+    }
+    // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
+    // the controls they build.
+    juce::Component& EditorComponent() override { return *this; }
+    ParamWidgetListener& ControlListener() override { return *this; }
+    juce::ChangeListener& ChangeTarget() override { return *this; }
 
 protected:
     // The page's building and tearing down, for the device-specific panel's block selection.

@@ -1,5 +1,8 @@
 #include "blockeditor/PerformAssign.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/PageControls.h"
+#include "blockeditor/PageTabStrip.h"
+#include "blockeditor/PerformAssignEditor.h"
+#include "comm/engine/ParamSetRequest.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
@@ -46,8 +49,8 @@ LUMEffectParam* PerformAssign::ControlAt(juce::Point<int> position) const
 
 void PerformAssign::MouseDrag(const juce::MouseEvent& e)
 {
-    if (m_pageInteraction || m_dragStarted || !m_startDrag || e.eventComponent != &m_editor
-        || !e.mouseWasDraggedSinceMouseDown() || !m_editor.isEnabled())
+    if (m_pageInteraction || m_dragStarted || !m_startDrag || e.eventComponent != &m_editor.EditorComponent()
+        || !e.mouseWasDraggedSinceMouseDown() || !m_editor.EditorComponent().isEnabled())
         return;
     auto* control = ControlAt(e.getMouseDownPosition());
     auto* component = control != nullptr ? control->AsComponent() : nullptr;
@@ -64,7 +67,7 @@ void PerformAssign::SetMenuControl(LUMEffectParam& control)
 
 void PerformAssign::AssignToSlot(std::uint32_t slot, bool global, int effectId, int paramId)
 {
-    if (!m_editor.isShowing())
+    if (!m_editor.EditorComponent().isShowing())
         return;
     auto* offered = m_menuControl != nullptr ? m_menuParam : nullptr;
     LUMEffectParam* control = offered != nullptr ? offered : m_usedControl;

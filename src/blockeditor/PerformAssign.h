@@ -7,7 +7,7 @@ class LUMEffectParam;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class PerformAssignEditor;
 class PageTabStrip;
 
 // The block editor's side of the performance controls: which page control a performance slot takes, and the
@@ -16,7 +16,7 @@ class PageTabStrip;
 class PerformAssign
 {
 public:
-    PerformAssign(EffectEditorContent& editor, const PageTabStrip& tabs) : m_editor(editor), m_tabs(tabs) {}
+    PerformAssign(PerformAssignEditor& editor, const PageTabStrip& tabs) : m_editor(editor), m_tabs(tabs) {}
 
     // Writes the record of one of the page's controls into a performance slot: the control bound to effectId
     // and paramId, or with -1 for both the control whose context menu offered the slots (while it lives and no
@@ -40,7 +40,7 @@ public:
 private:
     LUMEffectParam* ControlAt(juce::Point<int> position) const;
 
-    EffectEditorContent& m_editor;
+    PerformAssignEditor& m_editor;
     const PageTabStrip& m_tabs;
     LUMEffectParam* m_usedControl = nullptr;
     // The control whose menu offered the slots, and its component, which tells whether it still lives.

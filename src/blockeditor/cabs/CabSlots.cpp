@@ -1,7 +1,8 @@
 #include "blockeditor/cabs/CabSlots.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/cabs/CabSlotsEditor.h"
+#include "comm/engine/ParamSetRequest.h"
 #include "blockeditor/cabs/CabSlotRules.h"
 #include "controls/parts/WidgetSlotLocation.h"
 #include "controls/parts/WidgetText.h"
@@ -19,7 +20,7 @@ namespace
 constexpr int kCabListColourKind = 11;
 }
 
-CabSlots::CabSlots(EffectEditorContent& editor, device::KvDeviceManager* device, effects::EffectManager* effects,
+CabSlots::CabSlots(CabSlotsEditor& editor, device::KvDeviceManager* device, effects::EffectManager* effects,
                    const paramctrl::CabPickerSettings* icons)
     : m_editor(editor), m_device(device), m_effects(effects), m_icons(icons)
 {

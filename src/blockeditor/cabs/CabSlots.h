@@ -17,7 +17,7 @@ class EffectManager;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class CabSlotsEditor;
 }
 
 namespace blockeditor::cabs
@@ -28,7 +28,7 @@ class CabSlots : public juce::ChangeListener
 {
 public:
     // icons may be null: the picker then lists cabs without resolution marks.
-    CabSlots(EffectEditorContent& editor, device::KvDeviceManager* device, effects::EffectManager* effects,
+    CabSlots(CabSlotsEditor& editor, device::KvDeviceManager* device, effects::EffectManager* effects,
              const paramctrl::CabPickerSettings* icons);
     ~CabSlots() override;
 
@@ -68,7 +68,7 @@ private:
     int ChannelValueOf(juce::uint16 paramId) const;
     void Send(juce::uint16 paramId, float value);
 
-    EffectEditorContent& m_editor;
+    CabSlotsEditor& m_editor;
     device::KvDeviceManager* m_device;
     effects::EffectManager* m_effects;
     const paramctrl::CabPickerSettings* m_icons;

@@ -4,7 +4,8 @@
 #include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
 #include "app/Launcher.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/EditorServices.h"
+#include "blockeditor/library/LibraryEditor.h"
 #include "blockeditor/library/DefinitionReactions.h"
 #include "blockeditor/library/ExportStatusText.h"
 #include "blockeditor/library/LibraryList.h"
@@ -32,7 +33,7 @@ const char* const kLibraryErrorsText =
     "Library directory for a listing of errors.";
 }
 
-EditorLibrary::EditorLibrary(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
+EditorLibrary::EditorLibrary(LibraryEditor& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
     : m_editor(editor), m_device(device), m_prompts(prompts)
 {
 }
@@ -62,7 +63,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_arrow->setName(accessible);
             m_arrow->setComponentID("library.arrow");
             m_arrow->BindListener(this);
-            m_editor.addChildComponent(*m_arrow);
+            m_editor.EditorComponent().addChildComponent(*m_arrow);
         }
         else if (name == "dropdownBlockLib")
         {
@@ -75,7 +76,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_dropDown->setComponentID("library.dropdown");
             m_dropDown->pickerThreshold = 25;
             m_dropDown->BindListener(this);
-            m_editor.addChildComponent(*m_dropDown);
+            m_editor.EditorComponent().addChildComponent(*m_dropDown);
         }
     }
 }
@@ -296,7 +297,7 @@ void EditorLibrary::DeleteLibraryBlock()
                                   "disk.\nDo you want to continue?");
     if (m_prompts == nullptr
         || !m_prompts->AskOkCancel(app::UiPrompts::Icon::Warning, title, message, Text(6, "Yes"), Text(7, "No"),
-                                   &m_editor))
+                                   &m_editor.EditorComponent()))
         return;
     const auto id = SelectedItemId();
     if (m_links.library != nullptr)
@@ -410,7 +411,7 @@ void EditorLibrary::OnToneMatchExported(juce::uint32 status)
     if (status == 0)
         ShowBubble(text, 3000);
     else if (m_prompts != nullptr)
-        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "ToneMatch Export", text, &m_editor);
+        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "ToneMatch Export", text, &m_editor.EditorComponent());
 }
 
 void EditorLibrary::PerformCommand(int commandId)

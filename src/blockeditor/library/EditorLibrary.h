@@ -19,10 +19,10 @@ class NexoDeviceManager;
 
 namespace blockeditor
 {
-class EffectEditorContent;
-
 namespace library
 {
+class LibraryEditor;
+
 // What the block library part of the editor is given by the window; any member may be null or empty.
 struct LibraryLinks
 {
@@ -46,7 +46,7 @@ struct LibraryLinks
 class EditorLibrary : public BlockLibrarySaveDlg::Listener, private ParamWidgetListener
 {
 public:
-    EditorLibrary(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
+    EditorLibrary(LibraryEditor& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
     ~EditorLibrary() override;
 
     // Builds the drop-down and arrow from the skin's "EffectEditorSkin" widgets into the editor.
@@ -102,7 +102,7 @@ private:
     void ShowBubble(const juce::String& text, int timeMs) const;
     void ShowMatchColour();
 
-    EffectEditorContent& m_editor;
+    LibraryEditor& m_editor;
     device::NexoDeviceManager* m_device;
     app::UiPrompts* m_prompts;
     LibraryLinks m_links;

@@ -1,7 +1,8 @@
 #include "blockeditor/library/HeaderWidgets.h"
 #include "appui/JuceUiPrompts.h"
 #include "appui/ClipboardText.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/PresetHeader.h"
+#include "blockeditor/library/HeaderEditor.h"
 #include "blockeditor/library/SortedNameEntries.h"
 #include "controls/LabelBuilder.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -38,7 +39,7 @@ void MakeNameEditable(LUMLabelComponent& label)
 }
 }
 
-HeaderWidgets::HeaderWidgets(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
+HeaderWidgets::HeaderWidgets(HeaderEditor& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts)
     : m_editor(editor), m_device(device), m_prompts(prompts)
 {
 }
@@ -69,7 +70,7 @@ void HeaderWidgets::InitializeSkinComponents(const skin::SkinManager* skin, para
         m_blockIcon->setImagePlacement(juce::RectanglePlacement::centred);
         m_blockIcon->setBounds(iconBounds);
         m_blockIcon->setWantsKeyboardFocus(false);
-        m_editor.addChildComponent(*m_blockIcon);
+        m_editor.EditorComponent().addChildComponent(*m_blockIcon);
     }
     if (const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr)
         for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
@@ -101,12 +102,12 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
             }
             if (perform.isNotEmpty())
                 m_blockArrowPerform = skin::GetSkinColour(perform);
-            m_editor.addChildComponent(*arrow);
+            m_editor.EditorComponent().addChildComponent(*arrow);
             m_blockArrow = std::move(arrow);
         }
         else
         {
-            m_editor.addChildComponent(*arrow);
+            m_editor.EditorComponent().addChildComponent(*arrow);
             m_channelArrow = std::move(arrow);
         }
     }
@@ -116,11 +117,11 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         controls::ReadLabelProps(skin, widget, props);
         m_performHint = controls::CreateLabel(props);
         // Centred across the panel, at the skin's height.
-        m_performHint->setTopLeftPosition(m_editor.getWidth() / 2 - m_performHint->getWidth() / 2,
+        m_performHint->setTopLeftPosition(m_editor.EditorComponent().getWidth() / 2 - m_performHint->getWidth() / 2,
                                           m_performHint->getY());
         m_performHint->setComponentID("editor.performHint");
         m_performHint->setInterceptsMouseClicks(false, false);
-        m_editor.addChildComponent(*m_performHint);
+        m_editor.EditorComponent().addChildComponent(*m_performHint);
     }
     else if (name == "dropdownType")
     {
@@ -130,16 +131,16 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         m_typeDropDown->setName(props.accessibilityLabel);
         m_typeDropDown->setComponentID("editor.type");
         m_typeDropDown->pickerThreshold = 25;
-        m_typeDropDown->BindListener(&m_editor);
-        m_editor.addChildComponent(*m_typeDropDown);
+        m_typeDropDown->BindListener(&m_editor.ControlListener());
+        m_editor.EditorComponent().addChildComponent(*m_typeDropDown);
     }
     else if (name == "dropdownGlobalBlock")
     {
         paramctrl::GlobalBlockCtrlProps props;
         paramctrl::ReadGlobalBlockCtrlProps(skin, widget, props);
         m_globalBlock = std::make_unique<paramctrl::GlobalBlockCtrl>(props, prompts);
-        m_globalBlock->addChangeListener(&m_editor);
-        m_editor.addChildComponent(*m_globalBlock);
+        m_globalBlock->addChangeListener(&m_editor.ChangeTarget());
+        m_editor.EditorComponent().addChildComponent(*m_globalBlock);
     }
 }
 

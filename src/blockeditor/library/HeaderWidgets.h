@@ -20,10 +20,10 @@ class ImageDepot;
 
 namespace blockeditor
 {
-class EffectEditorContent;
-
 namespace library
 {
+class HeaderEditor;
+
 // What the block header's menus and icon need from the window; any member may be null or empty.
 struct HeaderLinks
 {
@@ -47,7 +47,7 @@ public:
     static constexpr juce::uint32 kSelectEffectCommand = app::cmd::kSelectEffect;
     static constexpr juce::uint32 kSoftResetAmpCommand = app::cmd::kSoftResetAmpChannel;
 
-    HeaderWidgets(EffectEditorContent& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
+    HeaderWidgets(HeaderEditor& editor, device::NexoDeviceManager* device, app::UiPrompts* prompts);
     ~HeaderWidgets() override;
 
     // Builds the widgets from "EffectEditorSkin" into the editor and sets up the name labels.
@@ -97,7 +97,7 @@ private:
     void ShowMenu(const juce::PopupMenu& menu, juce::Component* target, bool runResult);
     void SendGlobalBlockLink();
 
-    EffectEditorContent& m_editor;
+    HeaderEditor& m_editor;
     device::NexoDeviceManager* m_device;
     app::UiPrompts* m_prompts;
     paramctrl::NexoControlManager* m_controls = nullptr;

@@ -1,5 +1,7 @@
 #include "blockeditor/modifier/ModifierShortcuts.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/EditorServices.h"
+#include "blockeditor/PageTabStrip.h"
+#include "blockeditor/modifier/ModifierShortcutsEditor.h"
 #include "blockeditor/paramactions/ParamActions.h"
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -21,7 +23,7 @@ constexpr juce::uint16 kTargetParamParam = 9;
 }
 }
 
-ModifierShortcuts::ModifierShortcuts(EffectEditorContent& editor, ParamActions& actions)
+ModifierShortcuts::ModifierShortcuts(ModifierShortcutsEditor& editor, ParamActions& actions)
     : m_editor(editor), m_actions(actions)
 {
 }
@@ -44,7 +46,7 @@ void ModifierShortcuts::ControlPressed(LUMEffectParam* control)
         return;
     // Only on the shown "Modifier" page of the Controllers block.
     int modifierTab = -1;
-    for (int i = 0; i < EffectEditorContent::kTabCount && modifierTab < 0; ++i)
+    for (int i = 0; i < PageTabStrip::kTabCount && modifierTab < 0; ++i)
         if (auto* tab = m_editor.GetPageTab(i); tab != nullptr && tab->getText() == "Modifier")
             modifierTab = i;
     if (modifierTab < 0 || m_editor.GetRememberedTab(m_editor.GetBlockType()) != modifierTab)

@@ -5,7 +5,7 @@ class LUMEffectParam;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class ModifierShortcutsEditor;
 class ModifierDialog;
 class ParamActions;
 
@@ -19,7 +19,7 @@ juce::String EditModifierTitle(juce::uint16 effectId, const juce::String& paramT
 class ModifierShortcuts
 {
 public:
-    ModifierShortcuts(EffectEditorContent& editor, ParamActions& actions);
+    ModifierShortcuts(ModifierShortcutsEditor& editor, ParamActions& actions);
 
     // The main window's modifier dialog; null turns the shortcuts off.
     void SetDialog(ModifierDialog* dialog) { m_dialog = dialog; }
@@ -28,7 +28,7 @@ public:
     void OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text);
 
 private:
-    EffectEditorContent& m_editor;
+    ModifierShortcutsEditor& m_editor;
     ParamActions& m_actions;
     ModifierDialog* m_dialog = nullptr;
 };

@@ -1,7 +1,8 @@
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "appui/JuceUiPrompts.h"
 #include "app/UiPrompts.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/EditorServices.h"
+#include "blockeditor/nammodel/NamModelEditor.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/parts/WidgetItemList.h"
@@ -20,7 +21,7 @@ constexpr juce::uint32 kNamNamesEffect = kestrel::kFirstEffectIdNamPlayer;
 constexpr juce::uint32 kNamNamesParam = 0;
 }
 
-EditorNamModels::EditorNamModels(EffectEditorContent& editor) : m_editor(editor) {}
+EditorNamModels::EditorNamModels(NamModelEditor& editor) : m_editor(editor) {}
 
 void EditorNamModels::ModelChosen(LUMEffectParam& dropDown)
 {

@@ -4,14 +4,14 @@ class LUMEffectParam;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class NamModelEditor;
 
 // The block editor's NAM model controls: a model chosen on a page's model drop-down is sent to the device, and
 // the NAM Player's model control follows the device's NAM list when it was read again. Message thread only.
 class EditorNamModels
 {
 public:
-    explicit EditorNamModels(EffectEditorContent& editor);
+    explicit EditorNamModels(NamModelEditor& editor);
 
     // A file dropped on a page's model drop-down was confirmed and packed: its model goes to the device.
     void ModelChosen(LUMEffectParam& dropDown);
@@ -19,6 +19,6 @@ public:
     void RefreshPlayerModel();
 
 private:
-    EffectEditorContent& m_editor;
+    NamModelEditor& m_editor;
 };
 }

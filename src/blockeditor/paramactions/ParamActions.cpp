@@ -1,6 +1,8 @@
 #include "blockeditor/paramactions/ParamActions.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/EditorServices.h"
+#include "blockeditor/PresetHeader.h"
+#include "blockeditor/paramactions/ParamActionsEditor.h"
 #include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
 #include "comm/wire/SysExFrame.h"
@@ -35,7 +37,7 @@ constexpr juce::uint16 kLastCustomShift = 1285;
 }
 }
 
-ParamActions::ParamActions(EffectEditorContent& editor) : m_editor(editor) {}
+ParamActions::ParamActions(ParamActionsEditor& editor) : m_editor(editor) {}
 
 void ParamActions::SendDeviceName(LUMEffectParam* control)
 {
@@ -83,7 +85,7 @@ void ParamActions::SetSceneValuesAll(int paramId)
         && effectModel->GetChannelValue(effectId, static_cast<std::uint32_t>(65523 + n),
                                         static_cast<std::uint32_t>(m_editor.CurrentChannelOf(effectId)), stored))
         value = stored.value;
-    for (int s = 0; s < EffectEditorContent::kSceneCount; ++s)
+    for (int s = 0; s < PresetHeader::kSceneCount; ++s)
         m_editor.SendPlain(effectId, static_cast<juce::uint16>(kFirstSceneValue + 8 * (n - 1) + s),
                            comm::CommandIds::kSetValue, value);
 }

@@ -5,7 +5,7 @@ class LUMEffectParam;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class ParamActionsEditor;
 
 // The block editor's actions behind special parameters: the device name, tap learning, scene and foot-controller
 // "set all" rows, the MIDI block's test rows and the global scale's "set all". Each sends its parameter-set
@@ -13,7 +13,7 @@ class EffectEditorContent;
 class ParamActions
 {
 public:
-    explicit ParamActions(EffectEditorContent& editor);
+    explicit ParamActions(ParamActionsEditor& editor);
 
     // Sends the name typed into a read-out, character by character, reads it back and commits it.
     void SendDeviceName(LUMEffectParam* control);
@@ -25,7 +25,7 @@ public:
     void HandleGlobalScaleParam(juce::uint16 paramId);
 
 private:
-    EffectEditorContent& m_editor;
+    ParamActionsEditor& m_editor;
     TapLearner m_tapLearner;
 };
 }

@@ -1,5 +1,6 @@
 #include "blockeditor/remote/EditorRemotePage.h"
-#include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/EditorServices.h"
+#include "blockeditor/remote/RemotePageEditor.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -7,7 +8,7 @@
 
 namespace blockeditor
 {
-EditorRemotePage::EditorRemotePage(EffectEditorContent& editor) : m_editor(editor) {}
+EditorRemotePage::EditorRemotePage(RemotePageEditor& editor) : m_editor(editor) {}
 
 bool EditorRemotePage::IsRemotePage() const
 {
@@ -27,7 +28,7 @@ void EditorRemotePage::ShowPanel()
         return;
     if (m_panel == nullptr)
     {
-        m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, &m_editor);
+        m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, &m_editor.ControlListener());
         m_panel->setBounds(0, 0, 425, 360);
         const char* names[] = { "Bypass", "Channel", "External", "Looper", "Other", "Mapping" };
         for (int i = 0; i < RemotePageCount; ++i)
@@ -44,7 +45,7 @@ void EditorRemotePage::ShowPanel()
     }
     m_panel->setTopLeftPosition(830, 30);
     m_panel->addListener(this);
-    m_editor.addAndMakeVisible(*m_panel);
+    m_editor.EditorComponent().addAndMakeVisible(*m_panel);
     ShowTabValues();
 }
 
@@ -58,7 +59,7 @@ void EditorRemotePage::DropPanel()
 {
     if (m_panel == nullptr)
         return;
-    m_editor.removeChildComponent(m_panel.get());
+    m_editor.EditorComponent().removeChildComponent(m_panel.get());
     m_panel.reset();
 }
 

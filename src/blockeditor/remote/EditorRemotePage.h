@@ -14,7 +14,7 @@ class KvPageLayout;
 
 namespace blockeditor
 {
-class EffectEditorContent;
+class RemotePageEditor;
 
 // The block editor's MIDI/Remote page of the Global block and Sequencer page of the controllers block: the
 // remote panel is built while the MIDI/Remote page is shown, and each of its tabs shows the values the effect
@@ -23,7 +23,7 @@ class EffectEditorContent;
 class EditorRemotePage : public MidiRemotePanel::Listener
 {
 public:
-    explicit EditorRemotePage(EffectEditorContent& editor);
+    explicit EditorRemotePage(RemotePageEditor& editor);
 
     bool IsRemotePage() const;
     bool IsSequencerPage() const;
@@ -43,7 +43,7 @@ public:
 private:
     void ShowTabValues();
 
-    EffectEditorContent& m_editor;
+    RemotePageEditor& m_editor;
     std::unique_ptr<MidiRemotePanel> m_panel;
     SequencerOpener m_openSequencer;
 };

@@ -1,0 +1,39 @@
+#pragma once
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class LUMEffectParam;
+class ParamWidgetListener;
+
+namespace comm
+{
+struct ParamValueEntry;
+}
+namespace effects
+{
+class EffectPage;
+}
+
+namespace blockeditor
+{
+struct EditorServices;
+
+// What the MIDI/Remote and Sequencer pages ask of the block editor: the edited block, its page and channel, the
+// component the remote panel goes into and the listener of its controls, the showing of a value on a control,
+// and the value requests and merged sends of the editor.
+class RemotePageEditor
+{
+public:
+    virtual const EditorServices& GetServices() const = 0;
+    virtual juce::uint16 GetEffectId() const = 0;
+    virtual const effects::EffectPage* GetPage() const = 0;
+    virtual int CurrentChannelOf(juce::uint16 effectId) const = 0;
+    virtual juce::Component& EditorComponent() = 0;
+    virtual ParamWidgetListener& ControlListener() = 0;
+    virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
+    virtual void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) = 0;
+    virtual void FlushCoalescing() = 0;
+
+protected:
+    ~RemotePageEditor() = default;
+};
+}
