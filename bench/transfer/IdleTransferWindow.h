@@ -4,6 +4,7 @@
 #include "transfer/KestrelDevice.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunLookAndFeel.h"
+#include "transfer/PromptModalLoop.h"
 #include "transfer/TransferSkin.h"
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -33,6 +34,7 @@ struct IdleTransferWindow
         links.clock = &clock;
         links.applicationData = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("pakrun-bench");
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        links.wakeModalLoop = modalLoop.WakeHook();
         dialog = std::make_unique<transfer::PakrunDialog>(links);
         dialog->SelectModel(device.GetModels()[0], &device);
         TickUntil([this] { return dialog->IsIdentified() && dialog->GetQueuedCount() == 0; });
@@ -55,6 +57,8 @@ struct IdleTransferWindow
     }
 
     app::ManualClock clock;
+    // The loop the editor runs the window in modally; the window's wake-ups reach it.
+    transfer::PromptModalLoop modalLoop;
     std::shared_ptr<emulator::VirtualKestrelBackend> backend =
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock);

@@ -53,7 +53,7 @@ void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
         // run of the window makes; the end is told through that loop too.
         const auto limit = juce::Time::getMillisecondCounter() + 60000;
         while ((window.dialog->IsBusy() || window.notices.isEmpty()) && juce::Time::getMillisecondCounter() < limit)
-            transfer::DispatchPromptly(1);
+            window.modalLoop.DispatchPromptly(1);
         incomplete += window.notices.contains("Backup complete.") ? 0 : 1;
     }
     state.counters["incomplete"] = static_cast<double>(incomplete);

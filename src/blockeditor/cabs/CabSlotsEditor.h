@@ -22,8 +22,7 @@ public:
     virtual LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const = 0;
     virtual void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
                                        juce::Array<LUMEffectParam*>& out) const = 0;
-    virtual void SetParameter(const comm::ParamSetRequest& request, bool coalesce,
-                              juce::UndoManager* undoManager) = 0;
+    virtual void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) = 0;
     virtual void PerformCommand(juce::uint32 commandId) = 0;
 
 protected:
