@@ -27,6 +27,54 @@ protected:
     }
 
     device::KvDeviceManager& Kv() { return dynamic_cast<device::KvDeviceManager&>(*manager); }
+
+    // The capture wizard open over the rig, asking the player through prompts.
+    struct Wizard
+    {
+        Wizard(CaptureSlotsOverRig& rig, app::UiPrompts& prompts) : m_rig(rig), dialog(LinksOf(rig, prompts))
+        {
+            parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
+            parent.addChildComponent(dialog);
+            dialog.Open(nullptr);
+        }
+        static ircapture::IrCaptureLinks LinksOf(CaptureSlotsOverRig& rig, app::UiPrompts& prompts)
+        {
+            ircapture::IrCaptureLinks links;
+            links.skin = &testsupport::EditorSkin();
+            links.device = rig.manager.get();
+            links.engine = rig.engine.get();
+            links.clock = &rig.clock;
+            links.prompts = &prompts;
+            return links;
+        }
+        // Heartbeats of the wizard until done() holds (bounded).
+        bool BeatUntil(const std::function<bool()>& done)
+        {
+            for (int beat = 0; beat < 200 && !done(); ++beat)
+            {
+                m_rig.clock.Advance(101);
+                dialog.Refresh(static_cast<juce::uint32>(m_rig.clock.NowMs()));
+                testsupport::WaitUntilEngineIdle(*m_rig.engine, 5000);
+                dialog.CollectReplies();
+            }
+            return done();
+        }
+        // Waits until the wizard is ready, then starts a capture.
+        bool StartCapture()
+        {
+            auto& session = dialog.GetSession();
+            if (!BeatUntil([&] {
+                    return session.GetStatus() == 0 && session.GetState() == ircapturejobs::CaptureState::Idle;
+                }))
+                return false;
+            session.StartTestOrCapture(true);
+            return true;
+        }
+
+        CaptureSlotsOverRig& m_rig;
+        juce::Component parent;
+        ircapture::IrCaptureDialog dialog;
+    };
 };
 
 struct Items
@@ -132,40 +180,17 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
     const ir::CaptureKey key = ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu };
     manager->SetCaptureKey(key);
     Device().Emulator().SetCaptureKey(key);
-    ircapture::IrCaptureLinks links;
-    links.skin = &testsupport::EditorSkin();
-    links.device = manager.get();
-    links.engine = engine.get();
-    links.clock = &clock;
-    links.prompts = &prompts;
-    juce::Component parent;
-    parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
-    ircapture::IrCaptureDialog dialog(links);
-    parent.addChildComponent(dialog);
-    dialog.Open(nullptr);
-    auto& session = dialog.GetSession();
-    // Heartbeats of the wizard until done() holds (bounded).
-    const auto beatUntil = [&](const std::function<bool()>& done) {
-        for (int beat = 0; beat < 200 && !done(); ++beat)
-        {
-            clock.Advance(101);
-            dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()));
-            testsupport::WaitUntilEngineIdle(*engine, 5000);
-            dialog.CollectReplies();
-        }
-        return done();
-    };
-    ASSERT_TRUE(
-        beatUntil([&] { return session.GetStatus() == 0 && session.GetState() == ircapturejobs::CaptureState::Idle; }));
-    session.StartTestOrCapture(true);
-    ASSERT_TRUE(beatUntil([&] { return !session.GetSamples().empty(); }));
+    Wizard wizard(*this, prompts);
+    auto& session = wizard.dialog.GetSession();
+    ASSERT_TRUE(wizard.StartCapture());
+    ASSERT_TRUE(wizard.BeatUntil([&] { return !session.GetSamples().empty(); }));
 
     constexpr int kThirdUserSlot = device::CAB_BANK_USER_1 * 1024 + 2;
     session.SaveTo(ircapturejobs::CaptureSlot::OfRowNumber(kThirdUserSlot), "  My Capture ",
                    manager->Identity().firmware.major);
     juce::String stored;
     juce::uint32 type = 0;
-    ASSERT_TRUE(beatUntil([&] {
+    ASSERT_TRUE(wizard.BeatUntil([&] {
         return Kv().GetCabBankInfo(device::CAB_BANK_USER_1, 2, stored, type) && stored == "My Capture";
     })) << stored;
 
@@ -196,35 +221,13 @@ TEST_F(CaptureSlotsOverRig, ACaptureTheEditorHasNoKeyForTellsThePlayerWhereTheKe
     Device().Emulator().SetCaptureKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu });
     ASSERT_FALSE(manager->GetCaptureKey().has_value());
     app::ScriptedUiPrompts wizardPrompts;
-    ircapture::IrCaptureLinks links;
-    links.skin = &testsupport::EditorSkin();
-    links.device = manager.get();
-    links.engine = engine.get();
-    links.clock = &clock;
-    links.prompts = &wizardPrompts;
-    juce::Component parent;
-    parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
-    ircapture::IrCaptureDialog dialog(links);
-    parent.addChildComponent(dialog);
-    dialog.Open(nullptr);
-    auto& session = dialog.GetSession();
-    const auto beatUntil = [&](const std::function<bool()>& done) {
-        for (int beat = 0; beat < 200 && !done(); ++beat)
-        {
-            clock.Advance(101);
-            dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()));
-            testsupport::WaitUntilEngineIdle(*engine, 5000);
-            dialog.CollectReplies();
-        }
-        return done();
-    };
-    ASSERT_TRUE(
-        beatUntil([&] { return session.GetStatus() == 0 && session.GetState() == ircapturejobs::CaptureState::Idle; }));
-    session.StartTestOrCapture(true);
-    ASSERT_TRUE(beatUntil([&] { return !wizardPrompts.shown.empty(); }));
+    Wizard wizard(*this, wizardPrompts);
+    auto& session = wizard.dialog.GetSession();
+    ASSERT_TRUE(wizard.StartCapture());
+    ASSERT_TRUE(wizard.BeatUntil([&] { return !wizardPrompts.shown.empty(); }));
     EXPECT_TRUE(session.GetSamples().empty());
     ASSERT_EQ(wizardPrompts.shown.size(), 1u);
     EXPECT_EQ(wizardPrompts.shown[0].title, "IR Capture");
     EXPECT_TRUE(wizardPrompts.shown[0].message.contains(ir::kCipherKeySetting)) << wizardPrompts.shown[0].message;
-    ASSERT_TRUE(dialog.CloseDialog());
+    ASSERT_TRUE(wizard.dialog.CloseDialog());
 }
