@@ -166,7 +166,8 @@ TEST_F(RemotePictures, GoingWhileFetchesRunCancelsThem)
     ASSERT_TRUE(pumpUntil([&] { return fetches("/images/stalled.png") == 1; }));
     loader.reset();
     EXPECT_EQ(ui::ImageLoader::instance, nullptr);
-    pumpUntil([] { return false; }, 50);
+    // Its fetches ended as it went: whatever they posted is delivered before this.
+    EXPECT_TRUE(t3ktest::pumpPosted());
 }
 
 TEST_F(RemotePictures, RemoteArtShowsOnlyItsLatestAddress)
