@@ -687,8 +687,8 @@ TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
     for (const auto& request : server.requests())
         paths.add(request.method + " " + request.path);
     paths.sort(false);
-    EXPECT_EQ(paths,
-              juce::StringArray("GET /", "GET /api/v1/oauth/authorize", "GET /api/v1/user", "POST /api/v1/oauth/token"))
+    EXPECT_EQ(paths.joinIntoString(", "),
+              "GET /, GET /api/v1/oauth/authorize, GET /api/v1/user, POST /api/v1/oauth/token")
         << "only the sign-in's own; asked:\n"
         << requestList();
 }
