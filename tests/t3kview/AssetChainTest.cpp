@@ -138,6 +138,7 @@ TEST_F(ToneChain, OnlyTheLastOpenedToneFillsThePage)
     view->OpenAsset(ListedTone(2));
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return panel().RowCount() == 1 && modelsAskedFor(1) == 1; }));
     // The held tone's chain still runs to its end; its answer reaches nothing.
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
     ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_EQ(page().GetTone().id, 2);
     ASSERT_EQ(panel().RowCount(), 1);
@@ -155,6 +156,7 @@ TEST_F(ToneChain, GoingBackBeforeTheAnswerHidesThePageAndTheAnswerChangesNothing
     ASSERT_NE(closed, nullptr) << "deleted only once the call stack has unwound";
     EXPECT_FALSE(closed->isVisible());
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return closed == nullptr && modelsAskedFor(2) == 1; }));
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
     ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     EXPECT_EQ(view->GetScrollArea().getViewedComponent(), &view->GetResults());

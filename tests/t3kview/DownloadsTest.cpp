@@ -227,6 +227,8 @@ TEST_F(Downloads, CancelByButtonOrEscapeDropsTheRunAtOnce)
         view->GetDownloads().InstallModels({ model("Crunch", 2) });
         EXPECT_NE(view->GetDownloads().GetDownloadPanel(), nullptr) << "a new install starts right away";
         ASSERT_TRUE(pumpUntil([&] { return idle() && server.count("GET", "/models/5.nam") == (byEscape ? 2 : 1); }));
+        // The cancelled run's answer comes in too, and reaches nothing.
+        ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
         ASSERT_TRUE(t3ktest::pumpPosted());
         ASSERT_EQ(host.installs.size(), 1u);
         EXPECT_EQ(host.installs[0].names, juce::StringArray("Crunch"));
