@@ -23,8 +23,7 @@ ir::IR_IMPORT WavRecord()
 // type and mode as arguments: the Velvet encoder with minimum phase, and the full-resolution image.
 void BM_Conversion(benchmark::State& state)
 {
-    ir::SetCaptureCipherKey(ir::CipherKey { 1, 2, 3, 4 }); // a stand-in key: the device's is not shipped
-    ir::IrResampler resampler;
+    ir::IrResampler resampler(ir::CipherKey { 1, 2, 3, 4 }); // a stand-in key: the device's is not shipped
     const auto record = WavRecord();
     const auto type = static_cast<int32_t>(state.range(0));
     const auto mode = static_cast<int32_t>(state.range(1));
@@ -33,7 +32,6 @@ void BM_Conversion(benchmark::State& state)
         juce::MemoryBlock out;
         benchmark::DoNotOptimize(resampler.ConvertIrToCabSysex(&record, mode, type, out));
     }
-    ir::SetCaptureCipherKey(std::nullopt);
 }
 BENCHMARK(BM_Conversion)
     ->Args({ ir::CAB_TYPE_VELVET, ir::IR_MODE_MINIMUM_PHASE })

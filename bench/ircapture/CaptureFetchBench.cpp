@@ -11,10 +11,12 @@
 // bytes is measured beside it.
 namespace
 {
+const ir::CaptureKey kBenchKey = ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu };
+
 std::vector<juce::MidiMessage> FullResolutionFetch()
 {
-    ir::SetCaptureCipherKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu });
     emulator::KestrelEmulator device;
+    device.SetCaptureKey(kBenchKey);
     const auto request = [&](ircapturejobs::CaptureSubCommand sub) {
         const auto message = comm::RequestIrCapture(comm::MODEL_KESTREL, sub, 0).request;
         return device.Respond(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
@@ -37,7 +39,7 @@ static void BM_HandleFullResolutionFetch(benchmark::State& state)
     {
         auto walked = ircapturejobs::WalkCaptureReplies(replies);
         const auto widened =
-            ircapturejobs::CaptureSamplesOf(std::move(walked.words), ircapturejobs::kLumenCaptureWords);
+            ircapturejobs::CaptureSamplesOf(std::move(walked.words), ircapturejobs::kLumenCaptureWords, kBenchKey);
         samples = widened.size();
         benchmark::DoNotOptimize(widened.data());
     }

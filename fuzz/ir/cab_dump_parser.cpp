@@ -7,13 +7,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static ir::IrResampler resampler;
-    ir::SetCaptureCipherKey(ir::CipherKey { 1, 2, 3, 4 });
+    const ir::CaptureKey key = ir::CipherKey { 1, 2, 3, 4 };
+    static ir::IrResampler resampler(key);
 
     juce::MemoryBlock words;
     if (ir::ParseCabSysex(data, size, words) && words.getSize() % 4 != 0)
         std::abort();
-    if (ir::ParseCaptureDumpSysex(data, size, words) && words.getSize() < 8192 * 4)
+    if (ir::ParseCaptureDumpSysex(data, size, key, words) && words.getSize() < 8192 * 4)
         std::abort();
     bool full = false;
     ir::IsCabIrFile(data, size, &full);

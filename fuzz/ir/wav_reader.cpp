@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static ir::IrResampler resampler;
+    static ir::IrResampler resampler(std::nullopt);
     ir::IR_IMPORT record;
     record.Source = ir::IR_SOURCE_WAV;
     resampler.ReadWavIr(std::make_unique<juce::MemoryInputStream>(data, size, false), "fuzz", record);

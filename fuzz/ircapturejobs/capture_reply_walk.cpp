@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ir::SetCaptureCipherKey(ir::CipherKey { 1, 2, 3, 4 });
+    const ir::CaptureKey key = ir::CipherKey { 1, 2, 3, 4 };
     std::vector<juce::MidiMessage> replies;
     size_t start = 0;
     while (start < size)
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (const auto count : { ircapturejobs::kStandardCaptureWords, ircapturejobs::kLumenCaptureWords })
     {
-        const auto samples = ircapturejobs::CaptureSamplesOf(walked.words, count);
+        const auto samples = ircapturejobs::CaptureSamplesOf(walked.words, count, key);
         if (!samples.empty() && samples.size() != count)
             std::abort();
     }

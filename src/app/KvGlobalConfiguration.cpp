@@ -3,7 +3,7 @@
 namespace app
 {
 KvGlobalConfiguration::KvGlobalConfiguration()
-    : KvGlobalConfiguration(UiPrompts::System(), SettingsLocations::ForCurrentUser())
+    : KvGlobalConfiguration(UiPrompts::Headless(), SettingsLocations::ForCurrentUser())
 {
 }
 

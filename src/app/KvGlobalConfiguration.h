@@ -7,7 +7,7 @@ namespace app
 class KvGlobalConfiguration : public NexoGlobalConfiguration
 {
 public:
-    // The current user's folders and the real dialogs (the application's instance).
+    // The current user's folders, with prompts that show nothing.
     KvGlobalConfiguration();
     KvGlobalConfiguration(UiPrompts& prompts, const SettingsLocations& locations);
 };

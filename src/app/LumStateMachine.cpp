@@ -27,6 +27,8 @@ void LumStateMachine::Advance()
 
 void LumStateMachine::Finish(juce::uint32 result)
 {
+    // An operation ends with an outcome: neither idle nor still running.
+    jassert(result >= kStateMachineCompleted && result <= kStateMachineCancelled);
     m_active = false;
     m_result = result;
     m_endStep = CurrentStepId();

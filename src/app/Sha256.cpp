@@ -106,6 +106,7 @@ void Sha256::AddBlocks(const uint8_t* blocks, size_t count)
 
 void Sha256::Add(const void* data, size_t size)
 {
+    jassert(data != nullptr || size == 0);
     if (size == 0)
         return;
     const auto* bytes = static_cast<const uint8_t*>(data);

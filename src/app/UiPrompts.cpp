@@ -37,18 +37,10 @@ public:
     }
     int ShowMenu(const juce::PopupMenu&, juce::Component*) override { return 0; }
 };
-
-std::atomic<UiPrompts*>& Installed()
-{
-    static std::atomic<UiPrompts*> installed { nullptr };
-    return installed;
-}
 }
 
-UiPrompts& UiPrompts::System()
+UiPrompts& UiPrompts::Headless()
 {
-    if (auto* prompts = Installed().load())
-        return *prompts;
     static HeadlessPrompts headless;
     return headless;
 }
@@ -74,11 +66,6 @@ bool UiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, cons
 {
     ticked = false;
     return AskOkCancel(icon, title, message, {}, {}, owner, primary);
-}
-
-void UiPrompts::InstallSystem(UiPrompts& prompts)
-{
-    Installed().store(&prompts);
 }
 
 void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*,

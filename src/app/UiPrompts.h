@@ -49,10 +49,9 @@ public:
 
     virtual ~UiPrompts() = default;
 
-    // The prompts installed for the process (the program's real dialogs, installed by the GUI at start-up);
-    // until one is installed, prompts that show nothing and answer like a user who cancels.
-    static UiPrompts& System();
-    static void InstallSystem(UiPrompts& prompts);
+    // Prompts that show nothing and answer like a user who cancels: what engine code given no prompts asks. It
+    // holds nothing and cannot be replaced; the program's real dialogs are handed to whoever shows them.
+    static UiPrompts& Headless();
 
     // Shows a message box and returns at once.
     virtual void ShowMessage(Icon icon, const juce::String& title, const juce::String& message,

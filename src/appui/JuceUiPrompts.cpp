@@ -36,9 +36,12 @@ private:
 app::UiPrompts& SystemPrompts()
 {
     static JuceUiPrompts prompts;
-    static const bool installed = (app::UiPrompts::InstallSystem(prompts), true);
-    juce::ignoreUnused(installed);
     return prompts;
+}
+
+app::UiPrompts& PromptsOr(app::UiPrompts* given)
+{
+    return given != nullptr ? *given : SystemPrompts();
 }
 
 void JuceUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,

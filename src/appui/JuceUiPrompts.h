@@ -32,6 +32,9 @@ private:
     std::unique_ptr<juce::FileChooser> m_chooser;
 };
 
-// The program's dialogs; the first call installs them as app::UiPrompts::System() for the engine.
+// The program's dialogs, the one instance that the application hands to its parts and that widgets built without
+// prompts use.
 app::UiPrompts& SystemPrompts();
+// The prompts given, or the program's dialogs when none were given.
+app::UiPrompts& PromptsOr(app::UiPrompts* given);
 }

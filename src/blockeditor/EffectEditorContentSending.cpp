@@ -1,4 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "blockeditor/ParamSending.h"
@@ -164,7 +165,7 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
 
     if (ParamSender::BypassHeldByModifier(effectId, *control))
     {
-        auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+        auto& prompts = appui::PromptsOr(m_services.prompts);
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }

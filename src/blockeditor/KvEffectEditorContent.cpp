@@ -1,4 +1,5 @@
 #include "blockeditor/KvEffectEditorContent.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/DeviceBlockRules.h"
@@ -94,7 +95,7 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
             if (control->paramId != globalscale::kScaleMenuParam)
                 return false;
             globalscale::ScaleFlowLinks links;
-            links.prompts = m_services.prompts != nullptr ? m_services.prompts : &app::UiPrompts::System();
+            links.prompts = &appui::PromptsOr(m_services.prompts);
             links.settings = m_services.settings;
             links.owner = this;
             links.controls = GetParamControls();
@@ -133,7 +134,7 @@ device::ParamBatchSetter* KvEffectEditorContent::BatchSetter()
         return m_batchSetter.get();
     if (m_services.device == nullptr)
         return nullptr;
-    auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_services.prompts);
     const int offset = m_services.settings != nullptr ? m_services.settings->m_presetDisplayOffset : 0;
     if (m_batchDevice == nullptr)
         m_batchDevice = std::make_unique<multiset::DeviceBatchLink>(*m_services.device, prompts, offset);
@@ -146,7 +147,7 @@ device::ParamBatchSetter* KvEffectEditorContent::BatchSetter()
 void KvEffectEditorContent::ShowControlMenu(LUMEffectParam* control)
 {
     multiset::ControlMenuLinks links;
-    links.prompts = m_services.prompts != nullptr ? m_services.prompts : &app::UiPrompts::System();
+    links.prompts = &appui::PromptsOr(m_services.prompts);
     links.device = m_services.device;
     links.effects = m_services.effects;
     links.effectId = GetEffectId();
@@ -495,7 +496,7 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
             break;
         case kveditor::kToneMatchExport:
         {
-            auto& prompts = m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+            auto& prompts = appui::PromptsOr(m_services.prompts);
             const auto message = "Do you want to overwrite the following cab?\n" + m_toneMatchBankText + ": "
                                  + m_toneMatchSlotText + " : " + m_toneMatchCabName;
             if (!prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Confirm ToneMatch Export", message, "Yes", "No",

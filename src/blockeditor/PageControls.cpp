@@ -214,7 +214,8 @@ void PageControls::RequestValues(comm::KvComponentComm& requests, effects::Block
         for (auto* control : *list)
         {
             const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
-            if (id == 0 || control->paramId == 0xFFFF)
+            // The editor's own pseudo parameters (and an unbound control's 65535) are never asked for.
+            if (id == 0 || IsPseudoParameter(control->paramId))
                 continue;
             watched.Add(id);
             control->valueRequest.pending = true;

@@ -6,8 +6,12 @@ namespace blockeditor
 namespace
 {
 const juce::Identifier kUnknownParameter { "unknownParameter" };
-// Ids from here up are the editor's own pseudo parameters, which the device never defines.
 constexpr juce::uint16 kFirstPseudoParameter = 0xFF00;
+}
+
+bool IsPseudoParameter(juce::uint16 paramId)
+{
+    return paramId >= kFirstPseudoParameter;
 }
 
 bool BindsUnknownParameter(const effects::EffectManager* effects, juce::uint16 effectId,
@@ -16,7 +20,7 @@ bool BindsUnknownParameter(const effects::EffectManager* effects, juce::uint16 e
     if (effects == nullptr || effects->GetDefinitionCount() == 0)
         return false; // nothing read yet: nothing to judge by
     if (effects::ControlKindNeedsNoParameter(entry.kind) || !entry.hasParameterId
-        || entry.parameterId >= kFirstPseudoParameter)
+        || IsPseudoParameter(entry.parameterId))
         return false;
     const auto effect = entry.hasEffectId ? entry.effectId : effectId;
     return effects->FindParamDef(effect, entry.parameterId) == nullptr;

@@ -63,7 +63,8 @@ int PresetCabBundleThread::BlockValues::At(int channel, int param, int fallback)
 PresetCabBundleThread::PresetCabBundleThread(device::KvDeviceManager& model, BUNDLE_DATA& record,
                                              const device::WorkerLinks& links, const comm::FirmwareVersionInfo& facts,
                                              const app::GlobalConfiguration* settings)
-    : DeviceManagerThread(links, facts, "PresetCabBundleThread"), m_model(model), m_record(record), m_settings(settings)
+    : DeviceManagerThread(links, facts, "PresetCabBundleThread"), m_model(model), m_record(record),
+      m_settings(settings), m_resampler(model.GetCaptureKey())
 {
 }
 

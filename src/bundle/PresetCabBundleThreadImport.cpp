@@ -23,6 +23,7 @@ juce::uint32 NamRecordCommand(juce::uint32 modelId)
 // Whether an earlier selected NAM entry already writes the same model to the same slot.
 bool WrittenBefore(const juce::OwnedArray<BUNDLE_NAM_DATA>& nams, int index)
 {
+    jassert(juce::isPositiveAndBelow(index, nams.size()));
     const auto& entry = *nams[index];
     for (int i = 0; i < index; ++i)
         if (nams[i]->selected && nams[i]->slot == entry.slot && nams[i]->file == entry.file)

@@ -1,4 +1,5 @@
 #include "bundleui/PresetCabBundleImport.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "controls/LabelBuilder.h"
@@ -179,7 +180,7 @@ void PresetCabBundleImport::ApplyScale(bool applyTransform)
 
 app::UiPrompts& PresetCabBundleImport::Prompts() const
 {
-    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_links.prompts);
 }
 
 void PresetCabBundleImport::Listen(bool on)

@@ -70,7 +70,13 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_settings != nullptr)
     {
         m_settings->Load();
-        ir::SetCaptureCipherKey(ir::ParseCipherKeyText(m_settings->m_irCipherKey));
+        const auto key = ir::ParseCipherKeyText(m_settings->m_irCipherKey);
+        if (m_singletons.m_device != nullptr)
+            m_singletons.m_device->SetCaptureKey(key);
+        // The emulated Kestrels share the player's key, as a real one holds the same; they wait to power up only
+        // when there is a key to give.
+        if (m_emulatedKestrelsHeld != nullptr && key)
+            m_emulatedKestrelsHeld->SetCaptureKey(key);
         if (m_settings->m_showTooltips)
             EnsureTooltipWindow();
     }

@@ -1,6 +1,7 @@
 #include "corvane/KvSingletonContainer.h"
 #include "appui/JuceUiPrompts.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/SettingsLocations.h"
 #include "app/LanguageManager.h"
 #include "app/SnapshotList.h"
 #include "comm/engine/MidiProcessing.h"
@@ -50,7 +51,8 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
 
     m_imageDepot = std::make_unique<skin::KvImageDepot>();
 
-    m_ownSettings = std::make_unique<app::KvGlobalConfiguration>();
+    m_ownSettings =
+        std::make_unique<app::KvGlobalConfiguration>(appui::SystemPrompts(), app::SettingsLocations::ForCurrentUser());
     m_settings = m_ownSettings.get();
 
     m_effects = std::make_unique<effects::KvEffectManager>();

@@ -28,7 +28,7 @@ bool DeviceIdentification::TakeDeviceLock(comm::MidiProcessing* engine, comm::De
     juce::String input, output;
     engine->GetInputPortName(true, input);
     engine->GetOutputPortName(true, output);
-    return comm::CheckDeviceInUse(*holder, m_candidates[0], input, output, false);
+    return comm::CheckDeviceInUse(*holder, m_candidates[0], input, output, nullptr);
 }
 
 bool DeviceIdentification::ChooseModel(bool afterFailure)

@@ -95,7 +95,7 @@ bool ImportUserCabFromFile(KvDeviceManager& device, ir::IrResampler& resampler, 
     else if (extension == ".ir")
     {
         record.Source = ir::IR_SOURCE_IR_FILE;
-        if (!ir::ImportIrFile(bytes, record) && !ir::GetCaptureCipherKey())
+        if (!ir::ImportIrFile(bytes, record, resampler.Key()) && !resampler.Key())
         {
             error = ir::kNoCipherKeyMessage;
             return false;

@@ -35,7 +35,7 @@ std::unique_ptr<DeviceSettingsLink> MakeSettingsLink(const DeviceManagerLinks& l
 
 NexoDeviceManager::NexoDeviceManager(const DeviceManagerLinks& links)
     : m_links(links), m_clock(links.clock != nullptr ? *links.clock : app::Clock::System()),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
+      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::Headless()),
       m_settingsLink(MakeSettingsLink(links)),
       m_runner(*this, links.engine, m_settingsLink != nullptr ? m_settingsLink.get() : links.settings, m_prompts,
                m_clock),
@@ -118,6 +118,7 @@ void NexoDeviceManager::ProcessCompletedRequest()
 // A dump that is complete and consistent replaces the image; anything else leaves it as it was.
 void NexoDeviceManager::OnDumpReply(SysExTransaction* transaction, juce::MemoryBlock& image)
 {
+    jassert(transaction != nullptr);
     comm::CompletedDump dump;
     dump.request = transaction->request;
     dump.expectedReplies = transaction->GetExpectedReplies();

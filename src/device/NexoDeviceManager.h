@@ -19,6 +19,7 @@
 #include "device/FcRecords.h"
 #include "device/DeviceFeatures.h"
 #include "effects/library/BlockRecord.h"
+#include "ir/CaptureCipher.h"
 #include "device/DeviceOperation.h"
 #include "device/DeviceRecords.h"
 #include "device/FootControllerTables.h"
@@ -172,6 +173,11 @@ public:
     // layouts "Paste Layout" and the switches "Paste Switch" write next.
     const DeviceClipboards& Clipboards() const { return m_clipboards; }
     DeviceClipboards& Clipboards() { return m_clipboards; }
+
+    // --- the key of enciphered impulse responses (capture results, Velvet cabs, .ir files) ---
+    // Given by the application once it has read the settings, before any worker starts; none until then.
+    void SetCaptureKey(const ir::CaptureKey& key) { m_captureKey = key; }
+    const ir::CaptureKey& GetCaptureKey() const { return m_captureKey; }
 
     // --- starters: each ignores the call while its operation runs ---
     // The record (or, when null, the block or channel clipboard) is pasted into the block; mode enables the
@@ -341,6 +347,7 @@ private:
 
     DeviceNamModels m_nam;
     DeviceClipboards m_clipboards;
+    ir::CaptureKey m_captureKey;
     const DeviceFeatures m_genericFeatures {};
 
     juce::MemoryBlock m_lastPresetImage;
@@ -355,5 +362,11 @@ private:
 inline DeviceNamModels* NamOf(NexoDeviceManager* device)
 {
     return device != nullptr ? &device->Nam() : nullptr;
+}
+
+// The capture key of a device model that may be absent; none without one.
+inline ir::CaptureKey CaptureKeyOf(const NexoDeviceManager* device)
+{
+    return device != nullptr ? device->GetCaptureKey() : ir::CaptureKey {};
 }
 }

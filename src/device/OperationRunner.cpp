@@ -271,6 +271,7 @@ void OperationRunner::RunOldest(bool paused, bool statusChanged)
 
 void OperationRunner::EndOperation(PresetStateMachine& op, int listIndex)
 {
+    jassert(m_activeOperations[listIndex] == &op);
     if (op.m_counted)
         ChangeSuspendCount(-1);
     m_activeOperations.remove(listIndex);

@@ -270,6 +270,7 @@ const OperationRow kOperations[kOperationCount] = {
 
 void InitOperation(PresetStateMachine& op, int number)
 {
+    jassert(juce::isPositiveAndBelow(number, (int) kOperationCount));
     if (!juce::isPositiveAndBelow(number, (int) kOperationCount))
         return;
     const auto& row = kOperations[number];

@@ -39,9 +39,9 @@ std::vector<uint32_t> WordsOf(const std::vector<float>& samples)
 }
 
 // The capture data: 0x67 with the word count, 256 words to a 0x68 message, 0x69 with their XOR.
-Frames CaptureDataFrames(std::vector<uint32_t> words, bool badChecksum)
+Frames CaptureDataFrames(std::vector<uint32_t> words, bool badChecksum, const ir::CaptureKey& key)
 {
-    if (const auto key = ir::GetCaptureCipherKey())
+    if (key)
         ir::EncipherBlocks(words.data(), static_cast<uint32_t>(words.size()), *key);
     const auto count = static_cast<uint32_t>(words.size());
     Frames frames;
@@ -169,7 +169,7 @@ Frames IrCaptureService::Answer(const Bytes& request, const EmulatorFaults& faul
             frames = CaptureDataFrames(capture.held ? WordsOf(CaptureSamples(
                                            capture.sweeps, sub == 5 ? kCaptureStandardWords : kCaptureLumenWords))
                                                     : std::vector<uint32_t> {},
-                                       faults.badCaptureChecksum);
+                                       faults.badCaptureChecksum, m_key);
             break;
         default: return { CaptureStatus(kCaptureStatusRefused) };
     }

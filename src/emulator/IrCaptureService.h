@@ -5,6 +5,7 @@
 #include "emulator/DumpWriter.h"
 #include "emulator/EffectCatalogue.h"
 #include "emulator/EmulatorFaults.h"
+#include "ir/CaptureCipher.h"
 
 namespace emulator
 {
@@ -14,7 +15,7 @@ constexpr int kCaptureGraphId = 36;
 
 // The device's impulse-response capture (function 0x40): a test (1) or capture (2) runs for a number of status
 // requests (6), then its result can be fetched as capture data (5, 8: 0x67, 0x68 ..., 0x69, enciphered with the
-// configured key) or as the device's cab dump (4 standard, 10 full resolution); the name message (0x3F) and a
+// device's key when it has one) or as the device's cab dump (4 standard, 10 full resolution); the name message (0x3F) and a
 // store request (3) put it into a user cab slot. Before the first test or capture the fetches give dumps without
 // words.
 class IrCaptureService
@@ -26,6 +27,8 @@ public:
     IrCaptureService(DeviceState& state, const EffectCatalogue& catalogue);
 
     Frames Answer(const Bytes& request, const EmulatorFaults& faults);
+    // The key the capture data is enciphered with; without one it goes out plain.
+    void SetKey(const ir::CaptureKey& key) { m_key = key; }
     // The name message: remembers the location and name for the next store request.
     Bytes NameLocation(const Bytes& message);
 
@@ -38,6 +41,7 @@ private:
 
     DeviceState& m_state;
     const EffectCatalogue& m_catalogue;
+    ir::CaptureKey m_key;
 };
 
 // The capture curves (graph 36): the revision of curve 0 (frequency) or 1 (time), and its 128 values.

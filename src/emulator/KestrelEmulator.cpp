@@ -195,6 +195,12 @@ void KestrelEmulator::SetDeviceName(const juce::String& name)
     m_state.identity.deviceName = name;
 }
 
+void KestrelEmulator::SetCaptureKey(const ir::CaptureKey& key)
+{
+    const juce::ScopedLock lock(m_lock);
+    m_capture.SetKey(key);
+}
+
 void KestrelEmulator::SetDefinitionsChanged(bool changed)
 {
     const juce::ScopedLock lock(m_lock);

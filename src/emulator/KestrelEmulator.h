@@ -25,6 +25,8 @@ public:
     void SetMarkII(bool markII);
     void SetDeviceName(const juce::String& name);
     void SetDefinitionsChanged(bool changed);
+    // The key this device enciphers its capture data with; none (the data goes out plain) until set.
+    void SetCaptureKey(const ir::CaptureKey& key);
 
     EmulatorFaults& Faults() { return m_faults; }
     RequestTally& Tally() { return m_tally; }

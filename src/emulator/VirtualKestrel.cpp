@@ -110,6 +110,7 @@ void VirtualKestrel::Receive(const juce::MidiMessage& message, uint32_t generati
 {
     if (m_vanished || generation != m_generation.load() || !message.isSysEx())
         return;
+    m_arrivals.Record(m_clock.NowMs(), message);
     {
         const juce::ScopedLock lock(m_queueLock);
         if (static_cast<int>(m_queue.size()) >= kMaxQueuedRequests)

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Clock.h"
 #include "comm/ports/MidiPortBackend.h"
+#include "emulator/ArrivalLog.h"
 #include "emulator/KestrelEmulator.h"
 #include <deque>
 
@@ -25,6 +26,8 @@ public:
 
     KestrelEmulator& Emulator() { return m_emulator; }
     EmulatorFaults& Faults() { return m_emulator.Faults(); }
+    // When the SysEx messages sent to the device reached its input, on the device's clock.
+    ArrivalLog& Arrivals() { return m_arrivals; }
 
     juce::String PortName() const { return PortNameOf(m_number); }
     static juce::String PortNameOf(int number);
@@ -62,6 +65,7 @@ private:
     const int m_number;
     app::Clock& m_clock;
     KestrelEmulator m_emulator;
+    ArrivalLog m_arrivals;
 
     mutable juce::CriticalSection m_queueLock;
     std::deque<juce::MidiMessage> m_queue;

@@ -38,6 +38,12 @@ const VirtualKestrelBackend::DeviceList& VirtualKestrelBackend::Devices()
     return m_devices;
 }
 
+void VirtualKestrelBackend::SetCaptureKey(const ir::CaptureKey& key)
+{
+    for (auto& device : Devices())
+        device->Emulator().SetCaptureKey(key);
+}
+
 juce::StringArray VirtualKestrelBackend::PortNames() const
 {
     juce::StringArray names;

@@ -24,6 +24,8 @@ public:
     VirtualKestrel& Device(int number) { return *Devices()[static_cast<size_t>(number - 1)]; }
     // The input port names, known before the devices are up.
     juce::StringArray PortNames() const;
+    // Gives every device the key it enciphers its capture data with.
+    void SetCaptureKey(const ir::CaptureKey& key);
 
     juce::Array<comm::MidiPortEndpoint> AvailableInputs() override;
     juce::Array<comm::MidiPortEndpoint> AvailableOutputs() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/wire/DumpRecords.h"
+#include "ir/CaptureCipher.h"
 #include <juce_core/juce_core.h>
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace ir
 // carries fails the whole blob.
 bool ParseCabSysex(const uint8_t* data, size_t size, juce::MemoryBlock& words);
 // The same for a capture dump; on success the first 8192 words are deciphered in place. Fails with
-// fewer than 8192 words, and without a cipher key.
-bool ParseCaptureDumpSysex(const uint8_t* data, size_t size, juce::MemoryBlock& words);
+// fewer than 8192 words, and without a key.
+bool ParseCaptureDumpSysex(const uint8_t* data, size_t size, const CaptureKey& key, juce::MemoryBlock& words);
 
 // A whole standard dump for firmware.model into out (emptied first). kind 1, 2 or 3 and slot choose
 // the location number; info points to the five numbers of the device-information message (may be null).

@@ -110,6 +110,7 @@ bool PackCabSysexHeader(const uint32_t* words, size_t byteSize, uint8_t model, u
 {
     if (words == nullptr)
         return false;
+    jassert(bank < 0x80 && slot < 0x4000); // one and two septets
     out.reset();
     const size_t count = byteSize / 4;
     comm::SysExBodyWriter header(6);

@@ -142,12 +142,12 @@ bool ParseCabSysex(const uint8_t* data, size_t size, juce::MemoryBlock& words)
     return ok && !state.words.empty();
 }
 
-bool ParseCaptureDumpSysex(const uint8_t* data, size_t size, juce::MemoryBlock& words)
+bool ParseCaptureDumpSysex(const uint8_t* data, size_t size, const CaptureKey& key, juce::MemoryBlock& words)
 {
     words.reset();
     ParseState state;
     const bool ok = ParseDump(data, size, ReadCaptureMessage, state);
-    if (ok && state.words.size() >= kCaptureWords && !DecipherCaptureBlocks(state.words.data(), kCaptureWords))
+    if (ok && state.words.size() >= kCaptureWords && !DecipherCaptureBlocks(state.words.data(), kCaptureWords, key))
         return false;
     StoreWords(state.words, words);
     return ok && state.words.size() >= kCaptureWords;

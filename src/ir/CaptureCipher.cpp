@@ -1,5 +1,4 @@
 #include "ir/CaptureCipher.h"
-#include <mutex>
 
 namespace ir
 {
@@ -7,18 +6,6 @@ namespace
 {
 constexpr uint32_t kDelta = 0x9E3779B9u;
 constexpr int kCycles = 32;
-
-std::mutex& KeyLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-std::optional<CipherKey>& StoredKey()
-{
-    static std::optional<CipherKey> key;
-    return key;
-}
 
 CipherKey KeyForBlock(const CipherKey& base, uint32_t index)
 {
@@ -66,7 +53,7 @@ void DecipherBlocks(uint32_t* words, uint32_t wordCount, const CipherKey& baseKe
         XteaDecipher(words[2 * i], words[2 * i + 1], KeyForBlock(baseKey, i));
 }
 
-std::optional<CipherKey> ParseCipherKeyText(const juce::String& text)
+CaptureKey ParseCipherKeyText(const juce::String& text)
 {
     const juce::String digits = text.removeCharacters(" \t\r\n");
     if (digits.length() != 32 || !digits.containsOnly("0123456789abcdefABCDEF"))
@@ -77,21 +64,8 @@ std::optional<CipherKey> ParseCipherKeyText(const juce::String& text)
     return key;
 }
 
-void SetCaptureCipherKey(std::optional<CipherKey> key)
+bool DecipherCaptureBlocks(uint32_t* words, uint32_t wordCount, const CaptureKey& key)
 {
-    const std::lock_guard<std::mutex> guard(KeyLock());
-    StoredKey() = key;
-}
-
-std::optional<CipherKey> GetCaptureCipherKey()
-{
-    const std::lock_guard<std::mutex> guard(KeyLock());
-    return StoredKey();
-}
-
-bool DecipherCaptureBlocks(uint32_t* words, uint32_t wordCount)
-{
-    const auto key = GetCaptureCipherKey();
     if (!key || words == nullptr)
         return false;
     DecipherBlocks(words, wordCount, *key);

@@ -14,7 +14,7 @@ constexpr size_t kNameBytes = 64;
 }
 
 bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count, uint8_t* processingFlag,
-                    juce::String& name)
+                    juce::String& name, const CaptureKey& key)
 {
     const auto* data = static_cast<const uint8_t*>(file.getData());
     const size_t size = file.getSize();
@@ -32,7 +32,6 @@ bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, u
     // Compared in 64 bits so a huge count cannot wrap.
     if (static_cast<uint64_t>(size) < kIrFileSamplesOffset + 4ull * n)
         return false;
-    const auto key = GetCaptureCipherKey();
     if (!key)
         return false;
 
@@ -48,9 +47,9 @@ bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, u
     return true;
 }
 
-bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count, juce::MemoryBlock& out)
+bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count, const CaptureKey& key,
+                 juce::MemoryBlock& out)
 {
-    const auto key = GetCaptureCipherKey();
     if (!key || (samples == nullptr && count > 0))
         return false;
     out.reset();
@@ -70,10 +69,11 @@ bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count
     return true;
 }
 
-juce::String WriteIrFile(const juce::File& target, const juce::String& name, const double* samples, uint32_t count)
+juce::String WriteIrFile(const juce::File& target, const juce::String& name, const double* samples, uint32_t count,
+                         const CaptureKey& key)
 {
     juce::MemoryBlock block;
-    if (!BuildIrFile(name, samples, count, block))
+    if (!BuildIrFile(name, samples, count, key, block))
         return kNoCipherKeyMessage;
     juce::TemporaryFile temp(target);
     if (!temp.getFile().replaceWithData(block.getData(), block.getSize()))

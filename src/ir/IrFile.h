@@ -1,4 +1,5 @@
 #pragma once
+#include "ir/CaptureCipher.h"
 #include <juce_core/juce_core.h>
 #include <cstdint>
 
@@ -9,12 +10,14 @@ namespace ir
 constexpr size_t kIrFileSamplesOffset = 176;
 
 // Reads a .ir file: samples receive count 64-bit floats. False for a file too short for its count,
-// and without a cipher key.
+// and without a key.
 bool DecipherIrFile(const juce::MemoryBlock& file, juce::MemoryBlock& samples, uint32_t* count, uint8_t* processingFlag,
-                    juce::String& name);
+                    juce::String& name, const CaptureKey& key);
 
-// Builds a .ir file of the samples (narrowed to floats); false without a cipher key.
-bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count, juce::MemoryBlock& out);
+// Builds a .ir file of the samples (narrowed to floats); false without a key.
+bool BuildIrFile(const juce::String& name, const double* samples, uint32_t count, const CaptureKey& key,
+                 juce::MemoryBlock& out);
 // Writes it through a temporary file in the target's folder; an empty text on success, else the error.
-juce::String WriteIrFile(const juce::File& target, const juce::String& name, const double* samples, uint32_t count);
+juce::String WriteIrFile(const juce::File& target, const juce::String& name, const double* samples, uint32_t count,
+                         const CaptureKey& key);
 }

@@ -3,12 +3,12 @@
 
 namespace ir
 {
-bool ImportIrFile(const juce::MemoryBlock& file, IR_IMPORT& record)
+bool ImportIrFile(const juce::MemoryBlock& file, IR_IMPORT& record, const CaptureKey& key)
 {
     uint32_t count = 0;
     uint8_t flag = 0;
     juce::String name;
-    record.Ok = DecipherIrFile(file, record.Samples, &count, &flag, name);
+    record.Ok = DecipherIrFile(file, record.Samples, &count, &flag, name, key);
     if (!record.Ok)
         return false;
     record.Name = name;

@@ -30,7 +30,7 @@ double Sinc(double u)
 }
 }
 
-IrResampler::IrResampler()
+IrResampler::IrResampler(CaptureKey key) : m_key(key)
 {
     m_fft = LUM::dsp::FFT::Obtain(14);
     for (auto& spectrum : m_spectra)

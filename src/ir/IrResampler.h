@@ -1,4 +1,5 @@
 #pragma once
+#include "ir/CaptureCipher.h"
 #include "ir/IrImport.h"
 #include "ir/fft/FFT.h"
 #include <juce_core/juce_core.h>
@@ -35,11 +36,12 @@ enum IrProcessingMode : int32_t
 void PolyphaseResample(const double* in, int32_t inputCount, double* out, int32_t count, const double* table, double a);
 
 // The impulse-response processor one owner (window or worker) uses on its own thread: resampling
-// table, fade window, FFT instance, work buffers and the last cab image.
+// table, fade window, FFT instance, work buffers and the last cab image. Its key reads capture dumps and
+// makes Velvet images; without one they are refused.
 class IrResampler
 {
 public:
-    IrResampler();
+    explicit IrResampler(CaptureKey key);
     ~IrResampler();
     IrResampler(const IrResampler&) = delete;
     IrResampler& operator=(const IrResampler&) = delete;
@@ -57,6 +59,7 @@ public:
     bool ConvertIrToCabSysex(const IR_IMPORT* record, int32_t mode, int32_t type, juce::MemoryBlock& out);
 
     const juce::String& LastError() const { return m_lastError; }
+    const CaptureKey& Key() const { return m_key; }
     const juce::MemoryBlock& ImageBuffer() const { return m_image; }
     const double* ResampleTable() const { return m_table.data(); }
     const double* FadeWindow() const { return m_fade.data(); }
@@ -71,6 +74,7 @@ private:
     void MinimumPhase(std::vector<double>& samples);
     void EncodeVelvet(std::vector<double>& samples) const;
 
+    const CaptureKey m_key;
     juce::MemoryBlock m_image;
     std::vector<double> m_table;
     std::array<double, kFadeLength> m_fade {};

@@ -38,7 +38,7 @@ void IrResampler::ImportCabSysex(const juce::MemoryBlock& blob, IR_IMPORT& recor
         case comm::FN_IR_CAPTURE_HEADER:
             record.IsCapture = true;
             record.NativeLength = kStandardNativeLength;
-            parsed = ParseCaptureDumpSysex(data, size, m_image);
+            parsed = ParseCaptureDumpSysex(data, size, m_key, m_image);
             break;
         default:
             record.Ok = false;

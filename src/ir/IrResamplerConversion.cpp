@@ -175,14 +175,13 @@ bool IrResampler::ConvertIrToCabSysex(const IR_IMPORT* record, int32_t mode, int
         if (raw[5] == comm::FN_CAB_HEADER || raw[5] == comm::FN_LUMEN_IR_HEADER)
             parsed = ParseCabSysex(raw, size, m_image);
         else if (raw[5] == comm::FN_IR_CAPTURE_HEADER)
-            parsed = ParseCaptureDumpSysex(raw, size, m_image);
+            parsed = ParseCaptureDumpSysex(raw, size, m_key, m_image);
         if (parsed)
             out.append(m_image.getData(), m_image.getSize());
         return parsed;
     }
 
-    const auto key = GetCaptureCipherKey();
-    if (type == CAB_TYPE_VELVET && !key)
+    if (type == CAB_TYPE_VELVET && !m_key)
     {
         m_lastError = kNoCipherKeyMessage;
         return false;
@@ -246,7 +245,7 @@ bool IrResampler::ConvertIrToCabSysex(const IR_IMPORT* record, int32_t mode, int
     for (size_t i = 0; i < count; ++i)
         words[kCabHeaderWords + i] = comm::FloatToWord(static_cast<float>(samples[i]));
     if (type == CAB_TYPE_VELVET)
-        EncipherBlocks(words + kCabHeaderWords, static_cast<uint32_t>(imageWords - kCabHeaderWords), *key);
+        EncipherBlocks(words + kCabHeaderWords, static_cast<uint32_t>(imageWords - kCabHeaderWords), *m_key);
 
     out.append(m_image.getData(), m_image.getSize());
     return true;

@@ -1,4 +1,5 @@
 #include "ircapture/IrCaptureDialog.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/KvGlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -20,7 +21,8 @@ const juce::Colour kTitleBar { 0xFF2A2A2A };
 const juce::Colour kFrame { 0xFF888888 };
 }
 
-IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links) : m_links(links), m_session(appui::CommContextOf(links))
+IrCaptureDialog::IrCaptureDialog(const IrCaptureLinks& links)
+    : m_links(links), m_session(appui::CommContextOf(links), device::CaptureKeyOf(links.device))
 {
     setBounds(0, 0, kWidth, kHeight);
     setComponentID("ircapture.dialog");
@@ -100,7 +102,7 @@ void IrCaptureDialog::Refresh(juce::uint32 nowMs)
     if (m_session.TakeMissingKeyNotice() && !m_keyNoticeShown)
     {
         m_keyNoticeShown = true;
-        auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+        auto& prompts = appui::PromptsOr(m_links.prompts);
         auto* file = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture",
                             MissingCipherKeyAdvice(file != nullptr ? file->GetFile() : juce::File()), this);
@@ -163,7 +165,7 @@ void IrCaptureDialog::ShowHelp(HelpTopic topic)
 {
     const auto text = HelpText(topic, juce::jmax(0, ControlValue(ircapturejobs::kCaptureMethodParam)));
     TraceCapture("help " + text.upToFirstOccurrenceOf("\n", false, false));
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", text, this);
 }
 

@@ -1,4 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "blockeditor/cabs/CabSlots.h"
 #include "device/KvDeviceManager.h"
@@ -106,7 +107,7 @@ void IrCaptureDialog::RecordStoredName(const juce::String& name, juce::uint32 va
 // beside it; the folder is remembered.
 void IrCaptureDialog::ExportCapture()
 {
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     juce::String folder = m_links.settings != nullptr ? m_links.settings->m_mruDirectory : juce::String();
     app::EnsureExistingFolder(folder);
     const auto start = juce::File(folder).getChildFile(juce::File::createLegalFileName(NameText().trim() + ".syx"));
@@ -116,8 +117,8 @@ void IrCaptureDialog::ExportCapture()
     if (m_links.settings != nullptr)
         m_links.settings->m_mruDirectory =
             chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
-    const auto error =
-        ircapturejobs::ExportCaptureFiles(chosen, NameText().trim(), m_session.GetDump(), m_session.GetSamples());
+    const auto error = ircapturejobs::ExportCaptureFiles(chosen, NameText().trim(), m_session.GetDump(),
+                                                         m_session.GetSamples(), m_session.GetKey());
     if (error.isNotEmpty())
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture", error, this);
 }

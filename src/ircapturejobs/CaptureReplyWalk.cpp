@@ -109,9 +109,9 @@ CaptureReplies WalkCaptureReplies(const std::vector<juce::MidiMessage>& replies)
     return result;
 }
 
-std::vector<double> CaptureSamplesOf(std::vector<uint32_t> words, uint32_t wordCount)
+std::vector<double> CaptureSamplesOf(std::vector<uint32_t> words, uint32_t wordCount, const ir::CaptureKey& key)
 {
-    if (words.size() != wordCount || !ir::DecipherCaptureBlocks(words.data(), wordCount))
+    if (words.size() != wordCount || !ir::DecipherCaptureBlocks(words.data(), wordCount, key))
         return {};
     std::vector<double> samples(words.size());
     for (size_t i = 0; i < words.size(); ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include "ir/CaptureCipher.h"
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,6 @@ struct CaptureReplies
 CaptureReplies WalkCaptureReplies(const std::vector<juce::MidiMessage>& replies);
 
 // The captured samples of checked capture data: the words must number exactly wordCount; they are deciphered
-// with the configured key and widened from 32-bit floats. Empty on a wrong size or without a key.
-std::vector<double> CaptureSamplesOf(std::vector<uint32_t> words, uint32_t wordCount);
+// with the key and widened from 32-bit floats. Empty on a wrong size or without a key.
+std::vector<double> CaptureSamplesOf(std::vector<uint32_t> words, uint32_t wordCount, const ir::CaptureKey& key);
 }

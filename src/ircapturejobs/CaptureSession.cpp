@@ -19,7 +19,10 @@ bool Due(const CurvePoll& poll, juce::uint32 nowMs)
 }
 }
 
-CaptureSession::CaptureSession(const comm::CommContext& context) : comm::KvComponentComm(context) {}
+CaptureSession::CaptureSession(const comm::CommContext& context, const ir::CaptureKey& key)
+    : comm::KvComponentComm(context), m_key(key)
+{
+}
 
 void CaptureSession::Open()
 {
@@ -196,12 +199,12 @@ void CaptureSession::KeepSamples(const std::vector<uint32_t>& words, uint32_t wo
 {
     if (words.size() != wordCount)
         return;
-    if (!ir::GetCaptureCipherKey())
+    if (!m_key)
     {
         m_missingKey = true;
         return;
     }
-    m_samples = CaptureSamplesOf(words, wordCount);
+    m_samples = CaptureSamplesOf(words, wordCount, m_key);
 }
 
 // The first status reply of the session fetches whatever the device holds when it is idle; later, a fall to 0

@@ -33,7 +33,8 @@ class CaptureSession : public comm::KvComponentComm
 public:
     static constexpr juce::uint32 kRetryMs = 3000;
 
-    explicit CaptureSession(const comm::CommContext& context);
+    // The key deciphers the fetched capture data; without one the samples are refused with a notice.
+    CaptureSession(const comm::CommContext& context, const ir::CaptureKey& key);
 
     // A new opening of the wizard: the next cycle polls at once and every curve is asked for afresh.
     void Open();
@@ -59,6 +60,7 @@ public:
     CaptureState GetState() const { return m_state; }
     const std::vector<double>& GetSamples() const { return m_samples; }
     const juce::MemoryBlock& GetDump() const { return m_dump; }
+    const ir::CaptureKey& GetKey() const { return m_key; }
     const std::optional<CaptureSlot>& GetChosenSlot() const { return m_chosen; }
     const CurvePoll& GetCurvePoll(int curve) const
     {
@@ -100,6 +102,7 @@ private:
     juce::MemoryBlock m_dump;
     std::array<CurvePoll, kCaptureCurveCount> m_curves {};
     std::optional<CaptureSlot> m_chosen;
+    const ir::CaptureKey m_key;
     bool m_missingKey = false;
 };
 }

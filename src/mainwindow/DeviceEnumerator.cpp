@@ -1,4 +1,5 @@
 #include "mainwindow/DeviceEnumerator.h"
+#include "appui/JuceUiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
@@ -24,7 +25,7 @@ void MoveIntoDialog(juce::Component& widget, juce::Point<int> origin)
 }
 
 DeviceEnumerator::DeviceEnumerator(const appui::PanelServices& services)
-    : m_engine(services.engine), m_prompts(services.prompts != nullptr ? *services.prompts : app::UiPrompts::System())
+    : m_engine(services.engine), m_prompts(appui::PromptsOr(services.prompts))
 {
     const auto* skin = services.skin;
     const auto* section = skin != nullptr ? skin->FindSection("DeviceEnumerator") : nullptr;

@@ -1,4 +1,5 @@
 #include "mainwindow/Heartbeat.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
@@ -207,7 +208,8 @@ void Heartbeat::CarryOutPauseToggle(HeartbeatHost& host, bool paused)
         juce::String input, output;
         engine->GetInputPortName(true, input);
         engine->GetOutputPortName(true, output);
-        if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_links.device->GetModelId(), input, output, true))
+        if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_links.device->GetModelId(), input, output,
+                                    &appui::PromptsOr(m_links.prompts)))
             return;
     }
     else

@@ -49,6 +49,8 @@ struct HeartbeatLinks
     device::NexoDeviceManager* device = nullptr;
     app::NexoGlobalConfiguration* settings = nullptr;
     comm::DeviceLockHolder* deviceLock = nullptr;
+    // Tells the player when another application holds the device; the program's dialogs when null.
+    app::UiPrompts* prompts = nullptr;
     // Port retries and hold-offs.
     const app::Clock* clock = nullptr;
     // Sleep detection: a clock that keeps running while the computer sleeps.

@@ -1,4 +1,5 @@
 #include "mainwindow/MainAppWindow.h"
+#include "appui/JuceUiPrompts.h"
 #include "commands/CommandsAwaitingPanels.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
@@ -24,6 +25,7 @@ HeartbeatLinks HeartbeatLinksOf(const WindowLinks& links)
     heartbeat.device = links.device;
     heartbeat.settings = links.settings;
     heartbeat.deviceLock = links.deviceLock;
+    heartbeat.prompts = links.prompts;
     heartbeat.clock = links.clock;
     heartbeat.wallClock = links.wallClock;
     return heartbeat;
@@ -56,9 +58,8 @@ onlineui::FirmwareNoticeJob::Device FirmwareForNotice(const device::NexoDeviceMa
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
-      m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links)),
-      m_firmwareNotice(UpdateJobLinksOf(links))
+      m_prompts(appui::PromptsOr(links.prompts)), m_heartbeat(HeartbeatLinksOf(links)),
+      m_updateJobs(UpdateJobLinksOf(links)), m_firmwareNotice(UpdateJobLinksOf(links))
 {
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);

@@ -144,7 +144,6 @@ void MainContentComponent::InitializeSkinComponents()
     BuildPerformPanel();
     BuildQuickBuild();
     BuildSequencerDialog();
-    BuildManager();
     BuildPreferences();
     BuildTuner();
     BuildBundleExport();
@@ -689,7 +688,7 @@ void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visi
     visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
     visits.Register(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
     RegisterLateVisit(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
-    visits.Register(requests::VisitSlot::Manager, m_managerVisit.get());
+    RegisterLateVisit(requests::VisitSlot::Manager, m_managerVisit.get());
     RegisterLateVisit(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
     visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
     m_footController.RegisterVisits(visits);
@@ -729,7 +728,7 @@ void MainContentComponent::SetGridConnected(bool connected)
         m_grid->SetDeviceConnected(connected);
 }
 
-// The preset, cab and NAM manager starts hidden over the whole content.
+// The preset, cab and NAM manager and its scan dialog, hidden over the whole content; built when first needed.
 void MainContentComponent::BuildManager()
 {
     manager::ManagerLinks links;
@@ -753,11 +752,21 @@ void MainContentComponent::BuildManager()
     m_layers.Add(*m_manager, ContentLayer::Manager, false);
     m_layers.Add(*m_browserScan, ContentLayer::BrowserChooser, false);
     m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
+    auto* manager = m_manager.get();
+    m_dialogs.AddDialog(manager, DialogTurn::Manager, [manager] { return manager->Close(); });
+    RegisterLateVisit(requests::VisitSlot::Manager, m_managerVisit.get());
 }
 
-commands::ManagerPanel* MainContentComponent::GetManagerPanel() const
+manager::TulvarManageDialog& MainContentComponent::BuiltManager()
 {
-    return m_manager.get();
+    if (m_manager == nullptr)
+        BuildManager();
+    return *m_manager;
+}
+
+commands::ManagerPanel* MainContentComponent::GetManagerPanel()
+{
+    return &m_managerOnFirstUse;
 }
 
 // The dialogs in the order CloseAllDialogs visits them, the overlay panels for HidePopups and the undo
@@ -804,8 +813,6 @@ void MainContentComponent::RegisterDialogs()
             bundleExport->Close();
             return true;
         });
-    if (auto* manager = m_manager.get())
-        m_dialogs.AddDialog(manager, DialogTurn::Manager, [manager] { return manager->Close(); });
     if (auto* preferences = m_preferences.get())
         m_dialogs.AddDialog(
             preferences, DialogTurn::Preferences,

@@ -8,6 +8,7 @@
 #include "mainwindow/DeviceToolWindows.h"
 #include "mainwindow/FootControllerPanels.h"
 #include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/ManagerOnFirstUse.h"
 #include "mainwindow/OnlineWindows.h"
 #include "mainwindow/OperationProgress.h"
 #include "mainwindow/TransferToolLauncher.h"
@@ -176,10 +177,13 @@ public:
 
     // The transfer tool ("Pakrun..."), run over the editor.
     TransferToolLauncher& TransferTool() { return m_transferTool; }
+    // Null until the manager is first needed; its scan dialog comes with it.
     manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
     filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_browserScan.get(); }
-    // The manager as the command target opens it.
-    commands::ManagerPanel* GetManagerPanel() const;
+    // The manager, built hidden on its first call.
+    manager::TulvarManageDialog& BuiltManager();
+    // The manager as the command target opens it: built when a command first needs it.
+    commands::ManagerPanel* GetManagerPanel();
     panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
     // "Preferences...": the other dialogs close, then the preferences open where they were left.
     void ShowPreferences();
@@ -277,6 +281,9 @@ private:
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
     std::unique_ptr<requests::ManagerVisit> m_managerVisit;
+    ManagerOnFirstUse m_managerOnFirstUse { [this] { return m_manager.get(); },
+                                            [this]() -> manager::TulvarManageDialog& { return BuiltManager(); },
+                                            m_links.settings };
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;

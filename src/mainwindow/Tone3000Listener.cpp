@@ -1,4 +1,5 @@
 #include "mainwindow/Tone3000Listener.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/TraceLine.h"
 #include "paramctrl/nam/NamGearTypes.h"
 
@@ -20,8 +21,7 @@ juce::String NoNamDeviceQuestion(const juce::StringArray& names)
 }
 
 Tone3000Listener::Tone3000Listener(Tone3000View& view, const Links& links)
-    : m_view(view), m_device(links.device),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System())
+    : m_view(view), m_device(links.device), m_prompts(appui::PromptsOr(links.prompts))
 {
     m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin);
     m_picker->SetDismissOnOutsideClick(false);

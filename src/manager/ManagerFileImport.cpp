@@ -331,7 +331,7 @@ bool ManagerFileImport::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBl
         format = ir::CAB_TYPE_LUMEN;
     }
     if (m_resampler == nullptr)
-        m_resampler = std::make_unique<ir::IrResampler>();
+        m_resampler = std::make_unique<ir::IrResampler>(device::CaptureKeyOf(m_session.links.device));
     ir::IR_IMPORT import;
     import.Path = record.path;
     switch (record.kind)
@@ -344,7 +344,7 @@ bool ManagerFileImport::ConvertIrFile(const BROWSER_DATA& record, juce::MemoryBl
         case BrowserKindIr:
         case BrowserKindLumenIr:
             import.Source = ir::IR_SOURCE_IR_FILE;
-            import.IsCapture = ir::ImportIrFile(record.data, import);
+            import.IsCapture = ir::ImportIrFile(record.data, import, m_resampler->Key());
             break;
         default:
             import.Source = ir::IR_SOURCE_WAV;

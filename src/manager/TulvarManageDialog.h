@@ -29,7 +29,7 @@ namespace manager
 {
 // The librarian window over the device's memory: four tabs (presets, standard and Velvet user cabs, Lumen user
 // cabs, NAM models), each a list of numbered cells that the user edits in the window's copy and saves to the
-// device. Built hidden by the main content; shown by the Manage commands through ShowTab. Message thread only.
+// device. Built hidden by the main content on its first use; shown by the Manage commands through ShowTab. Message thread only.
 // The window builds its widgets from the skin, shows the tabs and routes its buttons and keys; its parts do the
 // work: the cells' looks, the worker, editing, file import, the browser pane, the search, the NAM panel and the
 // bank view. The dialog holds the drags of its lists: a drag's image lives in the container and looks for drop
@@ -193,4 +193,8 @@ private:
     std::map<juce::String, juce::Component*> m_widgets;
     juce::Component::SafePointer<juce::Component> m_lastFocused;
 };
+
+// What a manager not yet shown tells the command rules: the remembered audition scratchpad, and nothing in its
+// lists.
+commands::ManagerSnapshot SnapshotBeforeFirstUse(const app::KvGlobalConfiguration* settings);
 }

@@ -43,11 +43,17 @@ void TulvarManageDialog::UpdateSelectionStatus()
         AnnounceManager("status " + (m_announcedStatus = text));
 }
 
-commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
+commands::ManagerSnapshot SnapshotBeforeFirstUse(const app::KvGlobalConfiguration* settings)
 {
     commands::ManagerSnapshot snapshot;
-    const auto* settings = m_session.links.settings;
     snapshot.scratchpadIndex = settings != nullptr ? juce::jmax(0, settings->m_browserScratchpad) : 0;
+    snapshot.autoAuditionEnabled = true; // the presets tab, where it opens, auditions
+    return snapshot;
+}
+
+commands::ManagerSnapshot TulvarManageDialog::GetSnapshot() const
+{
+    auto snapshot = SnapshotBeforeFirstUse(m_session.links.settings);
     snapshot.hasPendingChanges = m_cells.AnyPending();
     m_pane.FillSnapshot(snapshot);
     return snapshot;

@@ -189,6 +189,7 @@ std::vector<int> Alphabetize(MemoryLocationList& list, const juce::Array<int>& s
     if (sources.isEmpty())
         return changed;
     const int first = sources[0];
+    jassert(first >= 0);
     const int end = juce::jmin(first + sources.size(), list.GetCount());
     std::vector<MemoryLocation> sorted;
     std::vector<int> origins;

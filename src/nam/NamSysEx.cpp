@@ -176,6 +176,7 @@ bool TakeMessage(const juce::uint8* data, size_t size, ParseState& state, juce::
 
 void BuildNamHeaderMessage(juce::MidiMessage& out, int bank, int slot, int modelByte)
 {
+    jassert(juce::isPositiveAndBelow(bank, 0x80) && juce::isPositiveAndBelow(slot, 0x4000));
     const juce::uint8 body[] = { static_cast<juce::uint8>(bank & 0x7F),
                                  static_cast<juce::uint8>(slot & 0x7F),
                                  static_cast<juce::uint8>((slot >> 7) & 0x7F),

@@ -23,36 +23,13 @@ HttpResponse Failure(const juce::String& error)
 }
 }
 
-class Http::Job final : public juce::ThreadPoolJob
-{
-public:
-    Job(Http& owner, HttpRequest request, std::function<void(HttpResponse)> callback)
-        : juce::ThreadPoolJob("Web request"), m_owner(owner), m_request(std::move(request)),
-          m_callback(std::move(callback))
-    {
-    }
-
-    JobStatus runJob() override
-    {
-        auto response = std::make_shared<HttpResponse>(m_owner.perform(m_request));
-        auto callback = std::move(m_callback);
-        juce::MessageManager::callAsync([callback, response] { callback(std::move(*response)); });
-        return jobHasFinished;
-    }
-
-private:
-    Http& m_owner;
-    HttpRequest m_request;
-    std::function<void(HttpResponse)> m_callback;
-};
-
 Http::Http() = default;
 
 Http::~Http()
 {
+    // The exchanges in flight end at once, so the wait for the threads is short.
     shutdown();
-    if (m_pool != nullptr)
-        m_pool->removeAllJobs(true, 5000);
+    m_jobs.Stop();
 }
 
 void Http::shutdown()
@@ -144,8 +121,9 @@ HttpResponse Http::perform(const HttpRequest& request)
 void Http::send(const HttpRequest& request, std::function<void(HttpResponse)> callback)
 {
     jassert(callback);
-    if (m_pool == nullptr)
-        m_pool = std::make_unique<juce::ThreadPool>();
-    m_pool->addJob(new Job(*this, request, std::move(callback)), true);
+    m_jobs.Add([this, request, callback = std::move(callback)] {
+        auto response = std::make_shared<HttpResponse>(perform(request));
+        juce::MessageManager::callAsync([callback, response] { callback(std::move(*response)); });
+    });
 }
 }

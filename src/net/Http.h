@@ -1,4 +1,5 @@
 #pragma once
+#include "net/JobThreads.h"
 #include <juce_core/juce_core.h>
 #include <juce_events/juce_events.h>
 #include <functional>
@@ -40,7 +41,7 @@ public:
     // Blocking; worker threads only. Never throws.
     HttpResponse perform(const HttpRequest& request);
 
-    // Runs perform on the pool and calls back once on the message thread. The callback must not be empty.
+    // Runs perform on a thread of its own and calls back once on the message thread. The callback must not be empty.
     void send(const HttpRequest& request, std::function<void(HttpResponse)> callback);
 
     // Ends every exchange in flight with status 0; later ones run normally.
@@ -49,12 +50,10 @@ public:
     void shutdown();
 
 private:
-    class Job;
-
     std::mutex m_activeLock;
     std::set<juce::WebInputStream*> m_active;
     bool m_closed = false; // guarded by m_activeLock
-    // Made by the first send: blocking users never start its threads, whose stop JUCE bounds by killing them.
-    std::unique_ptr<juce::ThreadPool> m_pool;
+    // Their threads start with the first send, so blocking users never start them.
+    JobThreads m_jobs { "Web request", juce::SystemStats::getNumCpus() };
 };
 }

@@ -1,4 +1,5 @@
 #include "onlineui/FirmwareNoticeJob.h"
+#include "appui/JuceUiPrompts.h"
 #include "online/FirmwareNoticeTexts.h"
 #include "online/UpdateSite.h"
 
@@ -55,7 +56,7 @@ void FirmwareNoticeJob::handleAsyncUpdate()
 
 void FirmwareNoticeJob::ShowNotice()
 {
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     const auto tell = [&](const juce::String& text) {
         prompts.ShowMessage(app::UiPrompts::Icon::Info, online::kFirmwareNoticeTitle, text, m_links.window);
     };

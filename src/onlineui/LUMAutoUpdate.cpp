@@ -4,6 +4,7 @@
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "online/UpdatePromptTexts.h"
 #include "onlineui/SettingsFolder.h"
+#include "skin/lookandfeel/SkinTitleBar.h"
 
 namespace onlineui
 {
@@ -166,10 +167,12 @@ bool LUMAutoUpdate::ShowInfoDialog()
         options.content.setOwned(new juce::Component());
     options.componentToCentreAround = getParentComponent();
     options.escapeKeyTriggersCloseButton = true;
-    options.useNativeTitleBar = true;
+    options.useNativeTitleBar = false;
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
-    return options.runModal() == 1;
+    auto* dialog = options.launchAsync();
+    skin::UseSkinTitleBar(*dialog);
+    return dialog->runModalLoop() == 1;
 }
 
 void LUMAutoUpdate::buttonClicked(juce::Button* button)

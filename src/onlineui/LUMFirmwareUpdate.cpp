@@ -5,6 +5,7 @@
 #include "online/FirmwareNoticeTexts.h"
 #include "online/UpdateSite.h"
 #include "onlineui/SettingsFolder.h"
+#include "skin/lookandfeel/SkinTitleBar.h"
 
 namespace onlineui
 {
@@ -254,10 +255,10 @@ void LUMFirmwareUpdate::OpenFinalVersionNotice()
     options.content.setNonOwned(m_infoView.get());
     options.componentToCentreAround = getParentComponent();
     options.escapeKeyTriggersCloseButton = true;
-    options.useNativeTitleBar = true;
+    options.useNativeTitleBar = false;
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
-    options.launchAsync();
+    skin::UseSkinTitleBar(*options.launchAsync());
 }
 
 void LUMFirmwareUpdate::EnableOk(bool enable)

@@ -1,4 +1,5 @@
 #include "onlineui/UpdateJobs.h"
+#include "appui/JuceUiPrompts.h"
 #include "online/UpdatePromptTexts.h"
 #include "online/UpdateSite.h"
 
@@ -44,7 +45,7 @@ void UpdateJobs::handleAsyncUpdate()
 
 void UpdateJobs::ShowOutcome()
 {
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     const auto& check = *m_ended;
     if (!check.m_done)
     {

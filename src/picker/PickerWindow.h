@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "picker/PickerColours.h"
 #include "picker/PickerControls.h"
 #include "picker/PickerListBuilder.h"
@@ -131,7 +132,7 @@ private:
     PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
     const app::Clock* m_clock = &app::Clock::System();
-    app::UiPrompts* m_prompts = &app::UiPrompts::System();
+    app::UiPrompts* m_prompts = &appui::SystemPrompts();
 
     picker::PickerControls m_controls;
     picker::PickerColours m_colours;

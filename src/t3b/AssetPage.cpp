@@ -67,6 +67,12 @@ AssetPage::~AssetPage()
     m_tagChips.clear();
 }
 
+void AssetPage::SetImageLoader(ui::ImageLoader* loader)
+{
+    m_cover.SetLoader(loader);
+    m_avatar.SetLoader(loader);
+}
+
 void AssetPage::SetTone(const t3k::Tone& tone)
 {
     m_tone = tone;

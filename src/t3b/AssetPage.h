@@ -38,6 +38,8 @@ public:
     t3k::Client* client = nullptr;
     app::Launcher* launcher = nullptr;
 
+    // Where the cover and the creator's avatar come from; the loader outlives the page.
+    void SetImageLoader(ui::ImageLoader* loader);
     void SetTone(const t3k::Tone& tone);
     // Places every child and sets the page's height.
     void Layout();

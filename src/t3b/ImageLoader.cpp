@@ -3,57 +3,33 @@
 
 namespace ui
 {
-ImageLoader* ImageLoader::instance = nullptr;
-
-class ImageLoader::Job : public juce::ThreadPoolJob
+void ImageLoader::Load(juce::WeakReference<ImageLoader> self, const juce::String& url, int size)
 {
-public:
-    Job(ImageLoader& loader, const juce::String& url, int size)
-        : juce::ThreadPoolJob("tone image"), m_loader(loader), m_weak(&loader), m_url(url), m_size(size)
     {
-    }
-
-    JobStatus runJob() override
-    {
+        const juce::ScopedLock lock(m_lock);
+        if (!hasSubscriber(url))
         {
-            const juce::ScopedLock lock(m_loader.m_lock);
-            if (!m_loader.hasSubscriber(m_url))
-            {
-                m_loader.m_pending.erase(m_url);
-                return jobHasFinished;
-            }
+            m_pending.erase(url);
+            return;
         }
-        auto image = m_loader.produce(m_url, m_size);
-        if (shouldExit())
-            return jobHasFinished;
-        juce::MessageManager::callAsync([loader = m_weak, url = m_url, image] {
-            if (auto* alive = loader.get())
-                alive->deliver(url, image);
-        });
-        return jobHasFinished;
     }
-
-private:
-    ImageLoader& m_loader;
-    // Made on the message thread, where the loader clears it when it goes.
-    juce::WeakReference<ImageLoader> m_weak;
-    juce::String m_url;
-    int m_size;
-};
-
-ImageLoader::ImageLoader()
-{
-    instance = this;
+    auto image = produce(url, size);
+    if (m_jobs.ShouldStop())
+        return;
+    juce::MessageManager::callAsync([loader = std::move(self), url, image] {
+        if (auto* alive = loader.get())
+            alive->deliver(url, image);
+    });
 }
+
+ImageLoader::ImageLoader() = default;
 
 ImageLoader::~ImageLoader()
 {
     masterReference.clear();
-    // Fetches in flight end now, so the pool's bounded wait never has a thread to kill.
+    // Fetches in flight end now, so the wait for the threads is short.
     m_http.shutdown();
-    m_pool.removeAllJobs(true, 2000);
-    if (instance == this)
-        instance = nullptr;
+    m_jobs.Stop();
 }
 
 void ImageLoader::subscribe(const juce::String& url, int size, std::function<void(const juce::Image&)> callback,
@@ -78,7 +54,8 @@ void ImageLoader::subscribe(const juce::String& url, int size, std::function<voi
             return;
         }
     }
-    m_pool.addJob(new Job(*this, url, size), true);
+    // The weak reference is made here, on the message thread, where the loader clears it when it goes.
+    m_jobs.Add([this, self = juce::WeakReference<ImageLoader>(this), url, size] { Load(self, url, size); });
 }
 
 void ImageLoader::unsubscribe(Subscription& subscription)

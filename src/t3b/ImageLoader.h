@@ -23,9 +23,6 @@ public:
     ImageLoader();
     ~ImageLoader();
 
-    // The loader the browser made; null when there is none.
-    static ImageLoader* instance;
-
     // Calls back at once with a cached picture; otherwise once it arrives. Message thread; url not empty.
     void subscribe(const juce::String& url, int size, std::function<void(const juce::Image&)> callback,
                    Subscription& subscription);
@@ -44,7 +41,8 @@ public:
     static constexpr juce::int64 kMaxBodyBytes = 8 * 1024 * 1024;
 
 private:
-    class Job;
+    // A queued fetch, on a job thread: the image, handed to the subscribers on the message thread.
+    void Load(juce::WeakReference<ImageLoader> self, const juce::String& url, int size);
     struct Subscriber
     {
         juce::uint64 token;
@@ -63,7 +61,7 @@ private:
     std::vector<Subscriber> m_subscribers;
     juce::uint64 m_nextToken = 1;
     net::Http m_http;
-    juce::ThreadPool m_pool { 4 };
+    net::JobThreads m_jobs { "tone image", 4 };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(ImageLoader)
 };

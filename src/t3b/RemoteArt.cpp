@@ -28,6 +28,16 @@ RemoteArt::~RemoteArt()
         m_subscription.loader->unsubscribe(m_subscription);
 }
 
+void RemoteArt::SetLoader(ui::ImageLoader* loader)
+{
+    if (loader == m_loader)
+        return;
+    m_loader = loader;
+    const auto shown = m_url;
+    m_url.clear();
+    SetUrl(shown);
+}
+
 void RemoteArt::SetUrl(const juce::String& url)
 {
     if (url == m_url)
@@ -37,11 +47,10 @@ void RemoteArt::SetUrl(const juce::String& url)
     m_loading = false;
     if (m_subscription.loader != nullptr)
         m_subscription.loader->unsubscribe(m_subscription);
-    auto* loader = ui::ImageLoader::instance;
-    if (m_url.isNotEmpty() && loader != nullptr)
+    if (m_url.isNotEmpty() && m_loader != nullptr)
     {
         m_loading = true;
-        loader->subscribe(
+        m_loader->subscribe(
             m_url, RequestedSize(),
             [this, asked = m_url](const juce::Image& picture) {
                 if (asked != m_url)

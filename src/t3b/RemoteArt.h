@@ -7,7 +7,7 @@ namespace t3b
 // The part of a picture of iw x ih that fills a box of w x h: cut to the box's proportions around its centre.
 juce::Rectangle<int> CropSource(int iw, int ih, int w, int h);
 
-// The image box of a remote picture: subscribes to one address at a time through the shared loader and draws
+// The image box of a remote picture: subscribes to one address at a time through the loader it is given and draws
 // the picture cropped to fill its bounds, clipped to rounded corners or a circle; a placeholder by kind until
 // the picture is there or when it cannot be had. Lets clicks through. Message thread only.
 class RemoteArt : public juce::Component
@@ -28,6 +28,10 @@ public:
     float cornerRadius = 0.0f;
     bool circular = false;
 
+    // The loader that fetches its pictures; it must outlive the art. Without one the placeholder shows. A change
+    // asks the new loader for the address shown.
+    void SetLoader(ui::ImageLoader* loader);
+
     // Shows the picture at url; the same url again changes nothing, an empty one shows the placeholder.
     void SetUrl(const juce::String& url);
     const juce::String& GetUrl() const { return m_url; }
@@ -46,6 +50,7 @@ private:
     juce::String m_url;
     juce::Image m_image;
     bool m_loading = false;
+    ui::ImageLoader* m_loader = nullptr;
     ui::ImageLoader::Subscription m_subscription;
 };
 }

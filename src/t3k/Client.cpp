@@ -62,7 +62,7 @@ Client::~Client()
 {
     m_scope.reset();
     m_http.shutdown();
-    m_requestPool.removeAllJobs(true, 5000);
+    m_requestJobs.Stop();
 }
 
 juce::int64 Client::nowMs() const
@@ -301,6 +301,6 @@ void Client::checkReachable(std::function<void(Result<Nothing>)> callback)
 
 void Client::addRequestJob(std::function<void()> job)
 {
-    m_requestPool.addJob(std::move(job));
+    m_requestJobs.Add(std::move(job));
 }
 }

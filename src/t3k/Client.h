@@ -132,7 +132,7 @@ private:
     mutable juce::CriticalSection m_tokenLock;
     TokenSet m_tokens;
     std::mutex m_refreshMutex;
-    juce::ThreadPool m_requestPool;
+    net::JobThreads m_requestJobs { "TONE3000 request", juce::SystemStats::getNumCpus() };
 };
 
 template <typename T>

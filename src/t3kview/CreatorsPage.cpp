@@ -15,12 +15,20 @@ CreatorsPage::CreatorsPage()
     Layout();
 }
 
+void CreatorsPage::SetImageLoader(ui::ImageLoader* loader)
+{
+    m_imageLoader = loader;
+    for (auto& row : m_rows)
+        row->GetAvatar().SetLoader(loader);
+}
+
 void CreatorsPage::SetUsers(const juce::Array<t3k::PublicUser>& users)
 {
     m_rows.clear();
     for (const auto& user : users)
     {
         auto row = std::make_unique<CreatorRow>(user);
+        row->GetAvatar().SetLoader(m_imageLoader);
         row->onClick = [this](CreatorRow& clicked) {
             if (onOpenCreator)
                 onOpenCreator(clicked.GetUser());

@@ -19,6 +19,8 @@ public:
     bool IsEmpty() const { return m_empty; }
     const juce::String& GetErrorText() const { return m_errorText; }
 
+    // The loader of the rows' avatars, which outlives the page; without one the rows show placeholders.
+    void SetImageLoader(ui::ImageLoader* loader);
     void SetUsers(const juce::Array<t3k::PublicUser>& users);
     void SetLoading();
     // No rows and no state: the header alone.
@@ -47,5 +49,6 @@ private:
     bool m_loading = false;
     bool m_empty = false;
     juce::String m_errorText;
+    ui::ImageLoader* m_imageLoader = nullptr;
 };
 }

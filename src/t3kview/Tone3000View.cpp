@@ -1,4 +1,5 @@
 #include "t3kview/Tone3000View.h"
+#include "appui/JuceUiPrompts.h"
 #include "t3b/AssetPage.h"
 #include "t3b/Colours.h"
 #include "t3kview/CreatorsPage.h"
@@ -14,7 +15,7 @@
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     : m_client(links.service, *links.store),
       m_launcher(links.launcher != nullptr ? *links.launcher : app::Launcher::System()),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()), m_appName(appName),
+      m_prompts(appui::PromptsOr(links.prompts)), m_appName(appName),
       m_downloads(*this, m_client, m_prompts, m_appName), m_guidance(*this, m_downloads),
       m_menus(*this, m_client, m_prompts, m_launcher), m_preview(*this)
 {
@@ -37,6 +38,8 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_searchBar->onSort = [this] { m_menus.ShowSortMenu(); };
     m_searchBar->onAccount = [this] { m_menus.ShowAccountMenu(); };
     m_searchBar->onBack = [this] { GoBack(); };
+    m_searchBar->GetAccountButton().avatar.SetLoader(&m_imageLoader);
+    m_preview.GetFlyout().art.SetLoader(&m_imageLoader);
     m_searchBar->GetFilters().onSuggestionsRequested = [this](t3b::MORE_FIELD field, const juce::String& term,
                                                               t3kview::FilterFields::Reply reply) {
         t3kview::RequestSuggestions(m_client, field, term, std::move(reply));
@@ -72,6 +75,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     };
 
     m_creators = std::make_unique<t3kview::CreatorsPage>();
+    m_creators->SetImageLoader(&m_imageLoader);
     m_creators->onRetry = [this] { LoadCreators(); };
     m_creators->onOpenCreator = [this](const t3k::PublicUser& creator) { OpenCreator(creator); };
 

@@ -13,6 +13,7 @@ void Tone3000View::OpenAsset(const t3k::Tone& tone)
     m_assetScope = t3k::AsyncScope();
 
     auto page = std::make_unique<t3b::AssetPage>();
+    page->SetImageLoader(&m_imageLoader);
     page->client = &m_client;
     page->launcher = &m_launcher;
     if (m_assetPage != nullptr && m_scrollArea->getViewedComponent() == m_assetPage.get())
@@ -138,6 +139,7 @@ void Tone3000View::PinModelsToolbar()
 
 void Tone3000View::WireToneList(t3kview::ToneList& list)
 {
+    list.SetImageLoader(&m_imageLoader);
     list.onOpenTone = [this](const t3k::Tone& tone) { OpenAsset(tone); };
     list.onArtHover = [this](t3kview::ToneRow& row, bool overArt) { m_preview.SetHoveredRow(row, overArt); };
 }

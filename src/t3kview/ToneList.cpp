@@ -101,11 +101,19 @@ void ToneList::Clear()
     Layout();
 }
 
+void ToneList::SetImageLoader(ui::ImageLoader* loader)
+{
+    m_imageLoader = loader;
+    for (auto& row : m_rows)
+        row->SetImageLoader(loader);
+}
+
 void ToneList::AddTones(const juce::Array<t3k::Tone>& tones)
 {
     for (const auto& tone : tones)
     {
         auto row = std::make_unique<ToneRow>(tone);
+        row->SetImageLoader(m_imageLoader);
         auto* shown = row.get();
         row->setComponentID(getComponentID() + ".row." + juce::String(static_cast<int>(m_rows.size())));
         row->onOpen = [this, shown] {

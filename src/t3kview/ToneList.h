@@ -24,6 +24,8 @@ public:
     juce::String errorText;
     juce::String message;
 
+    // The loader of the rows' pictures, which outlives the list; without one the rows show placeholders.
+    void SetImageLoader(ui::ImageLoader* loader);
     void Clear();
     void AddTones(const juce::Array<t3k::Tone>& tones);
     // While loading the footer pulses; starting clears an earlier error.
@@ -69,5 +71,6 @@ private:
     t3b::PillButton m_retry { "Retry", 0, t3b::Icon::None };
     float m_pulsePhase = 0.0f;
     int m_viewTop = 0;
+    ui::ImageLoader* m_imageLoader = nullptr;
 };
 }

@@ -122,6 +122,12 @@ bool ToneRow::keyPressed(const juce::KeyPress& key)
 }
 
 // IR sets count their impulse responses, everything else its models.
+void ToneRow::SetImageLoader(ui::ImageLoader* loader)
+{
+    m_art.SetLoader(loader);
+    m_avatar.SetLoader(loader);
+}
+
 juce::String ToneRow::CountText() const
 {
     return t3b::FormatThousands(m_tone.format == "ir" ? m_tone.irs_count : m_tone.models_count);

@@ -24,6 +24,8 @@ public:
     const t3k::Tone& GetTone() const { return m_tone; }
     // The text of the model (or IR) count column.
     juce::String CountText() const;
+    // Where its picture and its creator's avatar come from.
+    void SetImageLoader(ui::ImageLoader* loader);
     t3b::RemoteArt& GetArt() { return m_art; }
     t3b::RemoteArt& GetAvatar() { return m_avatar; }
     // Shown after the creator's name when the creator is verified.

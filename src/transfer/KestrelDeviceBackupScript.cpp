@@ -36,6 +36,7 @@ void KestrelDevice::CreatePanels(const skin::SkinManager* skin)
 {
     m_backupPanel = std::make_unique<KestrelBackupDialog>(skin);
     m_firmwarePanel = std::make_unique<KestrelMultiFirmwarePanel>();
+    m_firmwarePanel->InitializeSkinComponents(skin);
 }
 
 juce::Array<int> KestrelDevice::BackupScriptFor(const BACKUP_SELECTION& selection) const

@@ -1,12 +1,12 @@
 #include "transfer/MessageThreadWakeup.h"
-#include "transfer/PromptModalLoop.h"
 #include <juce_events/juce_events.h>
 
 namespace transfer
 {
-std::shared_ptr<MessageThreadWakeup> MessageThreadWakeup::Create(std::function<void()> call)
+std::shared_ptr<MessageThreadWakeup> MessageThreadWakeup::Create(std::function<void()> call,
+                                                                 std::function<void()> wakeLoop)
 {
-    return std::shared_ptr<MessageThreadWakeup>(new MessageThreadWakeup(std::move(call)));
+    return std::shared_ptr<MessageThreadWakeup>(new MessageThreadWakeup(std::move(call), std::move(wakeLoop)));
 }
 
 void MessageThreadWakeup::Post()
@@ -19,8 +19,8 @@ void MessageThreadWakeup::Post()
     });
     if (!posted)
         m_posted = false;
-    else
-        WakePromptModalLoop();
+    else if (m_wakeLoop)
+        m_wakeLoop();
 }
 
 std::function<void()> MessageThreadWakeup::PostHook()

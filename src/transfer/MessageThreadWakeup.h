@@ -11,9 +11,11 @@ namespace transfer
 class MessageThreadWakeup : public std::enable_shared_from_this<MessageThreadWakeup>
 {
 public:
-    static std::shared_ptr<MessageThreadWakeup> Create(std::function<void()> call);
+    // wakeLoop, when given, wakes the modal loop the call waits behind (any thread); it is set once here, so other
+    // threads may call it without a lock.
+    static std::shared_ptr<MessageThreadWakeup> Create(std::function<void()> call, std::function<void()> wakeLoop);
 
-    // Any thread; wakes the transfer window's modal loop so the call runs at once.
+    // Any thread; wakes the modal loop, when there is one, so the call runs at once.
     void Post();
     // A hook for another thread that posts while this object lives and does nothing afterwards.
     std::function<void()> PostHook();
@@ -21,11 +23,15 @@ public:
     void Detach();
 
 private:
-    explicit MessageThreadWakeup(std::function<void()> call) : m_call(std::move(call)) {}
+    MessageThreadWakeup(std::function<void()> call, std::function<void()> wakeLoop)
+        : m_call(std::move(call)), m_wakeLoop(std::move(wakeLoop))
+    {
+    }
     void Deliver();
 
     // Message thread only.
     std::function<void()> m_call;
+    const std::function<void()> m_wakeLoop;
     std::atomic<bool> m_posted { false };
 };
 }

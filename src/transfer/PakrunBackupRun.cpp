@@ -18,7 +18,8 @@ const char* const kPartialNote = "\nPartial backup file written to disk.";
 
 PakrunBackupRun::PakrunBackupRun(const PakrunLinks& links, const PakrunState& state, const PakrunSettings& settings,
                                  const ToolTrace& trace, std::function<void(const juce::String&)> onEnd)
-    : m_links(links), m_state(state), m_settings(settings), m_trace(trace), m_onEnd(std::move(onEnd))
+    : m_links(links), m_state(state), m_settings(settings), m_trace(trace), m_onEnd(std::move(onEnd)),
+      m_backupWakeup(MessageThreadWakeup::Create([this] { RunBackupPoll(); }, links.wakeModalLoop))
 {
 }
 

@@ -97,6 +97,6 @@ private:
     bool m_backupBusy = false;
     BackupPollTimer m_backupPollTimer { *this };
     // The engine's thread ends a backup request through this, so its reply is taken without waiting for the poll.
-    std::shared_ptr<MessageThreadWakeup> m_backupWakeup = MessageThreadWakeup::Create([this] { RunBackupPoll(); });
+    std::shared_ptr<MessageThreadWakeup> m_backupWakeup;
 };
 }

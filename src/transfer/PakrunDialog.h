@@ -19,6 +19,7 @@ namespace app
 {
 class Clock;
 class Launcher;
+class UiPrompts;
 }
 namespace skin
 {
@@ -48,6 +49,10 @@ struct PakrunLinks
     std::function<void(const juce::String&)> showNotice;
     // Opens the help links and shows folders; the desktop's launcher when null.
     app::Launcher* launcher = nullptr;
+    // The device and port menus and the file choosers; the program's dialogs when null.
+    app::UiPrompts* prompts = nullptr;
+    // Any thread, after a post to the message thread: wakes the modal loop the window runs in; may be empty.
+    std::function<void()> wakeModalLoop;
 };
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the

@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "online/UpdateSite.h"
 #include "transfer/HelpLinks.h"
@@ -96,7 +97,7 @@ void PakrunDialog::ShowDeviceMenu()
         menu.addSeparator();
         menu.addItem(kLastModel, m_modelTable.getReference(lastEntry).name, true, ticked == kLastModel);
     }
-    const int chosen = app::UiPrompts::System().ShowMenu(menu, m_widgets.Find("ddDevice"));
+    const int chosen = appui::PromptsOr(m_links.prompts).ShowMenu(menu, m_widgets.Find("ddDevice"));
     if (chosen <= 0)
         return;
     ResetPorts(true);
@@ -143,7 +144,7 @@ void PakrunDialog::ShowPortMenu(bool input)
     for (int i = 0; i < ports.size(); ++i)
         menu.addItem(i + 1, ports[i].displayName.isNotEmpty() ? ports[i].displayName : ports[i].name, true,
                      isOpen && open.isNotEmpty() && ports[i].name == open);
-    const int chosen = app::UiPrompts::System().ShowMenu(menu, m_widgets.Find(input ? "ddInput" : "ddOutput"));
+    const int chosen = appui::PromptsOr(m_links.prompts).ShowMenu(menu, m_widgets.Find(input ? "ddInput" : "ddOutput"));
     if (chosen == 0)
         return;
     SelectPort(input, chosen < 0 ? juce::String(kNoPort) : ports[chosen - 1].name);

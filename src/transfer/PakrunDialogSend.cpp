@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "transfer/PakrunDialog.h"
@@ -82,7 +83,7 @@ bool PakrunDialog::MayClose()
 
 void PakrunDialog::Browse()
 {
-    auto& prompts = app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     juce::File chosen;
     if (m_state.sendMode)
     {

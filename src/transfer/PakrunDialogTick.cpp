@@ -63,7 +63,7 @@ void PakrunDialog::QueryDevice()
         juce::String input, output;
         engine->GetInputPortName(true, input);
         engine->GetOutputPortName(true, output);
-        if (!comm::CheckDeviceInUse(m_deviceLock, m_state.deviceEntry.model, input, output, false))
+        if (!comm::CheckDeviceInUse(m_deviceLock, m_state.deviceEntry.model, input, output, nullptr))
         {
             ResetPorts(false);
             stopTimer();

@@ -1,5 +1,6 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "online/FirmwareCheckThread.h"
@@ -376,8 +377,8 @@ void PakrunFirmwareOffer::SaveDownloadedFirmware()
     const juce::File folder(m_settings.ReadFolder(false));
     const auto suggested = folder.getChildFile(SuggestedFirmwareName(m_offer.firmwareUrl));
     juce::File chosen;
-    if (!app::UiPrompts::System().ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx",
-                                             chosen))
+    if (!appui::PromptsOr(m_links.prompts)
+             .ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx", chosen))
         return;
     if (!chosen.getFileExtension().equalsIgnoreCase(".syx"))
         chosen = juce::File(chosen.getFullPathName() + ".syx");

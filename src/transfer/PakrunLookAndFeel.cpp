@@ -167,7 +167,7 @@ juce::Typeface::Ptr PakrunLookAndFeel::getTypefaceForFont(const juce::Font& font
         if (auto typeface = bold ? m_bold : m_regular)
             return typeface;
     }
-    return juce::LookAndFeel_V4::getTypefaceForFont(font);
+    return juce::LookAndFeel_V2::getTypefaceForFont(font);
 }
 
 std::unique_ptr<juce::DropShadower> PakrunLookAndFeel::createDropShadowerForComponent(juce::Component& component)
@@ -195,7 +195,7 @@ juce::Button* PakrunLookAndFeel::createDocumentWindowButton(int buttonType)
     if (buttonType == juce::DocumentWindow::closeButton && m_closeImage != nullptr)
         return new pkTitleBarButton(m_closeTooltip, *m_closeImage, m_closeOpacityNormal, m_closeOpacityOver,
                                     m_closeOpacityDown);
-    return juce::LookAndFeel_V4::createDocumentWindowButton(buttonType);
+    return juce::LookAndFeel_V2::createDocumentWindowButton(buttonType);
 }
 
 void PakrunLookAndFeel::positionDocumentWindowButtons(juce::DocumentWindow&, int, int, int titleBarW, int,

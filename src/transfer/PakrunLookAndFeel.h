@@ -12,7 +12,7 @@ namespace transfer
 // The transfer tool's look: its skin's typefaces, flat dark scroll bars, tick boxes, toggles, text fields,
 // progress bars, combo boxes, sliders, popup menus, menu bar and tooltips, and a flat title bar with the skin's
 // single close button. Message thread only.
-class PakrunLookAndFeel : public juce::LookAndFeel_V4
+class PakrunLookAndFeel : public juce::LookAndFeel_V2
 {
 public:
     static constexpr float kFontScale = 1.172f;
@@ -56,7 +56,6 @@ public:
     void drawProgressBar(juce::Graphics&, juce::ProgressBar&, int width, int height, double progress,
                          const juce::String& textToShow) override;
     void fillTextEditorBackground(juce::Graphics&, int width, int height, juce::TextEditor&) override;
-    void drawTextEditorOutline(juce::Graphics&, int width, int height, juce::TextEditor&) override;
     // Popup menus and the menu bar.
     void drawPopupMenuBackground(juce::Graphics&, int width, int height) override;
     void drawPopupMenuItem(juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,

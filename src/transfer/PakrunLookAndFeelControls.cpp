@@ -87,7 +87,7 @@ void PakrunLookAndFeel::drawToggleButton(juce::Graphics& g, juce::ToggleButton& 
 void PakrunLookAndFeel::drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height,
                                         double progress, const juce::String& textToShow)
 {
-    juce::LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, {});
+    juce::LookAndFeel_V2::drawProgressBar(g, bar, width, height, progress, {});
     if (textToShow.isEmpty())
         return;
     g.setColour(juce::Colours::white);
@@ -106,11 +106,6 @@ void PakrunLookAndFeel::fillTextEditorBackground(juce::Graphics& g, int width, i
     }
     g.fillRoundedRectangle(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height),
                            static_cast<float>(static_cast<int>(*radius)));
-}
-
-void PakrunLookAndFeel::drawTextEditorOutline(juce::Graphics& g, int width, int height, juce::TextEditor& editor)
-{
-    juce::LookAndFeel_V2::drawTextEditorOutline(g, width, height, editor);
 }
 
 void PakrunLookAndFeel::drawComboBox(juce::Graphics& g, int width, int height, bool isButtonDown, int, int, int, int,

@@ -1,33 +1,23 @@
 #include "transfer/PromptModalLoop.h"
-#include <memory>
 
 namespace transfer
 {
-namespace
+std::function<void()> PromptModalLoop::WakeHook() const
 {
-juce::WaitableEvent& WakeEvent()
-{
-    static juce::WaitableEvent event;
-    return event;
-}
+    return [wake = m_wake] { wake->signal(); };
 }
 
-void WakePromptModalLoop()
-{
-    WakeEvent().signal();
-}
-
-bool DispatchPromptly(int maxWaitMs)
+bool PromptModalLoop::DispatchPromptly(int maxWaitMs)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    WakeEvent().wait(maxWaitMs);
+    m_wake->wait(maxWaitMs);
     // A dispatch pass that finds nothing waiting sleeps a millisecond before it returns; a message of our own makes
     // sure it finds work, so the pass handles what waits (the wake-up's post among it) and returns at once.
     juce::MessageManager::callAsync([] {});
     return juce::MessageManager::getInstance()->runDispatchLoopUntil(0);
 }
 
-int RunPromptModalLoop(juce::Component& modal)
+int PromptModalLoop::Run(juce::Component& modal)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     juce::Component::SafePointer<juce::Component> lastFocus(juce::Component::getCurrentlyFocusedComponent());

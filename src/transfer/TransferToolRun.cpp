@@ -48,7 +48,9 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     look.LoadSkin();
 
     device.CreatePanels(&skin);
+    PromptModalLoop modalLoop;
     PakrunLinks links;
+    links.wakeModalLoop = modalLoop.WakeHook();
     links.engine = engine;
     links.skin = &skin;
     links.look = &look;
@@ -77,7 +79,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
         onOpen(dialog.get());
     PakrunDialogWindow window(*dialog, juce::TopLevelWindow::getActiveTopLevelWindow());
     window.enterModalState(true, nullptr, false);
-    RunPromptModalLoop(window);
+    modalLoop.Run(window);
     if (onOpen)
         onOpen(nullptr);
     outcome.presetsChanged = dialog->Send().PresetsChanged();

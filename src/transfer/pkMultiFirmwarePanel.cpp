@@ -1,6 +1,8 @@
 #include "transfer/pkMultiFirmwarePanel.h"
 #include "app/Launcher.h"
 #include "comm/wire/DeviceNaming.h"
+#include "skin/SkinManager.h"
+#include "transfer/PakrunButtonBuilder.h"
 #include "transfer/FirmwarePackage.h"
 #include "transfer/TransferTexts.h"
 #include "transfer/pkDevice.h"
@@ -11,6 +13,19 @@ namespace transfer
 namespace
 {
 const juce::String kSeparator = juce::String::fromUTF8(" \xe2\x80\x94 ");
+
+// The tool's button from a skin widget; without one, a button with the default colours, the text and the face.
+std::unique_ptr<RectTextButton> PanelButton(const skin::SkinManager* skin, const juce::XmlElement* widget,
+                                            const juce::String& text, juce::Rectangle<float> face)
+{
+    auto button = BuildPakrunButtonFromWidget(skin, widget);
+    if (widget == nullptr)
+    {
+        button->setButtonText(text);
+        button->setBounds(PakrunButtonBounds(face));
+    }
+    return button;
+}
 }
 
 juce::String FormatProgrammingMessage(const juce::String& deviceName)
@@ -33,18 +48,20 @@ void SplitFileTitle(const juce::String& title, juce::String& name, juce::String&
     version.clear();
 }
 
-pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f) : file(f), infoButton(SheetSkinFont(true, 14.1f))
+pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f, const skin::SkinManager* skin,
+                                       const juce::XmlElement* beginTemplate, const juce::XmlElement* cancelTemplate)
+    : file(f), infoButton(SheetSkinFont(true, 14.1f)),
+      beginButton(PanelButton(skin, beginTemplate, "Begin", { 276.0f, 11.0f, 80.0f, 26.0f })),
+      cancelButton(PanelButton(skin, cancelTemplate, "Cancel", { 276.0f, 11.0f, 80.0f, 26.0f }))
 {
     SplitFileTitle(file.name, name, version);
     setInterceptsMouseClicks(false, true);
     infoButton.setTopLeftPosition(250, 15);
-    beginButton.setBounds(276, 11, 80, 26);
-    cancelButton.setBounds(276, 11, 80, 26);
     progressBar.setBounds(366, 11, 194, 26);
-    for (juce::Component* child : { (juce::Component*) &infoButton, (juce::Component*) &beginButton,
-                                    (juce::Component*) &cancelButton, (juce::Component*) &progressBar })
+    for (juce::Component* child : { (juce::Component*) &infoButton, (juce::Component*) beginButton.get(),
+                                    (juce::Component*) cancelButton.get(), (juce::Component*) &progressBar })
         addAndMakeVisible(*child);
-    cancelButton.setVisible(false);
+    cancelButton->setVisible(false);
 }
 
 pkMultiFirmwarePanel::pkMultiFirmwarePanel(app::Launcher* launcher)
@@ -53,11 +70,39 @@ pkMultiFirmwarePanel::pkMultiFirmwarePanel(app::Launcher* launcher)
     setName("multiFirmwarePanel");
     setWantsKeyboardFocus(true);
     setSize(kWidth, kHeight);
-    m_close.setName("btnClose");
-    m_close.setBounds(505, 456, 80, 26);
-    m_close.setWantsKeyboardFocus(false);
-    m_close.addListener(this);
-    addAndMakeVisible(m_close);
+    InitializeSkinComponents(nullptr);
+}
+
+void pkMultiFirmwarePanel::InitializeSkinComponents(const skin::SkinManager* skin)
+{
+    m_skin = skin;
+    const auto* section = skin != nullptr ? skin->FindSection("pkMultiFirmwarePanel") : nullptr;
+    const juce::XmlElement* closeWidget = nullptr;
+    m_beginTemplate.reset();
+    m_cancelTemplate.reset();
+    if (section != nullptr)
+        for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        {
+            const auto name = widget->getStringAttribute("name");
+            if (name == "btnClose")
+                closeWidget = widget;
+            else if (name == "btnBegin")
+                m_beginTemplate = std::make_unique<juce::XmlElement>(*widget);
+            else if (name == "btnCancel")
+                m_cancelTemplate = std::make_unique<juce::XmlElement>(*widget);
+        }
+    if (m_close != nullptr)
+        removeChildComponent(m_close.get());
+    m_close = PanelButton(skin, closeWidget, "Close", { 505.0f, 456.0f, 80.0f, 26.0f });
+    m_close->setName("btnClose");
+    m_close->setWantsKeyboardFocus(false);
+    m_close->addListener(this);
+    addAndMakeVisible(*m_close);
+}
+
+std::unique_ptr<pkMultiFirmwarePanel::FileRow> pkMultiFirmwarePanel::MakeFileRow(const online::FirmwareFile& file) const
+{
+    return std::make_unique<FileRow>(file, m_skin, m_beginTemplate.get(), m_cancelTemplate.get());
 }
 
 pkMultiFirmwarePanel::~pkMultiFirmwarePanel()
@@ -76,15 +121,15 @@ void pkMultiFirmwarePanel::BuildFileRows()
 {
     ClearRows();
     for (int i = 0; i < offer.files.size(); ++i)
-        AddFileRow(std::make_unique<FileRow>(offer.files.getReference(i)), i);
+        AddFileRow(MakeFileRow(offer.files.getReference(i)), i);
 }
 
 void pkMultiFirmwarePanel::AddFileRow(std::unique_ptr<FileRow> row, int index)
 {
     row->setBounds(25, kRowTop + kRowPitch * index, 560, kRowPitch);
     int id = 0;
-    for (juce::Button* button :
-         { (juce::Button*) &row->beginButton, (juce::Button*) &row->cancelButton, (juce::Button*) &row->infoButton })
+    for (juce::Button* button : { (juce::Button*) row->beginButton.get(), (juce::Button*) row->cancelButton.get(),
+                                  (juce::Button*) &row->infoButton })
     {
         button->getProperties().set("index", index);
         button->getProperties().set("id", id++);
@@ -134,7 +179,7 @@ bool pkMultiFirmwarePanel::Validate()
 
 void pkMultiFirmwarePanel::buttonClicked(juce::Button* button)
 {
-    if (button == &m_close)
+    if (button == m_close.get())
     {
         if (Validate() && m_listener != nullptr)
             m_listener->panelOkay(this);
@@ -181,7 +226,7 @@ bool pkMultiFirmwarePanel::keyPressed(const juce::KeyPress& key)
 {
     if (key != juce::KeyPress::escapeKey && key != juce::KeyPress::returnKey)
         return false;
-    m_close.triggerClick();
+    m_close->triggerClick();
     return true;
 }
 
@@ -207,11 +252,11 @@ void pkMultiFirmwarePanel::RefreshRows(bool sending, bool programming, bool conn
     {
         auto& row = *m_rows[(size_t) i];
         const bool rowSending = sending && i == sendingIndex;
-        row.beginButton.setButtonText(row.installed ? "Done" : "Begin");
-        row.beginButton.setEnabled(&row == next && connected && !sending && !programming);
-        row.beginButton.setVisible(!rowSending);
-        row.cancelButton.setVisible(rowSending);
-        row.cancelButton.setEnabled(rowSending);
+        row.beginButton->setButtonText(row.installed ? "Done" : "Begin");
+        row.beginButton->setEnabled(&row == next && connected && !sending && !programming);
+        row.beginButton->setVisible(!rowSending);
+        row.cancelButton->setVisible(rowSending);
+        row.cancelButton->setEnabled(rowSending);
         if (rowSending)
             row.progress = sendProgress;
         else if (programming && i == programmingIndex)

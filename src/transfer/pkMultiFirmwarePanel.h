@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/wire/DumpRecords.h"
+#include "controls/buttons/RectTextButton.h"
 #include "online/FirmwareUpdateInfo.h"
 #include "transfer/pkInfoButton.h"
 #include "transfer/pkPanel.h"
@@ -7,6 +8,10 @@
 namespace app
 {
 class Launcher;
+}
+namespace skin
+{
+class SkinManager;
 }
 #include <memory>
 #include <vector>
@@ -28,14 +33,16 @@ public:
     class FileRow : public juce::Component
     {
     public:
-        explicit FileRow(const online::FirmwareFile& file);
+        // The row's Begin and Cancel are the tool's buttons from the panel's skin templates (defaults without).
+        FileRow(const online::FirmwareFile& file, const skin::SkinManager* skin, const juce::XmlElement* beginTemplate,
+                const juce::XmlElement* cancelTemplate);
 
         online::FirmwareFile file;
         juce::String name, version;
         bool installed = false;
         double progress = 0.0;
         pkInfoButton infoButton;
-        juce::TextButton beginButton { "Begin" }, cancelButton { "Cancel" };
+        std::unique_ptr<RectTextButton> beginButton, cancelButton;
         juce::ProgressBar progressBar { progress };
     };
 
@@ -52,6 +59,9 @@ public:
     int sendingIndex = -1;
     int programmingIndex = -1;
 
+    // Reads the panel's skin section "pkMultiFirmwarePanel": its Close button and the templates of the rows' Begin
+    // and Cancel buttons. Rows built later take them.
+    void InitializeSkinComponents(const skin::SkinManager* skin);
     // Replaces the rows with one per file of the offer.
     virtual void BuildFileRows();
     // Sends one row's file through the listener.
@@ -68,7 +78,7 @@ public:
 
     int GetRowCount() const { return (int) m_rows.size(); }
     FileRow* GetRow(int index) const;
-    juce::Button* GetCloseButton() { return &m_close; }
+    juce::Button* GetCloseButton() { return m_close.get(); }
 
     void buttonClicked(juce::Button* button) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -78,6 +88,8 @@ protected:
     // The file of a row out of the package; empty (and the player told) when it cannot be read.
     juce::MemoryBlock ReadRowFile(const FileRow& row) const;
     void AddFileRow(std::unique_ptr<FileRow> row, int index);
+    // A row for the file with the skin's buttons.
+    std::unique_ptr<FileRow> MakeFileRow(const online::FirmwareFile& file) const;
     void ClearRows();
     void ShowFileNotes(const FileRow& row);
     // Writes the row's notes document out of the package to a temporary file and opens it; says nothing when
@@ -87,7 +99,9 @@ protected:
 private:
     app::Launcher& m_launcher;
     std::vector<std::unique_ptr<FileRow>> m_rows;
-    juce::TextButton m_close { "Close" };
+    const skin::SkinManager* m_skin = nullptr;
+    std::unique_ptr<juce::XmlElement> m_beginTemplate, m_cancelTemplate;
+    std::unique_ptr<RectTextButton> m_close;
     bool m_sending = false, m_programming = false, m_connected = false;
     juce::String m_status;
 };

@@ -287,7 +287,7 @@ void ShowSheetMessage(juce::MessageBoxIconType icon, const juce::String& title, 
 {
     if (!CanShowSheet())
     {
-        app::UiPrompts::System().ShowMessage(PromptIconOf(icon), title, message, associated);
+        app::UiPrompts::Headless().ShowMessage(PromptIconOf(icon), title, message, associated);
         return;
     }
     MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {})->RunModal();
@@ -299,7 +299,7 @@ bool ShowSheetOkCancel(juce::MessageBoxIconType icon, const juce::String& title,
     const auto ok = okLabel.isNotEmpty() ? okLabel : "OK";
     const auto cancel = cancelLabel.isNotEmpty() ? cancelLabel : "Cancel";
     if (!CanShowSheet())
-        return app::UiPrompts::System().AskOkCancel(PromptIconOf(icon), title, message, ok, cancel, associated);
+        return app::UiPrompts::Headless().AskOkCancel(PromptIconOf(icon), title, message, ok, cancel, associated);
     return MakeMessageSheet(title, message, ok, cancel)->RunModal() == 1;
 }
 
@@ -308,7 +308,7 @@ void ShowSheetMessageAsync(const juce::String& title, const juce::String& messag
 {
     if (!CanShowSheet())
     {
-        app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Warning, title, message, associated);
+        app::UiPrompts::Headless().ShowMessage(app::UiPrompts::Icon::Warning, title, message, associated);
         return;
     }
     pkSheet::ShowAsync(MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {}), {});

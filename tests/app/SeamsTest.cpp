@@ -71,9 +71,9 @@ TEST(UiPrompts, ScriptedAnswersThenCancels)
     EXPECT_EQ(prompts.shown[0].message, "Hello");
 }
 
-TEST(UiPrompts, SystemWithoutDialogsAnswersLikeCancel)
+TEST(UiPrompts, HeadlessAnswersLikeCancel)
 {
-    auto& ui = app::UiPrompts::System();
+    auto& ui = app::UiPrompts::Headless();
     ui.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", "Nobody sees this");
     EXPECT_FALSE(ui.AskOkCancel(app::UiPrompts::Icon::Question, "T", "Q?", "OK", "Cancel"));
     EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?"), app::UiPrompts::Answer::Cancel);

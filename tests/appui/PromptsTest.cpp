@@ -12,9 +12,14 @@ TEST(UiPromptsMenu, ScriptedAnswersThenDismisses)
     EXPECT_EQ(ui.ShowMenu(menu), 0);
 }
 
-TEST(SystemPrompts, JuceDialogsServeTheEngine)
+// The program's dialogs stand in only where a part was given no prompts; asking for them installs nothing that
+// the engine would then use.
+TEST(SystemPrompts, JuceDialogsStandInOnlyForPromptsNotGiven)
 {
     auto& dialogs = appui::SystemPrompts();
     EXPECT_NE(dynamic_cast<appui::JuceUiPrompts*>(&dialogs), nullptr);
-    EXPECT_EQ(&app::UiPrompts::System(), &dialogs);
+    EXPECT_EQ(&appui::PromptsOr(nullptr), &dialogs);
+    app::ScriptedUiPrompts given;
+    EXPECT_EQ(&appui::PromptsOr(&given), &given);
+    EXPECT_NE(&app::UiPrompts::Headless(), &dialogs);
 }

@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/SysExFunction.h"
+#include "effects/EffectTypes.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include <limits>
@@ -152,3 +153,37 @@ INSTANTIATE_TEST_SUITE_P(
         // A dialog over the editor stops every poll.
         RefreshCase { "CoveredByADialog", 1, true, true, true, 0, 0, 0, false }),
     [](const ::testing::TestParamInfo<RefreshCase>& row) { return std::string(row.param.name); });
+
+namespace
+{
+using PageReads = EditorRig;
+}
+
+// The Cabinet page shows the editor's own pseudo parameters (each slot's picker, name and caption, from 65280 up)
+// beside the device's. Opening it asks the device for the device's parameters only: a request carries the
+// parameter id in 14 bits, so a pseudo parameter would reach the device cut to another id.
+TEST_F(PageReads, TheCabinetPageAsksTheDeviceForItsOwnParametersOnly)
+{
+    const auto cabinet = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(11));
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    editor->SelectBlock(cabinet, true);
+    auto* cabinetTab = editor->GetPageTab(2);
+    ASSERT_NE(cabinetTab, nullptr);
+    cabinetTab->PostChangeOf(Activated, 0, true);
+    // Slot 4's bank (parameter 3) is asked for with the rest of the page, and everything asked is answered.
+    ASSERT_TRUE(RefreshUntil([&] { return tally.CommandCount(26, cabinet, 3) > 0 && engine->IsIdle(); }));
+
+    juce::Array<juce::uint16> pseudo;
+    for (const auto* list : { &editor->GetParamControls(), &editor->GetHiddenParams() })
+        for (const auto* control : *list)
+            if (control->paramId >= 0xFF00 && control->paramId != 0xFFFF)
+                pseudo.addIfNotAlreadyThere(control->paramId);
+    ASSERT_GE(pseudo.size(), 12) << "the page shows the slots' pickers, names and captions";
+    for (const auto paramId : pseudo)
+    {
+        const auto cut = static_cast<juce::uint32>(paramId & 0x3FFF);
+        EXPECT_EQ(tally.CommandCount(26, cabinet, cut) + tally.CommandCount(27, cabinet, cut), 0)
+            << "parameter " << paramId << " reached the device as " << cut;
+    }
+}

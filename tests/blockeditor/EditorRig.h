@@ -25,6 +25,15 @@ inline juce::uint16 FirstBlockOfPreset(const device::NexoDeviceManager& device)
     return 0;
 }
 
+// True once the device model holds the state record of the preset's first block: the polling job reads the
+// block states after the preset, so the grid can be known while the records are still empty.
+inline bool FirstBlockStateArrived(const device::NexoDeviceManager& device)
+{
+    const auto first = FirstBlockOfPreset(device);
+    device::BlockStateRecord state;
+    return first != 0 && device.CurrentPreset().GetBlockState(first, state) && state.EffectId() == first;
+}
+
 // The heartbeat's poll intervals at refresh factor 1.
 inline visits::PollIntervals HeartbeatIntervals()
 {
@@ -57,11 +66,11 @@ protected:
         ASSERT_TRUE(Identify());
         ASSERT_TRUE(
             manager->OnDeviceIdentified()); // initialization, the polling job and the definitions (read or cached)
-        // The polling job reads the current preset on the manual clock's schedule.
+        // The polling job reads the current preset and its block states on the manual clock's schedule.
         ASSERT_TRUE(PumpUntil([this] {
             clock.Advance(33);
             testsupport::WaitUntilEngineIdle(*engine);
-            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockOfPreset(*manager) != 0
+            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockStateArrived(*manager)
                    && manager->Operations().ActiveCount() == 0;
         }));
         PublishDefinitions();

@@ -37,7 +37,7 @@ bool CheckFromOtherProcess(const juce::String& input, const juce::String& output
     if (pid == 0)
     {
         comm::DeviceLockHolder holder;
-        _exit(comm::CheckDeviceInUse(holder, 16, input, output, false) ? 0 : 1);
+        _exit(comm::CheckDeviceInUse(holder, 16, input, output, nullptr) ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -62,7 +62,7 @@ TEST(DeviceInUseLock, SecondProcessIsRefusedWhileHeld)
 {
     const auto input = UniquePortName();
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
     EXPECT_FALSE(CheckFromOtherProcess(input, "Out"));
     EXPECT_TRUE(CheckFromOtherProcess(input, "Other Out")) << "another port pair is another device";
     holder.reset();
@@ -74,8 +74,8 @@ TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
 {
     const auto input = UniquePortName();
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
-    EXPECT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
+    EXPECT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
     EXPECT_NE(holder, nullptr);
     holder.reset();
     RemoveLockFiles(input, { "Out" });
@@ -88,7 +88,7 @@ TEST(DeviceInUseLock, PortKeptInProcessIsNotSharedWithOtherInstances)
     comm::KeepDeviceLockInProcess(input);
     EXPECT_TRUE(comm::BuildDeviceLockName(16, input, "Out").endsWith("." + juce::String((juce::int64) getpid())));
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", false));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
     EXPECT_TRUE(CheckFromOtherProcess(input, "Out")) << "the other instance's lock carries its own process id";
     EXPECT_FALSE(comm::BuildDeviceLockName(16, UniquePortName(), "Out").contains(juce::String((juce::int64) getpid())));
     holder.reset();

@@ -296,7 +296,13 @@ protected:
         const auto asked = juce::Time::getMillisecondCounter();
         kill(m_pid, SIGTERM);
         if (!PollFor([&] { return !Running(); }, kQuitLimitMs, 20))
+        {
+            // The log every caller prints then says where each of the editor's threads waits.
+            m_home.child("editor.log")
+                .appendText("\nThe editor had not ended " + juce::String(kQuitLimitMs)
+                            + " ms after the quit request; its threads:\n" + ThreadStates());
             return -1;
+        }
         m_quitMs = juce::Time::getMillisecondCounter() - asked;
         return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : 128 + WTERMSIG(m_status);
     }
@@ -341,6 +347,21 @@ protected:
         Window child = 0;
         XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
         return { x, y };
+    }
+
+    // Each of the editor's threads as the kernel sees it: its name, its state and the kernel call it waits in.
+    juce::String ThreadStates() const
+    {
+        juce::String states;
+        const juce::File tasks("/proc/" + juce::String(m_pid) + "/task");
+        for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false))
+        {
+            const auto state = juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString())[2];
+            states << task.getFileName() << " " << task.getChildFile("comm").loadFileAsString().trim() << ": "
+                   << state.fromFirstOccurrenceOf(":", false, false).trim() << ", in "
+                   << task.getChildFile("wchan").loadFileAsString().trim() << "\n";
+        }
+        return states;
     }
 
     juce::String EditorLog() const

@@ -93,6 +93,7 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
 
     // Escape closes the window; opened again it stands where it was and shows its results as they were.
     const auto placed = driver.Get("exchange.dialog", "bounds");
+    EXPECT_EQ(driver.Get("exchange.dialog", "titlebars"), "drawn") << "the window shows one title bar, its own";
     const auto asked = site.requests().size();
     ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "enabled", "1", kStartLimitMs));
     Act({ "key", "exchange.dialog", "escape" });

@@ -24,6 +24,7 @@ TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
     EXPECT_GE(bounds[2].getIntValue(), 800);
     EXPECT_GE(bounds[3].getIntValue(), 500);
     EXPECT_TRUE(driver.Get("notes.text", "text").trim().isNotEmpty()) << "the notes window shows no notes";
+    EXPECT_EQ(driver.Get("notes.window", "titlebars"), "drawn") << "the window shows one title bar, its own";
 
     // Escape, given to the notes window, closes it.
     Act({ "key", "notes.window", "escape" });

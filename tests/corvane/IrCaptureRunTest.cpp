@@ -132,12 +132,10 @@ TEST_F(DrivenRun, IrCaptureWizardCapturesFromTheDevice)
     EXPECT_EQ(static_cast<juce::uint8>(dump[dump.getSize() - 1]), 0xF7);
     juce::MemoryBlock irBytes, samples;
     ASSERT_TRUE(irFile.loadFileAsData(irBytes));
-    ir::SetCaptureCipherKey(ir::ParseCipherKeyText(kCipherKey));
     uint32_t count = 0;
     uint8_t flag = 0;
     juce::String irName;
-    EXPECT_TRUE(ir::DecipherIrFile(irBytes, samples, &count, &flag, irName));
-    ir::SetCaptureCipherKey(std::nullopt);
+    EXPECT_TRUE(ir::DecipherIrFile(irBytes, samples, &count, &flag, irName, ir::ParseCipherKeyText(kCipherKey)));
     EXPECT_GT(count, 0u);
     EXPECT_EQ(irBytes.getSize(), ir::kIrFileSamplesOffset + 4 * count);
     EXPECT_EQ(irName.trim(), "runcab");

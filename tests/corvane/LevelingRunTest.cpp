@@ -32,6 +32,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
         kLevelKnob, "value", [](const juce::String& value) { return value.isNotEmpty(); }, kStartLimitMs))
         << "the level knob shows no value";
     EXPECT_EQ(driver.Get("leveling.lamp", "enabled"), "0") << "the preset starts unedited";
+    EXPECT_EQ(driver.Get("leveling.lamp", "titlebars"), "drawn") << "the window shows one title bar, its own";
 
     // Dragged up, the knob turns and its level goes to the device, which reports the preset edited: the lamp
     // lights, and the knob keeps the new level through the device's replies.

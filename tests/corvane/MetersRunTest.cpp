@@ -20,6 +20,7 @@ TEST_F(DrivenRun, IoMetersShowMovingInputLevelsAndReopenInPlace)
 
     ActWhenReady({ "command", kIoMeters }, kStartLimitMs);
     ASSERT_TRUE(windowShows(true)) << "the meters window did not open\n" << EditorLog();
+    EXPECT_EQ(driver.Get("meters.window", "titlebars"), "drawn") << "the window shows one title bar, its own";
 
     // The INST bar takes the device's changing input level poll by poll.
     std::set<juce::String> levels;

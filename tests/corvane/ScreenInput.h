@@ -477,23 +477,6 @@ inline bool AnswerWithKey(WindowFinder& finder, Display* display, pid_t pid, Win
         limitMs, 0);
 }
 
-// Right opens the menu bar's next menu (Left the one before, wrapping round). A key that arrives before the open
-// menu is ready is lost and leaves that menu open; only then is it sent again. The editor may take seconds to
-// answer under load, and a key sent again too early would skip a menu.
-inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
-                             const std::set<Window>& seen, KeySym key = XK_Right)
-{
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        PressKey(display, key);
-        if (const auto next = WaitForNewWindow(finder, pid, main, seen, 3000))
-            return next;
-        if (!IsListed(finder, pid, open))
-            return WaitForNewWindow(finder, pid, main, seen);
-    }
-    return 0;
-}
-
 // All pixels of a window's picture, to see it change.
 inline std::vector<unsigned long> PicturePixels(Display* display, Window window)
 {
@@ -526,18 +509,15 @@ inline bool WaitUntilPainted(Display* display, Window window, int limitMs = 2000
         limitMs, 20);
 }
 
-// Presses key on an open menu and waits until the menu shows its effect (a new highlight). A key that arrives
-// before the menu takes keys changes nothing and is sent again; false when none took effect. A key sent again
-// too early would step twice: a busy 2-core machine can take seconds to repaint, so each wait is long.
-inline bool PressKeyUntilRepainted(Display* display, Window menu, KeySym key)
+// Right opens the menu bar's next menu (Left the one before, wrapping round). The key is pressed once, after the
+// open menu has been painted and held still (a menu takes keys once it shows); the editor may take seconds to
+// answer under load, so the wait for the next menu is long.
+inline Window StepToNextMenu(WindowFinder& finder, Display* display, pid_t pid, Window main, Window open,
+                             const std::set<Window>& seen, KeySym key = XK_Right)
 {
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        const auto before = PicturePixels(display, menu);
-        PressKey(display, key);
-        if (PollFor([&] { return PicturePixels(display, menu) != before; }, 10000, 20))
-            return WaitUntilPainted(display, menu);
-    }
-    return false;
+    if (!WaitUntilPainted(display, open))
+        return 0;
+    PressKey(display, key);
+    return WaitForNewWindow(finder, pid, main, seen, 30000);
 }
 }

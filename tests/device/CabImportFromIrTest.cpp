@@ -59,7 +59,7 @@ protected:
         return words;
     }
 
-    ir::IrResampler resampler;
+    ir::IrResampler resampler { std::nullopt };
     testsupport::TempFolder folder;
 };
 

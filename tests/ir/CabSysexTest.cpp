@@ -118,7 +118,7 @@ TEST(CabSysex, LumenDumpRoundTripsAndUsesTheThirdCountGroup)
 
 TEST(CabSysex, CaptureDumpRoundTripsDecipheredForEveryLayout)
 {
-    const irtest::ScopedTestKey key;
+    const auto key = irtest::HandedKey();
     const auto plain = RandomWords(8192, 4);
     auto sent = plain;
     ir::EncipherBlocks(sent.data(), 8192, irtest::TestKey());
@@ -127,21 +127,22 @@ TEST(CabSysex, CaptureDumpRoundTripsDecipheredForEveryLayout)
         SCOPED_TRACE(static_cast<int>(model));
         const auto blob = irtest::CaptureDump(sent, model, 8192);
         juce::MemoryBlock words;
-        ASSERT_TRUE(ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(blob.getData()), blob.getSize(), words));
+        ASSERT_TRUE(ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(blob.getData()), blob.getSize(), key, words));
         EXPECT_EQ(irtest::Words(words), plain);
     }
     std::vector<uint32_t> shortSent(sent.begin(), sent.end() - 1);
     const auto shortBlob = irtest::CaptureDump(shortSent, 16, 8191);
     juce::MemoryBlock words;
     EXPECT_FALSE(
-        ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(shortBlob.getData()), shortBlob.getSize(), words));
+        ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(shortBlob.getData()), shortBlob.getSize(), key, words));
 }
 
 TEST(CabSysex, CaptureDumpNeedsTheCipherKey)
 {
     const auto blob = irtest::CaptureDump(RandomWords(8192, 5), 16, 8192);
     juce::MemoryBlock words;
-    EXPECT_FALSE(ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(blob.getData()), blob.getSize(), words));
+    EXPECT_FALSE(
+        ir::ParseCaptureDumpSysex(static_cast<const uint8_t*>(blob.getData()), blob.getSize(), std::nullopt, words));
 }
 
 struct FailureCase
@@ -273,7 +274,7 @@ TEST(CabSysex, TellsFullResolutionFiles)
 
 TEST(CabImport, ReadsStandardVelvetAndCaptureDumps)
 {
-    ir::IrResampler resampler;
+    ir::IrResampler resampler(irtest::HandedKey());
     std::vector<uint32_t> image(ir::kStandardImageWords, 0);
     ir::SetCabIrName(reinterpret_cast<uint8_t*>(image.data()), "Room");
     reinterpret_cast<uint8_t*>(image.data())[31] = ir::MARKER_STANDARD;
@@ -308,7 +309,6 @@ TEST(CabImport, ReadsStandardVelvetAndCaptureDumps)
     resampler.ImportCabSysex(juce::MemoryBlock("\xF0\x00\x6E\x2B\x10\x78\x00\xF7", 8), record);
     EXPECT_EQ(record.Status, ir::IR_STATUS_NOT_IR_SYSEX);
 
-    const irtest::ScopedTestKey key;
     std::vector<uint32_t> plain(8192, comm::FloatToWord(0.125f));
     auto sent = plain;
     ir::EncipherBlocks(sent.data(), 8192, irtest::TestKey());

@@ -52,12 +52,13 @@ TEST(Cipher, EachBlockUsesTheBaseKeyIncreasedByItsIndex)
     EXPECT_EQ(run, words);
 }
 
-TEST(Cipher, KeySettingIsEmptyByDefaultAndParsesHex)
+TEST(Cipher, NothingIsDecipheredWithoutAKeyAndTheKeyParsesFromHex)
 {
-    EXPECT_FALSE(ir::GetCaptureCipherKey().has_value());
     uint32_t words[2] = { 5, 6 };
-    EXPECT_FALSE(ir::DecipherCaptureBlocks(words, 2));
+    EXPECT_FALSE(ir::DecipherCaptureBlocks(words, 2, std::nullopt));
     EXPECT_EQ(words[0], 5u);
+    EXPECT_TRUE(ir::DecipherCaptureBlocks(words, 2, ir::CipherKey { 1, 2, 3, 4 }));
+    EXPECT_NE(words[0], 5u);
 
     const auto key = ir::ParseCipherKeyText("00010203 04050607 08090a0b 0C0D0E0F");
     ASSERT_TRUE(key.has_value());

@@ -45,7 +45,7 @@ protected:
         return samples;
     }
 
-    ir::IrResampler resampler;
+    ir::IrResampler resampler { irtest::HandedKey() };
 };
 
 TEST_F(Conversion, WavToStandardCutsFadesAndNormalises)
@@ -74,7 +74,6 @@ TEST_F(Conversion, WavToStandardCutsFadesAndNormalises)
 
 TEST_F(Conversion, VelvetKeepsTheHeadAndEnciphersTheSamples)
 {
-    const irtest::ScopedTestKey key;
     std::vector<double> wav(65536, 0.0);
     for (size_t i = 0; i < 3000; ++i)
         wav[i] = std::exp(-static_cast<double>(i) / 300.0) * ((i % 7) - 3.0);
@@ -97,12 +96,13 @@ TEST_F(Conversion, VelvetKeepsTheHeadAndEnciphersTheSamples)
 
 TEST_F(Conversion, VelvetWithoutKeyIsRefusedWithAMessage)
 {
+    ir::IrResampler keyless { std::nullopt };
     juce::MemoryBlock out;
     const auto record = Record(Impulse(0), ir::IR_SOURCE_WAV, 100);
-    EXPECT_FALSE(resampler.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_VELVET, out));
+    EXPECT_FALSE(keyless.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_VELVET, out));
     EXPECT_EQ(out.getSize(), 0u);
-    EXPECT_TRUE(resampler.LastError().contains("IR_CIPHER_KEY"));
-    EXPECT_TRUE(resampler.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_LUMEN, out));
+    EXPECT_TRUE(keyless.LastError().contains("IR_CIPHER_KEY"));
+    EXPECT_TRUE(keyless.ConvertIrToCabSysex(&record, ir::IR_MODE_NONE, ir::CAB_TYPE_LUMEN, out));
     EXPECT_EQ(out.getSize(), 65536u * 4);
 }
 

@@ -14,16 +14,11 @@ inline ir::CipherKey TestKey()
     return { 0x01234567u, 0x89ABCDEFu, 0xFEDCBA98u, 0x76543210u };
 }
 
-// Sets the test key for the scope and clears it after.
-class ScopedTestKey
+// The test key as the key a reader or writer is handed.
+inline ir::CaptureKey HandedKey()
 {
-public:
-    explicit ScopedTestKey(bool set = true)
-    {
-        ir::SetCaptureCipherKey(set ? std::optional<ir::CipherKey>(TestKey()) : std::nullopt);
-    }
-    ~ScopedTestKey() { ir::SetCaptureCipherKey(std::nullopt); }
-};
+    return TestKey();
+}
 
 inline void AppendFramed(const comm::SysExBodyWriter& body, uint8_t function, uint8_t model, juce::MemoryBlock& out)
 {

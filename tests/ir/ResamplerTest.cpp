@@ -9,7 +9,7 @@ namespace
 class Resampler : public ::testing::Test
 {
 protected:
-    ir::IrResampler resampler;
+    ir::IrResampler resampler { std::nullopt };
     testsupport::TempFolder folder;
 };
 

@@ -129,11 +129,9 @@ TEST_F(CaptureSlotsOverRig, ClosingReadsTheScratchpadNamesAgainOnceTheDeviceIsKn
 // editor's cab picker for a Cabinet slot lists it.
 TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicker)
 {
-    struct TestKey
-    {
-        TestKey() { ir::SetCaptureCipherKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu }); }
-        ~TestKey() { ir::SetCaptureCipherKey(std::nullopt); }
-    } key;
+    const ir::CaptureKey key = ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu };
+    manager->SetCaptureKey(key);
+    Device().Emulator().SetCaptureKey(key);
     ircapture::IrCaptureLinks links;
     links.skin = &testsupport::EditorSkin();
     links.device = manager.get();
@@ -189,4 +187,44 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name, "My Capture");
     EXPECT_EQ(item->numberText.trim(), "U1.0003");
+}
+
+// The emulated Kestrel enciphers its capture with a key the editor was not given: the wizard keeps no samples and
+// tells the player once where the key goes, while the device in the same process holds its own key.
+TEST_F(CaptureSlotsOverRig, ACaptureTheEditorHasNoKeyForTellsThePlayerWhereTheKeyGoes)
+{
+    Device().Emulator().SetCaptureKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu });
+    ASSERT_FALSE(manager->GetCaptureKey().has_value());
+    app::ScriptedUiPrompts wizardPrompts;
+    ircapture::IrCaptureLinks links;
+    links.skin = &testsupport::EditorSkin();
+    links.device = manager.get();
+    links.engine = engine.get();
+    links.clock = &clock;
+    links.prompts = &wizardPrompts;
+    juce::Component parent;
+    parent.setSize(ircapture::IrCaptureDialog::kWidth, ircapture::IrCaptureDialog::kHeight);
+    ircapture::IrCaptureDialog dialog(links);
+    parent.addChildComponent(dialog);
+    dialog.Open(nullptr);
+    auto& session = dialog.GetSession();
+    const auto beatUntil = [&](const std::function<bool()>& done) {
+        for (int beat = 0; beat < 200 && !done(); ++beat)
+        {
+            clock.Advance(101);
+            dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()));
+            testsupport::WaitUntilEngineIdle(*engine, 5000);
+            dialog.CollectReplies();
+        }
+        return done();
+    };
+    ASSERT_TRUE(
+        beatUntil([&] { return session.GetStatus() == 0 && session.GetState() == ircapturejobs::CaptureState::Idle; }));
+    session.StartTestOrCapture(true);
+    ASSERT_TRUE(beatUntil([&] { return !wizardPrompts.shown.empty(); }));
+    EXPECT_TRUE(session.GetSamples().empty());
+    ASSERT_EQ(wizardPrompts.shown.size(), 1u);
+    EXPECT_EQ(wizardPrompts.shown[0].title, "IR Capture");
+    EXPECT_TRUE(wizardPrompts.shown[0].message.contains(ir::kCipherKeySetting)) << wizardPrompts.shown[0].message;
+    ASSERT_TRUE(dialog.CloseDialog());
 }

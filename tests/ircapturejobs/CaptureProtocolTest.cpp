@@ -50,7 +50,7 @@ TEST(CaptureStatusTracking, FetchesOnTheFirstIdleReplyAndOnEveryFallToIdle)
     };
     for (const auto& c : cases)
     {
-        ircapturejobs::CaptureSession session { comm::CommContext {} };
+        ircapturejobs::CaptureSession session { comm::CommContext {}, std::nullopt };
         int fetches = 0;
         for (const int status : c.statuses)
         {
@@ -171,7 +171,7 @@ TEST_F(CaptureOverEngine, ACurveIsFetchedOnlyWhenItsRevisionChanges)
 // A curve reply shorter than 128 values gives the values present and zeros after them.
 TEST(CaptureCurves, AShortReplyIsPaddedWithZeros)
 {
-    ircapturejobs::CaptureSession session { comm::CommContext {} };
+    ircapturejobs::CaptureSession session { comm::CommContext {}, std::nullopt };
     std::array<float, ircapturejobs::kCurveValueCount> received {};
     received.fill(-1.0f);
     session.onCurve = [&](int, const std::array<float, ircapturejobs::kCurveValueCount>& values) { received = values; };
@@ -185,8 +185,8 @@ TEST(CaptureCurves, AShortReplyIsPaddedWithZeros)
 // Fetched capture data is kept only when every check passes.
 TEST(CaptureReplyChecks, OnlyCompleteAndConsistentCaptureDataGivesSamples)
 {
-    ir::SetCaptureCipherKey(capturetest::TestKey());
     emulator::KestrelEmulator device;
+    device.SetCaptureKey(capturetest::TestKey());
     device.Respond(capturetest::CaptureRequest(ircapturejobs::kRunCapture));
     const auto good = device.Respond(capturetest::CaptureRequest(ircapturejobs::kFetchCaptureData));
     ASSERT_EQ(good.size(), 34u);
@@ -231,18 +231,19 @@ TEST(CaptureReplyChecks, OnlyCompleteAndConsistentCaptureDataGivesSamples)
     for (const auto& c : cases)
     {
         const auto walked = ircapturejobs::WalkCaptureReplies(capturetest::ToMessages(c.frames));
-        const auto samples = ircapturejobs::CaptureSamplesOf(walked.words, ircapturejobs::kStandardCaptureWords);
+        const auto samples =
+            ircapturejobs::CaptureSamplesOf(walked.words, ircapturejobs::kStandardCaptureWords, capturetest::TestKey());
         EXPECT_EQ(!samples.empty(), c.samples) << c.what;
     }
-    ir::SetCaptureCipherKey(std::nullopt);
 }
 
 // Replies that do not number what the transaction expects, or data the key is missing for, leave the samples
-// empty; a missing key is noticed once.
+// empty; a missing key is noticed once, by the session without it, while another session of the same process
+// holds one.
 TEST(CaptureReplyChecks, AWrongReplyCountOrAMissingKeyKeepsNoSamples)
 {
-    ir::SetCaptureCipherKey(capturetest::TestKey());
     emulator::KestrelEmulator device;
+    device.SetCaptureKey(capturetest::TestKey());
     device.Respond(capturetest::CaptureRequest(ircapturejobs::kRunCapture));
     const auto frames = device.Respond(capturetest::CaptureRequest(ircapturejobs::kFetchCaptureData));
 
@@ -254,16 +255,18 @@ TEST(CaptureReplyChecks, AWrongReplyCountOrAMissingKeyKeepsNoSamples)
             transaction.AddReply(capturetest::ToMessage(frame), 0);
         session.OnOtherReply(&transaction);
     };
-    ircapturejobs::CaptureSession session { comm::CommContext {} };
+    ircapturejobs::CaptureSession session { comm::CommContext {}, capturetest::TestKey() };
     deliver(session, static_cast<int>(frames.size()) + 1);
     EXPECT_TRUE(session.GetSamples().empty());
     deliver(session, static_cast<int>(frames.size()));
     EXPECT_EQ(session.GetSamples().size(), ircapturejobs::kStandardCaptureWords);
 
-    ir::SetCaptureCipherKey(std::nullopt);
-    ircapturejobs::CaptureSession keyless { comm::CommContext {} };
+    ircapturejobs::CaptureSession keyless { comm::CommContext {}, std::nullopt };
     deliver(keyless, static_cast<int>(frames.size()));
     EXPECT_TRUE(keyless.GetSamples().empty());
     EXPECT_TRUE(keyless.TakeMissingKeyNotice());
     EXPECT_FALSE(keyless.TakeMissingKeyNotice());
+    deliver(session, static_cast<int>(frames.size()));
+    EXPECT_EQ(session.GetSamples().size(), ircapturejobs::kStandardCaptureWords);
+    EXPECT_FALSE(session.TakeMissingKeyNotice());
 }

@@ -79,8 +79,7 @@ namespace
 class CaptureExportFiles : public ::testing::Test
 {
 protected:
-    CaptureExportFiles() { ir::SetCaptureCipherKey(capturetest::TestKey()); }
-    ~CaptureExportFiles() override { ir::SetCaptureCipherKey(std::nullopt); }
+    const ir::CaptureKey key = capturetest::TestKey();
 
     static juce::MemoryBlock Dump()
     {
@@ -108,7 +107,7 @@ TEST_F(CaptureExportFiles, TheSyxIsTheDumpAndTheIrReadsBack)
     {
         const auto syx = folder.child("My Cab.syx");
         const auto samples = Samples(count);
-        ASSERT_EQ(ircapturejobs::ExportCaptureFiles(syx, "My Cab", Dump(), samples), "");
+        ASSERT_EQ(ircapturejobs::ExportCaptureFiles(syx, "My Cab", Dump(), samples, key), "");
         juce::MemoryBlock written;
         ASSERT_TRUE(syx.loadFileAsData(written));
         EXPECT_EQ(written, Dump());
@@ -123,7 +122,7 @@ TEST_F(CaptureExportFiles, TheSyxIsTheDumpAndTheIrReadsBack)
         uint32_t readCount = 0;
         uint8_t flag = 1;
         juce::String name;
-        ASSERT_TRUE(ir::DecipherIrFile(irFile, read, &readCount, &flag, name));
+        ASSERT_TRUE(ir::DecipherIrFile(irFile, read, &readCount, &flag, name, key));
         EXPECT_EQ(readCount, count);
         EXPECT_EQ(flag, 0);
         EXPECT_EQ(name, "My Cab");
@@ -141,7 +140,7 @@ TEST_F(CaptureExportFiles, FailuresAreReportedAndKeepTheOldFiles)
     const auto syx = blocked.getChildFile("Old.syx");
     ASSERT_TRUE(syx.replaceWithText("old"));
     ASSERT_TRUE(blocked.setReadOnly(true));
-    const auto error = ircapturejobs::ExportCaptureFiles(syx, "Old", Dump(), Samples(8192));
+    const auto error = ircapturejobs::ExportCaptureFiles(syx, "Old", Dump(), Samples(8192), key);
     blocked.setReadOnly(false);
     if (::geteuid() != 0)
     {
@@ -149,9 +148,8 @@ TEST_F(CaptureExportFiles, FailuresAreReportedAndKeepTheOldFiles)
         EXPECT_EQ(syx.loadFileAsString(), "old");
     }
 
-    ir::SetCaptureCipherKey(std::nullopt);
     const auto keyless =
-        ircapturejobs::ExportCaptureFiles(folder.child("Keyless.syx"), "Keyless", Dump(), Samples(8192));
+        ircapturejobs::ExportCaptureFiles(folder.child("Keyless.syx"), "Keyless", Dump(), Samples(8192), std::nullopt);
     EXPECT_TRUE(keyless.startsWith("Unable to write encrypted ir file: ")) << keyless;
     EXPECT_FALSE(folder.child("Keyless.ir").exists());
 }

@@ -81,8 +81,8 @@ inline int CommandCount(const std::vector<SentRequest>& sent, uint32_t commandId
     }));
 }
 
-// A capture session talking through the real engine to one emulated Kestrel, on a manual clock; the test key
-// is the configured cipher key.
+// A capture session talking through the real engine to one emulated Kestrel, on a manual clock; the session and
+// the emulated Kestrel hold the test key.
 class CaptureOverEngine : public ::testing::Test
 {
 protected:
@@ -90,7 +90,7 @@ protected:
 
     CaptureOverEngine()
     {
-        ir::SetCaptureCipherKey(TestKey());
+        backend->SetCaptureKey(TestKey());
         engine = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
         engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
@@ -99,7 +99,7 @@ protected:
         comm::CommContext context;
         context.engine = engine.get();
         context.clock = &clock;
-        session = std::make_unique<ircapturejobs::CaptureSession>(context);
+        session = std::make_unique<ircapturejobs::CaptureSession>(context, TestKey());
         session->Open();
         // From here on the device answers only while a cycle waits for it.
         backend->Device(1).Faults().holdReplies = true;
@@ -108,7 +108,6 @@ protected:
     {
         session.reset();
         engine.reset();
-        ir::SetCaptureCipherKey(std::nullopt);
     }
 
     // Moves the clock past the engine's port checks until the ports are open (bounded, real time).

@@ -8,6 +8,7 @@
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "filebrowser/BrowserChooserDlg.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "setlists/songs/SongSetListDlg.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/PausedCommContent.h"
+#include "manager/TulvarManageDialog.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "panels/tuner/TunerContent.h"
 #include "setlists/perform/PerformCtrlsPanel.h"
@@ -40,6 +42,13 @@ std::unique_ptr<skin::SkinManager> SkinOf(const char* sections)
     EXPECT_TRUE(manager->LoadSkin(&data).wasOk());
     return manager;
 }
+
+// The command target's side of the manager, asking for no re-read.
+struct NoRefresh : commands::ManagerListener
+{
+    bool RequestManagerRefresh(int) override { return false; }
+    void OnManageDialogClosed() override {}
+};
 
 // A content built from the compiled-in skin, without managers.
 class Content : public ::testing::Test
@@ -274,8 +283,9 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
 }
 
 // The first screen builds only what it shows and what its commands need at once; the songs and setlists dialog,
-// the scene manager and the foot-controller editors are built on their first opening, each in its place among
-// the children and in its turn among the dialogs and pop-ups, at the content's zoom.
+// the scene manager, the foot-controller editors and the preset, cab and NAM manager are built on their first
+// opening, each in its place among the children and in its turn among the dialogs and pop-ups, at the content's
+// zoom.
 TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
 {
     EXPECT_EQ(content->GetSongSetListDlg(), nullptr);
@@ -315,6 +325,36 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_TRUE(perPreset->isVisible());
     content->HidePopups(false);
     EXPECT_FALSE(perPreset->isVisible());
+
+    // The manager and its scan dialog come when a command first needs them; until then the command target's
+    // questions get the answers of a manager never shown.
+    EXPECT_EQ(content->GetManager(), nullptr);
+    EXPECT_EQ(content->GetBrowserScan(), nullptr);
+    auto* panel = content->GetManagerPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsShown());
+    const auto unbuilt = panel->GetSnapshot();
+    EXPECT_EQ(content->GetManager(), nullptr) << "a question builds nothing";
+    NoRefresh listener;
+    panel->ShowTab(&listener, 0);
+    auto* manager = content->GetManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(content->GetBrowserScan(), nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    const auto built = manager->GetSnapshot();
+    EXPECT_EQ(unbuilt.scratchpadIndex, built.scratchpadIndex);
+    EXPECT_EQ(unbuilt.autoAuditionEnabled, built.autoAuditionEnabled);
+    EXPECT_EQ(unbuilt.browserItemCount, built.browserItemCount);
+    EXPECT_EQ(unbuilt.hasPendingChanges, built.hasPendingChanges);
+    EXPECT_LT(index(content->GetSequencerDialog()), index(content->GetBrowserScan()));
+    EXPECT_LT(index(content->GetBrowserScan()), index(content->GetPreferences()));
+    EXPECT_EQ(manager->getTransform(), juce::AffineTransform::scale(2.0f));
+    EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get()));
+    EXPECT_TRUE(content->CloseAllDialogs(true, true)) << "nothing pending: the manager closes with the dialogs";
+    EXPECT_FALSE(manager->isVisible());
+    panel->ShowTab(&listener, 3);
+    EXPECT_EQ(content->GetManager(), manager) << "built once";
+    EXPECT_EQ(panel->GetCurrentTab(), 3);
 }
 
 // The bar's "Block Information" button is lit exactly while the grid shows block information.

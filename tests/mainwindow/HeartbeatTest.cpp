@@ -186,7 +186,7 @@ TEST_F(HeartbeatPause, PauseReleasesTheDeviceLockAndResumeTakesItAgain)
 {
     Connect();
     ASSERT_TRUE(
-        comm::CheckDeviceInUse(rig.deviceLock, comm::MODEL_KESTREL, "Kestrel Virtual 1", "Kestrel Virtual 1", false));
+        comm::CheckDeviceInUse(rig.deviceLock, comm::MODEL_KESTREL, "Kestrel Virtual 1", "Kestrel Virtual 1", nullptr));
     heartbeat.RequestPauseToggle();
     TickAfter(33);
     EXPECT_TRUE(rig.engine->IsCommPaused());

@@ -76,9 +76,18 @@ protected:
         rig.reset();
     }
 
-    // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
-    // the program's language table, and the fixture's block library and the rig's effects when asked.
+    // Opens the window and builds its manager, as the first Manage command does.
     void Connect(bool withLibrary = false, effects::EffectLayoutManager* layouts = nullptr)
+    {
+        OpenWindow(withLibrary, layouts);
+        if (!HasFatalFailure())
+            manager = &window->GetContent()->BuiltManager();
+    }
+
+    // Opens the window and beats it until the device's start-up operations have ended; the window's panels take
+    // the program's language table, and the fixture's block library and the rig's effects when asked. The
+    // manager is not built yet.
+    void OpenWindow(bool withLibrary = false, effects::EffectLayoutManager* layouts = nullptr)
     {
         auto links = mwtest::WindowLinksOf(*rig);
         links.language = &language;
@@ -100,8 +109,6 @@ protected:
             },
             [this] { mwtest::BeatWindow(*rig, *window); }));
         rig->PublishDefinitionsCache();
-        manager = window->GetContent()->GetManager();
-        ASSERT_NE(manager, nullptr);
         listener.device = rig->device.get();
     }
 

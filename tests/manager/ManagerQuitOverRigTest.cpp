@@ -1,6 +1,7 @@
 #include "ManagerOverRig.h"
 #include "comm/engine/MidiProcessing.h"
 #include "controls/list/ListChangeCode.h"
+#include "mainwindow/Heartbeat.h"
 
 using managerrig::ManagerOverRig;
 
@@ -53,4 +54,26 @@ TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
     EXPECT_FALSE(PollsRun(*rig->settings));
     EXPECT_TRUE(rig->engine->IsCommPaused());
     EXPECT_FALSE(rig->settings->m_mainWindowState.isEmpty());
+}
+
+// Quitting when no command ever needed the manager asks nothing about it, builds nothing and still stops the
+// polls and pauses the engine; the manager's heartbeat visit comes with the manager.
+TEST_F(ManagerOverRig, QuitWithTheManagerNeverOpenedAsksNothing)
+{
+    using namespace managerquit;
+    OpenWindow();
+    ASSERT_EQ(window->GetContent()->GetManager(), nullptr);
+    auto& visits = window->GetHeartbeat().GetRequests();
+    EXPECT_EQ(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr);
+    rig->settings->ApplyRefreshPeriods();
+    rig->prompts.shown.clear();
+    EXPECT_TRUE(window->PrepareToQuit());
+    EXPECT_TRUE(rig->prompts.shown.empty());
+    EXPECT_EQ(window->GetContent()->GetManager(), nullptr);
+    EXPECT_FALSE(PollsRun(*rig->settings));
+    EXPECT_TRUE(rig->engine->IsCommPaused());
+
+    auto& built = window->GetContent()->BuiltManager();
+    EXPECT_NE(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr) << "registered when built";
+    EXPECT_EQ(&window->GetContent()->BuiltManager(), &built) << "built once";
 }

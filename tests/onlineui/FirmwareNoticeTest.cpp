@@ -4,6 +4,7 @@
 #include "online/UpdatePromptTexts.h"
 #include "online/UpdateSite.h"
 #include "onlineui/FirmwareNoticeJob.h"
+#include "OwnTitleBar.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/StandInSite.h"
@@ -154,6 +155,7 @@ TEST_F(FirmwareNoticeRun, TheFinalVersionOpensTheNotice)
            && juce::Time::getMillisecondCounter() < giveUpAt)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(onlineuitest::DrawsItsOnlyTitleBar(*dialog)) << "the notice draws the skin's title bar, alone";
     auto* component = notice->GetComponent();
     EXPECT_TRUE(notice->IsShowing());
     EXPECT_EQ(dialog->getContentComponent(), component->GetInfoView());

@@ -1,5 +1,6 @@
 #include "online/UpdatePromptTexts.h"
 #include "onlineui/LUMAutoUpdate.h"
+#include "OwnTitleBar.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
@@ -120,6 +121,7 @@ TEST(LUMAutoUpdate, TheDialogEndsWithItsButtons)
         LUMAutoUpdate update(&testsupport::EditorSkin(), 0, { 1, 15, 3 }, "Corvane");
         update.m_props = Offer(1, 16, 0, true, false);
         juce::String title;
+        bool oneTitleBar = false;
         // Clicks once the dialog is up: a timer keeps running inside the modal loop.
         struct Clicker : juce::Timer
         {
@@ -132,11 +134,13 @@ TEST(LUMAutoUpdate, TheDialogEndsWithItsButtons)
                 return;
             clicker.stopTimer();
             title = dialog->getName();
+            oneTitleBar = onlineuitest::DrawsItsOnlyTitleBar(*dialog);
             (ok ? update.GetOkButton() : update.GetCancelButton())->triggerClick();
         };
         clicker.startTimer(20);
         EXPECT_EQ(update.ShowUpdatePrompt(), ok ? LUMAutoUpdate::kInstallManually : LUMAutoUpdate::kDeclinedOrNotice);
         EXPECT_EQ(title, online::kUpdateTitle);
+        EXPECT_TRUE(oneTitleBar) << "the dialog draws the skin's title bar, alone";
         EXPECT_FALSE(update.IsShowingOnScreen());
     }
 }

@@ -55,7 +55,7 @@ TEST(CabImportRules, ResolutionPath)
 TEST(CabImportRules, ReadingRefusesWhatIsNotACab)
 {
     testsupport::TempFolder folder;
-    auto importer = std::make_unique<ir::IrResampler>();
+    auto importer = std::make_unique<ir::IrResampler>(std::nullopt);
 
     const auto text = folder.child("notes.txt");
     ASSERT_TRUE(text.replaceWithText("hello"));

@@ -334,6 +334,28 @@ TEST_F(SequencerRig, TheValueLetGoAtAndAnUndoRightAfterReachTheDevice)
     EXPECT_EQ(StepValue(0), 1.0f);
 }
 
+// A step stands at its value from the moment the dialog opens: dragged to the top before the device's values
+// arrive, it sends the top.
+TEST_F(SequencerRig, AStepDraggedToTheTopBeforeTheDeviceAnswersSendsTheTop)
+{
+    SetEmulatorValue(kControllers, seq::kFirstStepParam, 0.0f);
+    Open();
+    auto* slider = Step(0);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(slider->handle, nullptr);
+    EXPECT_EQ(slider->handle->getY(), slider->travelMax) << "the handle of a step at 0 stands at the bottom";
+    EXPECT_EQ(slider->GetRawValue(), 0);
+
+    const auto atTop = [&] {
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { 10.0f, -1000.0f }, {}, 0.0f, 0.0f,
+                                0.0f, 0.0f, 0.0f, slider, slider->handle.get(), juce::Time::getCurrentTime(), {},
+                                juce::Time::getCurrentTime(), 1, true);
+    };
+    slider->handle->mouseDrag(atTop());
+    slider->handle->mouseUp(atTop());
+    ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 1.0f; })) << StepValue(0) << " on the device";
+}
+
 // A right click offers the performance-control submenus and "Edit Modifier...", disabled for a parameter that
 // takes no modifier.
 TEST_F(SequencerRig, TheContextMenuOffersPerformanceSlotsAndTheModifier)

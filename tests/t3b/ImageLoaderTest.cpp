@@ -42,7 +42,6 @@ struct RemotePictures : ::testing::Test
 
 TEST_F(RemotePictures, OneFetchServesEverySubscriberInOrderThenTheCache)
 {
-    EXPECT_EQ(ui::ImageLoader::instance, loader.get());
     server.servePicture("/images/a.png", Png(100, 80));
     std::vector<int> calls;
     ui::ImageLoader::Subscription first, second, third;
@@ -165,7 +164,6 @@ TEST_F(RemotePictures, GoingWhileFetchesRunCancelsThem)
         url("/images/stalled.png"), 64, [](const juce::Image&) { FAIL() << "delivered after going"; }, handle);
     ASSERT_TRUE(pumpUntil([&] { return fetches("/images/stalled.png") == 1; }));
     loader.reset();
-    EXPECT_EQ(ui::ImageLoader::instance, nullptr);
     // Its fetches ended as it went: whatever they posted is delivered before this.
     EXPECT_TRUE(t3ktest::pumpPosted());
 }
@@ -177,6 +175,7 @@ TEST_F(RemotePictures, RemoteArtShowsOnlyItsLatestAddress)
     slow.delayMs = 100;
     server.servePicture("/images/slow.png", slow);
     t3b::RemoteArt art;
+    art.SetLoader(loader.get());
     art.SetUrl(url("/images/slow.png"));
     EXPECT_TRUE(art.IsLoading());
     art.SetUrl(url("/images/one.png"));
@@ -188,6 +187,9 @@ TEST_F(RemotePictures, RemoteArtShowsOnlyItsLatestAddress)
 
     t3b::RemoteArt second;
     second.SetUrl(url("/images/one.png"));
+    EXPECT_FALSE(second.IsLoading()) << "without a loader the placeholder stays";
+    EXPECT_TRUE(second.GetImage().isNull());
+    second.SetLoader(loader.get());
     EXPECT_FALSE(second.IsLoading()) << "a cached picture never shows Loading";
     EXPECT_EQ(second.GetImage().getWidth(), 20);
     second.SetUrl({});

@@ -44,10 +44,12 @@ TEST(MessageThreadWakeupConcurrency, PostsFromAnotherThreadRunOnTheMessageThread
 {
     int calls = 0;
     bool onMessageThread = true;
-    auto wakeup = MessageThreadWakeup::Create([&] {
-        onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
-        ++calls;
-    });
+    auto wakeup = MessageThreadWakeup::Create(
+        [&] {
+            onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
+            ++calls;
+        },
+        {});
     const auto hook = wakeup->PostHook();
 
     PostFromAnotherThread(hook, 5);

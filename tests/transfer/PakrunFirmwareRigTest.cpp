@@ -313,13 +313,16 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         auto* panel = dialog->Firmware().GetMultiFirmwarePanel();
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(panel->GetRowCount(), 3);
+        // The rows' buttons are the tool's own from its skin: Begin's face is the skin's blue.
+        const auto face = panel->GetRow(0)->beginButton->createComponentSnapshot({ 9, 16, 1, 1 }).getPixelAt(0, 0);
+        EXPECT_GT(face.getBlue(), face.getRed() + 16) << face.toString();
         EXPECT_EQ(panel->summary, "Kestrel firmware 33.00 contains 3 files. Install them in order.");
         EXPECT_EQ(panel->GetRow(1)->getY(), 192);
-        EXPECT_TRUE(panel->GetRow(0)->beginButton.isEnabled());
-        EXPECT_FALSE(panel->GetRow(1)->beginButton.isEnabled());
+        EXPECT_TRUE(panel->GetRow(0)->beginButton->isEnabled());
+        EXPECT_FALSE(panel->GetRow(1)->beginButton->isEnabled());
 
         const int before = Device().GetFirmwareUploads().finished;
-        panel->GetRow(0)->beginButton.triggerClick();
+        panel->GetRow(0)->beginButton->triggerClick();
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
         EXPECT_EQ(sheets.joinIntoString("").contains("User Cab Bank 2 will be permanently erased"), c.asked);
         if (!c.sent)
@@ -333,9 +336,9 @@ TEST_F(FirmwareRig, PackageRowsAndTheMarkIGuard)
         ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 1; }));
         // Installed once the device has programmed it and come back; the next row's Begin then opens.
         ASSERT_TRUE(
-            TickUntil([&] { return panel->GetRow(0)->installed && panel->GetRow(1)->beginButton.isEnabled(); }));
+            TickUntil([&] { return panel->GetRow(0)->installed && panel->GetRow(1)->beginButton->isEnabled(); }));
         EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 1);
-        panel->GetRow(1)->beginButton.triggerClick();
+        panel->GetRow(1)->beginButton->triggerClick();
         ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().finished == before + 2; }));
         EXPECT_EQ(Device().GetFirmwareUploads().dataMessages, 2);
         // The send page closes the package's panel.

@@ -1,6 +1,7 @@
 #include "SendBlocks.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/SysExStreamSplitter.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "support/EngineIdle.h"
 #include "support/QuietXErrors.h"
@@ -53,6 +54,7 @@ protected:
         links.clock = &clock;
         links.applicationData = folder.child("data");
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        links.prompts = &prompts;
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SetModelTable(device.GetModels(), { &device });
         dialog->SelectModel(device.GetModels()[0], &device);
@@ -115,6 +117,8 @@ protected:
     transfer::PakrunLookAndFeel look { &skin };
     std::unique_ptr<comm::MidiProcessing> engine;
     transfer::KestrelDevice device;
+    // The window's menus and file choosers answer from here.
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<PakrunDialog> dialog;
     juce::StringArray notices, sheets;
     int answer = 1;
@@ -292,9 +296,6 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
 // writes to) says so at once and keeps the file chosen before; nothing else is sent.
 TEST_F(SendRig, UnreadableChoicesSayWhyAndKeepTheEarlierFile)
 {
-    auto& previous = app::UiPrompts::System();
-    app::ScriptedUiPrompts prompts;
-    app::UiPrompts::InstallSystem(prompts);
     const auto earlier = folder.child("earlier.syx");
     ASSERT_TRUE(earlier.replaceWithData(sendblocks::Presets(1).getData(), sendblocks::Presets(1).getSize()));
     prompts.fileAnswers.push_back(earlier);
@@ -322,7 +323,6 @@ TEST_F(SendRig, UnreadableChoicesSayWhyAndKeepTheEarlierFile)
         dialog->Tick();
         EXPECT_TRUE(dialog->FindWidget("btnBegin")->isEnabled());
     }
-    app::UiPrompts::InstallSystem(previous);
 }
 
 // Only one file at a time, and only while the output is open and nothing is being sent.
@@ -343,9 +343,6 @@ TEST_F(SendRig, DragInterest)
 // "<< none >>" closes that port. A dismissed menu changes nothing.
 TEST_F(SendRig, DeviceAndPortMenus)
 {
-    auto& previous = app::UiPrompts::System();
-    app::ScriptedUiPrompts prompts;
-    app::UiPrompts::InstallSystem(prompts);
     auto* deviceMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddDevice"));
     auto* inputMenu = dynamic_cast<juce::Button*>(dialog->FindWidget("ddInput"));
     ASSERT_TRUE(deviceMenu != nullptr && inputMenu != nullptr);
@@ -366,12 +363,11 @@ TEST_F(SendRig, DeviceAndPortMenus)
     prompts.menuAnswers.push_back(-1);
     inputMenu->onClick();
     EXPECT_FALSE(engine->IsInputOpen());
-    app::UiPrompts::InstallSystem(previous);
 }
 
 // A model that offers the MIDI buffer delay shows its slider in send mode; at its largest value the emulated
-// Kestrel receives the file's messages that far apart on the sender's clock. The Kestrel's own entry does not
-// offer it: its sends are paced by acknowledgements.
+// Kestrel's input receives the file's messages at least that far apart, timed at the device. The Kestrel's own
+// entry does not offer it: its sends are paced by acknowledgements.
 TEST_F(SendRig, BufferDelayPacesTheSend)
 {
     auto* delay = dynamic_cast<juce::Slider*>(dialog->FindWidget("sliderBufDelay"));
@@ -394,22 +390,31 @@ TEST_F(SendRig, BufferDelayPacesTheSend)
     ASSERT_TRUE(file.replaceWithData(block.getData(), block.getSize()));
     dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
     ASSERT_FALSE(dialog->GetSendData().isEmpty());
-    // The file's messages as the emulated Kestrel receives them, by the time on the sender's clock.
-    auto& sender = engine->GetMultiMsgSender();
-    auto& tally = Device().Tally();
-    tally.Reset();
+    // The file's messages as the emulated Kestrel receives them, by the time on its own clock.
+    auto& arrivals = backend->Device(1).Arrivals();
     notices.clear();
-    std::vector<juce::int64> arrivals;
+    arrivals.Start();
     dialog->StartTransfer();
-    ASSERT_TRUE(TickUntil([&] {
-        while (arrivals.size() < sender.GetSentCount())
-            arrivals.push_back(clock.NowMs());
-        return !notices.isEmpty() && !dialog->IsBusy();
-    }));
-    EXPECT_GE(tally.Total(), static_cast<int>(arrivals.size()));
-    ASSERT_GE(arrivals.size(), 3u);
-    for (size_t i = 1; i < arrivals.size(); ++i)
-        EXPECT_GE(arrivals[i] - arrivals[i - 1], 1000) << "message " << i;
+    ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+    arrivals.Stop();
+    std::vector<juce::MemoryBlock> messages;
+    comm::SplitSysExStream(static_cast<const uint8_t*>(block.getData()), block.getSize(), comm::kAnyFunction, 16,
+                           messages);
+    // A preset goes to the edit buffer, so its header arrives retargeted: the file's messages are told by their
+    // function and length.
+    const auto isFilesMessage = [&](const juce::MemoryBlock& bytes) {
+        return std::any_of(messages.begin(), messages.end(), [&](const juce::MemoryBlock& message) {
+            return message.getSize() == bytes.getSize() && message.getSize() > 5 && message[5] == bytes[5];
+        });
+    };
+    std::vector<juce::int64> times;
+    for (const auto& arrival : arrivals.Arrivals())
+        if (isFilesMessage(arrival.bytes))
+            times.push_back(arrival.atMs);
+    EXPECT_EQ(times.size(), messages.size());
+    ASSERT_GE(times.size(), 3u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(times[i] - times[i - 1], 1000) << "message " << i;
 }
 
 // Escape (or the close button) in the middle of a send asks first: kept going, the window stays and the send runs on; stopped, the send

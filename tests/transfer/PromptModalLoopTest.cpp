@@ -67,15 +67,18 @@ TEST(PromptModalLoop, RunsPostsAndTimersAndEndsWithTheModalResult)
 
         std::atomic<int> calls { 0 };
         bool onMessageThread = true;
-        auto wakeup = transfer::MessageThreadWakeup::Create([&] {
-            onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
-            ++calls;
-        });
+        transfer::PromptModalLoop loop;
+        auto wakeup = transfer::MessageThreadWakeup::Create(
+            [&] {
+                onMessageThread = onMessageThread && juce::MessageManager::getInstance()->isThisTheMessageThread();
+                ++calls;
+            },
+            loop.WakeHook());
         std::thread poster(wakeup->PostHook());
         ExitWhen finisher(
             *modal, [&] { return calls.load() > 0; }, 7);
 
-        EXPECT_EQ(transfer::RunPromptModalLoop(*modal), 7);
+        EXPECT_EQ(loop.Run(*modal), 7);
         poster.join();
         wakeup->Detach();
         EXPECT_EQ(calls.load(), 1);
@@ -85,7 +88,7 @@ TEST(PromptModalLoop, RunsPostsAndTimersAndEndsWithTheModalResult)
             // The manager deletes the dismissed component from the message loop.
             const auto limit = juce::Time::getMillisecondCounter() + 60000;
             while (watch != nullptr && juce::Time::getMillisecondCounter() < limit)
-                transfer::DispatchPromptly(1);
+                loop.DispatchPromptly(1);
             EXPECT_TRUE(watch == nullptr);
         }
         else

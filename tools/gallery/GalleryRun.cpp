@@ -238,7 +238,9 @@ void GalleryRun::PreferencesPages(const juce::String& way)
     }
 }
 
-// The other pages of a window that runs its own modal loop: the transfer tool's "Receive".
+// The other pages of a window that runs its own modal loop: the transfer tool's "Receive", its backup selection and
+// release notes. This runs inside a timer callback, where the tool's own timer comes late if at all, so each step is
+// followed by one tick of the tool, as its timer would give it, before the picture is taken.
 void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way)
 {
     for (auto* window : NewlyShown(before, ShownTopLevels()))
@@ -247,40 +249,56 @@ void GalleryRun::ShootOtherPages(const std::set<juce::Component*>& before, const
         testsupport::AddShownDescendants(*window, 3, shown);
         for (auto* component : shown)
             if (auto* transferTool = dynamic_cast<transfer::PakrunDialog*>(component))
+                ShootTransferPages(*transferTool, *window, way);
+    }
+}
+
+void GalleryRun::ShootTransferPages(transfer::PakrunDialog& tool, juce::Component& window, const juce::String& way)
+{
+    const auto refresh = [&tool] {
+        tool.Tick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
+    };
+    const auto click = [&](const char* name) {
+        auto* button = dynamic_cast<juce::Button*>(tool.FindWidget(name));
+        if (button == nullptr || button->onClick == nullptr)
+            return false;
+        button->onClick();
+        refresh();
+        return true;
+    };
+    // A picture named for a mode notes it when the tool shows the other one.
+    const auto modeNotes = [&tool](bool send) {
+        const auto* tab = dynamic_cast<juce::Button*>(tool.FindWidget(send ? "btnTabSend" : "btnTabRecv"));
+        return tab != nullptr && tab->getToggleState()
+                   ? juce::StringArray()
+                   : juce::StringArray(send ? "the send page is not shown" : "the Receive page is not shown");
+    };
+    const auto title = " [" + window.getName() + "]";
+    if (!click("btnTabRecv"))
+        return;
+    m_index.Add("Windows and dialogs", way + " > Receive" + title, ShotOf(window), modeNotes(false));
+    // Begin in receive mode asks what to back up.
+    click("btnBegin");
+    if (tool.IsBackupPanelShown())
+    {
+        m_index.Add("Windows and dialogs", way + " > Receive > Begin" + title, ShotOf(window), modeNotes(false));
+        // One preset by number, and the edit buffer, whose number field is then dimmed.
+        for (const auto* name : { "PresetToggle", "PresetCurrentToggle" })
+            if (auto* option = dynamic_cast<juce::Button*>(FindById(tool, juce::String("transfer.backup.") + name)))
             {
-                transferTool->SetSendMode(false);
-                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
-                m_index.Add("Windows and dialogs", way + " > Receive [" + window->getName() + "]", ShotOf(*window));
-                // Begin in receive mode asks what to back up.
-                transferTool->StartTransfer();
-                juce::MessageManager::getInstance()->runDispatchLoopUntil(200);
-                if (transferTool->IsBackupPanelShown())
-                {
-                    m_index.Add("Windows and dialogs", way + " > Receive > Begin [" + window->getName() + "]",
-                                ShotOf(*window));
-                    // One preset by number, and the edit buffer, whose number field is then dimmed.
-                    for (const auto* name : { "PresetToggle", "PresetCurrentToggle" })
-                        if (auto* option = dynamic_cast<juce::Button*>(
-                                FindById(*transferTool, juce::String("transfer.backup.") + name)))
-                        {
-                            option->setToggleState(true, juce::sendNotificationSync);
-                            m_index.Add("Windows and dialogs",
-                                        way + " > Receive > Begin > " + option->getButtonText() + " ["
-                                            + window->getName() + "]",
-                                        ShotOf(*window));
-                        }
-                    transferTool->panelShowSendMode();
-                }
-                transferTool->SetSendMode(true);
-                if (auto* notes = dynamic_cast<juce::Button*>(transferTool->FindWidget("btnCopyright")))
-                {
-                    notes->onClick();
-                    juce::MessageManager::getInstance()->runDispatchLoopUntil(100);
-                    m_index.Add("Windows and dialogs", way + " > Release notes [" + window->getName() + "]",
-                                ShotOf(*window));
-                    transferTool->panelShowSendMode();
-                }
+                option->setToggleState(true, juce::sendNotificationSync);
+                refresh();
+                m_index.Add("Windows and dialogs", way + " > Receive > Begin > " + option->getButtonText() + title,
+                            ShotOf(window), modeNotes(false));
             }
+        tool.panelShowSendMode();
+    }
+    click("btnTabSend");
+    if (click("btnCopyright"))
+    {
+        m_index.Add("Windows and dialogs", way + " > Release notes" + title, ShotOf(window));
+        tool.panelShowSendMode();
     }
 }
 }

@@ -4,6 +4,11 @@
 #include "support/ScreenChecks.h"
 #include <set>
 
+namespace transfer
+{
+class PakrunDialog;
+}
+
 namespace gallery
 {
 // Takes the pictures of a gallery: the main window, each menu of its menu bar and the grid's block menu with their
@@ -30,6 +35,8 @@ private:
     // The same for each submenu of the menu, and theirs, their ways named after the items that open them.
     void ShootSubmenus(const juce::PopupMenu& menu, juce::Component* target, const juce::String& way);
     void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
+    // The transfer tool's pages after its send page, each reached by the button a player clicks.
+    void ShootTransferPages(transfer::PakrunDialog& tool, juce::Component& window, const juce::String& way);
     // Pictures of the windows shown now that were not shown before; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
                         const juce::StringArray& notes, bool isWindow = true);

@@ -1,4 +1,5 @@
 #include "blockeditor/library/EditorLibrary.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
@@ -69,8 +70,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_libraryChangeColour = skin::GetSkinColour(widget->getStringAttribute("colorLibraryChange"));
             paramctrl::DropDownKindProps props;
             paramctrl::ReadDropDownCtrlProps(skin, widget, props);
-            m_dropDown =
-                paramctrl::CreateDropDownCtrl(props, m_prompts != nullptr ? *m_prompts : app::UiPrompts::System());
+            m_dropDown = paramctrl::CreateDropDownCtrl(props, appui::PromptsOr(m_prompts));
             m_dropDown->setName(props.accessibilityLabel);
             m_dropDown->setComponentID("library.dropdown");
             m_dropDown->pickerThreshold = 25;

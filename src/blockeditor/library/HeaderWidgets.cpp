@@ -1,4 +1,5 @@
 #include "blockeditor/library/HeaderWidgets.h"
+#include "appui/JuceUiPrompts.h"
 #include "appui/ClipboardText.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/library/SortedNameEntries.h"
@@ -60,7 +61,7 @@ void HeaderWidgets::InitializeSkinComponents(const skin::SkinManager* skin, para
                                              juce::Rectangle<int> iconBounds)
 {
     m_controls = controls;
-    auto& prompts = m_prompts != nullptr ? *m_prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_prompts);
     if (!iconBounds.isEmpty())
     {
         m_iconBounds = iconBounds;

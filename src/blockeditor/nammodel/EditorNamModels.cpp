@@ -1,4 +1,5 @@
 #include "blockeditor/nammodel/EditorNamModels.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/UiPrompts.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
@@ -25,8 +26,7 @@ void EditorNamModels::ModelChosen(LUMEffectParam& dropDown)
 {
     const auto& services = m_editor.GetServices();
     if (services.device != nullptr)
-        SendChosenNamModel(dropDown, services.device->Nam(),
-                           services.prompts != nullptr ? *services.prompts : app::UiPrompts::System());
+        SendChosenNamModel(dropDown, services.device->Nam(), appui::PromptsOr(services.prompts));
 }
 
 void EditorNamModels::RefreshPlayerModel()

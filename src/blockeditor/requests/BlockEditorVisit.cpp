@@ -1,5 +1,6 @@
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/UnknownParameters.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -59,12 +60,15 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
-    if (polls.parameters)
-        PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
-    if (polls.modifiers)
-        PollModifiers(tick.nowMs);
-    if (polls.meters)
-        PollMeters(tick.nowMs);
+    {
+        const comm::HeldSubmissions together(m_editor);
+        if (polls.parameters)
+            PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
+        if (polls.modifiers)
+            PollModifiers(tick.nowMs);
+        if (polls.meters)
+            PollMeters(tick.nowMs);
+    }
     m_editor.PollTransactions();
 }
 
@@ -106,7 +110,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
     for (auto* hidden : m_editor.GetHiddenParams())
     {
         const auto effectId = hidden->effectId != 0 ? hidden->effectId : block;
-        if (IsDue(effectId, *hidden))
+        if (!IsPseudoParameter(hidden->paramId) && IsDue(effectId, *hidden))
         {
             visits::MarkSent(hidden->valueRequest, nowMs);
             m_editor.SendCommand26(effectId, hidden->paramId);

@@ -1,4 +1,5 @@
 #include "blockeditor/requests/EditorPollTable.h"
+#include "blockeditor/UnknownParameters.h"
 #include "effects/EffectTypes.h"
 
 namespace blockeditor::requests
@@ -30,7 +31,7 @@ int BlockTypeOfEffect(juce::uint32 effectId)
 
 ValueRequest ValueRequestFor(int blockType, juce::uint32 paramId, bool dropDownChoice)
 {
-    if (paramId == kNoParameter)
+    if (paramId > 0xFFFF || IsPseudoParameter(static_cast<juce::uint16>(paramId)))
         return ValueRequest::NoRequest;
     for (const auto& limit : kParameterLimits)
         if (blockType == limit.blockType && paramId > limit.highest)

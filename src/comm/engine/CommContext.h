@@ -69,6 +69,6 @@ struct CommContext
     CommSettings* settings = nullptr;
     CommDeviceModel* device = nullptr;
     const app::Clock* clock = nullptr; // the system clock when null
-    app::UiPrompts* prompts = nullptr; // the installed system prompts when null
+    app::UiPrompts* prompts = nullptr; // prompts that show nothing when null
 };
 }

@@ -41,11 +41,6 @@ bool IsKeptInProcess(const juce::String& inputPortName)
     const std::lock_guard<std::mutex> guard(ports.lock);
     return ports.names.count(inputPortName) > 0;
 }
-
-void ShowDeviceInUseMessage()
-{
-    app::UiPrompts::System().ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kDeviceInUseMessage);
-}
 }
 
 const char* const kDeviceInUseMessage = "The device you selected is in use by another Quillon application.\n\n"
@@ -69,7 +64,7 @@ void KeepDeviceLockInProcess(const juce::String& inputPortName)
 }
 
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
-                      const juce::String& outputPortName, bool showMessage)
+                      const juce::String& outputPortName, app::UiPrompts* prompts)
 {
     if (holder != nullptr)
     {
@@ -82,8 +77,8 @@ bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::
         return true;
 
     holder.reset();
-    if (showMessage)
-        ShowDeviceInUseMessage();
+    if (prompts != nullptr)
+        prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kDeviceInUseMessage);
     return false;
 }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/UiPrompts.h"
 #include <juce_core/juce_core.h>
 #include <memory>
 
@@ -22,7 +23,7 @@ void KeepDeviceLockInProcess(const juce::String& inputPortName);
 extern const char* const kDeviceInUseMessage;
 
 // Releases what the holder held, then takes the device's lock without waiting. False when another
-// process holds it; showMessage then tells the user so.
+// process holds it; prompts, when given, then tell the user so.
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
-                      const juce::String& outputPortName, bool showMessage);
+                      const juce::String& outputPortName, app::UiPrompts* prompts);
 }

@@ -67,11 +67,31 @@ KvComponentComm::~KvComponentComm()
 
 SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
 {
+    jassert(transaction != nullptr);
     if (m_context.engine == nullptr)
         return nullptr;
     m_pending.push_back(transaction);
-    m_context.engine->SubmitTransaction(transaction);
-    return transaction.get();
+    auto* submitted = transaction.get();
+    if (m_holdDepth > 0)
+        m_held.push_back(std::move(transaction));
+    else
+        m_context.engine->SubmitTransaction(std::move(transaction));
+    return submitted;
+}
+
+void KvComponentComm::HoldSubmissions()
+{
+    ++m_holdDepth;
+}
+
+void KvComponentComm::ReleaseHeldSubmissions()
+{
+    jassert(m_holdDepth > 0);
+    if (m_holdDepth == 0 || --m_holdDepth > 0 || m_held.empty())
+        return;
+    if (m_context.engine != nullptr)
+        m_context.engine->SubmitTransactions(std::exchange(m_held, {}));
+    m_held.clear();
 }
 
 SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
@@ -97,6 +117,10 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {
+    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
+    // cut without a word.
+    constexpr juce::uint32 kFourteenBits = 0x3FFF;
+    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
     record.arg1 = arg1;
@@ -222,6 +246,7 @@ void KvComponentComm::EndUndoGesture()
 
 void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
 {
+    jassert(slot < m_slots.size());
     if (slot < m_slots.size())
         SendOrQueue(request, m_slots[slot]);
 }
@@ -352,7 +377,7 @@ void KvComponentComm::HandleEnded(const EndedRequest& ended)
     {
         if ((transaction->GetOwnerFlags() & SysExTransaction::ReportTimeout) != 0)
         {
-            auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::System();
+            auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::Headless();
             prompts.ShowMessage(app::UiPrompts::Icon::Warning,
                                 "KvComponentComm: Message timed out. Recvd "
                                     + juce::String(transaction->GetReplyCount()) + ", expected "

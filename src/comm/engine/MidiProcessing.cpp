@@ -93,16 +93,26 @@ void MidiProcessing::Disconnect()
 
 void MidiProcessing::SubmitTransaction(TransactionPtr transaction)
 {
-    jassert(transaction != nullptr);
-    if (transaction == nullptr)
-        return;
+    std::vector<TransactionPtr> one;
+    one.push_back(std::move(transaction));
+    SubmitTransactions(std::move(one));
+}
+
+void MidiProcessing::SubmitTransactions(std::vector<TransactionPtr> transactions)
+{
     {
         const juce::ScopedLock sl(m_queueLock);
-        if (m_paused.load())
-            transaction->RequestCancel();
-        transaction->SetInEngine(true);
-        transaction->SetState(SysExTransaction::Pending);
-        m_queue.push_back(std::move(transaction));
+        for (auto& transaction : transactions)
+        {
+            jassert(transaction != nullptr);
+            if (transaction == nullptr)
+                continue;
+            if (m_paused.load())
+                transaction->RequestCancel();
+            transaction->SetInEngine(true);
+            transaction->SetState(SysExTransaction::Pending);
+            m_queue.push_back(std::move(transaction));
+        }
     }
     notify();
 }

@@ -159,6 +159,7 @@ TransactionPtr SysExMultiMsgTimer::MakeTransaction(const juce::MidiMessage& mess
 
 void SysExMultiMsgTimer::Submit(TransactionPtr transaction)
 {
+    jassert(transaction != nullptr);
     m_inFlight = std::move(transaction);
     m_engine.SubmitTransaction(m_inFlight);
     m_lastSubmitMs = m_engine.GetClock().NowMs();

@@ -9,6 +9,7 @@ namespace comm
 {
 void BuildPresetDumpHeader(juce::MidiMessage& out, uint8_t model, uint16_t field0, uint16_t field1, uint16_t field2)
 {
+    jassert(field0 < 0x80 && field1 < 0x80);
     SysExBodyWriter body;
     body.Septets(field0, 1).Septets(field1, 1).Septets(field2, static_cast<int>(PresetHeaderCountGroups(model)));
     body.Frame(out, FN_PRESET_HEADER, model);
@@ -16,6 +17,7 @@ void BuildPresetDumpHeader(juce::MidiMessage& out, uint8_t model, uint16_t field
 
 void BuildBlockDumpHeader(juce::MidiMessage& out, uint8_t model, const BlockDumpHeader& header)
 {
+    jassert(header.blockId < 0x4000 && header.valueCount < 0x4000); // two septets each
     SysExBodyWriter body;
     body.Septets(header.blockId, 2).Septets(header.valueCount, 2);
     if (!IsCurrentModel(model))
@@ -25,6 +27,7 @@ void BuildBlockDumpHeader(juce::MidiMessage& out, uint8_t model, const BlockDump
 
 void BuildBlockDumpData(juce::MidiMessage& out, uint8_t model, uint16_t count, const std::vector<uint32_t>& values)
 {
+    jassert(count < 0x4000);
     const uint16_t written = count & 0x3FFF;
     SysExBodyWriter body(2 + 3 * static_cast<size_t>(written));
     body.Septets(written, 2);

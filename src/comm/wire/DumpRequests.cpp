@@ -58,6 +58,7 @@ DumpRequest RequestCabDump(uint8_t model, uint32_t cabNumber)
 
 DumpRequest RequestLumenIrDump(uint8_t model, uint32_t bank, uint32_t slot)
 {
+    jassert(bank < 0x80 && slot < 0x4000); // one and two septets
     SysExBodyWriter body;
     body.Septets(bank, 1).Septets(slot, 2);
     return Make(body, FN_LUMEN_IR_REQUEST, model, 3);
@@ -65,6 +66,7 @@ DumpRequest RequestLumenIrDump(uint8_t model, uint32_t bank, uint32_t slot)
 
 DumpRequest RequestBlockDump(uint8_t model, uint16_t blockId)
 {
+    jassert(blockId < 0x4000);
     SysExBodyWriter body;
     body.Septets(blockId, 2);
     return Make(body, FN_BLOCK_REQUEST, model, 3);
@@ -72,6 +74,7 @@ DumpRequest RequestBlockDump(uint8_t model, uint16_t blockId)
 
 DumpRequest RequestIrCapture(uint8_t model, uint32_t mode, uint32_t second)
 {
+    jassert(mode < 0x80 && second < 0x80);
     SysExBodyWriter body;
     body.Septets(mode, 1).Septets(second, 1);
     std::optional<int> expected;
@@ -82,6 +85,7 @@ DumpRequest RequestIrCapture(uint8_t model, uint32_t mode, uint32_t second)
 
 DumpRequest RequestNamModelDump(uint8_t model, uint32_t selector, uint32_t slot)
 {
+    jassert(selector < 0x80 && slot < 0x4000);
     SysExBodyWriter body;
     body.Septets(selector, 1).Septets(slot, 2);
     return Make(body, FN_NAM_REQUEST, model, 3);

@@ -5,6 +5,7 @@ namespace comm
 {
 SysExBodyWriter& SysExBodyWriter::Septets(uint32_t value, int count)
 {
+    jassert(count >= 0 && count <= 5); // five septets carry all 32 bits
     for (int i = 0; i < count && i < 5; ++i)
         m_body.push_back(static_cast<uint8_t>((value >> (7 * i)) & 0x7F));
     return *this;
@@ -12,6 +13,7 @@ SysExBodyWriter& SysExBodyWriter::Septets(uint32_t value, int count)
 
 SysExBodyWriter& SysExBodyWriter::SeptetsHighFirst(uint32_t value, int count)
 {
+    jassert(count >= 0 && count <= 5);
     for (int i = juce::jmin(count, 5) - 1; i >= 0; --i)
         m_body.push_back(static_cast<uint8_t>((value >> (7 * i)) & 0x7F));
     return *this;
@@ -19,6 +21,7 @@ SysExBodyWriter& SysExBodyWriter::SeptetsHighFirst(uint32_t value, int count)
 
 SysExBodyWriter& SysExBodyWriter::Raw(const uint8_t* bytes, size_t count)
 {
+    jassert(bytes != nullptr || count == 0);
     if (bytes != nullptr)
         m_body.insert(m_body.end(), bytes, bytes + count);
     return *this;

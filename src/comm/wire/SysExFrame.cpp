@@ -9,6 +9,8 @@ namespace
 // Writes the frame of bodySize body bytes to frame, which holds bodySize + kSysExFrameOverhead bytes.
 void WriteFrame(uint8_t* frame, uint8_t function, const uint8_t* body, size_t bodySize, uint8_t model)
 {
+    // Inside a SysEx message every byte but the first and last is a 7-bit data byte.
+    jassert(model < 0x80 && function < 0x80);
     frame[0] = kSysExStart;
     std::memcpy(frame + 1, kManufacturerId, sizeof(kManufacturerId));
     frame[4] = model;

@@ -1,9 +1,11 @@
 #include "device/jobs/FootControllerParams.h"
+#include "device/jobs/FootControllerJobs.h"
 
 namespace device::jobs
 {
 FunctionParams LayoutSwitchParams(uint32_t layout, uint32_t sw, bool tap)
 {
+    jassert(IsLayoutSwitch(layout, sw));
     const uint32_t n = 12 * layout + sw;
     FunctionParams p;
     p.effectId = kFootControllerEffect;
@@ -23,6 +25,7 @@ FunctionParams LayoutSwitchParams(uint32_t layout, uint32_t sw, bool tap)
 
 FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
 {
+    jassert(sw < kFcPresetSwitchCount);
     FunctionParams p;
     p.effectId = kPresetFcEffect;
     for (uint32_t k = 0; k < 3; ++k)
@@ -41,11 +44,13 @@ FunctionParams PresetSwitchParams(uint32_t sw, bool tap)
 
 uint32_t OverrideParam(uint32_t layout, uint32_t sw)
 {
+    jassert(IsLayoutSwitch(layout, sw));
     return 960 + 12 * layout + sw;
 }
 
 uint32_t LayoutNameParam(uint32_t layout)
 {
+    jassert(layout < kFcLayoutCount);
     return 1944 + 32 * layout;
 }
 }

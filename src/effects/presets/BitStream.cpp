@@ -17,6 +17,7 @@ bool BitReader::ReadBit(uint32_t& bit)
 
 bool BitReader::ReadBits(int count, uint32_t& value)
 {
+    jassert(count >= 0 && count <= 32);
     value = 0;
     for (int i = 0; i < count; ++i)
     {
@@ -47,6 +48,7 @@ bool BitWriter::WriteBit(uint32_t bit)
 
 bool BitWriter::WriteBits(uint64_t value, int count)
 {
+    jassert(count >= 0 && count <= 64);
     for (int i = count - 1; i >= 0; --i)
         if (!WriteBit(static_cast<uint32_t>((value >> i) & 1u)))
             return false;

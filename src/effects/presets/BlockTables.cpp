@@ -100,7 +100,9 @@ std::optional<BlockTypeRow> BlockTableSet::RowOf(int model, uint32_t effectId) c
     const auto type = BlockType(model, effectId);
     if (!type)
         return std::nullopt;
-    const auto& rows = Find(model)->rows;
+    const auto* table = Find(model);
+    jassert(table != nullptr); // BlockType found the model's table
+    const auto& rows = table->rows;
     const size_t index = *type >= 0 && static_cast<size_t>(*type) < rows.size() ? static_cast<size_t>(*type) : 0;
     return rows.empty() ? BlockTypeRow {} : rows[index];
 }

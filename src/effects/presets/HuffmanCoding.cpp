@@ -120,6 +120,7 @@ bool HuffmanTree::Build(const std::array<uint64_t, 256>& counts)
 
 bool HuffmanTree::DecodeSymbol(BitReader& reader, uint8_t& symbol) const
 {
+    jassert(m_root >= 0); // a tree read or built
     int index = m_root;
     while (m_nodes[static_cast<size_t>(index)].value < 0)
     {

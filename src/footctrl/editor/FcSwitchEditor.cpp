@@ -1,4 +1,5 @@
 #include "footctrl/editor/FcSwitchEditor.h"
+#include "appui/JuceUiPrompts.h"
 #include "appui/PanelCommContext.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
@@ -60,7 +61,7 @@ FcSwitchEditor::~FcSwitchEditor()
 
 app::UiPrompts& FcSwitchEditor::Prompts() const
 {
-    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_links.prompts);
 }
 
 void FcSwitchEditor::ShowEditor()

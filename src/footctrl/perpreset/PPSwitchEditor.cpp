@@ -1,4 +1,5 @@
 #include "footctrl/perpreset/PPSwitchEditor.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
@@ -47,7 +48,7 @@ PPSwitchEditor::~PPSwitchEditor()
 
 app::UiPrompts& PPSwitchEditor::Prompts() const
 {
-    return m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_services.prompts);
 }
 
 void PPSwitchEditor::ShowEditor()

@@ -1,4 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
+#include "appui/JuceUiPrompts.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
@@ -45,8 +46,7 @@ BarWidgetWiring WidgetWiringOf(ControlUnitContent& bar, const ControlBarLinks& l
 }
 
 ControlUnitContent::ControlUnitContent(const ControlBarLinks& links)
-    : KvComponentComm(BarCommContext(links)), m_links(links),
-      m_prompts(links.prompts != nullptr ? *links.prompts : app::UiPrompts::System()),
+    : KvComponentComm(BarCommContext(links)), m_links(links), m_prompts(appui::PromptsOr(links.prompts)),
       m_settingsLink(SettingsLinkOf(links.settings)), m_blocks(device::CounterSupportOf(links.device), ClockOf(links)),
       m_widgets(WidgetWiringOf(*this, links))
 {

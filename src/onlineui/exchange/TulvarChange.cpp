@@ -1,4 +1,5 @@
 #include "onlineui/exchange/TulvarChange.h"
+#include "appui/JuceUiPrompts.h"
 #include "appui/ClipboardText.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
@@ -176,7 +177,7 @@ TulvarChange::~TulvarChange()
 
 app::UiPrompts& TulvarChange::Prompts() const
 {
-    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_links.prompts);
 }
 
 bool TulvarChange::SiteKnown()

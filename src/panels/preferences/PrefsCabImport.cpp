@@ -1,4 +1,5 @@
 #include "panels/preferences/PrefsCabImport.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "panels/preferences/ChoiceTables.h"
@@ -95,7 +96,7 @@ void PrefsCabImport::buttonClicked(juce::Button* button)
     for (const auto& choice : Choices())
         if (choice.button != nullptr && button == choice.button)
         {
-            auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+            auto& prompts = appui::PromptsOr(m_links.prompts);
             if (const auto id = RunChoiceMenu(prompts, *choice.button, choice.table); id != 0)
                 m_links.settings->*choice.setting = static_cast<int>(id);
             return;

@@ -1,4 +1,5 @@
 #include "panels/preferences/PrefsGeneralContent.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
@@ -80,7 +81,7 @@ juce::Component* PrefsGeneralContent::FindWidget(const juce::String& name) const
 
 app::UiPrompts& PrefsGeneralContent::Prompts() const
 {
-    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_links.prompts);
 }
 
 std::vector<PrefsGeneralContent::Choice> PrefsGeneralContent::Choices() const

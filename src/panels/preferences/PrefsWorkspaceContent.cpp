@@ -1,4 +1,5 @@
 #include "panels/preferences/PrefsWorkspaceContent.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/Launcher.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "app/SettingsLocations.h"
@@ -104,7 +105,7 @@ juce::Component* PrefsWorkspaceContent::FindWidget(const juce::String& name) con
 
 app::UiPrompts& PrefsWorkspaceContent::Prompts() const
 {
-    return m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_links.prompts);
 }
 
 std::vector<PrefsWorkspaceContent::Folder> PrefsWorkspaceContent::Folders() const

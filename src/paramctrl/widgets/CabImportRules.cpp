@@ -60,7 +60,7 @@ bool ReadCabImportFile(ir::IrResampler& importer, const juce::File& file, ir::IR
         else if (record.Source == ir::IR_SOURCE_SYSEX)
             importer.ImportCabSysex(bytes, record);
         else
-            ir::ImportIrFile(bytes, record);
+            ir::ImportIrFile(bytes, record, importer.Key());
         record.DeviceFormat = true;
     }
     else if (wav)

@@ -81,7 +81,7 @@ void CabNameLabel::ImportCabFile(const juce::File& file)
         return Alert("To import a Cab IR, please select a User or Scratchpad bank.");
 
     // The importer's tables are large and a drop is rare: each import makes its own and lets it go after.
-    auto importer = std::make_unique<ir::IrResampler>();
+    auto importer = std::make_unique<ir::IrResampler>(m_device->GetCaptureKey());
     importer->paths.add(file.getFullPathName());
     auto* record = importer->records.add(new ir::IR_IMPORT());
     juce::String refusal;

@@ -41,6 +41,9 @@ std::unique_ptr<KvSliderComponent> CreateSliderCtrl(const SliderKindProps& kind,
     }
     slider->travelMin = kind.faderTravelMin;
     slider->travelMax = kind.faderTravelMax;
+    // The handle stands at the slider's value from the start, not where the skin drew it: until the device's value
+    // arrives, a handle shown elsewhere would take a drag to where it stands as no move and send nothing.
+    slider->SetValue(slider->GetValue());
 
     const auto& f = kind.field;
     auto field = std::make_unique<KestrelReadout>(f.fieldRect.getX(), f.fieldRect.getY(), f.fieldRect.getWidth(),

@@ -1,4 +1,5 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "controls/LabelBuilder.h"
 #include "skin/SkinWidgets.h"
@@ -313,7 +314,7 @@ void PerformCtrlsPanel::CopySet(bool toGlobal)
 
 void PerformCtrlsPanel::ClearSet(bool global)
 {
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     const auto message = global ? "Clear Global Performance Controls?" : "Clear Per-Preset Performance Controls?";
     if (!prompts.AskOkCancel(app::UiPrompts::Icon::Info, "Corvane", message, "Yes", "Cancel", this))
         return;

@@ -1,4 +1,5 @@
 #include "blockeditor/library/LibraryList.h"
+#include "appui/JuceUiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "blockeditor/library/LibraryNameAnswer.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -52,7 +53,7 @@ void PerformCtrlsPanel::ShowLibraryMenu()
 {
     if (m_links.library == nullptr || m_links.libraryDialog == nullptr)
         return;
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     RunLibraryMenuItem(prompts.ShowMenu(BuildLibraryMenu(), m_libraryArrow.get()));
 }
 
@@ -95,7 +96,7 @@ void PerformCtrlsPanel::LibraryNameAccepted()
     request.pendingEffectId = kPerformPresetEffect;
     request.overwriteText = kOverwriteText;
     request.title = "Corvane";
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     if (blockeditor::library::AnswerLibraryName(*m_links.library, prompts, request, m_pendingLibraryBlock)
         == blockeditor::library::LibraryNameOutcome::KeepOpen)
     {

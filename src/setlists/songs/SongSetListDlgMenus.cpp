@@ -1,4 +1,5 @@
 #include "controls/menus/BuildMenuFromTable.h"
+#include "appui/JuceUiPrompts.h"
 #include "setlists/songs/SongSetListDlg.h"
 
 namespace setlists
@@ -27,7 +28,7 @@ bool Ask(app::UiPrompts& prompts, app::UiPrompts::Icon icon, const juce::String&
 
 app::UiPrompts& SongSetListDlg::Prompts() const
 {
-    return m_services.prompts != nullptr ? *m_services.prompts : app::UiPrompts::System();
+    return appui::PromptsOr(m_services.prompts);
 }
 
 void SongSetListDlg::ShowSetlistsMenu()

@@ -1,4 +1,5 @@
 #include "app/UiPrompts.h"
+#include "appui/JuceUiPrompts.h"
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -34,7 +35,7 @@ void SequencerDialog::ShowContextMenu(LUMEffectParam& control)
     edit.itemID = kEditModifierItem;
     edit.isEnabled = control.modifierAssignable != 0;
     menu.addItem(edit);
-    auto& prompts = m_links.prompts != nullptr ? *m_links.prompts : app::UiPrompts::System();
+    auto& prompts = appui::PromptsOr(m_links.prompts);
     if (prompts.ShowMenu(menu, dynamic_cast<juce::Component*>(&control)) == kEditModifierItem)
         EditModifier(control);
 }

@@ -218,6 +218,21 @@ bool RingOf(juce::Component& component, juce::String& value)
     return true;
 }
 
+// The title bars the component's window shows, space-separated: "system" when the window asks the window manager
+// for one, "drawn" when it is a document window that draws its own.
+juce::String TitleBarsOf(juce::Component& component)
+{
+    auto* top = component.getTopLevelComponent();
+    auto* peer = top->getPeer();
+    juce::StringArray bars;
+    if (peer != nullptr && (peer->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) != 0)
+        bars.add("system");
+    auto* window = dynamic_cast<juce::DocumentWindow*>(top);
+    if (window != nullptr && !window->isUsingNativeTitleBar() && window->getTitleBarHeight() > 0)
+        bars.add("drawn");
+    return bars.joinIntoString(" ");
+}
+
 juce::String SelectedRowsOf(juce::Component& component)
 {
     juce::StringArray rows;
@@ -249,6 +264,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         value = Flag(component.isEnabled());
     else if (property == "focused")
         value = Flag(component.hasKeyboardFocus(true));
+    else if (property == "pressed")
+        value = Flag(component.isMouseButtonDown(true));
     else if (property == "bounds")
     {
         const auto bounds = component.getScreenBounds();
@@ -329,6 +346,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
     }
     else if (property == "title")
         value = component.getTopLevelComponent()->getName();
+    else if (property == "titlebars")
+        value = TitleBarsOf(component);
     else if (property == "tooltip")
     {
         auto* client = dynamic_cast<juce::TooltipClient*>(&component);

@@ -321,30 +321,57 @@ Answered Menu()
     return { OkReply(items) };
 }
 
-Answered Choose(const juce::StringArray& words)
+// The showing menu item with that text, the newest menu first; null when none has it.
+juce::Component* MenuItemTitled(const juce::String& text)
 {
-    if (words.size() != 2)
-        return { ErrorReply("choose takes an item's text") };
     const auto menus = ShowingMenus();
     for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu)
         for (auto* child : (*menu)->getChildren())
-        {
-            auto* handler = child->getAccessibilityHandler();
-            if (handler == nullptr || handler->getRole() != juce::AccessibilityRole::menuItem
-                || handler->getTitle() != words[1])
-                continue;
-            const auto& actions = handler->getActions();
-            if (!actions.contains(juce::AccessibilityActionType::press))
-                return { ErrorReply("the menu item " + words[1] + " is disabled") };
-            juce::Component::SafePointer<juce::Component> item(child);
-            return { OkReply(), [item] {
-                        if (item == nullptr)
-                            return;
-                        if (auto* itemHandler = item->getAccessibilityHandler())
-                            itemHandler->getActions().invoke(juce::AccessibilityActionType::press);
-                    } };
-        }
-    return { ErrorReply(menus.empty() ? juce::String("no menu is showing") : "no menu item " + words[1]) };
+            if (auto* handler = child->getAccessibilityHandler();
+                handler != nullptr && handler->getRole() == juce::AccessibilityRole::menuItem
+                && handler->getTitle() == text)
+                return child;
+    return nullptr;
+}
+
+bool CanPress(juce::Component& item)
+{
+    auto* handler = item.getAccessibilityHandler();
+    return handler != nullptr && handler->getActions().contains(juce::AccessibilityActionType::press);
+}
+
+void PressItem(juce::Component& item)
+{
+    if (auto* handler = item.getAccessibilityHandler())
+        handler->getActions().invoke(juce::AccessibilityActionType::press);
+}
+
+// Chooses a menu item, or with "Parent|Child" opens the parent's submenu and chooses the child in it at once: an
+// open menu follows the display's pointer, and a pointer resting on another of the parent's items closes the
+// submenu, which could happen before a later request chose in it.
+Answered Choose(const juce::StringArray& words)
+{
+    if (words.size() != 2)
+        return { ErrorReply("choose takes an item's text, or a submenu's and its item's joined by |") };
+    const auto parentText = words[1].upToFirstOccurrenceOf("|", false, false);
+    const auto childText = words[1].fromFirstOccurrenceOf("|", false, false);
+    auto* parent = MenuItemTitled(parentText);
+    if (parent == nullptr)
+        return { ErrorReply(ShowingMenus().empty() ? juce::String("no menu is showing")
+                                                   : "no menu item " + parentText) };
+    if (!CanPress(*parent))
+        return { ErrorReply("the menu item " + parentText + " is disabled") };
+    juce::Component::SafePointer<juce::Component> item(parent);
+    return { OkReply(), [item, childText] {
+                if (item == nullptr)
+                    return;
+                PressItem(*item);
+                if (childText.isEmpty())
+                    return;
+                // The submenu the press opened is the newest menu, its items made with it.
+                if (auto* child = MenuItemTitled(childText); child != nullptr && CanPress(*child))
+                    PressItem(*child);
+            } };
 }
 
 // Opens the menu of a window's menu bar named by its title, as a click on the title does.

@@ -7,11 +7,13 @@
 // because its component is missing, hidden or disabled gave no input and says "not ready: ...". Components are found by
 // their component ID among everything on the desktop, a showing one before a hidden one.
 //
-//   get <id> <property>     exists, visible, showing, enabled, focused, bounds (x y w h on the screen), text
+//   get <id> <property>     exists, visible, showing, enabled, focused, pressed (1 while a mouse button held
+//                           down on it or a child, as in a drag, has not been let go), bounds (x y w h on the screen), text
 //                           (a NAM metadata view's lines, "label value" each, separated by "; "), value, toggle,
 //                           selected (the selected rows, comma-separated), rows (a list's row count), title (a
-//                           window's name), tooltip, textcolour (the colour a label, text field or button draws
-//                           its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
+//                           window's name), titlebars (the title bars its window shows: "system" for the window
+//                           manager's, "drawn" for its own, space-separated), tooltip, textcolour (the colour a
+//                           label, text field or button draws its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
 //                           list cell fills its surface with, a slider its value bar, AARRGGBB; empty for a cell
 //                           with no fill of its own), numbercolour (a list cell's own number colour, empty when it
 //                           has none), modifier (1 while a parameter control's parameter has a modifier),
@@ -44,7 +46,8 @@
 //   menubar <title>         opens that menu of a window's menu bar, as a click on its title does
 //   menu                    the items of the newest shown popup menu: text, then "|off" for a disabled item,
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
-//   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it
+//   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it;
+//                           "<submenu's text>|<item text>" opens the submenu and chooses its item in one step
 //   buttons [window name]   the buttons of the front modal window (a question, an alert, a dialog), or of the
 //                           named window
 //   press <button text> [window name]   clicks that button of the same window
