@@ -62,4 +62,27 @@ TEST(JobThreads, EveryQueuedJobRunsOnce)
     jobs.Stop();
     EXPECT_EQ(ran.load(), kJobs);
 }
+
+// Busy from the moment a job is queued until the last one has returned, so a caller that waits for it has every
+// job's work behind it.
+TEST(JobThreads, BusyUntilTheLastQueuedJobHasRun)
+{
+    net::JobThreads jobs("test job", 1);
+    EXPECT_FALSE(jobs.IsBusy());
+    juce::WaitableEvent started, release;
+    std::atomic<int> ran { 0 };
+    jobs.Add([&] {
+        started.signal();
+        release.wait();
+        ++ran;
+    });
+    jobs.Add([&] { ++ran; });
+    ASSERT_TRUE(started.wait(10000));
+    EXPECT_TRUE(jobs.IsBusy());
+    release.signal();
+    const auto giveUpAt = juce::Time::getMillisecondCounter() + 10000;
+    while (jobs.IsBusy() && juce::Time::getMillisecondCounter() < giveUpAt)
+        juce::Thread::yield();
+    EXPECT_EQ(ran.load(), 2) << "not busy before the last job ran";
+}
 }
