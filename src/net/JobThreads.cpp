@@ -31,6 +31,7 @@ void JobThreads::Add(std::function<void()> job)
         if (m_stopping)
             return;
         m_queue.push_back(std::move(job));
+        ++m_unfinished;
         if (m_workers.empty())
             for (int i = 0; i < m_threadCount; ++i)
             {
@@ -48,6 +49,7 @@ void JobThreads::Stop()
         std::lock_guard<std::mutex> lock(m_lock);
         m_stopping = true;
         dropped.swap(m_queue);
+        m_unfinished -= (int) dropped.size();
     }
     m_wake.notify_all();
     for (auto& worker : m_workers)
@@ -68,6 +70,7 @@ void JobThreads::RunJobs()
             m_queue.pop_front();
         }
         job();
+        --m_unfinished;
     }
 }
 }

@@ -28,6 +28,8 @@ public:
     void Stop();
     // Whether the threads were told to stop, for a running job that can end early.
     bool ShouldStop() const { return m_stopping.load(); }
+    // Whether a job is queued or still running; what a job posts, it posts before it counts as done.
+    bool IsBusy() const { return m_unfinished.load() > 0; }
 
 private:
     class Worker;
@@ -39,6 +41,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_queue;
     std::atomic<bool> m_stopping { false };
+    std::atomic<int> m_unfinished { 0 };
     std::vector<std::unique_ptr<Worker>> m_workers;
 };
 }

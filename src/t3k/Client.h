@@ -49,6 +49,8 @@ public:
     ~Client() override;
 
     bool isConnected() const;
+    // Whether a typed request is still running; its answer is posted to the message thread before it ends.
+    bool requestsUnderWay() const { return m_requestJobs.IsBusy(); }
     const juce::String& baseUrl() const { return m_baseUrl; }
     const juce::String& clientId() const { return m_config.clientId; }
     net::Http& http() { return m_http; }

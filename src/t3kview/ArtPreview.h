@@ -24,6 +24,8 @@ public:
 
     void SetHoveredRow(ToneRow& row, bool overArt);
     void HidePreview();
+    // While the mouse rests on a picture and the moment before the preview has not passed yet.
+    bool IsWaiting() const { return m_previewTimer.isTimerRunning(); }
     t3b::Flyout& GetFlyout() { return *m_flyout; }
 
 private:

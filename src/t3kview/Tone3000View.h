@@ -98,6 +98,8 @@ public:
 
     // Signed in as last seen; a search has run since the last sign-out.
     bool IsConnected() const { return m_connected; }
+    // Whether a request to the service is still under way.
+    bool IsAsking() const { return m_client.requestsUnderWay(); }
     bool HasSearched() const { return m_searchRun; }
     int GetPage() const { return m_page; }
     const t3k::User& GetUser() const { return m_user; }

@@ -62,4 +62,31 @@ TEST(JobThreads, EveryQueuedJobRunsOnce)
     jobs.Stop();
     EXPECT_EQ(ran.load(), kJobs);
 }
+
+// Busy from the moment a job is queued until the last one has returned, so a caller that waits for it has every
+// job's work behind it.
+TEST(JobThreads, BusyUntilTheLastQueuedJobHasRun)
+{
+    net::JobThreads jobs("test job", 1);
+    EXPECT_FALSE(jobs.IsBusy());
+    juce::WaitableEvent started[2], release[2];
+    std::atomic<int> ran { 0 };
+    for (int i = 0; i < 2; ++i)
+        jobs.Add([&, i] {
+            started[i].signal();
+            release[i].wait();
+            ++ran;
+        });
+    ASSERT_TRUE(started[0].wait(10000));
+    EXPECT_TRUE(jobs.IsBusy());
+    release[0].signal();
+    ASSERT_TRUE(started[1].wait(10000));
+    EXPECT_TRUE(jobs.IsBusy()) << "the last job is still running";
+    release[1].signal();
+    const auto giveUpAt = juce::Time::getMillisecondCounter() + 10000;
+    while (jobs.IsBusy() && juce::Time::getMillisecondCounter() < giveUpAt)
+        juce::Thread::yield();
+    EXPECT_FALSE(jobs.IsBusy());
+    EXPECT_EQ(ran.load(), 2);
+}
 }

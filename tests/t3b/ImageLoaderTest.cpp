@@ -164,7 +164,8 @@ TEST_F(RemotePictures, GoingWhileFetchesRunCancelsThem)
         url("/images/stalled.png"), 64, [](const juce::Image&) { FAIL() << "delivered after going"; }, handle);
     ASSERT_TRUE(pumpUntil([&] { return fetches("/images/stalled.png") == 1; }));
     loader.reset();
-    pumpUntil([] { return false; }, 50);
+    // Its fetches ended as it went: whatever they posted is delivered before this.
+    EXPECT_TRUE(t3ktest::pumpPosted());
 }
 
 TEST_F(RemotePictures, RemoteArtShowsOnlyItsLatestAddress)

@@ -59,7 +59,8 @@ TEST(LoopbackServer, AnswersTheRedirectAndRefusesEverythingElse)
         if (c.served)
             pumpUntil([&] { return queries.size() > before; }, 5000);
         client.join();
-        pumpUntil([] { return false; }, 20);
+        // The server posts what it took before it answers: the answer is in, so the post is.
+        ASSERT_TRUE(t3ktest::pumpPosted());
         if (c.served)
         {
             EXPECT_EQ(answer, page) << c.request;

@@ -138,7 +138,8 @@ TEST_F(ToneChain, OnlyTheLastOpenedToneFillsThePage)
     view->OpenAsset(ListedTone(2));
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return panel().RowCount() == 1 && modelsAskedFor(1) == 1; }));
     // The held tone's chain still runs to its end; its answer reaches nothing.
-    t3ktest::pumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
+    ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_EQ(page().GetTone().id, 2);
     ASSERT_EQ(panel().RowCount(), 1);
     EXPECT_EQ(panel().RowAt(0).model.tone_id, 2);
@@ -155,7 +156,8 @@ TEST_F(ToneChain, GoingBackBeforeTheAnswerHidesThePageAndTheAnswerChangesNothing
     ASSERT_NE(closed, nullptr) << "deleted only once the call stack has unwound";
     EXPECT_FALSE(closed->isVisible());
     ASSERT_TRUE(t3ktest::pumpUntil([&] { return closed == nullptr && modelsAskedFor(2) == 1; }));
-    t3ktest::pumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
+    ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     EXPECT_EQ(view->GetScrollArea().getViewedComponent(), &view->GetResults());
 }
@@ -291,7 +293,7 @@ TEST_F(ToneChain, ThePreviewShowsOnlyOnceTheMouseRestsAndStaysInTheScrollArea)
     view->GetResults().RowAt(2)->onOpen();
     EXPECT_FALSE(flyout.isVisible());
     view->GetPreview().SetHoveredRow(first, true);
-    t3ktest::pumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->GetPreview().IsWaiting(); })) << "the rest is timed out";
     EXPECT_FALSE(flyout.isVisible());
 }
 }

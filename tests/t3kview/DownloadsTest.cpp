@@ -227,7 +227,9 @@ TEST_F(Downloads, CancelByButtonOrEscapeDropsTheRunAtOnce)
         view->GetDownloads().InstallModels({ model("Crunch", 2) });
         EXPECT_NE(view->GetDownloads().GetDownloadPanel(), nullptr) << "a new install starts right away";
         ASSERT_TRUE(pumpUntil([&] { return idle() && server.count("GET", "/models/5.nam") == (byEscape ? 2 : 1); }));
-        pumpUntil([] { return false; }, 50);
+        // The cancelled run's answer comes in too, and reaches nothing.
+        ASSERT_TRUE(t3ktest::pumpUntil([&] { return !view->IsAsking(); }));
+        ASSERT_TRUE(t3ktest::pumpPosted());
         ASSERT_EQ(host.installs.size(), 1u);
         EXPECT_EQ(host.installs[0].names, juce::StringArray("Crunch"));
     }
@@ -287,7 +289,7 @@ TEST_F(Downloads, SavedWhenTheHostTakesNoModels)
     view->GetDownloads().InstallModels({ model("Crunch", 2), model("Lead", 2) });
     ASSERT_TRUE(
         pumpUntil([&] { return idle() && prompts.shown.back().title == "Choose a folder for the NAM models"; }));
-    pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(t3ktest::pumpPosted()) << "the chooser's answer, no folder";
     EXPECT_EQ(folder.get().getNumberOfChildFiles(juce::File::findFiles), filesBefore);
 
     prompts.fileAnswers.push_back(blocked);

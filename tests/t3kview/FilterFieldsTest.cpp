@@ -104,7 +104,7 @@ TEST_F(Filters, AStaleReplyIsNotShownAndACurrentOneIs)
     pause();
     ASSERT_EQ(asked.size(), 2u);
     asked[0].reply(List({ { "Marble", "" } }));
-    pumpUntil([] { return false; }, 20);
+    ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_TRUE(menus.empty()) << "the user typed on";
     EXPECT_FALSE(fields.IsOpen());
 

@@ -110,13 +110,14 @@ TEST_F(Menus, SortMenuSearchesOnlyForANewSort)
     ASSERT_EQ(menus.size(), 2u);
     EXPECT_EQ(menus[0].size(), 5u);
     EXPECT_EQ(menus[0][4].first, "Most Downloads (All Time)");
-    pumpUntil([] { return false; }, 50);
-    EXPECT_TRUE(searches().isEmpty());
+    EXPECT_FALSE(view->GetSearchPaging().inFlight) << "no search started";
 
+    // A new sort searches; once its answer is in, anything the unchanged ones asked is in too.
     chooseSort(5);
     EXPECT_EQ(box.getButtonText(), "Most Downloads (All Time)");
     EXPECT_EQ(box.getTitle(), "Sort By: Most Downloads (All Time)");
-    ASSERT_TRUE(pumpUntil([&] { return searches().size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !searches().isEmpty() && !view->GetSearchPaging().inFlight; }));
+    ASSERT_EQ(searches().size(), 1) << searches().joinIntoString("\n");
     EXPECT_TRUE(searches()[0].contains("&sort=downloads-all-time&")) << searches()[0];
 }
 
@@ -207,7 +208,7 @@ TEST_F(Menus, MenuAnswersAfterTheViewWentDoNothing)
     prompts.menuAnswers.push_back(5);
     view->GetMenus().ShowSortMenu();
     view.reset();
-    pumpUntil([] { return false; }, 50);
+    ASSERT_TRUE(t3ktest::pumpPosted()) << "the menu's answer arrives";
     EXPECT_TRUE(searches().isEmpty());
 }
 

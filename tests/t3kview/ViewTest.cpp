@@ -75,6 +75,15 @@ struct View : ::testing::Test
                        + "\",\"expires_at\":" + juce::String(juce::Time::currentTimeMillis() + expiresInMs) + "}");
     }
 
+    // Every request so far, one a line, for failure messages.
+    juce::String requestList()
+    {
+        juce::StringArray lines;
+        for (const auto& request : server.requests())
+            lines.add(request.method + " " + request.target);
+        return lines.joinIntoString("\n");
+    }
+
     juce::StringArray searches()
     {
         juce::StringArray found;
@@ -568,8 +577,11 @@ TEST_F(View, TabsKeepTheirPagesAndLoadTheFeedsOnce)
     seedTokens();
     makeView();
     view->NewSearch();
-    ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 25; }));
+    // The user is fetched alongside the first search: both are in before counting.
+    ASSERT_TRUE(
+        pumpUntil([&] { return settled() && results().RowCount() == 25 && view->GetUser().username == "ana"; }));
     view->GetScrollArea().setViewPosition(0, 400);
+    EXPECT_TRUE(settled()) << "400 pixels down is not the end of the list";
     const auto asked = server.requests().size();
 
     view->GetSearchBar().GetTabButton(1).onClick();
@@ -584,9 +596,14 @@ TEST_F(View, TabsKeepTheirPagesAndLoadTheFeedsOnce)
     EXPECT_EQ(view->GetPage(), Tone3000View::kResultsPage);
     EXPECT_EQ(view->GetScrollArea().getViewPositionY(), 400) << "the results come back where they were left";
     view->GetSearchBar().GetTabButton(1).onClick();
-    pumpUntil([] { return false; }, 200);
-    EXPECT_EQ(server.requests().size(), asked + 2) << "nothing is asked again";
     EXPECT_EQ(view->GetSearchBar().GetTab(), 1);
+    EXPECT_FALSE(discover.Trending().loading || discover.Latest().loading);
+
+    // The creators tab asks for its first list; once that is in, anything the clicks before asked is in too.
+    view->GetSearchBar().GetTabButton(2).onClick();
+    ASSERT_TRUE(pumpUntil([&] { return !view->GetCreators().IsLoading() && view->GetCreators().RowCount() == 1; }));
+    EXPECT_EQ(server.requests().size(), asked + 3) << "nothing is asked again; asked:\n" << requestList();
+    EXPECT_EQ(server.count("GET", "/api/v1/users"), 1) << requestList();
 }
 
 TEST_F(View, FeedsWithoutNamTonesShowTheirEmptyTexts)
@@ -662,8 +679,18 @@ TEST_F(View, ATabWhileSignedOutOnlyChecksTheConnection)
     EXPECT_FALSE(view->GetSearchBar().GetTabButton(0).getToggleState());
     EXPECT_EQ(view->GetPage(), Tone3000View::kMessagePage);
     EXPECT_EQ(view->GetMessagePanel().GetText(), kSignInText);
-    pumpUntil([] { return false; }, 100);
-    EXPECT_TRUE(server.requests().empty());
+
+    // Signing in asks the service; once the user is in, anything the click asked is in too.
+    view->GetMessagePanel().GetButton().onClick();
+    ASSERT_TRUE(pumpUntil([&] { return view->GetUser().username == "ana"; }));
+    juce::StringArray paths;
+    for (const auto& request : server.requests())
+        paths.add(request.method + " " + request.path);
+    paths.sort(false);
+    EXPECT_EQ(paths.joinIntoString(", "),
+              "GET /, GET /api/v1/oauth/authorize, GET /api/v1/user, POST /api/v1/oauth/token")
+        << "only the sign-in's own; asked:\n"
+        << requestList();
 }
 
 TEST_F(View, EscapeClosesTheViewAndTellsTheHost)
@@ -807,12 +834,12 @@ TEST_F(View, GearChipsFilterTheListOfTheTabThatShows)
         SCOPED_TRACE(c.what);
         if (bar.GetTab() != c.tab)
             bar.GetTabButton(c.tab).onClick();
-        ASSERT_TRUE(pumpUntil([&] { return server.count("GET", c.path) > 0 || c.tab == 0; }));
+        ASSERT_TRUE(pumpUntil([&] { return (server.count("GET", c.path) > 0 || c.tab == 0) && settled(); }));
         const int before = server.count("GET", c.path);
         gears.chips[(size_t) c.chip]->onClick();
         if (c.part == nullptr)
         {
-            pumpUntil([] { return false; }, 50);
+            EXPECT_TRUE(settled()) << "no search started";
             EXPECT_EQ(server.count("GET", c.path), before);
             EXPECT_EQ(gears.selected, 0);
             continue;
@@ -929,7 +956,12 @@ TEST_F(View, YourTonesKeepOnlyNamCapturesAndPageToTheirEnd)
     ASSERT_TRUE(pumpUntil([&] { return settled() && results().RowCount() == 2; }));
     view->GetSearchBar().GetTabButton(3).onClick();
     EXPECT_EQ(view->GetPage(), Tone3000View::kYourTonesPage);
-    pumpUntil([] { return false; }, 200);
-    EXPECT_EQ(server.requests().size(), asked + 1) << "only the first search";
+    EXPECT_TRUE(settledYours());
+
+    // The creators tab asks for its first list; once that is in, anything the click before asked is in too.
+    view->GetSearchBar().GetTabButton(2).onClick();
+    ASSERT_TRUE(pumpUntil([&] { return !view->GetCreators().IsLoading() && view->GetCreators().RowCount() == 1; }));
+    EXPECT_EQ(server.requests().size(), asked + 2) << "only the first search and the creators; asked:\n"
+                                                   << requestList();
 }
 }

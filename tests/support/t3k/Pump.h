@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_events/juce_events.h>
 #include <functional>
+#include <memory>
 
 namespace t3ktest
 {
@@ -11,5 +12,14 @@ inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 10000)
     while (!done() && juce::Time::getMillisecondCounter() < endAt)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     return done();
+}
+
+// Runs the message loop until everything posted to it before this call has been delivered, in order. A check
+// that a reply already posted changed nothing waits for this, not for a time.
+inline bool pumpPosted()
+{
+    auto delivered = std::make_shared<bool>(false);
+    juce::MessageManager::callAsync([delivered] { *delivered = true; });
+    return pumpUntil([delivered] { return *delivered; });
 }
 }
