@@ -119,7 +119,7 @@ SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint
 {
     // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
     // cut without a word.
-    constexpr juce::uint32 kFourteenBits = 0x3FFF;
+    [[maybe_unused]] constexpr juce::uint32 kFourteenBits = 0x3FFF;
     jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
     auto& record = m_codec.outgoing;
     record.commandId = commandId;
