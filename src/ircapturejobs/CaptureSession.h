@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/engine/KvComponentComm.h"
+#include "ir/CaptureCipher.h"
 #include "ircapturejobs/CaptureRequests.h"
 #include "ircapturejobs/CaptureSaveMessages.h"
 #include <array>
