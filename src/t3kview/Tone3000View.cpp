@@ -2,6 +2,7 @@
 #include "appui/JuceUiPrompts.h"
 #include "t3b/AssetPage.h"
 #include "t3b/Colours.h"
+#include "t3b/Flyout.h"
 #include "t3kview/CreatorsPage.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/Suggestions.h"
