@@ -84,7 +84,6 @@ void EffectEditorContent::ClearBlockInfo()
 
 void EffectEditorContent::RequestPageValues()
 {
-    const comm::HeldSubmissions together(*this);
     m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, m_remotePage->TabControls(), ClockMs());
 }
 

@@ -60,15 +60,12 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
-    {
-        const comm::HeldSubmissions together(m_editor);
-        if (polls.parameters)
-            PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
-        if (polls.modifiers)
-            PollModifiers(tick.nowMs);
-        if (polls.meters)
-            PollMeters(tick.nowMs);
-    }
+    if (polls.parameters)
+        PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
+    if (polls.modifiers)
+        PollModifiers(tick.nowMs);
+    if (polls.meters)
+        PollMeters(tick.nowMs);
     m_editor.PollTransactions();
 }
 

@@ -71,27 +71,8 @@ SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
     if (m_context.engine == nullptr)
         return nullptr;
     m_pending.push_back(transaction);
-    auto* submitted = transaction.get();
-    if (m_holdDepth > 0)
-        m_held.push_back(std::move(transaction));
-    else
-        m_context.engine->SubmitTransaction(std::move(transaction));
-    return submitted;
-}
-
-void KvComponentComm::HoldSubmissions()
-{
-    ++m_holdDepth;
-}
-
-void KvComponentComm::ReleaseHeldSubmissions()
-{
-    jassert(m_holdDepth > 0);
-    if (m_holdDepth == 0 || --m_holdDepth > 0 || m_held.empty())
-        return;
-    if (m_context.engine != nullptr)
-        m_context.engine->SubmitTransactions(std::exchange(m_held, {}));
-    m_held.clear();
+    m_context.engine->SubmitTransaction(transaction);
+    return transaction.get();
 }
 
 SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)

@@ -89,11 +89,6 @@ public:
     virtual void WriteControlRecord(const PerformCtrlRecord& record);
     virtual void ProcessCommandReply(SysExTransaction* transaction);
 
-    // Between these, the requests sent wait here and go to the engine together, in their order, when the
-    // outermost hold ends: one wake of the engine for a pass that asks for many values.
-    void HoldSubmissions();
-    void ReleaseHeldSubmissions();
-
     // Null when there is no engine. The component shares the transaction with the engine until it
     // has handled the outcome.
     SysExTransaction* SendMessage(const juce::MidiMessage& message);
@@ -140,9 +135,6 @@ protected:
     BlockValueQueries* m_blockQueries = nullptr;
 
 private:
-    int m_holdDepth = 0;
-    std::vector<TransactionPtr> m_held;
-
     struct Slot
     {
         bool counted = false;
@@ -179,18 +171,5 @@ private:
 
     // Records the undo steps: reads the context and keeps the last step.
     friend class ParameterAction;
-};
-
-// Holds a component's submissions for a scope (KvComponentComm::HoldSubmissions).
-class HeldSubmissions
-{
-public:
-    explicit HeldSubmissions(KvComponentComm& requests) : m_requests(requests) { m_requests.HoldSubmissions(); }
-    ~HeldSubmissions() { m_requests.ReleaseHeldSubmissions(); }
-    HeldSubmissions(const HeldSubmissions&) = delete;
-    HeldSubmissions& operator=(const HeldSubmissions&) = delete;
-
-private:
-    KvComponentComm& m_requests;
 };
 }

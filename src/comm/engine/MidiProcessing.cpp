@@ -93,26 +93,16 @@ void MidiProcessing::Disconnect()
 
 void MidiProcessing::SubmitTransaction(TransactionPtr transaction)
 {
-    std::vector<TransactionPtr> one;
-    one.push_back(std::move(transaction));
-    SubmitTransactions(std::move(one));
-}
-
-void MidiProcessing::SubmitTransactions(std::vector<TransactionPtr> transactions)
-{
+    jassert(transaction != nullptr);
+    if (transaction == nullptr)
+        return;
     {
         const juce::ScopedLock sl(m_queueLock);
-        for (auto& transaction : transactions)
-        {
-            jassert(transaction != nullptr);
-            if (transaction == nullptr)
-                continue;
-            if (m_paused.load())
-                transaction->RequestCancel();
-            transaction->SetInEngine(true);
-            transaction->SetState(SysExTransaction::Pending);
-            m_queue.push_back(std::move(transaction));
-        }
+        if (m_paused.load())
+            transaction->RequestCancel();
+        transaction->SetInEngine(true);
+        transaction->SetState(SysExTransaction::Pending);
+        m_queue.push_back(std::move(transaction));
     }
     notify();
 }

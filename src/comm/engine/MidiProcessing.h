@@ -36,8 +36,6 @@ public:
 
     // The engine keeps its own reference until it ends the transaction.
     void SubmitTransaction(TransactionPtr transaction);
-    // Queues the transactions in their order and wakes the engine once.
-    void SubmitTransactions(std::vector<TransactionPtr> transactions);
     // Asks each queued transaction of the list to cancel; the one in flight runs on.
     void CancelTransactions(const std::vector<TransactionPtr>& transactions);
     void RequestPurge();

@@ -19,13 +19,7 @@ bool PublishedPollState::TryReadPublishedBlock(bool& valid, PresetStateBlock& bl
     const juce::ScopedTryLock lock(m_lock);
     if (!lock.isLocked())
         return false;
-    if (!m_decodedCurrent)
-    {
-        PresetStateBlock::Parse(m_state.data(), m_state.size(), m_decoded);
-        m_decodedCurrent = true;
-    }
-    valid = m_valid;
-    block = m_decoded;
+    valid = m_valid && PresetStateBlock::Parse(m_state.data(), m_state.size(), block);
     return true;
 }
 
@@ -56,8 +50,6 @@ bool PublishedPollState::PublishState(const RawPresetState& state, bool valid)
 {
     const juce::ScopedLock lock(m_lock);
     const bool changed = !SameStateIgnoringCounter(state, m_state);
-    if (state != m_state)
-        m_decodedCurrent = false;
     m_state = state;
     m_valid = valid;
     return changed;
@@ -74,7 +66,6 @@ void PublishedPollState::Withdraw()
     const juce::ScopedLock lock(m_lock);
     m_valid = false;
     m_state.fill(0);
-    m_decodedCurrent = false;
     m_records.clearQuick();
 }
 }

@@ -31,9 +31,6 @@ private:
     mutable juce::CriticalSection m_lock;
     bool m_valid = false;
     RawPresetState m_state {};
-    // m_state decoded, kept until the state changes: the message thread reads it at every heartbeat.
-    PresetStateBlock m_decoded;
-    bool m_decodedCurrent = false;
     juce::Array<BlockStateRecord> m_records;
     bool m_statePaused = false;
     bool m_blockPaused = false;
