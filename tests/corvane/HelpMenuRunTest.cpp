@@ -3,8 +3,9 @@
 
 using editortest::DrivenRun;
 
-// The Help menu's "View Release Notes..." opens the "Release Notes" window, which Escape closes, and "View Log" >
-// "Block Library Log..." answers with a message while no log has been written. The commands are carried out as
+// The Help menu's "View Release Notes..." opens the "Release Notes" window, which Escape closes, "View Log" >
+// "Block Library Log..." answers with a message while no log has been written, and "About Corvane" opens the
+// About box, which Return closes as its OK button does. The commands are carried out as
 // their menu items carry them out; the menu bar itself is walked by the menu bar run.
 TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
 {
@@ -12,6 +13,7 @@ TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
         return;
     constexpr auto kViewReleaseNotes = "2302";
     constexpr auto kBlockLibraryLog = "2548";
+    constexpr auto kAbout = "2301";
     const auto windowShows = [&](const juce::String& name) {
         return driver.Poll([&] { return driver.Ask({ "windows" }).values.contains(name); }, kStartLimitMs);
     };
@@ -44,5 +46,13 @@ TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
     Act({ "press", buttons[0] });
     EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "message" }).ok; }, kStartLimitMs))
         << "the message's button left it open";
+
+    // The About box holds the keys as soon as it opens: Return, with nothing clicked in it, closes it.
+    ActWhenReady({ "command", kAbout }, kStartLimitMs);
+    ASSERT_TRUE(windowShows("About Corvane")) << "no About box among " << windowsNow() << "\n" << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue("aboutOkButton", "showing", "1", kStartLimitMs));
+    Act({ "key", "-", "return" });
+    EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "windows" }).values.contains("About Corvane"); }, kStartLimitMs))
+        << "Return left the About box open among " << windowsNow();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

@@ -3,6 +3,8 @@
 
 GenericDialogContent::~GenericDialogContent()
 {
+    if (m_keyWindow != nullptr)
+        m_keyWindow->removeKeyListener(this);
     if (auto* broadcaster = dynamic_cast<juce::ChangeBroadcaster*>(buttonComponent.get()))
         broadcaster->removeChangeListener(this);
     buttonComponent.reset();
@@ -94,6 +96,30 @@ void GenericDialogContent::CloseDialog()
 {
     if (auto* dialog = findParentComponentOfClass<juce::DialogWindow>())
         dialog->closeButtonPressed();
+}
+
+void GenericDialogContent::parentHierarchyChanged()
+{
+    ListenToWindowKeys();
+}
+
+void GenericDialogContent::ListenToWindowKeys()
+{
+    auto* window = getTopLevelComponent();
+    if (window == this)
+        window = nullptr;
+    if (window == m_keyWindow.getComponent())
+        return;
+    if (m_keyWindow != nullptr)
+        m_keyWindow->removeKeyListener(this);
+    m_keyWindow = window;
+    if (window != nullptr)
+        window->addKeyListener(this);
+}
+
+bool GenericDialogContent::keyPressed(const juce::KeyPress& key, juce::Component*)
+{
+    return keyPressed(key);
 }
 
 bool GenericDialogContent::keyPressed(const juce::KeyPress& key)

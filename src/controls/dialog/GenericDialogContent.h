@@ -3,8 +3,10 @@
 #include <array>
 
 // The content of the simple message dialogs: optional logo, one of six icons, a centred message, an optional
-// link under it and a closing button. Owners fill the fields, add the children and call UpdateLayout.
-class GenericDialogContent : public juce::Component, public juce::ChangeListener
+// link under it and a closing button. Owners fill the fields, add the children and call UpdateLayout. Return, Space
+// and Escape close the dialog wherever in its window the keyboard focus is: the window takes the focus when it
+// opens, so the content listens to the keys its window is given.
+class GenericDialogContent : public juce::Component, public juce::ChangeListener, private juce::KeyListener
 {
 public:
     ~GenericDialogContent() override;
@@ -17,6 +19,7 @@ public:
     void visibilityChanged() override {}
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
+    void parentHierarchyChanged() override;
     // Called on the message thread.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
@@ -42,6 +45,11 @@ public:
     std::unique_ptr<juce::Component> linkComponent;
 
 private:
+    bool keyPressed(const juce::KeyPress& key, juce::Component* origin) override;
+    // Listens to the keys of the window the content sits in; stops listening to the one it left.
+    void ListenToWindowKeys();
     juce::Font MessageFont() const;
     void CloseDialog();
+
+    juce::Component::SafePointer<juce::Component> m_keyWindow;
 };
