@@ -95,10 +95,12 @@ void PakrunPageView::RefreshWidgets(bool inputOpen, bool outputOpen)
     SetEnabled(m_widgets.Find("btnTabRecv"),
                !busy && !backingUp && m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr);
     SetEnabled(m_widgets.Find("ddDevice"), !busy && !backingUp && !panelShown && !m_models.isEmpty());
+    // The list names the chosen device, also on a device button the skin built after the choice.
     if (auto* device = m_widgets.Get<juce::Button>("ddDevice"))
     {
-        if (m_state.device == nullptr && device->getButtonText() != "Select Device")
-            device->setButtonText("Select Device");
+        const juce::String text = m_state.device != nullptr ? m_state.deviceEntry.name : juce::String("Select Device");
+        if (device->getButtonText() != text)
+            device->setButtonText(text);
     }
     const auto refreshPort = [&](const char* name, const char* prompt, bool needed, bool open, bool input) {
         auto* dropdown = m_widgets.Get<juce::Button>(name);
