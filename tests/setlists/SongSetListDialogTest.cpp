@@ -322,6 +322,25 @@ TEST_F(SongSetListDialog, PollsArePacedAndHeldBack)
     EXPECT_EQ(sectionReads(), 1);
 }
 
+// A song chosen twice before the next read, as each letter typed into the search chooses the first match again,
+// still has its sections read: the song shown never keeps the sections of the one chosen before it.
+TEST_F(SongSetListDialog, ASongChosenTwiceBeforeTheNextReadHasItsSectionsRead)
+{
+    auto dialog = MakeDialog(*engine);
+    dialog->setVisible(true);
+    auto& tally = Device().Emulator().Tally();
+    dialog->SelectSong(0);
+    dialog->UpdateFromDevice(1000, 500, true);
+    testsupport::WaitUntilEngineIdle(*engine, 20000);
+    tally.Reset();
+    dialog->SelectSong(1);
+    dialog->SelectSong(1);
+    dialog->UpdateFromDevice(1600, 500, true);
+    testsupport::WaitUntilEngineIdle(*engine, 20000);
+    EXPECT_EQ(tally.CommandCount(27, 1, SectionPresetId(1, 0)), 1);
+    EXPECT_EQ(tally.CommandCount(26, 1, SectionNameId(1, 0)), 1);
+}
+
 // The search shows the songs whose names hold its trimmed text in any case; the number field selects a row.
 TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
 {

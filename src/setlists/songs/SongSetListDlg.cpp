@@ -149,6 +149,11 @@ void SongSetListDlg::SelectSetlist(int setlist)
 void SongSetListDlg::SelectSong(int song)
 {
     auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
+    // The song chosen again before the next read (each letter typed into the search picks the first match anew) is
+    // no new choice: taken twice, the choice would look unchanged to that read, which would then leave the song
+    // shown with the sections of the one before.
+    if (current.replyCount > 0 && current.value == song)
+        return;
     current.TakeReply(song);
 }
 
