@@ -156,20 +156,6 @@ public:
         return false;
     }
 
-    // Right on the open menu's highlighted entry opens that entry's submenu beside the menu: the submenu,
-    // painted, or 0 when none opened. On an entry without a submenu Right moves to the bar's next menu, which
-    // closes this one: that is no submenu either.
-    Window OpenSubmenu(Window menu, std::set<Window>& seen) const
-    {
-        PressKey(m_display, XK_Right);
-        const auto opened = WaitForNewWindow(m_finder, m_pid, m_main, seen);
-        if (opened == 0)
-            return 0;
-        seen.insert(opened);
-        const bool painted = WaitUntilPainted(m_display, opened);
-        return painted && IsListed(m_finder, m_pid, menu) ? opened : Window { 0 };
-    }
-
     // The titles of the editor's windows open beyond keep, for a failure's message.
     juce::String OpenBeyond(const std::set<Window>& keep) const
     {

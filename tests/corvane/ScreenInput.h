@@ -11,9 +11,6 @@
 // Reading the running editor's windows and sending it synthetic input, for the end-to-end tests.
 namespace editortest
 {
-// The height of the editor skin's own title bar ("TitlebarSkin" height) above the content of its windows.
-constexpr int kSkinTitleBarHeight = 28;
-
 // Fills of our skin that the tests find the grid by.
 constexpr unsigned long kEmptyCellFill = 0x0c0c0c;
 constexpr unsigned long kGridPanelFill = 0x191919;
@@ -99,76 +96,6 @@ private:
     int m_width = 0, m_height = 0;
     juce::Rectangle<int> m_area;
 };
-
-// A dialog of the given unscaled width drawn over the editor: the first row on which its fill spans more than
-// half of the picture inside a margin on both sides (the editor's own bars span the whole window), its top left
-// corner and its scale.
-inline bool FindDialogBand(const WindowPicture& picture, unsigned long fill, int dialogWidth, juce::Point<int>& topLeft,
-                           double& scale)
-{
-    for (int y = 0; y < picture.Height(); ++y)
-    {
-        int count = 0, first = -1, last = -1;
-        for (int x = 0; x < picture.Width(); ++x)
-            if (picture.At(x, y) == fill)
-            {
-                ++count;
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        if (count * 2 > picture.Width() && first >= 8 && last < picture.Width() - 8)
-        {
-            topLeft = { first, y };
-            scale = (last - first + 1) / static_cast<double>(dialogWidth);
-            return true;
-        }
-    }
-    return false;
-}
-
-// The lowest band of rows in which runs of colour fill more than a quarter of the picture's width (sampled every
-// second pixel), and its bounds; the block editor's parameter field is found so, below the control bar's strip of
-// the same colour. Only runs of at least kMinRun samples count: a lone antialiased pixel that happens to take the
-// colour (the edge of the selected page tab, left of the field) must not stretch the band.
-inline bool FindLowestBand(const WindowPicture& picture, unsigned long colour, int& left, int& top, int& right,
-                           int& bottom)
-{
-    constexpr int kMinRun = 8;
-    left = picture.Width();
-    top = picture.Height();
-    right = bottom = -1;
-    for (int y = 0; y < picture.Height(); y += 2)
-    {
-        int count = 0, rowLeft = picture.Width(), rowRight = -1, run = 0;
-        for (int x = 0; x <= picture.Width(); x += 2)
-        {
-            if (x < picture.Width() && picture.At(x, y) == colour)
-            {
-                ++run;
-                continue;
-            }
-            if (run >= kMinRun)
-            {
-                count += run;
-                rowLeft = std::min(rowLeft, x - 2 * run);
-                rowRight = std::max(rowRight, x - 2);
-            }
-            run = 0;
-        }
-        if (count * 2 < picture.Width() / 4)
-            continue;
-        if (y > bottom + 2) // a new band starts
-        {
-            left = rowLeft;
-            right = rowRight;
-            top = y;
-        }
-        left = std::min(left, rowLeft);
-        right = std::max(right, rowRight);
-        bottom = y;
-    }
-    return right > left && bottom > top;
-}
 
 // The grid as the window shows it, found by its background panel; points in window pixels.
 struct ShownGrid
@@ -334,36 +261,6 @@ inline std::vector<bool> PresetNumberDigits(Display* display, const ContentArea&
 inline bool AnyLit(const std::vector<bool>& digits)
 {
     return std::find(digits.begin(), digits.end(), true) != digits.end();
-}
-
-// Whether any pixel of the screen area between content points from and to is lighter than brightness.
-inline bool LightPixelIn(Display* display, const ContentArea& area, juce::Point<int> from, juce::Point<int> to,
-                         float brightness)
-{
-    const auto topLeft = area.ToScreen(from.x, from.y);
-    const auto bottomRight = area.ToScreen(to.x, to.y);
-    const WindowPicture screen(
-        display, DefaultRootWindow(display),
-        juce::Rectangle<int>::leftTopRightBottom(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y));
-    for (int y = topLeft.y; y < bottomRight.y; ++y)
-        for (int x = topLeft.x; x < bottomRight.x; ++x)
-            if (juce::Colour(static_cast<juce::uint32>(0xff000000 | screen.At(x, y))).getBrightness() > brightness)
-                return true;
-    return false;
-}
-
-// Controls are dimmed while the device model works: the amp label's text is light once they take input.
-inline bool ControlsEnabled(Display* display, const ContentArea& area)
-{
-    return LightPixelIn(display, area, { 968 + 20, 16 }, { 968 + 180, 38 }, 0.63f);
-}
-
-// Finds the main window's content on the screen and polls until its controls take input, at most limitMs.
-inline bool WaitForControls(Display* display, Window main, ContentArea& area, int limitMs)
-{
-    int windowTop = 0;
-    return FindContentColumns(display, main, area, windowTop) && WaitForContentTop(display, area, windowTop, limitMs)
-           && PollFor([&] { return ControlsEnabled(display, area); }, limitMs, 100);
 }
 
 // A click at a screen point.

@@ -233,6 +233,16 @@ juce::String TitleBarsOf(juce::Component& component)
     return bars.joinIntoString(" ");
 }
 
+// Whether the component's window is the active one and holds the display's keyboard focus: keys typed on the
+// display reach it, and a popup menu it opens stays open.
+bool ActiveOf(juce::Component& component)
+{
+    auto* top = component.getTopLevelComponent();
+    auto* window = dynamic_cast<juce::TopLevelWindow*>(top);
+    auto* peer = top->getPeer();
+    return window != nullptr && window->isActiveWindow() && peer != nullptr && peer->isFocused();
+}
+
 juce::String SelectedRowsOf(juce::Component& component)
 {
     juce::StringArray rows;
@@ -348,6 +358,8 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         value = component.getTopLevelComponent()->getName();
     else if (property == "titlebars")
         value = TitleBarsOf(component);
+    else if (property == "active")
+        value = Flag(ActiveOf(component));
     else if (property == "tooltip")
     {
         auto* client = dynamic_cast<juce::TooltipClient*>(&component);

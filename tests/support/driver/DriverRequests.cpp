@@ -2,6 +2,8 @@
 #include "support/driver/ComponentLookup.h"
 #include "support/driver/ComponentState.h"
 #include "support/driver/SyntheticInput.h"
+#include <algorithm>
+#include <cstdlib>
 
 namespace driver
 {
@@ -407,6 +409,70 @@ Answered MenuBar(const juce::StringArray& words)
     return { ErrorReply("no menu bar has a menu " + words[1]) };
 }
 
+// The menu bar of the showing window named name, or with no name of the first showing window that has one; null
+// when none shows.
+juce::MenuBarComponent* ShownMenuBar(const juce::String& name)
+{
+    for (auto* window : ShowingWindows())
+    {
+        auto* document = dynamic_cast<juce::DocumentWindow*>(window);
+        auto* bar =
+            document != nullptr ? dynamic_cast<juce::MenuBarComponent*>(document->getMenuBarComponent()) : nullptr;
+        if (bar != nullptr && bar->isShowing() && (name.isEmpty() || document->getName() == name))
+            return bar;
+    }
+    return nullptr;
+}
+
+// Whether the showing menu is the one the bar opened for the title: the bar opens a title's menu with the menu's
+// top-left corner at the title's bottom-left one (its top-right at the title's top-left where no room is left below).
+bool HangsFrom(juce::Component& menu, juce::Component& title)
+{
+    const auto menuArea = menu.getScreenBounds();
+    const auto titleArea = title.getScreenBounds();
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(menuArea.getX(), titleArea.getX())
+           && (near(menuArea.getY(), titleArea.getBottom()) || near(menuArea.getBottom(), titleArea.getY()));
+}
+
+// The titles of a window's menu bar, left to right, each with its rectangle on the screen and whether its menu
+// shows. The bar's titles are its children that speak for them to accessibility clients.
+Answered Titles(const juce::StringArray& words)
+{
+    auto* bar = ShownMenuBar(words[1]);
+    if (bar == nullptr)
+        return { ErrorReply("not ready: no menu bar is showing") };
+    const auto menus = ShowingMenus();
+    juce::StringArray titles;
+    for (auto* title : bar->getChildren())
+    {
+        auto* handler = title->getAccessibilityHandler();
+        if (handler == nullptr || handler->getRole() != juce::AccessibilityRole::menuItem)
+            continue;
+        const auto area = title->getScreenBounds();
+        auto entry = Flatten(handler->getTitle()) + "|" + juce::String(area.getX()) + " " + juce::String(area.getY())
+                     + " " + juce::String(area.getWidth()) + " " + juce::String(area.getHeight());
+        if (std::any_of(menus.begin(), menus.end(), [&](juce::Component* menu) { return HangsFrom(*menu, *title); }))
+            entry << "|open";
+        titles.add(entry);
+    }
+    return { OkReply(titles) };
+}
+
+// The text of the newest shown menu's highlighted item: the item that holds the accessibility focus, which a menu
+// gives the item it highlights.
+Answered Highlighted()
+{
+    const auto menus = ShowingMenus();
+    if (menus.empty())
+        return { ErrorReply("no menu is showing") };
+    for (auto* child : menus.back()->getChildren())
+        if (auto* handler = child->getAccessibilityHandler();
+            handler != nullptr && handler->getRole() == juce::AccessibilityRole::menuItem && handler->hasFocus(false))
+            return { OkReply({ Flatten(handler->getTitle()) }) };
+    return { OkReply() };
+}
+
 Answered Buttons(const juce::StringArray& words)
 {
     auto* dialog = FindDialog(words[1]);
@@ -515,7 +581,7 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
     auto words = juce::StringArray::fromTokens(request, "\t", "");
     const auto verb = words[0];
     // The optional last word of the window requests.
-    if ((verb == "buttons" || verb == "message") && words.size() < 2)
+    if ((verb == "buttons" || verb == "message" || verb == "titles") && words.size() < 2)
         words.add({});
     if ((verb == "press" || verb == "fill" || verb == "file") && words.size() == 2)
         words.add({});
@@ -547,6 +613,10 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Choose(words);
     if (verb == "menubar")
         return MenuBar(words);
+    if (verb == "titles")
+        return Titles(words);
+    if (verb == "highlighted")
+        return Highlighted();
     if (verb == "buttons")
         return Buttons(words);
     if (verb == "press")

@@ -12,7 +12,9 @@
 //                           (a NAM metadata view's lines, "label value" each, separated by "; "), value, toggle,
 //                           selected (the selected rows, comma-separated), rows (a list's row count), title (a
 //                           window's name), titlebars (the title bars its window shows: "system" for the window
-//                           manager's, "drawn" for its own, space-separated), tooltip, textcolour (the colour a
+//                           manager's, "drawn" for its own, space-separated), active (1 while the component's
+//                           window is the active one and holds the display's keyboard focus, so keys typed on the
+//                           display reach it), tooltip, textcolour (the colour a
 //                           label, text field or button draws its text in, a knob its caption, AARRGGBB), fill (the colour a window, a button or a
 //                           list cell fills its surface with, a slider its value bar, AARRGGBB; empty for a cell
 //                           with no fill of its own), numbercolour (a list cell's own number colour, empty when it
@@ -48,6 +50,10 @@
 //                           "|sub" for one with a submenu, "|ticked" for a ticked one
 //   choose <item text>      chooses that item of the newest shown menu that has it; one with a submenu opens it;
 //                           "<submenu's text>|<item text>" opens the submenu and chooses its item in one step
+//   titles [window name]    the titles of that window's menu bar (the first showing one's by default), left to
+//                           right, each "<title>|x y w h" (its rectangle on the screen) and "|open" after it while
+//                           the menu it opens shows
+//   highlighted             the text of the newest shown popup menu's highlighted item; no value while none is
 //   buttons [window name]   the buttons of the front modal window (a question, an alert, a dialog), or of the
 //                           named window
 //   press <button text> [window name]   clicks that button of the same window
