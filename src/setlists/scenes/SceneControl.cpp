@@ -63,7 +63,11 @@ void SceneControl::BuildWidgets()
     m_name->setColour(juce::Label::textWhenEditingColourId, m_look.nameEditText);
     m_name->onEditorShow = [this] {
         if (auto* editor = m_name->getCurrentTextEditor())
+        {
             appui::GuardTextInput(*editor, kTypedSceneNameLength, kPrintableAscii);
+            // The name being typed stays where the name was shown, not at the top of its row.
+            editor->setJustification(m_name->getJustificationType());
+        }
     };
     m_name->onTextChange = [this] { NameEdited(); };
     addAndMakeVisible(*m_name);
