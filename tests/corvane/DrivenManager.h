@@ -36,6 +36,15 @@ inline testing::AssertionResult ShowsName(driver::DriverClient& driver, int inde
     return testing::AssertionFailure() << Cell(index) << " shows " << last.trim() << ", not " << name;
 }
 
+// Waits until the manager's list shows the device's current preset selected, as the manager opens on it.
+inline testing::AssertionResult SelectsCurrent(driver::DriverClient& driver, const juce::String& current, int limitMs)
+{
+    if (driver.WaitForValue(kList, "selected", current, limitMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the current preset " << current
+                                       << " was not selected: " << driver.Get(kList, "selected");
+}
+
 // Waits until no question or message with an OK button shows over the manager (the manager itself is the front
 // modal component beneath them).
 inline bool NoQuestionShows(driver::DriverClient& driver, int limitMs)

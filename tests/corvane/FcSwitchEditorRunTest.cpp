@@ -60,6 +60,16 @@ public:
         return read ? last : juce::String();
     }
 
+    // FC Edit on the bar opens the layout editor: the twelve switches' display texts once read from the device.
+    juce::StringArray OpenAndReadTexts()
+    {
+        m_act({ "click", kFcButton });
+        juce::StringArray texts;
+        for (int n = 1; n <= 12; ++n)
+            texts.add(ReadText(n));
+        return texts;
+    }
+
     // Clicks switch n, a scene select, and waits until it is selected and its tap column shows the device's
     // function with the scene as Value 1 (the row shows before the device has answered its value).
     bool SelectScene(int n, int scene)
@@ -159,10 +169,7 @@ TEST_F(DrivenFocusRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
         driver, [this](const juce::StringArray& words) { return ActWhenReady(words, kStartLimitMs); }, log,
         kStartLimitMs);
     ASSERT_TRUE(WaitForStartUpDone()) << log();
-    ActWhenReady({ "click", kFcButton }, kStartLimitMs);
-    juce::StringArray shown;
-    for (int n = 1; n <= 12; ++n)
-        shown.add(fc.ReadText(n));
+    const auto shown = fc.OpenAndReadTexts();
     ASSERT_FALSE(HasFailure());
 
     // Switch 4 (a scene select of scene 4) fills the tap rows; Value 1 stepped up to "3" goes to the device, and
@@ -293,10 +300,7 @@ TEST_F(DrivenFocusRun, FcSwitchDropsAndFunctionCommandsChangeTheDevicesLayout)
         driver, [this](const juce::StringArray& words) { return ActWhenReady(words, kStartLimitMs); }, log,
         kStartLimitMs);
     ASSERT_TRUE(WaitForStartUpDone()) << log();
-    ActWhenReady({ "click", kFcButton }, kStartLimitMs);
-    juce::StringArray before;
-    for (int n = 1; n <= 12; ++n)
-        before.add(fc.ReadText(n));
+    const auto before = fc.OpenAndReadTexts();
     ASSERT_FALSE(HasFailure());
     constexpr int kSource = 3; // "Scene 3"
     constexpr int kTarget = 10; // "Tap Tempo"

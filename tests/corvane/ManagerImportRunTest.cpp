@@ -31,8 +31,7 @@ TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
     const auto current = Device({ "preset" });
     ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
     ASSERT_TRUE(OpenManagePresets());
-    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
-        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected");
+    ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const auto listTakesInput = [&] { return driver.WaitForValue(kList, "enabled", "1", kStartLimitMs); };
 
     // Down selects the cell below the current preset.

@@ -20,8 +20,7 @@ TEST_F(DrivenFocusRun, ManagerPastesAPresetAndSavesItToTheDevice)
     const auto current = Device({ "preset" });
     ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
     ASSERT_TRUE(OpenManagePresets());
-    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
-        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected");
+    ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int source = current.getIntValue();
     const int target = source + 1;
     const auto sourceName = NameOf(driver, source);

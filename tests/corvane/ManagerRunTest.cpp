@@ -39,9 +39,7 @@ TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     const auto currentName = Device({ "name" });
     ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
     ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
-    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
-        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected") << "\n"
-        << log();
+    ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int first = current.getIntValue();
     EXPECT_EQ(driver.Get(Cell(first), "text").trim(), currentName.trim());
 
@@ -196,9 +194,7 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
     const auto current = Device({ "preset" });
     ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
     ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
-    ASSERT_TRUE(driver.WaitForValue(kList, "selected", current, kStartLimitMs))
-        << "the current preset " << current << " was not selected: " << driver.Get(kList, "selected") << "\n"
-        << log();
+    ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int cell = current.getIntValue();
 
     // Cabs has its tab; Cabs: Lumen (a device of the larger memory only) and NAM Models have none.
