@@ -25,7 +25,7 @@ struct IdleTransferWindow
         EnsureJuce();
         transfer::LoadTransferSkin(skin);
         look.LoadSkin();
-        comm::KeepDeviceLockInProcess("Kestrel Virtual 1");
+        engine->GetInProcessPorts().Keep("Kestrel Virtual 1");
         engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
         transfer::PakrunLinks links;
         links.engine = engine.get();

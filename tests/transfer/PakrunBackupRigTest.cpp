@@ -28,7 +28,6 @@ class BackupRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kBackupPort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         pkSheetTexts().clear();
@@ -41,6 +40,7 @@ protected:
             return SheetAnswer();
         });
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kBackupPort);
         ASSERT_TRUE(engine->OpenPorts(kBackupPort, kBackupPort, true));
     }
 

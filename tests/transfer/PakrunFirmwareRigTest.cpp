@@ -48,10 +48,10 @@ protected:
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        comm::KeepDeviceLockInProcess(kFirmwarePort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kFirmwarePort);
         ASSERT_TRUE(engine->OpenPorts(kFirmwarePort, kFirmwarePort, true));
         settings.setValue(online::kUpdateSiteKey, site.baseUrl());
         pkSheet::SetScript([this](pkSheet& sheet) {

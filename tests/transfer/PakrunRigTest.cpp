@@ -25,10 +25,10 @@ class PakrunRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kPort);
         ASSERT_TRUE(LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kPort);
         ASSERT_TRUE(engine->OpenPorts(kPort, kPort, true));
     }
 

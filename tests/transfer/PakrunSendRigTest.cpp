@@ -32,10 +32,10 @@ class SendRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kSendPort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kSendPort);
         ASSERT_TRUE(engine->OpenPorts(kSendPort, kSendPort, true));
         Device().SetMarkII(true);
         pkSheet::SetScript([this](pkSheet& sheet) {
