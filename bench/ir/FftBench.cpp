@@ -23,7 +23,8 @@ std::vector<double> Input()
 
 void BM_ComplexFft16384(benchmark::State& state)
 {
-    auto fft = LUM::dsp::FFT::Obtain(kL);
+    const LUM::dsp::FFT engines;
+    auto fft = engines.Obtain(kL);
     const auto in = Input();
     std::vector<double> out(2 * kN);
     for (auto _ : state)

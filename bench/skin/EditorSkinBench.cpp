@@ -23,9 +23,6 @@ void LoadEditorSkinArchive(benchmark::State& state)
         if (result.failed())
             state.SkipWithError(result.getErrorMessage().toRawUTF8());
         benchmark::DoNotOptimize(manager.GetRoot());
-        state.PauseTiming();
-        juce::ImageCache::releaseUnusedImages();
-        state.ResumeTiming();
     }
     state.counters["archive_bytes"] = (double) skin::GetEditorSkinArchive().size;
 }
@@ -45,9 +42,6 @@ void LoadEditorSkinAndLook(benchmark::State& state)
         if (const auto* grid = manager.FindSection("GridUnitSkin"))
             depot.LoadFromGridSkin(&manager, *grid);
         benchmark::DoNotOptimize(depot.m_blockImages.size());
-        state.PauseTiming();
-        juce::ImageCache::releaseUnusedImages();
-        state.ResumeTiming();
     }
 }
 BENCHMARK(LoadEditorSkinAndLook)->Unit(benchmark::kMillisecond);

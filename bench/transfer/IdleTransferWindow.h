@@ -25,7 +25,7 @@ struct IdleTransferWindow
         EnsureJuce();
         transfer::LoadTransferSkin(skin);
         look.LoadSkin();
-        comm::KeepDeviceLockInProcess("Kestrel Virtual 1");
+        engine->GetInProcessPorts().Keep("Kestrel Virtual 1");
         engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
         transfer::PakrunLinks links;
         links.engine = engine.get();
@@ -33,6 +33,7 @@ struct IdleTransferWindow
         links.look = &look;
         links.clock = &clock;
         links.applicationData = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("pakrun-bench");
+        links.sheets = &sheetContext;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
         links.wakeModalLoop = modalLoop.WakeHook();
         dialog = std::make_unique<transfer::PakrunDialog>(links);
@@ -64,6 +65,7 @@ struct IdleTransferWindow
     std::unique_ptr<comm::MidiProcessing> engine = std::make_unique<comm::MidiProcessing>(backend, clock);
     skin::SkinManager skin;
     transfer::PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     transfer::KestrelDevice device;
     std::unique_ptr<transfer::PakrunDialog> dialog;
     juce::StringArray notices;

@@ -24,20 +24,21 @@ void BM_TransferSheetLayout(benchmark::State& state)
     transfer::LoadTransferSkin(skin);
     juce::Component host;
     host.setSize(850, 538);
-    transfer::RegisterSheetHost(&host, &skin);
+    transfer::SheetContext sheets;
+    sheets.host = &host;
+    sheets.skin = &skin;
     juce::String message = "[[heading]]TRANSFER COMPLETE\n\n";
     while (message.length() < 2000)
         message << "{{The file was sent successfully}} and **every** preset of the bank is now on your Kestrel. "
                 << "Warning:\nDo not unplug it while it programs.\n\n[[action]]Reboot your Kestrel.\n\n";
     for (auto _ : state)
     {
-        transfer::pkSheet sheet;
+        transfer::pkSheet sheet(sheets);
         sheet.SetContent("Corvane", message.substring(0, 2000));
         sheet.SetButtons("OK", "Cancel");
         sheet.Layout();
         benchmark::DoNotOptimize(sheet.GetCard());
     }
-    transfer::RegisterSheetHost(nullptr, nullptr);
 }
 BENCHMARK(BM_TransferSheetLayout)->Unit(benchmark::kMillisecond);
 }

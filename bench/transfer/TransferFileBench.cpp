@@ -36,23 +36,19 @@ struct ConnectedDevice
     {
         EnsureJuce();
         transfer::LoadTransferSkin(skin);
-        transfer::RegisterSheetHost(nullptr, &skin);
-        transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+        sheetContext.skin = &skin;
+        sheetContext.script = [](transfer::pkSheet& sheet) {
             for (auto* child : sheet.getChildren())
                 if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
                     banks != nullptr && child->getName() == "bankChooser")
                     banks->setSelectedId(1, juce::sendNotificationSync);
             return 1;
-        });
+        };
         sendblocks::Connect(device, 33, true);
-    }
-    ~ConnectedDevice()
-    {
-        transfer::pkSheet::SetScript({});
-        transfer::RegisterSheetHost(nullptr, nullptr);
     }
 
     skin::SkinManager skin;
+    transfer::SheetContext sheetContext;
     transfer::KestrelDevice device;
 };
 
@@ -92,7 +88,7 @@ void BM_PlanCabBank(benchmark::State& state)
     for (auto _ : state)
     {
         transfer::TransferPlan plan;
-        connected.device.SendFile("bank.syx", block, plan);
+        connected.device.SendFile("bank.syx", block, plan, connected.sheetContext);
         planned = plan.data.getSize();
     }
     state.counters["planned_bytes"] = static_cast<double>(planned);

@@ -22,14 +22,14 @@
 namespace
 {
 // The platform's MIDI ports, joined by the emulated Kestrels' when there are any.
-std::shared_ptr<comm::MidiPortBackend> MakePortBackend(std::unique_ptr<emulator::VirtualKestrelBackend> emulated)
+// inProcess receives the emulated ports' names.
+std::shared_ptr<comm::MidiPortBackend> MakePortBackend(std::unique_ptr<emulator::VirtualKestrelBackend> emulated,
+                                                       juce::StringArray& inProcess)
 {
     auto platformPorts = std::make_unique<comm::JuceMidiPortBackend>();
     if (emulated == nullptr)
         return platformPorts;
-    // No other instance can reach this process's emulated Kestrel, so it never finds it in use.
-    for (const auto& name : emulated->PortNames())
-        comm::KeepDeviceLockInProcess(name);
+    inProcess = emulated->PortNames();
     return std::make_shared<comm::CombinedMidiPortBackend>(std::move(platformPorts), std::move(emulated));
 }
 }
@@ -46,8 +46,12 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     // then the settings are loaded.
     m_skin = std::make_unique<skin::KvSkinManager>();
 
-    m_engine =
-        std::make_unique<comm::MidiProcessing>(MakePortBackend(std::move(emulatedKestrels)), app::Clock::System());
+    juce::StringArray emulatedPorts;
+    m_engine = std::make_unique<comm::MidiProcessing>(MakePortBackend(std::move(emulatedKestrels), emulatedPorts),
+                                                      app::Clock::System());
+    // No other instance can reach this process's emulated Kestrel, so it never finds it in use.
+    for (const auto& name : emulatedPorts)
+        m_engine->GetInProcessPorts().Keep(name);
 
     m_imageDepot = std::make_unique<skin::KvImageDepot>();
 

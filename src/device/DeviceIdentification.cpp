@@ -28,7 +28,7 @@ bool DeviceIdentification::TakeDeviceLock(comm::MidiProcessing* engine, comm::De
     juce::String input, output;
     engine->GetInputPortName(true, input);
     engine->GetOutputPortName(true, output);
-    return comm::CheckDeviceInUse(*holder, m_candidates[0], input, output, nullptr);
+    return comm::CheckDeviceInUse(*holder, m_candidates[0], input, output, engine->GetInProcessPorts(), nullptr);
 }
 
 bool DeviceIdentification::ChooseModel(bool afterFailure)

@@ -32,7 +32,7 @@ double Sinc(double u)
 
 IrResampler::IrResampler(CaptureKey key) : m_key(key)
 {
-    m_fft = LUM::dsp::FFT::Obtain(14);
+    m_fft = m_fftEngines.Obtain(14);
     for (auto& spectrum : m_spectra)
         spectrum.assign(2 * static_cast<size_t>(m_fftSize), 0.0);
     BuildTables();

@@ -36,7 +36,7 @@ enum IrProcessingMode : int32_t
 void PolyphaseResample(const double* in, int32_t inputCount, double* out, int32_t count, const double* table, double a);
 
 // The impulse-response processor one owner (window or worker) uses on its own thread: resampling
-// table, fade window, FFT instance, work buffers and the last cab image. Its key reads capture dumps and
+// table, fade window, FFT engines and instance, work buffers and the last cab image. Its key reads capture dumps and
 // makes Velvet images; without one they are refused.
 class IrResampler
 {
@@ -78,6 +78,7 @@ private:
     juce::MemoryBlock m_image;
     std::vector<double> m_table;
     std::array<double, kFadeLength> m_fade {};
+    LUM::dsp::FFT m_fftEngines;
     std::unique_ptr<LUM::dsp::FFT::Instance> m_fft;
     const int32_t m_fftSize = kConversionFftSize;
     std::array<std::vector<double>, 3> m_spectra;

@@ -209,7 +209,7 @@ void Heartbeat::CarryOutPauseToggle(HeartbeatHost& host, bool paused)
         engine->GetInputPortName(true, input);
         engine->GetOutputPortName(true, output);
         if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_links.device->GetModelId(), input, output,
-                                    &appui::PromptsOr(m_links.prompts)))
+                                    engine->GetInProcessPorts(), &appui::PromptsOr(m_links.prompts)))
             return;
     }
     else

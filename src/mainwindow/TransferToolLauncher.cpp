@@ -56,7 +56,8 @@ void TransferToolLauncher::handleAsyncUpdate()
         juce::String input, output;
         m_links.engine->GetInputPortName(true, input);
         m_links.engine->GetOutputPortName(true, output);
-        comm::CheckDeviceInUse(*lock, m_links.device->GetModelId(), input, output, nullptr);
+        comm::CheckDeviceInUse(*lock, m_links.device->GetModelId(), input, output, m_links.engine->GetInProcessPorts(),
+                               nullptr);
     }
     if (outcome.opened)
         RefreshAfterTransfer(outcome);

@@ -12,6 +12,18 @@ namespace
 const char* const kNotValid = "Not a valid Skin file";
 const char* const kPlaceholderImage = "missing_image_release.png";
 const char* const kMissingFont = "_missing_font.stf";
+// The property of a kept image that holds its key.
+const char* const kImageKeyProperty = "skinImageKey";
+
+// The kept image of the key, else an invalid image.
+juce::Image FindImage(const juce::Array<juce::Image>& images, juce::int64 key)
+{
+    for (const auto& image : images)
+        if (const auto* kept = image.getProperties()->getVarPointer(kImageKeyProperty);
+            kept != nullptr && static_cast<juce::int64>(*kept) == key)
+            return image;
+    return {};
+}
 
 bool HasSuffix(const juce::String& name, const char* suffix)
 {
@@ -132,8 +144,12 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 {
     if (!image.isValid())
         return;
-    m_images.add(image);
-    juce::ImageCache::addImageToCache(image, ImageKey(name));
+    // The first image of a key is the one served, as a later entry of the same name is never found.
+    if (FindImage(m_images, ImageKey(name)).isValid())
+        return;
+    auto kept = image;
+    kept.getProperties()->set(kImageKeyProperty, ImageKey(name));
+    m_images.add(kept);
 }
 
 std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes)
@@ -179,10 +195,10 @@ juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy
 
 juce::Image SkinManager::GetImage(juce::int64 key) const
 {
-    auto image = juce::ImageCache::getFromHashCode(key);
+    auto image = FindImage(m_images, key);
     if (image.isValid())
         return image;
-    return juce::ImageCache::getFromHashCode(ImageKey(kPlaceholderImage));
+    return FindImage(m_images, ImageKey(kPlaceholderImage));
 }
 
 juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const

@@ -17,7 +17,10 @@ const char* const kAreaToggles[] = { "CabBank1Toggle", "CabBank2Toggle", "CabBan
 constexpr int kLumenBankItemId = 6;
 }
 
-KestrelBackupDialog::KestrelBackupDialog(const skin::SkinManager* skin) : pkBackupPanel(skin) {}
+KestrelBackupDialog::KestrelBackupDialog(const skin::SkinManager* skin, const SheetContext& sheets)
+    : pkBackupPanel(skin), m_sheets(sheets)
+{
+}
 
 KestrelBackupDialog::~KestrelBackupDialog()
 {
@@ -367,7 +370,7 @@ void KestrelBackupDialog::GetSelection(BACKUP_SELECTION& selection) const
 
 void KestrelBackupDialog::Alert(const juce::String& text)
 {
-    ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, text, "OK", this);
+    ShowSheetMessage(m_sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, text, "OK", this);
 }
 
 bool KestrelBackupDialog::Validate()

@@ -2,6 +2,7 @@
 #include "comm/wire/DumpRecords.h"
 #include "transfer/BackupSelection.h"
 #include "transfer/LUMSpinControl.h"
+#include "transfer/SheetContext.h"
 #include "transfer/pkBackupPanel.h"
 #include <map>
 #include <memory>
@@ -15,7 +16,8 @@ namespace transfer
 class KestrelBackupDialog : public pkBackupPanel, private juce::ComboBox::Listener, private juce::ChangeListener
 {
 public:
-    explicit KestrelBackupDialog(const skin::SkinManager* skin);
+    // Its alerts show as sheets of the context, which outlives the panel.
+    KestrelBackupDialog(const skin::SkinManager* skin, const SheetContext& sheets);
     ~KestrelBackupDialog() override;
 
     void SetDeviceFacts(juce::uint8 model, const comm::FirmwareVersionInfo& version, const comm::DeviceInfoRecord& info,
@@ -48,6 +50,7 @@ private:
     void LayoutRows();
     void Alert(const juce::String& text);
 
+    const SheetContext& m_sheets;
     juce::uint8 m_model = 0;
     comm::FirmwareVersionInfo m_version;
     comm::DeviceInfoRecord m_info;

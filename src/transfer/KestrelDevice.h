@@ -39,8 +39,9 @@ public:
                        const comm::DeviceInfoRecord& info) override;
     void GetFirmwareCompleteText(juce::String& out) const override;
     int ClassifyFile(const juce::MemoryBlock& block, juce::String& text) override;
-    bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan) override;
-    void CreatePanels(const skin::SkinManager* skin) override;
+    bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                  const SheetContext& sheets) override;
+    void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets) override;
     void PrepareBackup(const BACKUP_SELECTION& selection, juce::Time start) override;
     comm::TransactionPtr NextBackupRequest(BackupRequestInfo& out) override;
     // The steps a choice gives on the connected device, in the order they run.
@@ -77,12 +78,18 @@ private:
     juce::String RevisionName() const;
     // The plain model name of the warnings.
     juce::String PlainModelName() const;
-    bool PlanPresetBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
-    bool PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
-    bool PlanCabBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
-    bool PlanSystem(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
-    bool PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
-    bool PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    bool PlanPresetBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                        const SheetContext& sheets);
+    bool PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                 const SheetContext& sheets);
+    bool PlanCabBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                     const SheetContext& sheets);
+    bool PlanSystem(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                    const SheetContext& sheets);
+    bool PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                      const SheetContext& sheets);
+    bool PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                     const SheetContext& sheets);
 
     juce::StringArray m_presetBankNamesMarkI;
     juce::StringArray m_presetBankNamesMarkII;

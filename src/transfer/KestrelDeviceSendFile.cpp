@@ -60,7 +60,8 @@ juce::String OverwriteWarning(int count, const juce::String& what, const juce::S
 }
 }
 
-bool KestrelDevice::SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                             const SheetContext& sheets)
 {
     plan.Reset();
     plan.leadInAwaitsReply = 0;
@@ -80,10 +81,10 @@ bool KestrelDevice::SendFile(const juce::String& name, const juce::MemoryBlock& 
             return true;
         }
         case FT_PRESET_BANK:
-        case FT_ALL_PRESET_BANKS: return PlanPresetBank(name, block, plan);
-        case FT_CAB: return PlanCab(name, block, plan);
-        case FT_CAB_BANK: return PlanCabBank(name, block, plan);
-        case FT_SYSTEM: return PlanSystem(name, block, plan);
+        case FT_ALL_PRESET_BANKS: return PlanPresetBank(name, block, plan, sheets);
+        case FT_CAB: return PlanCab(name, block, plan, sheets);
+        case FT_CAB_BANK: return PlanCabBank(name, block, plan, sheets);
+        case FT_SYSTEM: return PlanSystem(name, block, plan, sheets);
         case FT_FIRMWARE:
         case FT_FIRMWARE_6D:
         case FT_PIVOTCAB:
@@ -104,21 +105,22 @@ bool KestrelDevice::SendFile(const juce::String& name, const juce::MemoryBlock& 
             plan.leadInWaitMs = kFootControllerWaitMs;
             return true;
         }
-        case FT_NAM_MODEL: return PlanNamModel(name, block, plan);
-        case FT_NAM_BANK: return PlanNamBank(name, block, plan);
+        case FT_NAM_MODEL: return PlanNamModel(name, block, plan, sheets);
+        case FT_NAM_BANK: return PlanNamBank(name, block, plan, sheets);
         default: return false;
     }
 }
 
-bool KestrelDevice::PlanPresetBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanPresetBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                                   const SheetContext& sheets)
 {
     const bool allBanks = m_kind == FT_ALL_PRESET_BANKS;
     const int count = CountOf(0x77);
     const juce::StringArray destinations =
         allBanks ? juce::StringArray() : (m_isMarkII ? m_presetBankNamesMarkII : m_presetBankNamesMarkI);
     int bankIndex = 0;
-    if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(count, "presets", PlainModelName()), destinations,
-                          bankIndex, nullptr)
+    if (DisplayDialogBank(sheets, m_model, m_kind, name, OverwriteWarning(count, "presets", PlainModelName()),
+                          destinations, bankIndex, nullptr)
         == 0)
         return false;
     const int first = allBanks ? 0 : bankIndex * 128;
@@ -138,7 +140,8 @@ bool KestrelDevice::PlanPresetBank(const juce::String& name, const juce::MemoryB
     return true;
 }
 
-bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                            const SheetContext& sheets)
 {
     const bool lumen = Bytes(block)[5] == 0x5A;
     juce::StringArray banks;
@@ -159,7 +162,8 @@ bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& b
     }
     else
         return false;
-    if (DisplayDialogCabFile(m_model, FT_CAB, name, kScratchpadSlots, banks, slots, m_cabDialogData, label) == 0)
+    if (DisplayDialogCabFile(sheets, m_model, FT_CAB, name, kScratchpadSlots, banks, slots, m_cabDialogData, label)
+        == 0)
         return false;
     const auto& choice = m_cabDialogData;
     int mode = kCabModeLocation;
@@ -184,14 +188,15 @@ bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& b
     {
         // Nothing converted is nothing to send: say so instead of starting an empty send.
         plan.data.reset();
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+        ShowSheetMessage(sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          "The cab file could not be converted for the connected device.", "OK", nullptr);
         return false;
     }
     return true;
 }
 
-bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                                const SheetContext& sheets)
 {
     const int standard = CountOf(0x7A);
     const int lumen = CountOf(0x5A);
@@ -201,14 +206,14 @@ bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBloc
     int bankIndex = 0;
     if (standard == 0)
     {
-        if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(lumen, "Lumen(tm) IRs", PlainModelName()),
+        if (DisplayDialogBank(sheets, m_model, m_kind, name, OverwriteWarning(lumen, "Lumen(tm) IRs", PlainModelName()),
                               m_lumenBankNames, bankIndex, "Lumen(tm) Cab Bank file")
             == 0)
             return false;
     }
     else
     {
-        if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(standard, "IRs", PlainModelName()),
+        if (DisplayDialogBank(sheets, m_model, m_kind, name, OverwriteWarning(standard, "IRs", PlainModelName()),
                               m_cabBankNames, bankIndex, nullptr)
             == 0)
             return false;
@@ -235,16 +240,17 @@ bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBloc
             ++failures;
     }
     if (failures > 0)
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+        ShowSheetMessage(sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          "An error occurred while processing the cab bank.\n\n" + juce::String(failures) + " of "
                              + juce::String(static_cast<int>(pieces.size())) + " IRs could not be converted.",
                          "OK", nullptr);
     return true;
 }
 
-bool KestrelDevice::PlanSystem(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanSystem(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                               const SheetContext& sheets)
 {
-    pkSheet sheet;
+    pkSheet sheet(sheets);
     sheet.AddHeading("SEND SYSTEM FILE");
     sheet.AddAccentLine(name);
     sheet.AddBullet("Restoring a System backup replaces all global and system settings on your "
@@ -259,9 +265,11 @@ bool KestrelDevice::PlanSystem(const juce::String& name, const juce::MemoryBlock
     return true;
 }
 
-bool KestrelDevice::PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanNamModel(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                                 const SheetContext& sheets)
 {
-    if (DisplayDialogCabFile(m_model, FT_NAM_MODEL, name, 0, m_namBankNames, m_namBankSize, m_cabDialogData, nullptr)
+    if (DisplayDialogCabFile(sheets, m_model, FT_NAM_MODEL, name, 0, m_namBankNames, m_namBankSize, m_cabDialogData,
+                             nullptr)
             == 0
         || !m_cabDialogData.toUserSlot)
         return false;
@@ -269,14 +277,15 @@ bool KestrelDevice::PlanNamModel(const juce::String& name, const juce::MemoryBlo
                                         m_cabDialogData.slotNumber - 1, static_cast<int>(m_version.model), plan.data);
 }
 
-bool KestrelDevice::PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan)
+bool KestrelDevice::PlanNamBank(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                                const SheetContext& sheets)
 {
     if (m_namBankSize <= 0)
         return false;
     const int count = CountOf(0x54);
     int bankIndex = 0;
-    if (DisplayDialogBank(m_model, m_kind, name, OverwriteWarning(count, "NAM models", PlainModelName()), {}, bankIndex,
-                          nullptr)
+    if (DisplayDialogBank(sheets, m_model, m_kind, name, OverwriteWarning(count, "NAM models", PlainModelName()), {},
+                          bankIndex, nullptr)
         == 0)
         return false;
     plan.data = block;

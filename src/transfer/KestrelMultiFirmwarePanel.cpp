@@ -18,8 +18,8 @@ void KestrelMultiFirmwarePanel::BeginFile(FileRow* row, int index)
     if (block.isEmpty())
         return;
     if (NeedsCabBankConsent(block, versionInfo, deviceInfo, offer.major)
-        && !ShowSheetOkCancel(juce::MessageBoxIconType::WarningIcon, kCabBankConsentTitle, kCabBankConsentText, "Send",
-                              "Cancel", getParentComponent()))
+        && !ShowSheetOkCancel(m_sheets, juce::MessageBoxIconType::WarningIcon, kCabBankConsentTitle,
+                              kCabBankConsentText, "Send", "Cancel", getParentComponent()))
     {
         if (m_listener != nullptr)
             m_listener->panelClose();

@@ -20,7 +20,9 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
     setComponentID("transfer.tool");
     setOpaque(true);
     setWantsKeyboardFocus(true);
-    RegisterSheetHost(this, m_links.skin);
+    jassert(m_links.sheets != nullptr);
+    m_links.sheets->host = this;
+    m_links.sheets->skin = m_links.skin;
     InitializeSkinComponents();
     setSize(kWidth, kHeight);
     startTimer(kTickMs);
@@ -35,8 +37,11 @@ PakrunDialog::~PakrunDialog()
     if (m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr)
         removeChildComponent(m_state.device->GetBackupPanel());
     cancelPendingUpdate();
-    if (GetSheetHost() == this)
-        RegisterSheetHost(nullptr, nullptr);
+    if (m_links.sheets->host == this)
+    {
+        m_links.sheets->host = nullptr;
+        m_links.sheets->skin = nullptr;
+    }
     m_settings->WriteSkipList(m_firmware.GetSkipList());
     m_settings->RemoveLegacyFlag();
     m_settings->SaveIfNeeded();
@@ -65,7 +70,7 @@ void PakrunDialog::handleAsyncUpdate()
     if (m_links.showNotice)
         m_links.showNotice(m_noticeText);
     else
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, m_noticeText, "OK", this);
+        ShowSheetMessage(Sheets(), juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, m_noticeText, "OK", this);
 }
 
 bool PakrunDialog::AreEyesShown() const

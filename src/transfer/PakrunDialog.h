@@ -8,6 +8,7 @@
 #include "transfer/PakrunSendRun.h"
 #include "transfer/PakrunSkinWidgets.h"
 #include "transfer/PakrunState.h"
+#include "transfer/SheetContext.h"
 #include "transfer/TimedFlag.h"
 #include "transfer/ToolTrace.h"
 #include "transfer/pkPanel.h"
@@ -53,6 +54,9 @@ struct PakrunLinks
     app::UiPrompts* prompts = nullptr;
     // Any thread, after a post to the message thread: wakes the modal loop the window runs in; may be empty.
     std::function<void()> wakeModalLoop;
+    // Where the window and its parts show their message sheets; not owned, never null. While the window is open
+    // it is the context's host and its skin the context's skin.
+    SheetContext* sheets = nullptr;
 };
 
 // The transfer tool's window content. Its 100 ms tick supervises everything: port readiness, identifying the
@@ -126,6 +130,9 @@ public:
     // Whether the window may close now: nothing runs, or the player chose to stop what runs (which is then
     // stopped).
     bool MayClose();
+
+    // Where the window's message sheets are shown.
+    const SheetContext& Sheets() const { return *m_links.sheets; }
 
     bool IsIdentified() const { return m_state.identified; }
     bool ArePortsReady() const { return m_state.portsReady; }

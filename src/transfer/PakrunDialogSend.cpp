@@ -71,7 +71,7 @@ bool PakrunDialog::MayClose()
     if (!IsBusy())
         return true;
     const auto* what = m_state.sendMode ? "A file is being sent to the " : "A backup is being received from the ";
-    if (!ShowSheetOkCancel(juce::MessageBoxIconType::WarningIcon, "Corvane",
+    if (!ShowSheetOkCancel(Sheets(), juce::MessageBoxIconType::WarningIcon, "Corvane",
                            juce::String(what) + m_state.deviceEntry.name
                                + ".\nClosing Pakrun now stops it, which can leave a memory slot half-written."
                                  "\n\nStop the transfer and close Pakrun?",
@@ -103,7 +103,7 @@ void PakrunDialog::ShowFolder()
 {
     if (m_state.sendMode && m_state.sendIsFirmware)
     {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
+        ShowSheetMessage(Sheets(), juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
                          "The firmware is held in memory and was not written to disk.", "OK", this);
         return;
     }

@@ -22,7 +22,7 @@ void PakrunDialog::InitializeSkinComponents()
 void PakrunDialog::ShowReleaseNotes()
 {
     CloseTextPanel();
-    m_textPanel = std::make_unique<pkTextPanel>();
+    m_textPanel = std::make_unique<pkTextPanel>(Sheets().skin);
     m_textPanel->SetHeading("RELEASE NOTES");
     m_textPanel->AddLine("Pakrun " + FormatVersion(kToolVersion[0], kToolVersion[1], kToolVersion[2]),
                          juce::Colour(0xffd2d2d2));

@@ -63,7 +63,8 @@ void PakrunDialog::QueryDevice()
         juce::String input, output;
         engine->GetInputPortName(true, input);
         engine->GetOutputPortName(true, output);
-        if (!comm::CheckDeviceInUse(m_deviceLock, m_state.deviceEntry.model, input, output, nullptr))
+        if (!comm::CheckDeviceInUse(m_deviceLock, m_state.deviceEntry.model, input, output, engine->GetInProcessPorts(),
+                                    nullptr))
         {
             ResetPorts(false);
             stopTimer();

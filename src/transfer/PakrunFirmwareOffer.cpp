@@ -249,8 +249,8 @@ void PakrunFirmwareOffer::StartFirmwareDownload()
     {
         m_window.removeChildComponent(m_downloadPopup.get());
         m_downloadPopup.reset();
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK",
-                         &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+                         "Download error.", "OK", &m_window);
         return;
     }
     m_firmwareDownloading = true;
@@ -281,14 +281,15 @@ void PakrunFirmwareOffer::OnFirmwareDownloadDone()
     const int result = m_firmwareUpdate->GetDownloadResult();
     if (result == online::DownloadThread::kCanceled)
     {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, "Update canceled.", "OK", &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, "Update canceled.",
+                         "OK", &m_window);
         return;
     }
     const auto* data = m_firmwareUpdate->GetDownloadedData();
     if (result != online::DownloadThread::kWritten || data == nullptr || data->isEmpty())
     {
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, "Download error.", "OK",
-                         &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+                         "Download error.", "OK", &m_window);
         return;
     }
     if (m_offer.isZip)
@@ -301,7 +302,8 @@ void PakrunFirmwareOffer::OnFirmwareDownloadDone()
     if (problem.isNotEmpty())
     {
         m_trace.Announce("firmware refused " + problem);
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK",
+                         &m_window);
         return;
     }
     // The firmware is the block to send: the send page shows it, uncovered.
@@ -361,7 +363,8 @@ void PakrunFirmwareOffer::SendPackageFile(const juce::MemoryBlock& block)
         if (m_multiFirmwarePanel != nullptr)
             m_multiFirmwarePanel->sendingIndex = -1;
         m_trace.Announce("firmware refused " + problem);
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK", &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, problem, "OK",
+                         &m_window);
         return;
     }
     m_window.SetSendMode(true);
@@ -388,7 +391,7 @@ void PakrunFirmwareOffer::SaveDownloadedFirmware()
                          && temporary.overwriteTargetFileWithTemporary();
     if (!written)
     {
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          "The firmware could not be written to " + chosen.getFullPathName() + ".", "OK", &m_window);
         return;
     }

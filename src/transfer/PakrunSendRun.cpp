@@ -45,13 +45,15 @@ void PakrunSendRun::OpenSendFile(const juce::File& file)
         return;
     // Nothing is chosen from what cannot be read; the file chosen before stays.
     const auto refuseUnreadable = [this] {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotReadableText, "OK", &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotReadableText,
+                         "OK", &m_window);
     };
     if (!app::IsPlainFile(file))
         return refuseUnreadable();
     if (file.getSize() > kMaxSendFileBytes)
     {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kTooLargeText, "OK", &m_window);
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kTooLargeText, "OK",
+                         &m_window);
         return;
     }
     m_settings.WriteFolder(true, file.getParentDirectory().getFullPathName());
@@ -62,7 +64,8 @@ void PakrunSendRun::OpenSendFile(const juce::File& file)
         if (!LUM_NAM::LoadNamModelForSlot(file, LUM_NAM::kNamSlotBank, m_state.versionModel, data, &code))
         {
             ClearSendData();
-            ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotNamText, "OK", &m_window);
+            ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotNamText,
+                             "OK", &m_window);
             return;
         }
     }
@@ -90,7 +93,7 @@ void PakrunSendRun::SetSendData(const juce::MemoryBlock& block, const juce::Stri
     {
         ClearSendData();
         m_state.sendKind = kind == pkDevice::FT_REFUSED || kind == pkDevice::FT_OTHER_MODEL ? kind : pkDevice::FT_NONE;
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
                          m_state.sendKind == pkDevice::FT_NONE ? juce::String(kNotValidText) : text, "OK", &m_window);
         return;
     }
@@ -116,7 +119,7 @@ bool PakrunSendRun::StartSend()
     m_state.device->SetDeviceInfo(m_state.deviceEntry.model, m_state.version, m_state.deviceInfo);
     m_state.device->SetSendName(m_state.sendName);
     TransferPlan plan;
-    if (!m_state.device->SendFile(m_state.sendName, m_state.sendData, plan) || m_state.transferRunning)
+    if (!m_state.device->SendFile(m_state.sendName, m_state.sendData, plan, *m_links.sheets) || m_state.transferRunning)
         return false;
     auto& sender = m_links.engine->GetMultiMsgSender();
     if (IsRealSysEx(plan.firstRequest))

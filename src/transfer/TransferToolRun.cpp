@@ -34,6 +34,8 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
                                     juce::PropertySet* siteSettings)
 {
     TransferToolOutcome outcome;
+    // Where the window and the device's panels show their sheets; it outlives both.
+    SheetContext sheets;
     KestrelDevice device;
     juce::String inputName, outputName;
     if (engine != nullptr)
@@ -47,7 +49,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     PakrunLookAndFeel look(&skin);
     look.LoadSkin();
 
-    device.CreatePanels(&skin);
+    device.CreatePanels(&skin, sheets);
     PromptModalLoop modalLoop;
     PakrunLinks links;
     links.wakeModalLoop = modalLoop.WakeHook();
@@ -57,6 +59,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     links.clock = clock;
     links.siteSettings = siteSettings;
     links.applicationData = app::SettingsLocations::ForCurrentUser().applicationData;
+    links.sheets = &sheets;
     auto dialog = std::make_unique<PakrunDialog>(links);
     dialog->setLookAndFeel(&look);
     dialog->SetManagePorts(false);

@@ -19,6 +19,7 @@ class SkinManager;
 
 namespace transfer
 {
+struct SheetContext;
 class pkBackupPanel;
 class pkMultiFirmwarePanel;
 
@@ -95,12 +96,15 @@ public:
     // What the block is for the connected device; text says why for FT_REFUSED and FT_OTHER_MODEL and is empty
     // otherwise. Keeps the kind and the code counts for SendFile.
     virtual int ClassifyFile(const juce::MemoryBlock& block, juce::String& text);
-    // Turns the classified block into a plan, asking the player where it goes when that is a choice. False when
-    // nothing is to be sent (declined, or a kind this device does not send); the plan is reset in any case.
-    virtual bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan);
+    // Turns the classified block into a plan, asking the player where it goes (in sheets) when that is a choice.
+    // False when nothing is to be sent (declined, or a kind this device does not send); the plan is reset in any
+    // case.
+    virtual bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
+                          const SheetContext& sheets);
 
-    // Creates the device's panels with the window's skin; the device owns them.
-    virtual void CreatePanels(const skin::SkinManager* skin);
+    // Creates the device's panels with the window's skin; the device owns them. They show their messages as sheets
+    // of the context, which outlives them.
+    virtual void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets);
     // The backup selection panel; null when the device has none.
     pkBackupPanel* GetBackupPanel() const { return m_backupPanel.get(); }
     // The firmware package panel; null when the device has none.
@@ -110,11 +114,14 @@ public:
     // The next request of the script with what its replies are for; null once the script has ended.
     virtual comm::TransactionPtr NextBackupRequest(BackupRequestInfo& out);
 
-    // The bank confirmation: 1 when "Send" closed it (bankIndex then gets the chosen bank), 0 on "Cancel".
-    int DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName, const juce::String& message,
-                          const juce::StringArray& bankNames, int& bankIndex, const char* fileLabel);
+    // The bank confirmation, a sheet of the context: 1 when "Send" closed it (bankIndex then gets the chosen bank),
+    // 0 on "Cancel".
+    int DisplayDialogBank(const SheetContext& sheets, juce::uint8 model, int kind, const juce::String& fileName,
+                          const juce::String& message, const juce::StringArray& bankNames, int& bankIndex,
+                          const char* fileLabel);
     // The single cab or NAM model confirmation: 1 with data written, 0 on "Cancel" with data unchanged.
-    static int DisplayDialogCabFile(juce::uint8 model, int kind, const juce::String& fileName, int scratchpadCount,
+    static int DisplayDialogCabFile(const SheetContext& sheets, juce::uint8 model, int kind,
+                                    const juce::String& fileName, int scratchpadCount,
                                     const juce::StringArray& bankNames, int slotCount, DLG_CAB_DATA& data,
                                     const char* fileLabel);
     int GetLastBankIndex() const { return m_lastBankIndex; }

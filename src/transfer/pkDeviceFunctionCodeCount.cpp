@@ -68,7 +68,7 @@ int pkDevice::ClassifyFile(const juce::MemoryBlock&, juce::String& text)
     return m_kind;
 }
 
-bool pkDevice::SendFile(const juce::String&, const juce::MemoryBlock&, TransferPlan& plan)
+bool pkDevice::SendFile(const juce::String&, const juce::MemoryBlock&, TransferPlan& plan, const SheetContext&)
 {
     plan.Reset();
     return false;

@@ -92,8 +92,9 @@ int ChosenSlot(const juce::ComboBox& slots)
 }
 }
 
-int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String& fileName, const juce::String& message,
-                                const juce::StringArray& bankNames, int& bankIndex, const char* fileLabel)
+int pkDevice::DisplayDialogBank(const SheetContext& sheets, juce::uint8 model, int kind, const juce::String& fileName,
+                                const juce::String& message, const juce::StringArray& bankNames, int& bankIndex,
+                                const char* fileLabel)
 {
     m_bankNames = bankNames;
     m_lastBankIndex = -1;
@@ -101,7 +102,7 @@ int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String&
     const juce::String label = fileLabel != nullptr ? juce::String(fileLabel) : juce::String(text.label);
     const bool chooser = text.chooser && bankNames.size() > 1;
 
-    pkSheet sheet;
+    pkSheet sheet(sheets);
     sheet.AddHeading("SEND BANK FILE");
     sheet.AddAccentLine(fileName);
     sheet.AddDetailLine(ConfirmationDeviceName(model) + " " + label);
@@ -141,14 +142,15 @@ int pkDevice::DisplayDialogBank(juce::uint8 model, int kind, const juce::String&
     return result;
 }
 
-int pkDevice::DisplayDialogCabFile(juce::uint8 model, int kind, const juce::String& fileName, int scratchpadCount,
+int pkDevice::DisplayDialogCabFile(const SheetContext& sheets, juce::uint8 model, int kind,
+                                   const juce::String& fileName, int scratchpadCount,
                                    const juce::StringArray& bankNames, int slotCount, DLG_CAB_DATA& data,
                                    const char* fileLabel)
 {
     const bool nam = kind == FT_NAM_MODEL;
     const juce::String label =
         fileLabel != nullptr ? juce::String(fileLabel) : juce::String(nam ? "NAM file" : "Cab file");
-    pkSheet sheet;
+    pkSheet sheet(sheets);
     sheet.AddHeading(nam ? "SEND NAM MODEL FILE" : "SEND CAB FILE");
     sheet.AddAccentLine(fileName);
     sheet.AddDetailLine(ConfirmationDeviceName(model) + " " + label);
@@ -226,7 +228,7 @@ int pkDevice::DisplayDialogCabFile(juce::uint8 model, int kind, const juce::Stri
             data.slotNumber = slot;
             return 1;
         }
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+        ShowSheetMessage(sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          juce::String::formatted("Please enter a slot between 1 and %d.", slotCount), "OK", nullptr);
     }
 }

@@ -49,8 +49,9 @@ void SplitFileTitle(const juce::String& title, juce::String& name, juce::String&
 }
 
 pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f, const skin::SkinManager* skin,
-                                       const juce::XmlElement* beginTemplate, const juce::XmlElement* cancelTemplate)
-    : file(f), infoButton(SheetSkinFont(true, 14.1f)),
+                                       const juce::XmlElement* beginTemplate, const juce::XmlElement* cancelTemplate,
+                                       const juce::Font& infoFont)
+    : file(f), infoButton(infoFont),
       beginButton(PanelButton(skin, beginTemplate, "Begin", { 276.0f, 11.0f, 80.0f, 26.0f })),
       cancelButton(PanelButton(skin, cancelTemplate, "Cancel", { 276.0f, 11.0f, 80.0f, 26.0f }))
 {
@@ -64,8 +65,8 @@ pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f, const skin
     cancelButton->setVisible(false);
 }
 
-pkMultiFirmwarePanel::pkMultiFirmwarePanel(app::Launcher* launcher)
-    : m_launcher(launcher != nullptr ? *launcher : app::Launcher::System())
+pkMultiFirmwarePanel::pkMultiFirmwarePanel(const SheetContext& sheets, app::Launcher* launcher)
+    : m_sheets(sheets), m_launcher(launcher != nullptr ? *launcher : app::Launcher::System())
 {
     setName("multiFirmwarePanel");
     setWantsKeyboardFocus(true);
@@ -102,7 +103,8 @@ void pkMultiFirmwarePanel::InitializeSkinComponents(const skin::SkinManager* ski
 
 std::unique_ptr<pkMultiFirmwarePanel::FileRow> pkMultiFirmwarePanel::MakeFileRow(const online::FirmwareFile& file) const
 {
-    return std::make_unique<FileRow>(file, m_skin, m_beginTemplate.get(), m_cancelTemplate.get());
+    return std::make_unique<FileRow>(file, m_skin, m_beginTemplate.get(), m_cancelTemplate.get(),
+                                     SheetSkinFont(m_sheets.skin, true, 14.1f));
 }
 
 pkMultiFirmwarePanel::~pkMultiFirmwarePanel()
@@ -149,7 +151,7 @@ juce::MemoryBlock pkMultiFirmwarePanel::ReadRowFile(const FileRow& row) const
     juce::MemoryBlock block;
     juce::String error;
     if (!ReadPackageMember(zipData, row.file.fileName, kMaxPackageMemberBytes, block, error))
-        ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, error, "OK",
+        ShowSheetMessage(m_sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle, error, "OK",
                          getParentComponent());
     return block;
 }
@@ -170,7 +172,7 @@ bool pkMultiFirmwarePanel::Validate()
 {
     if (!m_sending)
         return true;
-    ShowSheetMessage(juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+    ShowSheetMessage(m_sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                      "A file is currently being sent to the " + GetDeviceName() + ".\n"
                          + "Please cancel the transmission before closing the panel.",
                      "OK", getParentComponent());
@@ -200,10 +202,11 @@ void pkMultiFirmwarePanel::ShowFileNotes(const FileRow& row)
     const auto title = row.file.name.isNotEmpty() ? row.file.name : row.file.fileName;
     if (row.file.releaseNotes.isEmpty())
     {
-        ShowSheetMessage(juce::MessageBoxIconType::InfoIcon, title, row.file.description, "OK", getParentComponent());
+        ShowSheetMessage(m_sheets, juce::MessageBoxIconType::InfoIcon, title, row.file.description, "OK",
+                         getParentComponent());
         return;
     }
-    if (ShowSheetOkCancel(juce::MessageBoxIconType::InfoIcon, title, row.file.description, "Notes", "Close",
+    if (ShowSheetOkCancel(m_sheets, juce::MessageBoxIconType::InfoIcon, title, row.file.description, "Notes", "Close",
                           getParentComponent()))
         OpenNotesDocument(row);
 }

@@ -3,6 +3,7 @@
 #include "controls/buttons/RectTextButton.h"
 #include "online/FirmwareUpdateInfo.h"
 #include "transfer/pkInfoButton.h"
+#include "transfer/SheetContext.h"
 #include "transfer/pkPanel.h"
 
 namespace app
@@ -33,9 +34,10 @@ public:
     class FileRow : public juce::Component
     {
     public:
-        // The row's Begin and Cancel are the tool's buttons from the panel's skin templates (defaults without).
+        // The row's Begin and Cancel are the tool's buttons from the panel's skin templates (defaults without); its
+        // info button is lettered in infoFont.
         FileRow(const online::FirmwareFile& file, const skin::SkinManager* skin, const juce::XmlElement* beginTemplate,
-                const juce::XmlElement* cancelTemplate);
+                const juce::XmlElement* cancelTemplate, const juce::Font& infoFont);
 
         online::FirmwareFile file;
         juce::String name, version;
@@ -46,8 +48,9 @@ public:
         juce::ProgressBar progressBar { progress };
     };
 
-    // Notes documents open through launcher (the desktop's when null).
-    explicit pkMultiFirmwarePanel(app::Launcher* launcher = nullptr);
+    // Messages show as sheets of the context (which outlives the panel); notes documents open through launcher
+    // (the desktop's when null).
+    explicit pkMultiFirmwarePanel(const SheetContext& sheets, app::Launcher* launcher = nullptr);
     ~pkMultiFirmwarePanel() override;
 
     // The window's copies of what the panel needs.
@@ -95,6 +98,9 @@ protected:
     // Writes the row's notes document out of the package to a temporary file and opens it; says nothing when
     // that fails.
     void OpenNotesDocument(const FileRow& row);
+
+    // Where the panel's messages show.
+    const SheetContext& m_sheets;
 
 private:
     app::Launcher& m_launcher;

@@ -7,13 +7,9 @@ namespace transfer
 {
 namespace
 {
-juce::Component::SafePointer<juce::Component> sheetHost;
-const skin::SkinManager* sheetSkin = nullptr;
-pkSheet::Script sheetScript;
-
-const juce::XmlElement* SheetSection()
+const juce::XmlElement* SheetSection(const skin::SkinManager* skin)
 {
-    const auto* root = sheetSkin != nullptr ? sheetSkin->GetRoot() : nullptr;
+    const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
     if (root == nullptr)
         return nullptr;
     for (const auto* child : root->getChildIterator())
@@ -22,10 +18,11 @@ const juce::XmlElement* SheetSection()
     return nullptr;
 }
 
-bool CanShowSheet()
+bool CanShowSheet(const SheetContext& sheets)
 {
     auto* manager = juce::MessageManager::getInstanceWithoutCreating();
-    return sheetScript != nullptr || (manager != nullptr && manager->isThisTheMessageThread() && sheetHost != nullptr);
+    return sheets.script != nullptr
+           || (manager != nullptr && manager->isThisTheMessageThread() && sheets.host != nullptr);
 }
 
 app::UiPrompts::Icon PromptIconOf(juce::MessageBoxIconType icon)
@@ -40,44 +37,30 @@ app::UiPrompts::Icon PromptIconOf(juce::MessageBoxIconType icon)
     return app::UiPrompts::Icon::Info;
 }
 
-std::unique_ptr<pkSheet> MakeMessageSheet(const juce::String& title, const juce::String& message,
-                                          const juce::String& primary, const juce::String& secondary)
+std::unique_ptr<pkSheet> MakeMessageSheet(const SheetContext& sheets, const juce::String& title,
+                                          const juce::String& message, const juce::String& primary,
+                                          const juce::String& secondary)
 {
-    auto sheet = std::make_unique<pkSheet>();
+    auto sheet = std::make_unique<pkSheet>(sheets);
     sheet->SetContent(title, message);
     sheet->SetButtons(primary, secondary);
     return sheet;
 }
 }
 
-void RegisterSheetHost(juce::Component* host, const skin::SkinManager* skin)
+juce::Font SheetSkinFont(const skin::SkinManager* skin, bool bold, float height)
 {
-    sheetHost = host;
-    sheetSkin = skin;
-}
-
-juce::Component* GetSheetHost()
-{
-    return sheetHost.getComponent();
-}
-
-const skin::SkinManager* GetSheetSkin()
-{
-    return sheetSkin;
-}
-
-juce::Font SheetSkinFont(bool bold, float height)
-{
-    const auto* fonts = sheetSkin != nullptr ? sheetSkin->FindSection("FontsSkin") : nullptr;
+    const auto* fonts = skin != nullptr ? skin->FindSection("FontsSkin") : nullptr;
     if (fonts != nullptr)
-        if (auto typeface = sheetSkin->GetTypeface(fonts->getStringAttribute(bold ? "bold" : "regular")))
+        if (auto typeface = skin->GetTypeface(fonts->getStringAttribute(bold ? "bold" : "regular")))
             return juce::Font(typeface).withHeight(height);
     return juce::Font(height);
 }
 
-std::unique_ptr<RectTextButton> CreateSheetButton(const juce::String& widgetName, const juce::String& label)
+std::unique_ptr<RectTextButton> CreateSheetButton(const skin::SkinManager* skin, const juce::String& widgetName,
+                                                  const juce::String& label)
 {
-    const auto* section = SheetSection();
+    const auto* section = SheetSection(skin);
     if (section == nullptr)
         return nullptr;
     const juce::XmlElement* widget = nullptr;
@@ -89,7 +72,7 @@ std::unique_ptr<RectTextButton> CreateSheetButton(const juce::String& widgetName
         }
     if (widget == nullptr)
         return nullptr;
-    auto button = BuildPakrunButtonFromWidget(sheetSkin, widget);
+    auto button = BuildPakrunButtonFromWidget(skin, widget);
     button->SetText(label);
     button->setWantsKeyboardFocus(false);
     button->getProperties().set("faceX", -button->getX());
@@ -106,19 +89,20 @@ void PlaceButtonFace(juce::Component* button, int x, int y)
     button->setTopLeftPosition(x - faceX, y - faceY);
 }
 
-pkSheet::pkSheet()
+pkSheet::pkSheet(const SheetContext& sheets) : m_sheets(sheets)
 {
     setComponentID("transfer.sheet");
     setOpaque(false);
     setWantsKeyboardFocus(true);
-    const auto* root = sheetSkin != nullptr ? sheetSkin->GetRoot() : nullptr;
+    const auto* skin = m_sheets.skin;
+    const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
     if (root == nullptr)
         return;
     for (const auto* child : root->getChildIterator())
         if (child->getTagName().equalsIgnoreCase("FontsSkin"))
         {
-            m_regular = sheetSkin->GetTypeface(child->getStringAttribute("regular"));
-            m_bold = sheetSkin->GetTypeface(child->getStringAttribute("bold"));
+            m_regular = skin->GetTypeface(child->getStringAttribute("regular"));
+            m_bold = skin->GetTypeface(child->getStringAttribute("bold"));
             break;
         }
 }
@@ -162,11 +146,6 @@ void pkSheet::AddFieldRow(const juce::String& label, const std::vector<juce::Com
         }
 }
 
-void pkSheet::SetScript(Script script)
-{
-    sheetScript = std::move(script);
-}
-
 void pkSheet::SetContent(const juce::String& title, const juce::String& message)
 {
     for (const auto& block : ParseSheetContent(title, message))
@@ -175,8 +154,8 @@ void pkSheet::SetContent(const juce::String& title, const juce::String& message)
 
 void pkSheet::SetButtons(const juce::String& primary, const juce::String& secondary)
 {
-    m_primary = CreateSheetButton("btnPrimary", primary);
-    m_secondary = secondary.isNotEmpty() ? CreateSheetButton("btnCancel", secondary) : nullptr;
+    m_primary = CreateSheetButton(m_sheets.skin, "btnPrimary", primary);
+    m_secondary = secondary.isNotEmpty() ? CreateSheetButton(m_sheets.skin, "btnCancel", secondary) : nullptr;
     if (m_primary != nullptr)
         m_primary->setComponentID("transfer.sheet.primary");
     if (m_secondary != nullptr)
@@ -203,13 +182,13 @@ void pkSheet::PlaceOnHost(juce::Component& host)
 
 int pkSheet::RunModal()
 {
-    if (sheetScript)
+    if (m_sheets.script)
     {
         setBounds(0, 0, 850, 538);
         Layout();
-        return sheetScript(*this);
+        return m_sheets.script(*this);
     }
-    auto* host = GetSheetHost();
+    auto* host = m_sheets.host.getComponent();
     if (host == nullptr)
         return 0;
     PlaceOnHost(*host);
@@ -228,8 +207,10 @@ int pkSheet::RunModal()
 
 void pkSheet::ShowAsync(std::unique_ptr<pkSheet> sheet, std::function<void(int)> done)
 {
-    auto* host = GetSheetHost();
-    if (host == nullptr || sheet == nullptr)
+    if (sheet == nullptr)
+        return;
+    auto* host = sheet->m_sheets.host.getComponent();
+    if (host == nullptr)
         return;
     auto* shown = sheet.release();
     shown->PlaceOnHost(*host);
@@ -282,35 +263,36 @@ void pkSheet::buttonClicked(juce::Button* button)
     exitModalState(button == m_primary.get() ? 1 : 0);
 }
 
-void ShowSheetMessage(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
-                      const juce::String& buttonLabel, juce::Component* associated)
+void ShowSheetMessage(const SheetContext& sheets, juce::MessageBoxIconType icon, const juce::String& title,
+                      const juce::String& message, const juce::String& buttonLabel, juce::Component* associated)
 {
-    if (!CanShowSheet())
+    if (!CanShowSheet(sheets))
     {
         app::UiPrompts::Headless().ShowMessage(PromptIconOf(icon), title, message, associated);
         return;
     }
-    MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {})->RunModal();
+    MakeMessageSheet(sheets, title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {})->RunModal();
 }
 
-bool ShowSheetOkCancel(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
-                       const juce::String& okLabel, const juce::String& cancelLabel, juce::Component* associated)
+bool ShowSheetOkCancel(const SheetContext& sheets, juce::MessageBoxIconType icon, const juce::String& title,
+                       const juce::String& message, const juce::String& okLabel, const juce::String& cancelLabel,
+                       juce::Component* associated)
 {
     const auto ok = okLabel.isNotEmpty() ? okLabel : "OK";
     const auto cancel = cancelLabel.isNotEmpty() ? cancelLabel : "Cancel";
-    if (!CanShowSheet())
+    if (!CanShowSheet(sheets))
         return app::UiPrompts::Headless().AskOkCancel(PromptIconOf(icon), title, message, ok, cancel, associated);
-    return MakeMessageSheet(title, message, ok, cancel)->RunModal() == 1;
+    return MakeMessageSheet(sheets, title, message, ok, cancel)->RunModal() == 1;
 }
 
-void ShowSheetMessageAsync(const juce::String& title, const juce::String& message, const juce::String& buttonLabel,
-                           juce::Component* associated)
+void ShowSheetMessageAsync(const SheetContext& sheets, const juce::String& title, const juce::String& message,
+                           const juce::String& buttonLabel, juce::Component* associated)
 {
-    if (!CanShowSheet())
+    if (!CanShowSheet(sheets))
     {
         app::UiPrompts::Headless().ShowMessage(app::UiPrompts::Icon::Warning, title, message, associated);
         return;
     }
-    pkSheet::ShowAsync(MakeMessageSheet(title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {}), {});
+    pkSheet::ShowAsync(MakeMessageSheet(sheets, title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {}), {});
 }
 }

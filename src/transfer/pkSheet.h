@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/buttons/RectTextButton.h"
+#include "transfer/SheetContext.h"
 #include "transfer/SheetMarkup.h"
 #include "transfer/ToolTrace.h"
 #include <functional>
@@ -13,7 +14,7 @@ class SkinManager;
 namespace transfer
 {
 // A message card drawn over a dimmed transfer window: a heading, blocks of wrapped marked-up text and one or two
-// buttons. Shown once (RunModal or ShowAsync), then destroyed. Message thread only.
+// buttons. Shown once (RunModal or ShowAsync) over the context's host, then destroyed. Message thread only.
 class pkSheet : public juce::Component, private juce::Button::Listener
 {
 public:
@@ -30,11 +31,8 @@ public:
         std::vector<juce::Component*> fields;
     };
 
-    // Answers RunModal in place of the player (tests); the sheet is laid out, not shown. Empty: the player.
-    using Script = std::function<int(pkSheet&)>;
-    static void SetScript(Script script);
-
-    pkSheet();
+    // The context outlives the sheet.
+    explicit pkSheet(const SheetContext& sheets);
     ~pkSheet() override;
 
     void AddHeading(const juce::String& text);
@@ -52,7 +50,8 @@ public:
     // Places the blocks, the card and the buttons.
     void Layout();
     // Results: 1 for the primary button or Return, 0 for the secondary one; Escape gives 0 with a secondary
-    // button, else 1. Without a registered window nothing is shown: RunModal answers 0.
+    // button, else 1. Without a host window nothing is shown: RunModal answers 0; the context's script answers in
+    // place of the player.
     int RunModal();
     // Takes ownership of itself: deleted when dismissed, after done is called with the result.
     static void ShowAsync(std::unique_ptr<pkSheet> sheet, std::function<void(int)> done);
@@ -77,29 +76,27 @@ private:
     std::unique_ptr<RectTextButton> m_primary, m_secondary;
     juce::Typeface::Ptr m_regular, m_bold;
     juce::Rectangle<int> m_card;
+    const SheetContext& m_sheets;
     ToolTrace m_trace;
 };
 
 // Creates a sheet button from the skin's "pkSheet" widget; null without the skin or the widget.
-std::unique_ptr<RectTextButton> CreateSheetButton(const juce::String& widgetName, const juce::String& label);
+std::unique_ptr<RectTextButton> CreateSheetButton(const skin::SkinManager* skin, const juce::String& widgetName,
+                                                  const juce::String& label);
 // Moves the button so that its face lands at (x, y).
 void PlaceButtonFace(juce::Component* button, int x, int y);
 
-// The open transfer window and its skin, where sheets are shown; both null while no window is open.
-void RegisterSheetHost(juce::Component* host, const skin::SkinManager* skin);
-juce::Component* GetSheetHost();
-// The registered skin, or null.
-const skin::SkinManager* GetSheetSkin();
-// The registered skin's regular or bold typeface at the height; the default font without it.
-juce::Font SheetSkinFont(bool bold, float height);
+// The skin's regular or bold typeface at the height; the default font without it.
+juce::Font SheetSkinFont(const skin::SkinManager* skin, bool bold, float height);
 
-// A message with one button: a sheet over the transfer window, else the program's message box.
-void ShowSheetMessage(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
-                      const juce::String& buttonLabel, juce::Component* associated);
+// A message with one button: a sheet over the context's transfer window, else the program's message box.
+void ShowSheetMessage(const SheetContext& sheets, juce::MessageBoxIconType icon, const juce::String& title,
+                      const juce::String& message, const juce::String& buttonLabel, juce::Component* associated);
 // An OK/Cancel question; true for OK.
-bool ShowSheetOkCancel(juce::MessageBoxIconType icon, const juce::String& title, const juce::String& message,
-                       const juce::String& okLabel, const juce::String& cancelLabel, juce::Component* associated);
+bool ShowSheetOkCancel(const SheetContext& sheets, juce::MessageBoxIconType icon, const juce::String& title,
+                       const juce::String& message, const juce::String& okLabel, const juce::String& cancelLabel,
+                       juce::Component* associated);
 // The message without waiting for it to be dismissed.
-void ShowSheetMessageAsync(const juce::String& title, const juce::String& message, const juce::String& buttonLabel,
-                           juce::Component* associated);
+void ShowSheetMessageAsync(const SheetContext& sheets, const juce::String& title, const juce::String& message,
+                           const juce::String& buttonLabel, juce::Component* associated);
 }

@@ -3,7 +3,7 @@
 
 namespace transfer
 {
-pkTextPanel::pkTextPanel()
+pkTextPanel::pkTextPanel(const skin::SkinManager* skin) : m_skin(skin)
 {
     setName("textPanel");
     setComponentID("transfer.textPanel");
@@ -36,7 +36,7 @@ void pkTextPanel::SetNotes(const juce::String& text, juce::Rectangle<int> bounds
         m_notes->setScrollbarsShown(true);
         m_notes->setWantsKeyboardFocus(false);
         m_notes->setIndents(14, 10);
-        const auto font = SheetSkinFont(false, 15.2f);
+        const auto font = SheetSkinFont(m_skin, false, 15.2f);
         m_notes->setFont(font);
         m_notes->setLineSpacing(juce::jmax(1.0f, 18.0f / font.getHeight()));
         m_notes->setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff0c0c0c));
@@ -54,7 +54,7 @@ void pkTextPanel::SetNotes(const juce::String& text, juce::Rectangle<int> bounds
 
 void pkTextPanel::SetButtons(const juce::String& primary, const juce::String& secondary, bool gray)
 {
-    m_primary = CreateSheetButton(gray ? "btnPrimaryGray" : "btnPrimary", primary);
+    m_primary = CreateSheetButton(m_skin, gray ? "btnPrimaryGray" : "btnPrimary", primary);
     if (m_primary != nullptr)
     {
         m_primary->setComponentID("transfer.textPanel.primary");
@@ -67,7 +67,7 @@ void pkTextPanel::SetButtons(const juce::String& primary, const juce::String& se
         PlaceButtonFace(m_primary.get(), 265, 456);
         return;
     }
-    m_secondary = CreateSheetButton("btnCancel", secondary);
+    m_secondary = CreateSheetButton(m_skin, "btnCancel", secondary);
     if (m_secondary != nullptr)
     {
         m_secondary->setComponentID("transfer.textPanel.secondary");
@@ -81,9 +81,9 @@ void pkTextPanel::SetButtons(const juce::String& primary, const juce::String& se
 void pkTextPanel::paint(juce::Graphics& g)
 {
     g.setColour(juce::Colour(0xffd2d2d2));
-    g.setFont(SheetSkinFont(true, 21.1f));
+    g.setFont(SheetSkinFont(m_skin, true, 21.1f));
     g.drawText(m_heading, 25, 20, 560, 22, juce::Justification::centredLeft, false);
-    g.setFont(SheetSkinFont(false, 16.4f));
+    g.setFont(SheetSkinFont(m_skin, false, 16.4f));
     for (const auto& line : m_lines)
     {
         g.setColour(line.colour);

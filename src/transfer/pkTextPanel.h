@@ -4,6 +4,11 @@
 #include <memory>
 #include <vector>
 
+namespace skin
+{
+class SkinManager;
+}
+
 namespace transfer
 {
 // A panel of text over the transfer window: a heading, a line under it, a scrolling notes field and one or two
@@ -23,7 +28,8 @@ public:
         int y = kLineY;
     };
 
-    pkTextPanel();
+    // Its fonts and buttons come from the skin (not owned; null for the defaults).
+    explicit pkTextPanel(const skin::SkinManager* skin);
 
     void SetHeading(const juce::String& text);
     const juce::String& GetHeading() const { return m_heading; }
@@ -48,6 +54,7 @@ private:
     void Okay();
     void Cancel();
 
+    const skin::SkinManager* m_skin;
     juce::String m_heading;
     std::vector<Line> m_lines;
     std::unique_ptr<juce::TextEditor> m_notes;

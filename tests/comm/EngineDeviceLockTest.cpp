@@ -18,7 +18,7 @@ class DeviceLockName : public ::testing::TestWithParam<LockNameCase>
 TEST_P(DeviceLockName, IsBuiltFromModelAndPorts)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(comm::BuildDeviceLockName(c.model, c.input, c.output), juce::String(c.expected));
+    EXPECT_EQ(comm::BuildDeviceLockName(c.model, c.input, c.output, {}), juce::String(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -30,14 +30,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace
 {
-// Runs the check in a child process, which stands for a second application instance.
-bool CheckFromOtherProcess(const juce::String& input, const juce::String& output)
+// Runs the check in a child process, which stands for a second application instance with the same ports kept
+// in process.
+bool CheckFromOtherProcess(const juce::String& input, const juce::String& output,
+                           const comm::InProcessPorts& inProcess = {})
 {
     const pid_t pid = fork();
     if (pid == 0)
     {
         comm::DeviceLockHolder holder;
-        _exit(comm::CheckDeviceInUse(holder, 16, input, output, nullptr) ? 0 : 1);
+        _exit(comm::CheckDeviceInUse(holder, 16, input, output, inProcess, nullptr) ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -50,11 +52,12 @@ juce::String UniquePortName()
 }
 
 // The lock files stay behind after use; remove the ones a test made.
-void RemoveLockFiles(const juce::String& input, std::initializer_list<const char*> outputs)
+void RemoveLockFiles(const juce::String& input, std::initializer_list<const char*> outputs,
+                     const comm::InProcessPorts& inProcess = {})
 {
     for (auto folder : { "/var/tmp", "/tmp" })
         for (auto output : outputs)
-            juce::File(folder).getChildFile(comm::BuildDeviceLockName(16, input, output)).deleteFile();
+            juce::File(folder).getChildFile(comm::BuildDeviceLockName(16, input, output, inProcess)).deleteFile();
 }
 }
 
@@ -62,7 +65,7 @@ TEST(DeviceInUseLock, SecondProcessIsRefusedWhileHeld)
 {
     const auto input = UniquePortName();
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", {}, nullptr));
     EXPECT_FALSE(CheckFromOtherProcess(input, "Out"));
     EXPECT_TRUE(CheckFromOtherProcess(input, "Other Out")) << "another port pair is another device";
     holder.reset();
@@ -74,8 +77,8 @@ TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
 {
     const auto input = UniquePortName();
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
-    EXPECT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", {}, nullptr));
+    EXPECT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", {}, nullptr));
     EXPECT_NE(holder, nullptr);
     holder.reset();
     RemoveLockFiles(input, { "Out" });
@@ -85,12 +88,16 @@ TEST(DeviceInUseLock, RecheckThroughSameHolderSucceeds)
 TEST(DeviceInUseLock, PortKeptInProcessIsNotSharedWithOtherInstances)
 {
     const auto input = UniquePortName();
-    comm::KeepDeviceLockInProcess(input);
-    EXPECT_TRUE(comm::BuildDeviceLockName(16, input, "Out").endsWith("." + juce::String((juce::int64) getpid())));
+    comm::InProcessPorts inProcess;
+    inProcess.Keep(input);
+    EXPECT_TRUE(
+        comm::BuildDeviceLockName(16, input, "Out", inProcess).endsWith("." + juce::String((juce::int64) getpid())));
     comm::DeviceLockHolder holder;
-    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", nullptr));
-    EXPECT_TRUE(CheckFromOtherProcess(input, "Out")) << "the other instance's lock carries its own process id";
-    EXPECT_FALSE(comm::BuildDeviceLockName(16, UniquePortName(), "Out").contains(juce::String((juce::int64) getpid())));
+    ASSERT_TRUE(comm::CheckDeviceInUse(holder, 16, input, "Out", inProcess, nullptr));
+    EXPECT_TRUE(CheckFromOtherProcess(input, "Out", inProcess))
+        << "the other instance's lock carries its own process id";
+    EXPECT_FALSE(comm::BuildDeviceLockName(16, UniquePortName(), "Out", inProcess)
+                     .contains(juce::String((juce::int64) getpid())));
     holder.reset();
-    RemoveLockFiles(input, { "Out" });
+    RemoveLockFiles(input, { "Out" }, inProcess);
 }

@@ -174,7 +174,7 @@ public:
             close(release[1]);
             comm::DeviceLockHolder other;
             const char taken =
-                comm::CheckDeviceInUse(other, 16, "Kestrel Virtual 1", "Kestrel Virtual 1", nullptr) ? 1 : 0;
+                comm::CheckDeviceInUse(other, 16, "Kestrel Virtual 1", "Kestrel Virtual 1", {}, nullptr) ? 1 : 0;
             char ignored = 0;
             if (write(held[1], &taken, 1) == 1)
                 (void) !read(release[0], &ignored, 1); // returns when the parent closes its end

@@ -106,7 +106,7 @@ TEST(Fft, MatchesLongDoubleReferenceForEveryPowerOfTwo)
     {
         SCOPED_TRACE(L);
         const size_t n = size_t(1) << L;
-        auto fft = FFT::Obtain(L);
+        auto fft = FFT().Obtain(L);
         ASSERT_NE(fft, nullptr);
         const auto input = RandomComplex(n, static_cast<uint32_t>(L + 1));
         std::vector<double> forward(2 * n), back(2 * n);
@@ -136,7 +136,7 @@ TEST(Fft, MatchesLongDoubleReferenceForEveryPowerOfTwo)
 
 TEST(Fft, ImpulseConstantAndSinglePoint)
 {
-    auto fft = FFT::Obtain(10);
+    auto fft = FFT().Obtain(10);
     const size_t n = 1024;
     std::vector<double> impulse(2 * n, 0.0), spectrum(2 * n), back(2 * n);
     impulse[0] = 1.0;
@@ -158,7 +158,7 @@ TEST(Fft, ImpulseConstantAndSinglePoint)
     for (size_t k = 2; k < 2 * n; ++k)
         EXPECT_NEAR(constant[k], 0.0, 1e-12) << k;
 
-    auto one = FFT::Obtain(0);
+    auto one = FFT().Obtain(0);
     const double in[2] = { 3.5, -2.0 };
     double out[2] = {};
     one->TransformComplex(in, out, false);
@@ -169,7 +169,7 @@ TEST(Fft, ImpulseConstantAndSinglePoint)
 TEST(Fft, RealTransformsUseThePackedLayout)
 {
     const size_t n = 256;
-    auto fft = FFT::Obtain(8);
+    auto fft = FFT().Obtain(8);
     std::mt19937 random(11);
     std::uniform_real_distribution<double> uniform(-1.0, 1.0);
     std::vector<double> data(2 * n, 0.0), signal(n);
@@ -216,17 +216,20 @@ struct NoInstance
 
 TEST(Fft, RegistryKeepsEnginesByOrderAndSkipsThoseThatCannotServe)
 {
-    static FFT::EngineImpl<NoInstance> high(7);
-    static FFT::EngineImpl<NoInstance> low(-5);
-    const auto engines = FFT::Engines();
-    ASSERT_GE(engines.size(), 3u);
+    FFT::EngineImpl<NoInstance> high(7);
+    FFT::EngineImpl<NoInstance> low(-5);
+    FFT list;
+    list.Add(high);
+    list.Add(low);
+    const auto& engines = list.Engines();
+    ASSERT_EQ(engines.size(), 3u);
     EXPECT_EQ(engines.front(), &high);
     EXPECT_EQ(engines.back(), &low);
     for (size_t i = 1; i < engines.size(); ++i)
         EXPECT_GE(engines[i - 1]->Order(), engines[i]->Order());
-    auto instance = FFT::Obtain(14);
+    auto instance = list.Obtain(14);
     ASSERT_NE(instance, nullptr);
     EXPECT_NE(dynamic_cast<LUM::dsp::FFTFallback*>(instance.get()), nullptr);
-    EXPECT_EQ(FFT::Obtain(40), nullptr);
+    EXPECT_EQ(list.Obtain(40), nullptr);
 }
 }

@@ -20,15 +20,15 @@ struct EmulatedRig
     explicit EmulatedRig(int deviceCount = 1)
         : backend(std::make_shared<emulator::VirtualKestrelBackend>(deviceCount, clock))
     {
-        // The device lock is named for this process, as the editor does for its emulated Kestrels: test
-        // processes running side by side would otherwise find each other's lock taken.
-        for (const auto& name : backend->PortNames())
-            comm::KeepDeviceLockInProcess(name);
         settings = std::make_unique<app::KvGlobalConfiguration>(
             prompts, app::SettingsLocations { temp.child("config"), temp.child("docs") });
         settings->m_midiIn = "Kestrel Virtual 1";
         settings->m_midiOut = "Kestrel Virtual 1";
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        // The device lock is named for this process, as the editor does for its emulated Kestrels: test
+        // processes running side by side would otherwise find each other's lock taken.
+        for (const auto& name : backend->PortNames())
+            engine->GetInProcessPorts().Keep(name);
         engine->SetSysExModel(comm::MODEL_KESTREL);
 
         device::DeviceManagerLinks links;

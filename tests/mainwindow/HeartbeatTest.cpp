@@ -185,8 +185,8 @@ TEST_F(HeartbeatPause, RefusedWithMessageWhileADialogIsOpen)
 TEST_F(HeartbeatPause, PauseReleasesTheDeviceLockAndResumeTakesItAgain)
 {
     Connect();
-    ASSERT_TRUE(
-        comm::CheckDeviceInUse(rig.deviceLock, comm::MODEL_KESTREL, "Kestrel Virtual 1", "Kestrel Virtual 1", nullptr));
+    ASSERT_TRUE(comm::CheckDeviceInUse(rig.deviceLock, comm::MODEL_KESTREL, "Kestrel Virtual 1", "Kestrel Virtual 1",
+                                       rig.engine->GetInProcessPorts(), nullptr));
     heartbeat.RequestPauseToggle();
     TickAfter(33);
     EXPECT_TRUE(rig.engine->IsCommPaused());

@@ -62,7 +62,6 @@ TEST(ImageDepot, NamesAreExactAndFirstRecordWins)
 
 TEST(ImageDepot, MissingCursorImageUsesThePlaceholder)
 {
-    juce::ImageCache::releaseUnusedImages();
     skintest::ArchiveBuilder archive;
     archive.Add("__components.xml", skintest::ValidSkinXml())
         .Add("missing_image_release.png", skintest::PngBytes(7, 7, juce::Colours::orange));

@@ -16,9 +16,6 @@ juce::MemoryBlock Bytes(const juce::String& text)
 class SkinLoading : public ::testing::Test
 {
 protected:
-    // Images live in the process-wide cache; start every test without the ones earlier tests left.
-    void SetUp() override { juce::ImageCache::releaseUnusedImages(); }
-
     juce::Result Load(const ArchiveBuilder& archive)
     {
         const auto zip = archive.Build();
@@ -193,6 +190,26 @@ TEST_F(SkinLoading, MissingImageWithoutPlaceholderIsInvalid)
 {
     ASSERT_TRUE(Load(ValidArchive()).wasOk());
     EXPECT_FALSE(m_skin.GetImageNamed("not/there.png").isValid());
+}
+
+// Two skins in one program (the editor's and the transfer tool's) each serve their own images only.
+TEST_F(SkinLoading, ImagesStayWithTheSkinThatLoadedThem)
+{
+    auto archive = ValidArchive();
+    archive.Add("shared.png", skintest::PngBytes(3, 3, juce::Colours::red))
+        .Add("first-only.png", skintest::PngBytes(3, 3, juce::Colours::green))
+        .Add("missing_image_release.png", skintest::PngBytes(3, 3, juce::Colours::magenta));
+    ASSERT_TRUE(Load(archive).wasOk());
+    auto otherArchive = ValidArchive();
+    otherArchive.Add("shared.png", skintest::PngBytes(4, 4, juce::Colours::blue));
+    const auto zip = otherArchive.Build();
+    SkinManager other;
+    ASSERT_TRUE(LoadSkinFromArchive(other, zip.getData(), zip.getSize()).wasOk());
+
+    EXPECT_EQ(m_skin.GetImageNamed("shared.png").getPixelAt(1, 1), juce::Colours::red);
+    EXPECT_EQ(other.GetImageNamed("shared.png").getPixelAt(1, 1), juce::Colours::blue);
+    EXPECT_FALSE(other.GetImageNamed("first-only.png").isValid()) << "neither the first skin's image";
+    EXPECT_FALSE(other.GetImageNamed("not/there.png").isValid()) << "nor its placeholder";
 }
 
 TEST_F(SkinLoading, OversizedOrBrokenImagesAreSkipped)

@@ -15,20 +15,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-        transfer::pkSheet::SetScript([this](transfer::pkSheet& sheet) {
+        sheetContext.script = [this](transfer::pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
             alerts.add(texts.joinIntoString(" | "));
             return 1;
-        });
+        };
     }
-    void TearDown() override { transfer::pkSheet::SetScript({}); }
 
     std::unique_ptr<KestrelBackupDialog> Make(bool markII, int major, int minor = 0, int firstPreset = 0,
                                               int memory = -1)
     {
-        auto panel = std::make_unique<KestrelBackupDialog>(&skin);
+        auto panel = std::make_unique<KestrelBackupDialog>(&skin, sheetContext);
         comm::FirmwareVersionInfo version;
         version.model = 16;
         version.major = static_cast<juce::uint32>(major);
@@ -50,6 +49,7 @@ protected:
     }
 
     skin::SkinManager skin;
+    transfer::SheetContext sheetContext;
     juce::StringArray alerts;
 };
 }

@@ -238,7 +238,8 @@ TEST(FirmwareOffer, PackageNotesAndCloseGuard)
 {
     const juce::MemoryBlock pdf("%PDF-1.4 notes", 14);
     RecordingLauncher launcher;
-    KestrelMultiFirmwarePanel panel(&launcher);
+    SheetContext sheetContext;
+    KestrelMultiFirmwarePanel panel(sheetContext, &launcher);
     panel.zipData = ZipOf({ { "one.syx", sendblocks::Firmware(0x7D, 1) }, { "docs/one.pdf", pdf } });
     panel.offer = OfferOf(33, 0);
     panel.offer.productName = "Kestrel";
@@ -249,13 +250,13 @@ TEST(FirmwareOffer, PackageNotesAndCloseGuard)
 
     juce::StringArray sheets;
     int answer = 0;
-    pkSheet::SetScript([&](pkSheet& sheet) {
+    sheetContext.script = [&](pkSheet& sheet) {
         juce::StringArray texts;
         for (const auto& block : sheet.GetBlocks())
             texts.add(block.text);
         sheets.add(texts.joinIntoString(" | "));
         return answer;
-    });
+    };
     // A click arrives as a message.
     const auto click = [](juce::Button& button) {
         button.triggerClick();
@@ -274,7 +275,6 @@ TEST(FirmwareOffer, PackageNotesAndCloseGuard)
     sheets.clear();
     panel.RefreshRows(true, false, true, 0.5);
     click(*panel.GetCloseButton());
-    pkSheet::SetScript({});
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(sheets[0].contains("A file is currently being sent to the Kestrel.")) << sheets[0];
     EXPECT_FALSE(panel.Validate());

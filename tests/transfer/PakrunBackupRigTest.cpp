@@ -28,25 +28,25 @@ class BackupRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kBackupPort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         pkSheetTexts().clear();
         SheetAnswer() = 1;
-        transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+        sheetContext.script = [](transfer::pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
             pkSheetTexts().add(texts.joinIntoString(" | "));
             return SheetAnswer();
-        });
+        };
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kBackupPort);
         ASSERT_TRUE(engine->OpenPorts(kBackupPort, kBackupPort, true));
     }
 
     void TearDown() override
     {
-        transfer::pkSheet::SetScript({});
+        sheetContext.script = nullptr;
         dialog.reset();
         engine.reset();
     }
@@ -67,13 +67,14 @@ protected:
     void Open(bool markII, const juce::File& receiveFolder)
     {
         Device().SetMarkII(markII);
-        device.CreatePanels(&skin);
+        device.CreatePanels(&skin, sheetContext);
         transfer::PakrunLinks links;
         links.engine = engine.get();
         links.skin = &skin;
         links.look = &look;
         links.clock = &clock;
         links.applicationData = folder.child("data");
+        links.sheets = &sheetContext;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SetModelTable(device.GetModels(), { &device });
@@ -169,6 +170,7 @@ protected:
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     skin::SkinManager skin;
     transfer::PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     std::unique_ptr<comm::MidiProcessing> engine;
     transfer::KestrelDevice device;
     std::unique_ptr<PakrunDialog> dialog;
@@ -250,13 +252,13 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
     EXPECT_EQ(CountOf(system, 0x51), 1);
 
     // The bank goes back to bank A through the send path, then is backed up again: the same bytes.
-    transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+    sheetContext.script = [](transfer::pkSheet& sheet) {
         for (auto* child : sheet.getChildren())
             if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
                 banks != nullptr && child->getName() == "bankChooser")
                 banks->setSelectedId(1, juce::sendNotificationSync);
         return 1;
-    });
+    };
     dialog->SetSendMode(true);
     dialog->filesDropped(juce::StringArray(files[0].getFullPathName()), 10, 10);
     ASSERT_FALSE(dialog->GetSendData().isEmpty());

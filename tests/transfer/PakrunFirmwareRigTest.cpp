@@ -48,24 +48,24 @@ protected:
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        comm::KeepDeviceLockInProcess(kFirmwarePort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kFirmwarePort);
         ASSERT_TRUE(engine->OpenPorts(kFirmwarePort, kFirmwarePort, true));
         settings.setValue(online::kUpdateSiteKey, site.baseUrl());
-        pkSheet::SetScript([this](pkSheet& sheet) {
+        sheetContext.script = [this](pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
             sheets.add(texts.joinIntoString(" | "));
             return answer;
-        });
+        };
     }
 
     void TearDown() override
     {
-        pkSheet::SetScript({});
+        sheetContext.script = nullptr;
         dialog.reset();
         engine.reset();
     }
@@ -106,9 +106,10 @@ protected:
         links.look = &look;
         links.clock = &clock;
         links.applicationData = folder.child("data");
+        links.sheets = &sheetContext;
         links.siteSettings = &settings;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
-        device.CreatePanels(&skin);
+        device.CreatePanels(&skin, sheetContext);
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SetModelTable(device.GetModels(), { &device });
         dialog->SelectModel(device.GetModels()[0], &device);
@@ -163,6 +164,7 @@ protected:
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     skin::SkinManager skin;
     transfer::PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     std::unique_ptr<comm::MidiProcessing> engine;
     transfer::KestrelDevice device;
     std::unique_ptr<PakrunDialog> dialog;

@@ -25,10 +25,10 @@ class PakrunRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kPort);
         ASSERT_TRUE(LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kPort);
         ASSERT_TRUE(engine->OpenPorts(kPort, kPort, true));
     }
 
@@ -46,6 +46,7 @@ protected:
         links.look = &look;
         links.clock = &clock;
         links.applicationData = folder.get();
+        links.sheets = &sheetContext;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SelectModel(device.GetModels()[0], &device);
@@ -85,6 +86,7 @@ protected:
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     skin::SkinManager skin;
     PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     std::unique_ptr<comm::MidiProcessing> engine;
     KestrelDevice device;
     std::unique_ptr<PakrunDialog> dialog;
@@ -263,7 +265,7 @@ TEST_F(PakrunRig, AModelChosenInTheWindowLeavesTheEnginesModelAlone)
 TEST_F(PakrunRig, MissingFoldersBecomeTheHomeFolder)
 {
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory).getFullPathName();
-    device.CreatePanels(&skin);
+    device.CreatePanels(&skin, sheetContext);
     for (const bool deleted : { false, true })
     {
         SCOPED_TRACE(deleted ? "deleted folder" : "fresh settings");

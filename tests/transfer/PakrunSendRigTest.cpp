@@ -32,13 +32,13 @@ class SendRig : public testing::Test
 protected:
     void SetUp() override
     {
-        comm::KeepDeviceLockInProcess(kSendPort);
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
         look.LoadSkin();
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
+        engine->GetInProcessPorts().Keep(kSendPort);
         ASSERT_TRUE(engine->OpenPorts(kSendPort, kSendPort, true));
         Device().SetMarkII(true);
-        pkSheet::SetScript([this](pkSheet& sheet) {
+        sheetContext.script = [this](pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
@@ -46,13 +46,14 @@ protected:
             if (auto* banks = FindBanks(sheet); banks != nullptr && bankItem > 0)
                 banks->setSelectedId(bankItem, juce::sendNotificationSync);
             return answer;
-        });
+        };
         transfer::PakrunLinks links;
         links.engine = engine.get();
         links.skin = &skin;
         links.look = &look;
         links.clock = &clock;
         links.applicationData = folder.child("data");
+        links.sheets = &sheetContext;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
         links.prompts = &prompts;
         dialog = std::make_unique<PakrunDialog>(links);
@@ -64,7 +65,7 @@ protected:
 
     void TearDown() override
     {
-        pkSheet::SetScript({});
+        sheetContext.script = nullptr;
         dialog.reset();
         engine.reset();
     }
@@ -115,6 +116,7 @@ protected:
         std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
     skin::SkinManager skin;
     transfer::PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     std::unique_ptr<comm::MidiProcessing> engine;
     transfer::KestrelDevice device;
     // The window's menus and file choosers answer from here.

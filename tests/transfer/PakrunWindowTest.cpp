@@ -56,12 +56,14 @@ protected:
         links.skin = &skin;
         links.look = &look;
         links.applicationData = folder.get();
+        links.sheets = &sheetContext;
         dialog = std::make_unique<PakrunDialog>(links);
     }
 
     testsupport::TempFolder folder;
     skin::SkinManager skin;
     PakrunLookAndFeel look { &skin };
+    transfer::SheetContext sheetContext;
     std::unique_ptr<PakrunDialog> dialog;
 };
 }
@@ -71,7 +73,7 @@ TEST_F(PakrunWindow, WidgetsSitAtTheirSkinBounds)
 {
     EXPECT_EQ(dialog->getWidth(), 850);
     EXPECT_EQ(dialog->getHeight(), 538);
-    EXPECT_EQ(GetSheetHost(), dialog.get());
+    EXPECT_EQ(sheetContext.host.getComponent(), dialog.get());
     const auto* section = skin.FindSection("PakrunDialog");
     ASSERT_NE(section, nullptr);
     int checked = 0;
@@ -98,7 +100,7 @@ TEST_F(PakrunWindow, WidgetsSitAtTheirSkinBounds)
     // Nothing of the tool's own update shows.
     EXPECT_FALSE(dialog->FindWidget("btnCheckUpdate")->isVisible());
     dialog.reset();
-    EXPECT_EQ(GetSheetHost(), nullptr);
+    EXPECT_EQ(sheetContext.host.getComponent(), nullptr);
 }
 
 // The release-notes link follows the version line of the footer, at its measured width.
@@ -135,6 +137,7 @@ TEST_F(PakrunWindow, SkipListRoundTripsThroughTheSettingsFile)
     PakrunLinks links;
     links.skin = &skin;
     links.applicationData = folder.get();
+    links.sheets = &sheetContext;
     PakrunDialog again(links);
     ASSERT_EQ(again.Firmware().GetSkipList().size(), 1u);
     EXPECT_EQ(again.Firmware().GetSkipList()[0].major, 33);
@@ -179,6 +182,7 @@ TEST_F(PakrunWindow, HelpLinksOpenPagesOfTheMakersSite)
         links.skin = &skin;
         links.look = &look;
         links.applicationData = folder.get();
+        links.sheets = &sheetContext;
         links.launcher = &launcher;
         links.siteSettings = site.setting != nullptr ? &settings : nullptr;
         dialog.reset();

@@ -31,11 +31,12 @@ struct ColumnPanel : transfer::pkBackupPanel
 };
 
 // A backup panel for a Kestrel on firmware 32 built from the skin text.
-std::unique_ptr<transfer::KestrelBackupDialog> PanelFrom(skin::SkinManager& skin, const char* text)
+std::unique_ptr<transfer::KestrelBackupDialog> PanelFrom(skin::SkinManager& skin, const transfer::SheetContext& sheets,
+                                                         const char* text)
 {
     const juce::MemoryBlock bytes(text, strlen(text));
     EXPECT_TRUE(skin.LoadSkin(&bytes).wasOk());
-    auto panel = std::make_unique<transfer::KestrelBackupDialog>(&skin);
+    auto panel = std::make_unique<transfer::KestrelBackupDialog>(&skin, sheets);
     comm::FirmwareVersionInfo version;
     version.model = 16;
     version.major = 32;
@@ -51,9 +52,7 @@ TEST(TextPanel, ButtonsAndKeys)
 {
     skin::SkinManager skin;
     ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-    juce::Component host;
-    transfer::RegisterSheetHost(&host, &skin);
-    transfer::pkTextPanel panel;
+    transfer::pkTextPanel panel(&skin);
     PanelCalls listener;
     panel.SetListener(&listener);
     EXPECT_EQ(panel.getBounds(), juce::Rectangle<int>(229, 8, 610, 502));
@@ -74,7 +73,6 @@ TEST(TextPanel, ButtonsAndKeys)
     EXPECT_EQ(panel.GetPrimaryButton()->getX() + 3, 265);
     EXPECT_TRUE(panel.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_EQ(listener.calls, juce::StringArray({ "okay" }));
-    transfer::RegisterSheetHost(nullptr, nullptr);
 }
 
 // The info button is a circle filling its 18 x 18 bounds with an "i" in the middle.
@@ -100,7 +98,8 @@ TEST(InfoButton, CircleWithAnI)
 TEST(BackupFrame, ButtonsHeadingAndLayoutFromTheSkin)
 {
     skin::SkinManager skin;
-    const auto panel = PanelFrom(skin, R"xml(<SKIN skin="x.zip" skinEngineVersion="2.0">
+    const transfer::SheetContext sheets;
+    const auto panel = PanelFrom(skin, sheets, R"xml(<SKIN skin="x.zip" skinEngineVersion="2.0">
           <pkBackupPanel>
             <Widget name="heading" bounds="25,20,560,22" text="CHOOSE WHAT TO BACK UP"/>
             <Widget name="btnOkay" bounds="505,456,80,26" text="OK"/>
@@ -140,7 +139,8 @@ TEST(BackupFrame, ButtonsHeadingAndLayoutFromTheSkin)
 TEST(BackupFrame, ColumnsMakeRoomForDescriptions)
 {
     skin::SkinManager skin;
-    const auto panel = PanelFrom(skin, R"xml(<SKIN skin="x.zip" skinEngineVersion="2.0">
+    const transfer::SheetContext sheets;
+    const auto panel = PanelFrom(skin, sheets, R"xml(<SKIN skin="x.zip" skinEngineVersion="2.0">
           <pkBackupPanel><Widget name="layout" pitch="28" yGrid="96" descY="24"/></pkBackupPanel>
           <KestrelBackupSkin>
             <Widget name="BackUpAllToggle" text="Everything selected below"/>

@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-        transfer::RegisterSheetHost(nullptr, &skin);
-        pkSheet::SetScript([this](pkSheet& sheet) {
+        sheetContext.skin = &skin;
+        sheetContext.script = [this](pkSheet& sheet) {
             juce::StringArray texts;
             for (const auto& block : sheet.GetBlocks())
                 texts.add(block.text);
@@ -40,14 +40,8 @@ protected:
             auto step = steps.front();
             steps.pop_front();
             return step(sheet);
-        });
+        };
         sendblocks::Connect(device, 33, true);
-    }
-
-    void TearDown() override
-    {
-        pkSheet::SetScript({});
-        transfer::RegisterSheetHost(nullptr, nullptr);
     }
 
     // Classifies the block and prepares its send as Begin does.
@@ -55,7 +49,7 @@ protected:
     {
         juce::String text;
         device.ClassifyFile(block, text);
-        return device.SendFile("file.syx", block, plan);
+        return device.SendFile("file.syx", block, plan, sheetContext);
     }
 
     static Step PickBank(int itemId)
@@ -70,6 +64,7 @@ protected:
     }
 
     skin::SkinManager skin;
+    transfer::SheetContext sheetContext;
     KestrelDevice device;
     std::deque<Step> steps;
     juce::StringArray shown;

@@ -194,7 +194,8 @@ TEST(SpinControl, BackupPanelFollowsTheFieldsClick)
 {
     skin::SkinManager skin;
     ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-    transfer::KestrelBackupDialog panel(&skin);
+    const transfer::SheetContext sheets;
+    transfer::KestrelBackupDialog panel(&skin, sheets);
     comm::FirmwareVersionInfo version;
     version.model = 16;
     version.major = 33;

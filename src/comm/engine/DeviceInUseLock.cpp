@@ -1,7 +1,5 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include "app/UiPrompts.h"
-#include <mutex>
-#include <set>
 #include <unistd.h>
 
 namespace comm
@@ -22,49 +20,23 @@ juce::String LockNamePart(const juce::String& portName)
     }
     return part;
 }
-
-struct ProcessLocalPorts
-{
-    std::mutex lock;
-    std::set<juce::String> names;
-};
-
-ProcessLocalPorts& LocalPorts()
-{
-    static ProcessLocalPorts ports;
-    return ports;
-}
-
-bool IsKeptInProcess(const juce::String& inputPortName)
-{
-    auto& ports = LocalPorts();
-    const std::lock_guard<std::mutex> guard(ports.lock);
-    return ports.names.count(inputPortName) > 0;
-}
 }
 
 const char* const kDeviceInUseMessage = "The device you selected is in use by another Quillon application.\n\n"
                                         "Please quit that application before continuing with Corvane.";
 
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
-                                 const juce::String& outputPortName)
+                                 const juce::String& outputPortName, const InProcessPorts& inProcess)
 {
     auto name = "LUM." + juce::String::toHexString((int) (model & 0xFFFF)).toUpperCase() + "."
                 + LockNamePart(inputPortName) + "." + LockNamePart(outputPortName);
-    if (IsKeptInProcess(inputPortName))
+    if (inProcess.Contains(inputPortName))
         name << "." << juce::String((juce::int64) getpid());
     return name;
 }
 
-void KeepDeviceLockInProcess(const juce::String& inputPortName)
-{
-    auto& ports = LocalPorts();
-    const std::lock_guard<std::mutex> guard(ports.lock);
-    ports.names.insert(inputPortName);
-}
-
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
-                      const juce::String& outputPortName, app::UiPrompts* prompts)
+                      const juce::String& outputPortName, const InProcessPorts& inProcess, app::UiPrompts* prompts)
 {
     if (holder != nullptr)
     {
@@ -72,7 +44,8 @@ bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::
         holder.reset();
     }
 
-    holder = std::make_unique<juce::InterProcessLock>(BuildDeviceLockName(model, inputPortName, outputPortName));
+    holder =
+        std::make_unique<juce::InterProcessLock>(BuildDeviceLockName(model, inputPortName, outputPortName, inProcess));
     if (holder->enter(0))
         return true;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/UiPrompts.h"
+#include "comm/ports/InProcessPorts.h"
 #include <juce_core/juce_core.h>
 #include <memory>
 
@@ -11,13 +12,9 @@ using DeviceLockHolder = std::unique_ptr<juce::InterProcessLock>;
 
 // "LUM.<model hex>.<input>.<output>": spaces become "-", and every other character outside
 // [A-Za-z0-9._-] becomes "_", so no port name can move the lock file out of its folder. An input
-// port kept in process adds ".<process id>".
+// port among inProcess adds ".<process id>".
 juce::String BuildDeviceLockName(juce::uint32 model, const juce::String& inputPortName,
-                                 const juce::String& outputPortName);
-
-// Marks a port that only this process can reach (an emulated device): its lock name gets this
-// process's id, so other instances with their own emulated device are not refused.
-void KeepDeviceLockInProcess(const juce::String& inputPortName);
+                                 const juce::String& outputPortName, const InProcessPorts& inProcess);
 
 // The alert that tells the user another application uses the device, titled "Corvane".
 extern const char* const kDeviceInUseMessage;
@@ -25,5 +22,5 @@ extern const char* const kDeviceInUseMessage;
 // Releases what the holder held, then takes the device's lock without waiting. False when another
 // process holds it; prompts, when given, then tell the user so.
 bool CheckDeviceInUse(DeviceLockHolder& holder, juce::uint32 model, const juce::String& inputPortName,
-                      const juce::String& outputPortName, app::UiPrompts* prompts);
+                      const juce::String& outputPortName, const InProcessPorts& inProcess, app::UiPrompts* prompts);
 }

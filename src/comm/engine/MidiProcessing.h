@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include <juce_events/juce_events.h>
 #include "comm/engine/SysExTransaction.h"
+#include "comm/ports/InProcessPorts.h"
 #include "comm/ports/MidiPortBackend.h"
 #include "comm/ports/MidiPortInfo.h"
 #include "comm/ports/MidiPortManager.h"
@@ -74,6 +75,9 @@ public:
     bool GetInputPortName(bool useName, juce::String& name) const;
     bool GetOutputPortName(bool useName, juce::String& name) const;
     MidiPortManager& GetPortManager() { return m_ports; }
+    // The ports of an emulated device, which no other process reaches; the device lock is named for them.
+    InProcessPorts& GetInProcessPorts() { return m_inProcessPorts; }
+    const InProcessPorts& GetInProcessPorts() const { return m_inProcessPorts; }
 
     SysExMultiMsgTimer& GetMultiMsgSender() { return *m_multiMsg; }
     app::Clock& GetClock() const { return m_clock; }
@@ -115,6 +119,7 @@ private:
     ReplyMatcher m_matcher;
 
     MidiPortManager m_ports;
+    InProcessPorts m_inProcessPorts;
     std::unique_ptr<SysExMultiMsgTimer> m_multiMsg;
 
     juce::CriticalSection m_queueLock;

@@ -5,9 +5,9 @@
 
 namespace LUM::dsp
 {
-// Double-precision FFTs of 2^L points through engines registered in one process-wide list, kept
-// sorted by order, highest first. Forward transforms are unnormalised, inverse ones scaled by 1/N.
-// A complex array is N interleaved (real, imaginary) pairs.
+// Double-precision FFTs of 2^L points through a list of engines, kept sorted by order, highest first; the
+// portable engine is always in it. Whoever runs transforms owns its list. Forward transforms are
+// unnormalised, inverse ones scaled by 1/N. A complex array is N interleaved (real, imaginary) pairs.
 class FFT
 {
 public:
@@ -27,8 +27,7 @@ public:
     class Engine
     {
     public:
-        // Registers the engine; engines live for the whole run.
-        explicit Engine(int32_t order);
+        explicit Engine(int32_t order) : m_order(order) {}
         virtual ~Engine() = default;
         // An instance for 2^L points, or null when this engine cannot serve.
         virtual std::unique_ptr<Instance> Create(int32_t L) = 0;
@@ -46,9 +45,21 @@ public:
         std::unique_ptr<Instance> Create(int32_t L) override { return T::Make(L); }
     };
 
-    // The registered engines, highest order first; the portable engine is always among them.
-    static std::vector<Engine*> Engines();
+    // The portable engine alone.
+    FFT();
+    ~FFT();
+    FFT(const FFT&) = delete;
+    FFT& operator=(const FFT&) = delete;
+
+    // Adds an engine (not owned; it outlives this list) in its place by order.
+    void Add(Engine& engine);
+    // The engines, highest order first.
+    const std::vector<Engine*>& Engines() const { return m_engines; }
     // The first instance an engine gives for 2^L points, asking in list order; null when none does.
-    static std::unique_ptr<Instance> Obtain(int32_t L);
+    std::unique_ptr<Instance> Obtain(int32_t L) const;
+
+private:
+    std::unique_ptr<Engine> m_portable;
+    std::vector<Engine*> m_engines;
 };
 }
