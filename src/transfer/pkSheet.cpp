@@ -205,22 +205,6 @@ int pkSheet::RunModal()
     return result;
 }
 
-void pkSheet::ShowAsync(std::unique_ptr<pkSheet> sheet, std::function<void(int)> done)
-{
-    if (sheet == nullptr)
-        return;
-    auto* host = sheet->m_sheets.host.getComponent();
-    if (host == nullptr)
-        return;
-    auto* shown = sheet.release();
-    shown->PlaceOnHost(*host);
-    shown->enterModalState(true, juce::ModalCallbackFunction::create([done](int result) {
-                               if (done)
-                                   done(result);
-                           }),
-                           true);
-}
-
 bool pkSheet::keyPressed(const juce::KeyPress& key)
 {
     if (key == juce::KeyPress::escapeKey)
@@ -283,16 +267,5 @@ bool ShowSheetOkCancel(const SheetContext& sheets, juce::MessageBoxIconType icon
     if (!CanShowSheet(sheets))
         return app::UiPrompts::Headless().AskOkCancel(PromptIconOf(icon), title, message, ok, cancel, associated);
     return MakeMessageSheet(sheets, title, message, ok, cancel)->RunModal() == 1;
-}
-
-void ShowSheetMessageAsync(const SheetContext& sheets, const juce::String& title, const juce::String& message,
-                           const juce::String& buttonLabel, juce::Component* associated)
-{
-    if (!CanShowSheet(sheets))
-    {
-        app::UiPrompts::Headless().ShowMessage(app::UiPrompts::Icon::Warning, title, message, associated);
-        return;
-    }
-    pkSheet::ShowAsync(MakeMessageSheet(sheets, title, message, buttonLabel.isNotEmpty() ? buttonLabel : "OK", {}), {});
 }
 }

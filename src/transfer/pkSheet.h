@@ -14,7 +14,7 @@ class SkinManager;
 namespace transfer
 {
 // A message card drawn over a dimmed transfer window: a heading, blocks of wrapped marked-up text and one or two
-// buttons. Shown once (RunModal or ShowAsync) over the context's host, then destroyed. Message thread only.
+// buttons. Shown once (RunModal) over the context's host, then destroyed. Message thread only.
 class pkSheet : public juce::Component, private juce::Button::Listener
 {
 public:
@@ -53,8 +53,6 @@ public:
     // button, else 1. Without a host window nothing is shown: RunModal answers 0; the context's script answers in
     // place of the player.
     int RunModal();
-    // Takes ownership of itself: deleted when dismissed, after done is called with the result.
-    static void ShowAsync(std::unique_ptr<pkSheet> sheet, std::function<void(int)> done);
 
     const std::vector<Block>& GetBlocks() const { return m_blocks; }
     juce::Rectangle<int> GetCard() const { return m_card; }
@@ -96,7 +94,4 @@ void ShowSheetMessage(const SheetContext& sheets, juce::MessageBoxIconType icon,
 bool ShowSheetOkCancel(const SheetContext& sheets, juce::MessageBoxIconType icon, const juce::String& title,
                        const juce::String& message, const juce::String& okLabel, const juce::String& cancelLabel,
                        juce::Component* associated);
-// The message without waiting for it to be dismissed.
-void ShowSheetMessageAsync(const SheetContext& sheets, const juce::String& title, const juce::String& message,
-                           const juce::String& buttonLabel, juce::Component* associated);
 }
