@@ -2,6 +2,7 @@
 // confirmation accepted on its first choice. The first byte picks the connected Kestrel. A refusal must come
 // with its text and nothing else may; a plan that is not to be sent must hold nothing.
 #include "transfer/KestrelDevice.h"
+#include "transfer/SheetContext.h"
 #include "transfer/pkSheet.h"
 #include <cstdlib>
 
@@ -15,16 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (sendFileRuntime == nullptr)
         sendFileRuntime = new juce::ScopedJuceInitialiser_GUI();
-    static const bool scripted = [] {
-        transfer::pkSheet::SetScript([](transfer::pkSheet& sheet) {
+    // Every confirmation is accepted on its first choice.
+    static transfer::SheetContext sheets = [] {
+        transfer::SheetContext context;
+        context.script = [](transfer::pkSheet& sheet) {
             for (auto* child : sheet.getChildren())
                 if (auto* box = dynamic_cast<juce::ComboBox*>(child); box != nullptr && box->getNumItems() > 0)
                     box->setSelectedItemIndex(0, juce::sendNotificationSync);
             return 1;
-        });
-        return true;
+        };
+        return context;
     }();
-    (void) scripted;
     if (size < 1)
         return 0;
     static const int firmware[] = { 16, 17, 22, 32, 33 };
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kind < transfer::pkDevice::FT_PRESET)
         return 0;
     transfer::TransferPlan plan;
-    if (!device.SendFile("fuzz.syx", block, plan) && !plan.data.isEmpty())
+    if (!device.SendFile("fuzz.syx", block, plan, sheets) && !plan.data.isEmpty())
         std::abort();
     return 0;
 }
