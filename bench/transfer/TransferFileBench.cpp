@@ -17,13 +17,13 @@ void EnsureJuce()
 const juce::MemoryBlock& AllBanksBackup()
 {
     static const juce::MemoryBlock block = [] {
-        juce::MemoryBlock all;
+        juce::MemoryOutputStream all;
         std::vector<uint16_t> words(3400);
         for (size_t i = 0; i < words.size(); ++i)
             words[i] = static_cast<uint16_t>(i * 7919u);
         for (int i = 0; i < 1024; ++i)
             sendblocks::Append(all, emulator::BuildPresetDump(16, (i / 128) & 0x7F, i % 128, words));
-        return all;
+        return all.getMemoryBlock();
     }();
     return block;
 }
