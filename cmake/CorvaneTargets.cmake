@@ -251,12 +251,15 @@ function(corvane_tests folder)
 endfunction()
 
 # corvane_bench_test(<folder> <target>): the test "bench.<folder>" runs the benchmark program once, each benchmark
-# with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own count): a
-# benchmark that crashes, leaks or gives up with an error fails it. It takes no figures.
+# with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own count) and
+# the small workload of bench/support/BenchWorkload.h: a benchmark that crashes, leaks or gives up with an error
+# fails it. It takes no figures.
 function(corvane_bench_test folder target)
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/bench")
   add_test(NAME "bench.${folder}" COMMAND ${target} --benchmark_min_time=0)
-  set_tests_properties("bench.${folder}" PROPERTIES ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                                                    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+  set_tests_properties("bench.${folder}" PROPERTIES
+    ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BENCH_SMALL=1"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()
 
 # corvane_bench(<folder> [DEPENDS <lib>...]): every .cpp under bench/<folder>/ forms bench_<folder>, run once as the

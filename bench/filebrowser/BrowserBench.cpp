@@ -5,15 +5,17 @@
 #include "skin/SkinArchive.h"
 #include "skin/SkinManager.h"
 #include "filebrowser/BrowserListComponent.h"
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 
 // What the file browser costs on a large library: scanning a folder of 2,000 files (presets, cabs, WAVs, ".nam";
 // goal: within 2x of reading the same bytes, BM_ReadSameBytes), rebuilding the rows of a 5,000-entry list as
-// every search keystroke does (goal 16 ms) and sorting 5,000 entries by date (goal 20 ms).
+// every search keystroke does (goal 16 ms) and sorting 5,000 entries by date (goal 20 ms). CI's single run
+// takes a tenth of each.
 namespace
 {
-constexpr int kFilesPerKind = 500;
-constexpr int kListEntries = 5000;
+const int kFilesPerKind = benchworkload::Pick(500, 50);
+const int kListEntries = benchworkload::Pick(5000, 500);
 
 void EnsureJuce()
 {

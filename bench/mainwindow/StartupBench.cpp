@@ -1,3 +1,4 @@
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 #include <juce_core/juce_core.h>
 #include <juce_data_structures/juce_data_structures.h>
@@ -172,7 +173,8 @@ private:
 // Alternates hello-world starts with an editor start, so all see the same machine load: the 400 x 300 window,
 // and one of the editor's natural size, which separates what the window's size costs the framework from
 // what the editor builds. One editor start before the timed ones fills the definitions cache, as a player's
-// earlier sessions have.
+// earlier sessions have. CI's single run makes one round without that start: it only sees that every program
+// still starts, paints and connects.
 void BM_StartupAgainstHelloWorld(benchmark::State& state)
 {
     const DisplaySession session;
@@ -187,6 +189,7 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
         state.SkipWithError("no settings folder");
         return;
     }
+    if (!benchworkload::IsSmall())
     {
         TracedProcess warmUp(CORVANE_EDITOR_PATH, { "--virtual-kestrel" }, home);
         if (warmUp.WaitFor("connected") < 0.0)
@@ -234,5 +237,8 @@ void BM_StartupAgainstHelloWorld(benchmark::State& state)
     state.counters["painted_vs_hello"] = helloMs > 0.0 ? paintedMs / helloMs : 0.0;
     state.counters["connected_after_paint_ms"] = Median(connected) - paintedMs;
 }
-BENCHMARK(BM_StartupAgainstHelloWorld)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstHelloWorld)
+    ->Iterations(benchworkload::Pick(5, 1))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 }

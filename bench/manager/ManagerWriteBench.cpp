@@ -9,15 +9,17 @@
 #include "emulator/PresetImage.h"
 #include "emulator/VirtualKestrelBackend.h"
 #include "managerjobs/TulvarManageThread.h"
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 #include <functional>
 
 // What SAVE costs the manager's worker against a device that answers at once: 64 presets written (change, dump,
 // store, name read back, as the worker does per preset) by the worker, and the same requests sent through the
-// engine alone by a bare thread in the same run. Goal: the worker within 1.2x of the bare requests.
+// engine alone by a bare thread in the same run. Goal: the worker within 1.2x of the bare requests. CI's single
+// run writes 16.
 namespace
 {
-constexpr int kPresets = 64;
+const int kPresets = benchworkload::Pick(64, 16);
 constexpr juce::uint16 kEditBuffer = 0x7F;
 
 // The engine and an identified device model over one emulated Kestrel; built once per run.
@@ -186,7 +188,8 @@ void BM_Write64PresetsByTheWorker(benchmark::State& state)
 BENCHMARK(BM_Write64PresetsByTheWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Both writes in turn within each iteration, so that a machine whose load changes during the run weighs on both
-// alike: "ratio" is the worker's total time over the bare requests' (goal: at most 1.2).
+// alike: "ratio" is the worker's total time over the bare requests' (goal: at most 1.2). Five turns; one in CI's
+// single run.
 void BM_Write64PresetsWorkerOverEngineInTurn(benchmark::State& state)
 {
     auto& rig = Rig();
@@ -208,5 +211,8 @@ void BM_Write64PresetsWorkerOverEngineInTurn(benchmark::State& state)
     state.counters["ratio"] = engineMs > 0.0 ? workerMs / engineMs : 0.0;
     state.counters["written"] = written;
 }
-BENCHMARK(BM_Write64PresetsWorkerOverEngineInTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Write64PresetsWorkerOverEngineInTurn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(benchworkload::Pick(5, 1));
 }

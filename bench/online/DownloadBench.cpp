@@ -1,12 +1,16 @@
 // A 32 MiB body from a loopback site through the download threads, against a plain read of the same address
-// into memory in the same run.
+// into memory in the same run. The loopback site sends far faster than a reader takes the body in, and the
+// stream keeps what it has received but not yet handed out in one buffer that each read cuts its bytes off the
+// front of: the cost of a read grows with that backlog, and under the sanitizer a 32 MiB body takes the
+// download threads about a minute. CI's single run reads 256 KiB.
 #include "online/LUMAutoUpdateDownloadThread.h"
 #include "online/LUMFirmwareUpdateDownloadThread.h"
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 
 namespace
 {
-constexpr juce::int64 kBodyBytes = juce::int64(32) << 20;
+const juce::int64 kBodyBytes = benchworkload::Pick(juce::int64(32) << 20, juce::int64(256) << 10);
 
 // Answers every request on 127.0.0.1 with kBodyBytes and their length, one connection at a time.
 class LoopbackSite : private juce::Thread

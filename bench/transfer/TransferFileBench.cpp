@@ -3,6 +3,7 @@
 #include "skin/SkinManager.h"
 #include "transfer/TransferSkin.h"
 #include "transfer/pkSheet.h"
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 
 namespace
@@ -13,17 +14,17 @@ void EnsureJuce()
     benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
-// A backup of every preset bank, 1,024 presets of 3,400 words: about 10 MB.
+// A backup of every preset bank, 1,024 presets of 3,400 words: about 10 MB. CI's single run takes two banks.
 const juce::MemoryBlock& AllBanksBackup()
 {
     static const juce::MemoryBlock block = [] {
-        juce::MemoryBlock all;
+        juce::MemoryOutputStream all;
         std::vector<uint16_t> words(3400);
         for (size_t i = 0; i < words.size(); ++i)
             words[i] = static_cast<uint16_t>(i * 7919u);
-        for (int i = 0; i < 1024; ++i)
+        for (int i = 0; i < benchworkload::Pick(1024, 256); ++i)
             sendblocks::Append(all, emulator::BuildPresetDump(16, (i / 128) & 0x7F, i % 128, words));
-        return all;
+        return all.getMemoryBlock();
     }();
     return block;
 }
@@ -77,11 +78,12 @@ void BM_ClassifyAllBanksBackupDevice(benchmark::State& state)
 }
 BENCHMARK(BM_ClassifyAllBanksBackupDevice)->Unit(benchmark::kMillisecond);
 
-// Preparing the send of a 1,024-IR cab bank, as Begin does on the message thread: under 250 ms.
+// Preparing the send of a 1,024-IR cab bank, as Begin does on the message thread: under 250 ms. CI's single run
+// prepares 128.
 void BM_PlanCabBank(benchmark::State& state)
 {
     ConnectedDevice connected;
-    const auto block = sendblocks::Cabs(1024, false);
+    const auto block = sendblocks::Cabs(benchworkload::Pick(1024, 128), false);
     juce::String text;
     connected.device.ClassifyFile(block, text);
     size_t planned = 0;

@@ -229,16 +229,20 @@ bool KestrelDevice::PlanCabBank(const juce::String& name, const juce::MemoryBloc
     auto version = m_version;
     version.major &= ~0x40u;
     int failures = 0;
+    // Gathered in a stream, which grows ahead of its contents: appended to the plan one by one, the IRs of a full
+    // bank would be copied over again with each one.
+    juce::MemoryOutputStream convertedBank;
     for (size_t i = 0; i < pieces.size(); ++i)
     {
         juce::MemoryBlock converted;
         const auto number = static_cast<uint16_t>((bank & 0x3F) * 1024 + static_cast<int>(i));
         if (ir::ConvertCabSysexForModel(pieces[i], kCabModeLocation, number, version, m_deviceInfo.values.data(),
                                         converted))
-            plan.data.append(converted.getData(), converted.getSize());
+            convertedBank << converted;
         else
             ++failures;
     }
+    plan.data.append(convertedBank.getData(), convertedBank.getDataSize());
     if (failures > 0)
         ShowSheetMessage(sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          "An error occurred while processing the cab bank.\n\n" + juce::String(failures) + " of "

@@ -240,9 +240,7 @@ TEST(BackupFiles, NamesAndPartialFiles)
 {
     testsupport::TempFolder folder;
     const auto dir = folder.child("rcv");
-    juce::MemoryBlock preset;
-    std::vector<uint16_t> words(64, 0);
-    sendblocks::Append(preset, emulator::BuildPresetDump(16, 0, 0, words));
+    const auto preset = sendblocks::Presets(1);
 
     EXPECT_EQ(
         transfer::BackupFilePath(dir, "KS-1-bank-A.syx", "", preset.getData(), preset.getSize(), false).getFileName(),

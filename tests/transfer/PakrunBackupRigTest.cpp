@@ -115,7 +115,7 @@ protected:
             else
                 dialog->Backup().PollBackup();
             testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
-            if (backend->Device(1).Faults().dropReplies)
+            if (idleLimitMs < kAnswerWaitMs)
                 WaitUntilTakenIn();
             if (step % 10 == 0)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
@@ -175,8 +175,11 @@ protected:
     transfer::KestrelDevice device;
     std::unique_ptr<PakrunDialog> dialog;
     juce::StringArray notices;
-    // How long a step waits for the unit's answer; short while the unit is made to answer nothing.
-    juce::uint32 idleLimitMs = 250;
+    // How long a step waits for the unit's answer; short while no answer is to come (the unit is made to answer
+    // nothing, or a dropped reply's request waits out its timeout), and each step then waits only until the unit
+    // has taken in what was sent.
+    static constexpr juce::uint32 kAnswerWaitMs = 250;
+    juce::uint32 idleLimitMs = kAnswerWaitMs;
 };
 
 int CountOf(const juce::MemoryBlock& block, juce::uint8 function)
@@ -341,7 +344,7 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
                                    }
                                });
     faults.dropReplies = false;
-    idleLimitMs = 250;
+    idleLimitMs = kAnswerWaitMs;
     const int failed = RequestIndex() - 1;
     EXPECT_GE(failed, 4);
     EXPECT_EQ(result, juce::String::formatted("Message timeout: Bank A, patch %d (%d of 128)", failed, failed + 1)
@@ -357,11 +360,17 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
     EXPECT_EQ(CountOf(partial, 0x77), failed);
     files[0].deleteFile();
 
-    // A single dropped reply is re-sent and the backup goes on.
+    // A single dropped reply is re-sent and the backup goes on. Between the drop and the re-send nothing is to
+    // come.
     const int before = tally.Total();
     faults.dropOneAfter = 0;
-    EXPECT_EQ(Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); }),
+    EXPECT_EQ(Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); },
+                     [&] {
+                         const bool awaitingResend = faults.dropOneAfter.load() < 0 && tally.Total() - before == 1;
+                         idleLimitMs = awaitingResend ? 1 : kAnswerWaitMs;
+                     }),
               "Backup complete.");
+    idleLimitMs = kAnswerWaitMs;
     EXPECT_EQ(tally.Total() - before, 2);
     ASSERT_EQ(Files(dir).size(), 1);
     Files(dir)[0].deleteFile();

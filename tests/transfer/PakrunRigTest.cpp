@@ -66,12 +66,31 @@ protected:
             if (done())
                 return true;
             dialog->Tick();
-            testsupport::WaitUntilEngineIdle(*engine);
+            WaitForDueAnswers();
             engine->GetMultiMsgSender().Step();
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(PakrunDialog::kTickMs);
         }
         return done();
+    }
+
+    // Waits until the unit has answered what was asked. While it answers nothing or holds its replies, no answer
+    // is due before the clock moves on: the wait lasts only until what the engine sent has reached the unit, so
+    // the unit sees each message at the time it was sent.
+    void WaitForDueAnswers()
+    {
+        auto& unit = backend->Device(1);
+        if (!unit.Faults().dropReplies.load() && unit.Faults().replyDelayMs.load() == 0)
+        {
+            testsupport::WaitUntilEngineIdle(*engine);
+            return;
+        }
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while ((engine->HasUnsentRequests() || unit.PendingRequests() > 0) && juce::Time::getMillisecondCounter() < end)
+        {
+            engine->notify();
+            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
+        }
     }
 
     juce::String ConnectionLine() const

@@ -87,12 +87,28 @@ protected:
             if (done())
                 return true;
             dialog->Tick();
-            testsupport::WaitUntilEngineIdle(*engine);
+            if (answerWithheld && answerWithheld())
+                WaitUntilTakenIn();
+            else
+                testsupport::WaitUntilEngineIdle(*engine);
             engine->GetMultiMsgSender().Step();
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(PakrunDialog::kTickMs);
         }
         return done();
+    }
+
+    // While the unit withholds its answers, a tick waits only until what the engine sent has reached the unit,
+    // so the unit sees each message at the time it was sent; the clock then moves on.
+    void WaitUntilTakenIn()
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 5000;
+        while ((engine->HasUnsentRequests() || backend->Device(1).PendingRequests() > 0)
+               && juce::Time::getMillisecondCounter() < end)
+        {
+            engine->notify();
+            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
+        }
     }
 
     // Drops the block as a file on the window, presses Begin and waits until the window tells how it ended.
@@ -125,6 +141,8 @@ protected:
     juce::StringArray notices, sheets;
     int answer = 1;
     int bankItem = 0;
+    // True while no answer is due before the clock moves on; empty while every answer is due at once.
+    std::function<bool()> answerWithheld;
 };
 
 std::vector<int> UploadedPresets(emulator::DeviceState& state)
@@ -174,6 +192,7 @@ TEST_F(SendRig, SendsAndTheirEnds)
         std::function<void()> arrange;
         std::function<juce::String()> notice;
         std::function<void(emulator::DeviceState&)> check;
+        std::function<bool()> withheld; // while no answer is due before the clock moves on
     };
     const auto completeText = [this](int kind) {
         return [this, kind] {
@@ -192,29 +211,46 @@ TEST_F(SendRig, SendsAndTheirEnds)
         return text;
     };
     const Case cases[] = {
-        { "NAM bank of 3", sendblocks::NamModels(3), 0, [] {}, completeText(pkDevice::FT_NAM_BANK),
+        { "NAM bank of 3",
+          sendblocks::NamModels(3),
+          0,
+          [] {},
+          completeText(pkDevice::FT_NAM_BANK),
           [this](emulator::DeviceState& state) {
               for (int slot : { 0, 1, 2 })
                   EXPECT_EQ(state.namRecords.count(slot), 1u) << slot;
               EXPECT_EQ(state.namRecords.count(40), 0u);
               EXPECT_EQ(Device().Tally().CommandCount(9, 1, 114), 2);
-          } },
-        { "cab bank of 10 to User Bank 2", sendblocks::Cabs(10, false), 2, [] {}, completeText(pkDevice::FT_CAB_BANK),
+          },
+          {} },
+        { "cab bank of 10 to User Bank 2",
+          sendblocks::Cabs(10, false),
+          2,
+          [] {},
+          completeText(pkDevice::FT_CAB_BANK),
           [](emulator::DeviceState& state) {
               for (int slot = 0; slot < 10; ++slot)
                   EXPECT_EQ(state.fullResIrDumps.count(3 * 16384 + slot), 1u) << slot;
-          } },
+          },
+          {} },
         { "firmware with a slow closing acknowledgement", sendblocks::Firmware(0x7D, 4), 0,
           [&] { faults.closingAckDelayMs = 5000; }, updateText,
           [this](emulator::DeviceState&) {
               const auto uploads = Device().GetFirmwareUploads();
               EXPECT_EQ(uploads.messages, 6);
               EXPECT_EQ(uploads.finished, 1);
-          } },
-        { "refused acknowledgement", sendblocks::Presets(1), 0, [&] { faults.refuseAcknowledgements = true; },
-          [] { return transfer::DeviceErrorNotice(transfer::ErrorStatusText(3)); }, [](emulator::DeviceState&) {} },
+          },
+          [this] { return Device().GetFirmwareUploads().messages == 6; } },
+        { "refused acknowledgement",
+          sendblocks::Presets(1),
+          0,
+          [&] { faults.refuseAcknowledgements = true; },
+          [] { return transfer::DeviceErrorNotice(transfer::ErrorStatusText(3)); },
+          [](emulator::DeviceState&) {},
+          {} },
         { "no response", sendblocks::Presets(1), 0, [&] { faults.dropReplies = true; },
-          [] { return juce::String(transfer::kNoResponseNotice); }, [](emulator::DeviceState&) {} },
+          [] { return juce::String(transfer::kNoResponseNotice); }, [](emulator::DeviceState&) {},
+          [] { return true; } },
     };
     for (const auto& c : cases)
     {
@@ -223,7 +259,9 @@ TEST_F(SendRig, SendsAndTheirEnds)
         Device().Tally().Reset();
         c.arrange();
         bankItem = c.bank;
+        answerWithheld = c.withheld;
         EXPECT_EQ(Send(c.block), c.notice());
+        answerWithheld = {};
         // The window turns transfer mode off as it tells the end: look once the device has had its say on that.
         EXPECT_TRUE(TickUntil([&] { return engine->IsIdle(); }));
         Device().WithState(c.check);

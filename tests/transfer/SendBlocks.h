@@ -7,50 +7,52 @@
 #include "transfer/KestrelDevice.h"
 #include <cmath>
 
-// Generated .syx blocks of every kind the transfer tool sends, and the connected Kestrel they are sent to.
+// Generated .syx blocks of every kind the transfer tool sends, and the connected Kestrel they are sent to. The
+// blocks grow through a stream: appended to a memory block one message at a time, a bank of a thousand entries
+// would be copied over again with every message.
 namespace sendblocks
 {
-inline void Append(juce::MemoryBlock& block, const emulator::Frames& frames)
+inline void Append(juce::MemoryOutputStream& block, const emulator::Frames& frames)
 {
     for (const auto& frame : frames)
-        block.append(frame.data(), frame.size());
+        block.write(frame.data(), frame.size());
 }
 
 inline juce::MemoryBlock Messages(juce::uint8 function, int count, juce::uint8 model = 16)
 {
-    juce::MemoryBlock block;
+    juce::MemoryOutputStream block;
     for (int i = 0; i < count; ++i)
     {
         const auto frame = emulator::BuildFrame(model, function, { static_cast<uint8_t>(i & 0x7F), 1, 2 });
-        block.append(frame.data(), frame.size());
+        block.write(frame.data(), frame.size());
     }
-    return block;
+    return block.getMemoryBlock();
 }
 
 // count whole dumps of the header function given: each a header, one data message and the footer (header + 2).
 inline juce::MemoryBlock Dumps(juce::uint8 header, int count, juce::uint8 model = 16)
 {
-    juce::MemoryBlock block;
+    juce::MemoryOutputStream block;
     for (int i = 0; i < count; ++i)
         for (const juce::uint8 function :
              { header, static_cast<juce::uint8>(header + 1), static_cast<juce::uint8>(header + 2) })
         {
             const auto frame = emulator::BuildFrame(model, function, { static_cast<uint8_t>(i & 0x7F), 1, 2 });
-            block.append(frame.data(), frame.size());
+            block.write(frame.data(), frame.size());
         }
-    return block;
+    return block.getMemoryBlock();
 }
 
 // count presets as a bank file stores them: numbered from 0, named "Preset <n>".
 inline juce::MemoryBlock Presets(int count, juce::uint8 model = 16)
 {
-    juce::MemoryBlock block;
+    juce::MemoryOutputStream block;
     for (int i = 0; i < count; ++i)
     {
         std::vector<uint16_t> words(64, 0);
         Append(block, emulator::BuildPresetDump(model, (i / 128) & 0x7F, i % 128, words));
     }
-    return block;
+    return block.getMemoryBlock();
 }
 
 inline std::vector<uint32_t> CabImage()
@@ -63,7 +65,7 @@ inline std::vector<uint32_t> CabImage()
 
 inline juce::MemoryBlock Cabs(int count, bool lumen)
 {
-    juce::MemoryBlock block;
+    juce::MemoryOutputStream block;
     const auto image = CabImage();
     comm::FirmwareVersionInfo firmware;
     firmware.model = 16;
@@ -76,9 +78,9 @@ inline juce::MemoryBlock Cabs(int count, bool lumen)
                   : ir::PackCabSysexData(image.data(), image.size() * 4, 3, static_cast<uint16_t>(2048 + i % 1024),
                                          firmware, nullptr, one);
         if (packed)
-            block.append(one.getData(), one.getSize());
+            block << one;
     }
-    return block;
+    return block.getMemoryBlock();
 }
 
 inline juce::MemoryBlock NamModels(int count)
@@ -96,10 +98,10 @@ inline juce::MemoryBlock NamModels(int count)
 
 inline juce::MemoryBlock Join(std::initializer_list<juce::MemoryBlock> parts)
 {
-    juce::MemoryBlock block;
+    juce::MemoryOutputStream block;
     for (const auto& part : parts)
-        block.append(part.getData(), part.getSize());
-    return block;
+        block << part;
+    return block.getMemoryBlock();
 }
 
 // One opening message, data and one closing message of a firmware-class upload starting at function first.
