@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace blockkeysrun
 {
@@ -20,8 +20,9 @@ constexpr auto kOtherSceneFill = "FF888888";
 // Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Pivot Cab Mic" tab the
 // microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
 // to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
-// the preset, F2 opens the preset's name for editing and Enter renames the preset.
-TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
+// the preset, F2 opens the preset's name for editing and Enter renames the preset. The keys go where the keyboard
+// focus is, which goes when another window takes the X focus: the run runs alone.
+TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeysrun;
     if (!StartDriven())
