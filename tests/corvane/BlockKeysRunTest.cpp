@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace blockkeysrun
 {
@@ -20,8 +20,9 @@ constexpr auto kOtherSceneFill = "FF888888";
 // Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Pivot Cab Mic" tab the
 // microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
 // to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
-// the preset, F2 opens the preset's name for editing and Enter renames the preset.
-TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
+// the preset, F2 opens the preset's name for editing and Enter renames the preset. The keys go where the keyboard
+// focus is, which goes when another window takes the X focus: the run runs alone.
+TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeysrun;
     if (!StartDriven())
@@ -39,10 +40,12 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     const auto shownControls = [&] { return Act({ "ids", "param." + cab + "." }).joinIntoString(" "); };
     const auto mainPage = shownControls();
 
-    // Page Down shows the next page, once the block's tabs are named: other controls.
+    // Page Down shows the next page, once the block's tabs are named and the scratchpad cab names that a selected
+    // Cabinet reads have come in (the editor takes no keys meanwhile): other controls.
     ASSERT_TRUE(driver.WaitForValue("editor.tab.1", "text", "Settings", kStartLimitMs))
         << "the Cabinet's second tab reads " << driver.Get("editor.tab.1", "text") << "\n"
         << EditorLog();
+    ASSERT_TRUE(WaitForDeviceIdle()) << "the cab names were never read\n" << EditorLog();
     ASSERT_TRUE(WaitForCommandEnabled(kNextPage)) << "the next page command never became available\n" << EditorLog();
     Act({ "key", "-", "page down" });
     juce::String shown;
@@ -116,8 +119,9 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         << "the next preset holds no NAM Player in row 2, column 7\n"
         << EditorLog();
 
-    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata, from the model's name down.
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    // The NAM Player's "Info" tab (page slot 2) shows its slot's metadata, from the model's name down, once the
+    // preset change has ended: its end reloads what the grid and the block editor show.
+    ASSERT_TRUE(WaitForDeviceIdle()) << "the preset change never ended\n" << EditorLog();
     ActWhenReady({ "click", "grid.cell.r2c7" }, kStartLimitMs);
     ASSERT_TRUE(showTab(2, "Info"));
     juce::String info;
@@ -133,8 +137,8 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     ASSERT_TRUE(cabinet.isNotEmpty() && cabinet != "0") << "the next preset has no block in row 2, column 4";
     ActWhenReady({ "click", "grid.cell.r2c4" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("grid.cell.r2c4", "toggle", "1", kStartLimitMs)) << "the block was not selected";
-    // Backspace needs the Cabinet's page read (the editor takes no commands while it reads the device), the grid
-    // holding the keys and the command available.
+    // Backspace needs the Cabinet's page read and its scratchpad cab names (the editor takes no commands while it
+    // reads the device), the grid holding the keys and the command available.
     ASSERT_TRUE(driver.Poll(
         [&] {
             return !Act({ "ids", "param." + cabinet + "." }).isEmpty();
@@ -142,6 +146,7 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         kStartLimitMs))
         << "the Cabinet's page never showed\n"
         << EditorLog();
+    ASSERT_TRUE(WaitForDeviceIdle()) << "the cab names were never read\n" << EditorLog();
     ASSERT_TRUE(driver.WaitForValue("grid", "focused", "1", kStartLimitMs)) << "the click left the keys elsewhere\n"
                                                                             << EditorLog();
     ASSERT_TRUE(WaitForCommandEnabled(kDeleteBlock)) << "Delete Block never became available\n" << EditorLog();
@@ -154,6 +159,7 @@ TEST_F(DrivenRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     // F2 opens the preset's name for editing; the typed name and Enter rename the preset on the device.
     constexpr auto kName = "bar.editPresetName";
     const auto oldName = Device({ "name" });
+    ASSERT_TRUE(WaitForDeviceIdle()) << "the deletion never ended\n" << EditorLog();
     ASSERT_TRUE(WaitForCommandEnabled(kRenamePreset)) << "Rename Preset never became available\n" << EditorLog();
     Act({ "key", "-", "F2" });
     ASSERT_TRUE(driver.WaitForValue(kName, "focused", "1", kStartLimitMs)) << "F2 did not open the name for editing\n"

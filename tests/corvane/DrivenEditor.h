@@ -51,6 +51,13 @@ protected:
         return PollFor([&] { return Running() && Announced("Commands: device idle (status 10)"); }, kStartLimitMs);
     }
 
+    // Waits until the device model has ended every operation it runs (reading names, changing the preset, deleting a
+    // block, ...). Meanwhile the editor takes nearly no commands, and the end of a preset change reloads what the
+    // grid and the block editor show. An operation starts at once when asked for, but the editor disables its
+    // commands only when the operation's first step runs: a command found available just after the ask is gone by
+    // the time the key arrives.
+    bool WaitForDeviceIdle() { return WaitForDevice({ "operations" }, "0", kStartLimitMs); }
+
     // Waits until the application command can be carried out (the editor disables most commands while the device
     // model works).
     bool WaitForCommandEnabled(const juce::String& commandId)

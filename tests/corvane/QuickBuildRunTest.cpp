@@ -31,8 +31,10 @@ TEST_F(DrivenRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     ASSERT_TRUE(WaitForFactoryAmp().isNotEmpty()) << "the device's preset never showed\n" << EditorLog();
     ASSERT_EQ(Device({ "cell", "0", "3" }), "0");
 
-    // Q shows or hides the palette, once the command is available; the bar's button is lit while it shows.
+    // Q shows or hides the palette, once the device model has ended its work (a block dragged in is inserted and
+    // read) and the command is available; the bar's button is lit while it shows.
     const auto pressQ = [&](bool shows) {
+        EXPECT_TRUE(WaitForDeviceIdle()) << "the device model never ended its work\n" << EditorLog();
         EXPECT_TRUE(WaitForCommandEnabled(kQuickBuild)) << "Quick Build never became available\n" << EditorLog();
         Act({ "key", "-", "q" });
         EXPECT_TRUE(driver.WaitForValue(kPalette, "showing", shows ? "1" : "0", kStartLimitMs))

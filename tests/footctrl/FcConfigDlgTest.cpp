@@ -1,4 +1,5 @@
 #include "FcDialogRig.h"
+#include "comm/wire/CommandIds.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
@@ -130,4 +131,32 @@ TEST_F(FcConfigRig, WithoutItsSkinSectionTheDialogStillOpens)
     EXPECT_FALSE(bare.GetControls().isEmpty());
     EXPECT_TRUE(bare.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_FALSE(bare.isVisible());
+}
+
+// A switch clicked just before the heartbeat takes a reply to the dialog's read of it (the switch off on the device):
+// the heartbeat runs before the message loop hands the click to the dialog. The click still reaches the device.
+TEST_F(FcConfigRig, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
+{
+    dialog->Open();
+    auto* toggle = dynamic_cast<paramctrl::KvToggleCtrl*>(dialog->FindControl(kGlobal, kCs1Exclusive));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->GetButton(), nullptr);
+    ASSERT_NE(GlobalValue(kCs1Exclusive), 1.0f) << "the switch is off on the device";
+
+    toggle->GetButton()->setToggleState(true, juce::sendNotificationSync);
+    // The heartbeat: the dialog's replies, then the read's answer among them.
+    dialog->CollectReplies();
+    comm::ParamValueEntry off;
+    off.effectId = kGlobal;
+    off.parameterId = kCs1Exclusive;
+    dialog->OnParamValue(off);
+    toggle->dispatchPendingMessages();
+    const auto written = [&] {
+        const auto& tally = Device().Emulator().Tally();
+        return tally.CommandCount(comm::CommandIds::kSetValue, kGlobal, kCs1Exclusive)
+                   + tally.CommandCount(comm::CommandIds::kSetValueAsPanel, kGlobal, kCs1Exclusive)
+               > 0;
+    };
+    ASSERT_TRUE(BeatUntil(written));
+    EXPECT_EQ(GlobalValue(kCs1Exclusive), 1.0f);
 }

@@ -294,6 +294,18 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
     PollTransactions();
 }
 
+void FcOverlayDialog::PollTransactions()
+{
+    HandOverPendingChanges();
+    comm::KvComponentComm::PollTransactions();
+}
+
+void FcOverlayDialog::HandOverPendingChanges()
+{
+    for (auto* control : m_controls)
+        control->dispatchPendingMessages();
+}
+
 bool FcOverlayDialog::IsDue(LUMEffectParam& control)
 {
     if (control.modifierEnabled != 0)
