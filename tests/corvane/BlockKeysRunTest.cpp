@@ -46,8 +46,7 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
         << "the Cabinet's second tab reads " << driver.Get("editor.tab.1", "text") << "\n"
         << EditorLog();
     ASSERT_TRUE(WaitForDeviceIdle()) << "the cab names were never read\n" << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kNextPage)) << "the next page command never became available\n" << EditorLog();
-    Act({ "key", "-", "page down" });
+    ActWhenReady({ "key", "-", "page down", kNextPage }, kStartLimitMs);
     juce::String shown;
     EXPECT_TRUE(driver.Poll(
         [&] {
@@ -105,8 +104,7 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 
     // "Next Preset" (Ctrl+Page Up) moves to the factory preset whose chain holds NAM Player 1 in row 2, column 7.
     const auto before = Device({ "cell", "2", "7" });
-    ASSERT_TRUE(WaitForCommandEnabled(kNextPreset)) << "Next Preset never became available\n" << EditorLog();
-    Act({ "key", "-", "ctrl + page up" });
+    ActWhenReady({ "key", "-", "ctrl + page up", kNextPreset }, kStartLimitMs);
     ASSERT_TRUE(WaitForDevice({ "preset" }, "1", kStartLimitMs)) << "Next Preset did not reach the device\n"
                                                                  << EditorLog();
     juce::String nam;
@@ -149,8 +147,7 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     ASSERT_TRUE(WaitForDeviceIdle()) << "the cab names were never read\n" << EditorLog();
     ASSERT_TRUE(driver.WaitForValue("grid", "focused", "1", kStartLimitMs)) << "the click left the keys elsewhere\n"
                                                                             << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kDeleteBlock)) << "Delete Block never became available\n" << EditorLog();
-    Act({ "key", "-", "backspace" });
+    ActWhenReady({ "key", "-", "backspace", kDeleteBlock }, kStartLimitMs);
     juce::String last;
     EXPECT_TRUE(WaitForDevice({ "cell", "2", "4" }, "0", kStartLimitMs, &last))
         << "Backspace did not delete the block (cell holds " << last << ")\n"
@@ -160,8 +157,7 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     constexpr auto kName = "bar.editPresetName";
     const auto oldName = Device({ "name" });
     ASSERT_TRUE(WaitForDeviceIdle()) << "the deletion never ended\n" << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kRenamePreset)) << "Rename Preset never became available\n" << EditorLog();
-    Act({ "key", "-", "F2" });
+    ActWhenReady({ "key", "-", "F2", kRenamePreset }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(kName, "focused", "1", kStartLimitMs)) << "F2 did not open the name for editing\n"
                                                                            << EditorLog();
     Act({ "key", "-", "ctrl + A" });

@@ -75,8 +75,7 @@ TEST_F(DrivenFocusRun, BlockLibrarySaveAsAndLoadFromTheDropDown)
     };
 
     // Save (ctrl + B, the key of the Block menu's Library > Save): a block never saved asks for a name.
-    ASSERT_TRUE(WaitForCommandEnabled(kLibrarySave)) << "Library > Save never became available\n" << EditorLog();
-    Act({ "key", "-", "ctrl + B" });
+    ActWhenReady({ "key", "-", "ctrl + B", kLibrarySave }, kStartLimitMs);
     ASSERT_TRUE(nameEntry("Crunch", 1));
     ASSERT_TRUE(showsEntry("Crunch")) << "the saved entry is not shown as the block's";
 

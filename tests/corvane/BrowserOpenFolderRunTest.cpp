@@ -41,8 +41,7 @@ TEST_F(DrivenFocusRun, BrowserOpenFolderListsTheFoldersCabs)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(browserrun::kManageCabs)) << EditorLog();
-    Act({ "command", browserrun::kManageCabs });
+    ActWhenReady({ "command", browserrun::kManageCabs }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Browser: pane shows list 1"); }, kStartLimitMs))
         << "Manage Cabs never showed the browser pane\n"
         << EditorLog();
@@ -71,7 +70,7 @@ TEST_F(DrivenFocusRun, BrowserOpenFolderListsTheFoldersCabs)
         << "Choose Folder opened no chooser: " << driver.Ask({ "windows" }).values.joinIntoString(", ");
     const auto offered = driver.Ask({ "message" }).values;
     EXPECT_TRUE(offered.contains(folder.getFullPathName())) << offered.joinIntoString(" | ");
-    Act({ "press", "Open" });
+    ActWhenReady({ "press", "Open" }, kStartLimitMs);
     ASSERT_TRUE(
         editortest::PollFor([&] { return Announced("Browser: Scan Complete. 4 User Cabs Found"); }, kStartLimitMs))
         << "the chosen folder's scan never completed\n"

@@ -29,8 +29,7 @@ TEST_F(DrivenRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
 
     // Export: the dialog shows what the bundle will hold; Export asks for a file, offering the preset's name in
     // the last folder, and Save takes it.
-    ASSERT_TRUE(WaitForCommandEnabled(kExportPresetBundle)) << EditorLog();
-    Act({ "command", kExportPresetBundle });
+    ActWhenReady({ "command", kExportPresetBundle }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return LastAnnounced("Bundle: export shows ").isNotEmpty(); }, kStartLimitMs))
         << "Export Preset Bundle... never showed the export dialog\n"
         << EditorLog();
@@ -55,8 +54,7 @@ TEST_F(DrivenRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
     // Import: the chooser ("Import File") takes a copy of the bundle and Open opens it in the import dialog.
     const auto shared = folder.getChildFile("shared.lumbundle");
     ASSERT_TRUE(written.copyFileTo(shared));
-    ASSERT_TRUE(WaitForCommandEnabled(kImportPreset)) << EditorLog();
-    Act({ "command", kImportPreset });
+    ActWhenReady({ "command", kImportPreset }, kStartLimitMs);
     const juce::String openerTitle = "Import File";
     ASSERT_TRUE(windowShown(openerTitle)) << "Import Preset... never opened the chooser\n" << EditorLog();
     ActWhenReady({ "file", shared.getFullPathName(), openerTitle }, kStartLimitMs);

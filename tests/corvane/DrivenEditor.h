@@ -70,12 +70,7 @@ protected:
     bool OpenManagePresets()
     {
         constexpr auto kManagePresets = "1302";
-        if (!WaitForCommandEnabled(kManagePresets))
-        {
-            ADD_FAILURE() << "Manage Presets never became available\n" << EditorLog();
-            return false;
-        }
-        Act({ "command", kManagePresets });
+        ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
         if (!driver.WaitFor(
                 "manager.list.cell.3", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); },
                 kStartLimitMs))

@@ -23,9 +23,8 @@ TEST_F(DrivenRun, NextPresetKeyStepsTheEmulatedDevice)
         << EditorLog();
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     const auto shown = driver.Get("bar.editPresetNumber", "text");
-    ASSERT_TRUE(WaitForCommandEnabled(kNextPreset)) << "Next Preset never became available\n" << EditorLog();
     // The key goes to the main window, whose key mappings carry out the command.
-    Act({ "key", "-", "ctrl + page up" });
+    ActWhenReady({ "key", "-", "ctrl + page up", kNextPreset }, kStartLimitMs);
     EXPECT_TRUE(WaitForDevice({ "preset" }, "1", kStartLimitMs, &last))
         << "the device did not step to the next preset (preset " << last << ")\n"
         << EditorLog();

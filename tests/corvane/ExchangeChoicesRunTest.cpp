@@ -37,8 +37,7 @@ TEST_F(DrivenFocusRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kExchangeCommand)) << EditorLog();
-    Act({ "command", kExchangeCommand });
+    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 15 presets"); }, kStartLimitMs))
         << EditorLog();
     ASSERT_EQ(SearchesSent(site, "setup").joinIntoString(" "), "0 0");

@@ -40,8 +40,7 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kExchangeCommand)) << EditorLog();
-    Act({ "command", kExchangeCommand });
+    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
         << EditorLog();
     EXPECT_TRUE(Announced("Tulvar-Change: listed 1 cabs"));
@@ -99,8 +98,7 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     Act({ "key", "exchange.dialog", "escape" });
     ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "0", kStartLimitMs))
         << "the exchange window stays open";
-    ASSERT_TRUE(WaitForCommandEnabled(kExchangeCommand)) << EditorLog();
-    Act({ "command", kExchangeCommand });
+    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "1", kStartLimitMs))
         << "the exchange window never opened again";
     EXPECT_EQ(driver.Get("exchange.dialog", "bounds"), placed);

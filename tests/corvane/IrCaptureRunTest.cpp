@@ -37,8 +37,7 @@ TEST_F(DrivenRun, IrCaptureWizardCapturesFromTheDevice)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kIrCaptureCommand)) << EditorLog();
-    Act({ "command", kIrCaptureCommand });
+    ActWhenReady({ "command", kIrCaptureCommand }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("ircapture.dialog", "showing", "1", kStartLimitMs))
         << "IR Capture... never opened the wizard\n"
         << EditorLog();

@@ -22,8 +22,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     // The key's command is enabled once the device is initialised and idle.
-    ASSERT_TRUE(WaitForCommandEnabled("2515")) << "the leveling command never became available\n" << EditorLog();
-    Act({ "key", "-", "ctrl + L" });
+    ActWhenReady({ "key", "-", "ctrl + L", "2515" }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "windows" }).values.contains(kTitle); }, kStartLimitMs))
         << "Ctrl-L showed no leveling window: " << driver.Ask({ "windows" }).values.joinIntoString(", ") << "\n"
         << EditorLog();
@@ -52,8 +51,7 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
     // The scene keys, given to the leveling window once the scene commands are available, select scenes on the
     // device; the main window's scene buttons follow.
     const auto selectScene = [&](const juce::String& key, int scene) {
-        EXPECT_TRUE(WaitForCommandEnabled(kLastScene));
-        Act({ "key", kLevelKnob, key });
+        ActWhenReady({ "key", kLevelKnob, key, kLastScene }, kStartLimitMs);
         EXPECT_TRUE(WaitForDevice({ "scene" }, juce::String(scene), kStartLimitMs))
             << key << " left the device on scene " << Device({ "scene" }) << "\n"
             << EditorLog();

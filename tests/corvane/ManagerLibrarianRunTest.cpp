@@ -104,7 +104,7 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     const auto offered = driver.Ask({ "message" }).values;
     EXPECT_TRUE(offered.contains(folder.getFullPathName())) << offered.joinIntoString(" | ");
     EXPECT_TRUE(offered.joinIntoString(" | ").contains("Glass Clean")) << offered.joinIntoString(" | ");
-    Act({ "press", "Save" });
+    ActWhenReady({ "press", "Save" }, kStartLimitMs);
     const auto exported = [&] { return folder.findChildFiles(juce::File::findFiles, false, "*.syx"); };
     ASSERT_TRUE(editortest::PollFor([&] { return !exported().isEmpty(); }, kStartLimitMs))
         << "the export wrote no file\n"
@@ -176,7 +176,7 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     ActWhenReady({ "click", "browserscan.btnBrowse" }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "buttons" }).values.contains("Open"); }, kStartLimitMs))
         << "Choose Folder opened no chooser: " << driver.Ask({ "windows" }).values.joinIntoString(", ");
-    Act({ "press", "Open" });
+    ActWhenReady({ "press", "Open" }, kStartLimitMs);
     ASSERT_TRUE(
         editortest::PollFor([&] { return LastAnnounced("Browser: Scan Complete. ").startsWith("2 "); }, kStartLimitMs))
         << "the chosen folder's scan never completed\n"
@@ -209,8 +209,7 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
 
     // Tools > Manage Cabs lists the first user bank; a click on the user cab's cell selects it, and the status line
     // gives its number, name and kind. Audition to Scratchpad of its context menu sends it to the first scratchpad.
-    ASSERT_TRUE(WaitForCommandEnabled(kManageCabs)) << log();
-    Act({ "command", kManageCabs });
+    ActWhenReady({ "command", kManageCabs }, kStartLimitMs);
     const int cabCell = emulator::kFirstUserCab % 1024;
     ASSERT_TRUE(ShowsName(driver, cabCell, kUserCab, kStartLimitMs)) << "Manage Cabs does not list the user cab\n"
                                                                      << log();

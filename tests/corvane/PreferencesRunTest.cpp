@@ -45,8 +45,7 @@ TEST_F(DrivenFocusRun, PreferencesFollowThePortsAndKeepTheChoices)
     // The key is taken once the device's start-up work has ended and the command is open.
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kPreferences = "1400";
-    ASSERT_TRUE(WaitForCommandEnabled(kPreferences)) << "Preferences... never became available\n" << EditorLog();
-    Act({ "key", "-", "ctrl + P" });
+    ActWhenReady({ "key", "-", "ctrl + P", kPreferences }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("prefs.dialog", "showing", "1", kStartLimitMs))
         << "ctrl + P showed no preferences\n"
         << EditorLog();

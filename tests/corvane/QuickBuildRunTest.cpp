@@ -35,8 +35,7 @@ TEST_F(DrivenRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
     // read) and the command is available; the bar's button is lit while it shows.
     const auto pressQ = [&](bool shows) {
         EXPECT_TRUE(WaitForDeviceIdle()) << "the device model never ended its work\n" << EditorLog();
-        EXPECT_TRUE(WaitForCommandEnabled(kQuickBuild)) << "Quick Build never became available\n" << EditorLog();
-        Act({ "key", "-", "q" });
+        ActWhenReady({ "key", "-", "q", kQuickBuild }, kStartLimitMs);
         EXPECT_TRUE(driver.WaitForValue(kPalette, "showing", shows ? "1" : "0", kStartLimitMs))
             << "Q did not " << (shows ? "show" : "hide") << " the palette\n"
             << EditorLog();

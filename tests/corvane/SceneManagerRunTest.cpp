@@ -11,12 +11,10 @@ TEST_F(DrivenRun, SceneManagerKeyShowsTheScenesAndHidesAgain)
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     constexpr auto kSceneManager = "2407";
-    ASSERT_TRUE(WaitForCommandEnabled(kSceneManager)) << "the scene manager's command never became available\n"
-                                                      << EditorLog();
     ASSERT_NE(driver.Get("scenes.panel", "showing"), "1") << "the scene manager shows before the key";
 
     // The key goes to the main window, whose key mappings show the manager; it lists the device's scene names.
-    Act({ "key", "-", "s" });
+    ActWhenReady({ "key", "-", "s", kSceneManager }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("scenes.panel", "showing", "1", kStartLimitMs)) << "S did not show the manager";
     EXPECT_TRUE(driver.WaitFor(
         "scenes.name.0", "text", [](const juce::String& name) { return name.trim().isNotEmpty(); }, kStartLimitMs))

@@ -30,8 +30,7 @@ TEST_F(DrivenFocusRun, SequencerDialogEditsTheStepsWithItsOwnUndo)
     if (!StartDriven())
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kControllersCommand)) << "Controllers never became available\n" << EditorLog();
-    Act({ "command", kControllersCommand });
+    ActWhenReady({ "command", kControllersCommand }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("editor.tab.8", "text", "Sequencer", kStartLimitMs))
         << "the controllers block shows no Sequencer tab: " << driver.Get("editor.tab.8", "text") << "\n"
         << EditorLog();

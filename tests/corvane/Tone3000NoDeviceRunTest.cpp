@@ -33,8 +33,7 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     // its two model rows.
     constexpr auto kTone3000 = "2551";
     constexpr auto kPreferences = "1400";
-    ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
-    Act({ "command", kTone3000 });
+    ActWhenReady({ "command", kTone3000 }, kStartLimitMs);
     ActWhenReady({ "click", "t3k.results.row.0" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("t3k.model.1.install", "showing", "1", kStartLimitMs))
         << "the tone page shows no second model\n"

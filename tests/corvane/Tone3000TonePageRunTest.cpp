@@ -143,8 +143,7 @@ TEST_F(DrivenRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
 
     // Tools > "TONE3000" lists the stand-in's tones.
     constexpr auto kTone3000 = "2551";
-    ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
-    Act({ "command", kTone3000 });
+    ActWhenReady({ "command", kTone3000 }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("t3k.results.row.0", "showing", "1", kStartLimitMs)) << EditorLog();
 
     const auto inSight = [&](const juce::String& id) {

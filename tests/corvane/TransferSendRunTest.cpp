@@ -54,7 +54,7 @@ TEST_F(DrivenFocusRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
     // Browse opens the chooser; the bank's path goes into its name box and Open takes it.
     ActWhenReady({ "click", "transfer.btnBrowse" }, kStartLimitMs);
     ActWhenReady({ "file", bank.getFullPathName() }, kStartLimitMs);
-    Act({ "press", "Open" });
+    ActWhenReady({ "press", "Open" }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: file bank.syx"); }, kStartLimitMs)) << EditorLog();
 
     // Begin: the bank sheet, whose Send waits for a bank; bank C is picked from its list.
@@ -86,10 +86,9 @@ TEST_F(DrivenFocusRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
     const auto image = editortest::SyntheticFirmware();
     ASSERT_TRUE(firmware.replaceWithData(image.data(), image.size()));
     constexpr auto kImportPreset = "1001";
-    ASSERT_TRUE(WaitForCommandEnabled(kImportPreset));
-    Act({ "command", kImportPreset });
+    ActWhenReady({ "command", kImportPreset }, kStartLimitMs);
     ActWhenReady({ "file", firmware.getFullPathName() }, kStartLimitMs);
-    Act({ "press", "Open" });
+    ActWhenReady({ "press", "Open" }, kStartLimitMs);
     // The question ("A firmware file was detected...") comes in a window of its own; OK opens Pakrun.
     ASSERT_TRUE(driver.Poll(
         [&] { return driver.Ask({ "message" }).values.joinIntoString(" ").contains("A firmware file was detected"); },

@@ -17,8 +17,7 @@ TEST_F(DrivenRun, TunerKeyShowsTheDriftingPitchAndEscapeCloses)
     };
 
     // The key works once the command does: the device must have been initialised.
-    ASSERT_TRUE(WaitForCommandEnabled(kTuner)) << EditorLog();
-    Act({ "key", "-", "ctrl + T" });
+    ActWhenReady({ "key", "-", "ctrl + T", kTuner }, kStartLimitMs);
     ASSERT_TRUE(tunerShows(true)) << "Ctrl-T did not show the tuner\n" << EditorLog();
 
     std::set<juce::String> readings;

@@ -106,8 +106,7 @@ TEST_F(DrivenRun, FirmwareCheckShowsTheFinalVersionNotice)
     if (!StartDriven(seed))
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kCheckForFirmwareUpdates));
-    Act({ "command", kCheckForFirmwareUpdates });
+    ActWhenReady({ "command", kCheckForFirmwareUpdates }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll([&] { return WindowShows(driver, "Firmware Update"); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(site.count("GET", kFirmwareFeed), 1);
     Act({ "key", "-", "escape" });

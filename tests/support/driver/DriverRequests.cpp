@@ -154,13 +154,36 @@ juce::Array<juce::KeyPress> KeysForText(const juce::String& text)
     return keys;
 }
 
-Answered Key(const juce::StringArray& words)
+// Why the application command named by number cannot be carried out now; empty when it can.
+juce::String CommandProblem(const juce::String& number, const DriverLinks& links)
 {
-    if (words.size() != 3)
-        return { ErrorReply("key takes a component ID (or -) and a key") };
+    if (!number.containsOnly("0123456789") || number.isEmpty())
+        return "takes a command number";
+    if (links.commands == nullptr)
+        return "the editor has no commands";
+    const auto id = static_cast<juce::CommandID>(number.getIntValue());
+    if (links.commands->getCommandForID(id) == nullptr)
+        return "no command " + number;
+    juce::ApplicationCommandInfo info(id);
+    if (auto* target = links.commands->getTargetForCommand(id, info);
+        target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
+        return "not ready: command " + number + " is disabled";
+    return {};
+}
+
+// A key given to a component, or to the focused one; with a command number after it, only while that command can
+// be carried out, checked in the same turn of the message loop as the key is given: the editor drops the keys of
+// its disabled commands (it disables them while the device model works).
+Answered Key(const juce::StringArray& words, const DriverLinks& links)
+{
+    if (words.size() != 3 && words.size() != 4)
+        return { ErrorReply("key takes a component ID (or -), a key and the command it must find enabled") };
     const auto key = juce::KeyPress::createFromDescription(words[2]);
     if (!key.isValid())
         return { ErrorReply("no key " + words[2]) };
+    if (words.size() == 4)
+        if (const auto problem = CommandProblem(words[3], links); problem.isNotEmpty())
+            return { ErrorReply(problem) };
     return Keys(words[1], { key });
 }
 
@@ -258,17 +281,11 @@ Answered Fill(const juce::StringArray& words)
 
 Answered Command(const juce::StringArray& words, const DriverLinks& links)
 {
-    if (words.size() != 2 || !words[1].containsOnly("0123456789"))
+    if (words.size() != 2)
         return { ErrorReply("command takes a command number") };
-    if (links.commands == nullptr)
-        return { ErrorReply("the editor has no commands") };
+    if (const auto problem = CommandProblem(words[1], links); problem.isNotEmpty())
+        return { ErrorReply(problem.startsWith("takes") ? "command " + problem : problem) };
     const auto id = static_cast<juce::CommandID>(words[1].getIntValue());
-    if (links.commands->getCommandForID(id) == nullptr)
-        return { ErrorReply("no command " + words[1]) };
-    juce::ApplicationCommandInfo info(id);
-    if (auto* target = links.commands->getTargetForCommand(id, info);
-        target == nullptr || (info.flags & juce::ApplicationCommandInfo::isDisabled) != 0)
-        return { ErrorReply("not ready: command " + words[1] + " is disabled") };
     auto* commands = links.commands;
     return { OkReply(), [commands, id] {
                 juce::ApplicationCommandTarget::InvocationInfo invocation(id);
@@ -596,7 +613,7 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
     if (verb == "wheel")
         return Wheel(words);
     if (verb == "key")
-        return Key(words);
+        return Key(words, links);
     if (verb == "type")
         return Type(words);
     if (verb == "command")
