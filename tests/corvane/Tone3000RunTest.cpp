@@ -81,10 +81,12 @@ Pixels ViewPixels(driver::DriverClient& driver, const juce::String& colours, juc
                reply.values[4].getIntValue() } };
 }
 
-// The pixels of a component's own picture in a colour, in its own pixels.
-Pixels RowPixels(driver::DriverClient& driver, const juce::String& id, const juce::String& colour)
+// The pixels of a component's own picture in a colour within an area of its own pixels.
+Pixels PixelsOf(driver::DriverClient& driver, const juce::String& id, const juce::String& colour,
+                juce::Rectangle<int> area)
 {
-    const auto reply = driver.Ask({ "pixels", id, colour });
+    const auto reply = driver.Ask({ "pixels", id, colour, juce::String(area.getX()), juce::String(area.getY()),
+                                    juce::String(area.getWidth()), juce::String(area.getHeight()) });
     if (!reply.ok || reply.values.size() != 5)
         return {};
     return { reply.values[0].getIntValue(),
@@ -319,7 +321,8 @@ TEST_F(DrivenRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
     }
 
     // The wheel brings the model row into sight. A click on its name expands it: its details line shows "Logs"
-    // (0x7FB0FF) under the row's pills, which opens the model's training log.
+    // under the row's pills, in the link colour (0x7FB0FF, which the keyboard's focus ring shares), which opens the
+    // model's training log.
     const auto inSight = [&](const juce::String& id) {
         const auto part = ScreenBounds(driver, id);
         return !part.isEmpty() && ScreenBounds(driver, "t3k.scroll").contains(part);
@@ -327,20 +330,23 @@ TEST_F(DrivenRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
     Act({ "wheel", "t3k.scroll", "100" });
     ASSERT_TRUE(driver.Poll([&] { return inSight("t3k.model.0"); }, kStartLimitMs)) << "the model row in sight";
     {
-        EXPECT_EQ(RowPixels(driver, "t3k.model.0", "7FB0FF").count, 0) << "no Logs while folded";
+        // Below the pills, in the row's own pixels.
+        const auto details = [&] {
+            const auto row = ScreenBounds(driver, "t3k.model.0");
+            const int top = ScreenBounds(driver, "t3k.model.0.install").getBottom() - row.getY() + 1;
+            return PixelsOf(driver, "t3k.model.0", "7FB0FF", { 0, top, row.getWidth(), row.getHeight() - top });
+        };
+        EXPECT_EQ(details().count, 0) << "no Logs while folded";
         Act({ "click", "t3k.model.0.name" });
         juce::Rectangle<int> logs;
         ASSERT_TRUE(driver.Poll(
             [&] {
-                const auto found = RowPixels(driver, "t3k.model.0", "7FB0FF");
+                const auto found = details();
                 logs = found.bounds;
-                return found.count > 8
-                       && logs.getY() > InView(driver, "t3k.model.0.install").getBottom()
-                                            - InView(driver, "t3k.model.0").getY();
+                return found.count > 8;
             },
             kStartLimitMs))
-            << "the row expanded shows its details: " << logs.toString() << " row "
-            << InView(driver, "t3k.model.0").toString() << " pill " << InView(driver, "t3k.model.0.install").toString();
+            << "the row expanded shows its details";
         // The expanded row reaches further down the page: the wheel brings it into sight again.
         Act({ "wheel", "t3k.scroll", "100" });
         ASSERT_TRUE(driver.Poll([&] { return inSight("t3k.model.0"); }, kStartLimitMs)) << "the expanded row in sight";
