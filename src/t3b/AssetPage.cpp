@@ -32,6 +32,7 @@ AssetPage::AssetPage()
         pill->iconSize = 18;
         addAndMakeVisible(*pill);
     }
+    m_avatar.setComponentID("t3k.tone.avatar");
     m_favoriteButton.setComponentID("t3k.tone.favorite");
     m_shareButton.setComponentID("t3k.tone.share");
     m_viewButton.setComponentID("t3k.tone.view");

@@ -59,6 +59,7 @@ void AssetPage::ModelsPanel::SetModels(const juce::Array<t3k::Model>& models)
         const auto id = "t3k.model." + juce::String(static_cast<int>(m_rows.size()));
         row->setComponentID(id);
         row->GetSelectBox().setComponentID(id + ".select");
+        row->GetNameBox().setComponentID(id + ".name");
         row->GetAuditionButton().setComponentID(id + ".audition");
         row->GetInstallButton().setComponentID(id + ".install");
         row->launcher = m_page.launcher;

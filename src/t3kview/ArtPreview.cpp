@@ -8,6 +8,8 @@ namespace t3kview
 {
 ArtPreview::ArtPreview(Tone3000View& view) : m_view(view), m_flyout(std::make_unique<t3b::Flyout>())
 {
+    m_flyout->setComponentID("t3k.preview");
+    m_flyout->art.setComponentID("t3k.preview.art");
     m_view.addChildComponent(*m_flyout);
 }
 

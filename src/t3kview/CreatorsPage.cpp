@@ -28,6 +28,7 @@ void CreatorsPage::SetUsers(const juce::Array<t3k::PublicUser>& users)
     for (const auto& user : users)
     {
         auto row = std::make_unique<CreatorRow>(user);
+        row->setComponentID("t3k.creators.row." + juce::String(static_cast<int>(m_rows.size())));
         row->GetAvatar().SetLoader(m_imageLoader);
         row->onClick = [this](CreatorRow& clicked) {
             if (onOpenCreator)

@@ -5,6 +5,7 @@ namespace t3kview
 {
 DownloadPanel::DownloadPanel()
 {
+    setComponentID("t3k.download");
     m_progressBar.setPercentageDisplay(false);
     m_progressBar.setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0xFF3B82D6));
     m_progressBar.setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xFE2A2A2A));

@@ -30,6 +30,8 @@ FilterFields::FilterFields(app::Clock& clock, app::UiPrompts& prompts) : m_clock
     {
         auto& field = m_fields[static_cast<size_t>(i)];
         field = std::make_unique<t3b::TextField>(FilterFieldStyle(), placeholders[i], titles[i]);
+        field->setComponentID(juce::String("t3k.filter.") + juce::String(i));
+        field->GetEditor().setComponentID(juce::String("t3k.filter.") + juce::String(i) + ".editor");
         field->onChange = [this, i] { TextChangedByUser(i); };
         field->onSubmit = field->onClear = [this] {
             if (onSearch)

@@ -102,6 +102,7 @@ void GuidancePanel::ChoiceButton::paintButton(juce::Graphics& g, bool highlighte
 
 GuidancePanel::GuidancePanel()
 {
+    setComponentID("t3k.guidance");
     m_closeButton.setButtonText(juce::String::charToString(0x00D7));
     m_closeButton.setTitle("Close");
     StylePill(m_closeButton, false);

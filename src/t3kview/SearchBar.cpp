@@ -96,6 +96,7 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
       m_helpButton("Help", t3b::colours::navLinkText, juce::Colours::white, 18.0f),
       m_moreButton("More", t3b::colours::chipText, juce::Colours::white, 17.0f), m_filters(clock, prompts)
 {
+    setComponentID("t3k.bar");
     m_field.setComponentID("t3k.search");
     m_field.GetEditor().setComponentID("t3k.search.editor");
     m_field.onSubmit = [this] {
@@ -146,6 +147,8 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
     m_gearChips.AddChip(new t3b::Chip("All", nullptr, {}, false, true));
     for (const auto& row : t3b::GearRows())
         m_gearChips.AddChip(new t3b::Chip(row.label, row.asset, row.accent, true, row.available));
+    for (size_t chip = 0; chip < m_gearChips.chips.size(); ++chip)
+        m_gearChips.chips[chip]->setComponentID("t3k.gear." + juce::String(static_cast<int>(chip)));
     m_gearChips.onChange = [this] {
         if (onGearChanged)
             onGearChanged();
@@ -184,6 +187,12 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         if (onBack)
             onBack();
     };
+    m_helpButton.setComponentID("t3k.help");
+    m_moreButton.setComponentID("t3k.more");
+    m_sortBox.setComponentID("t3k.sort");
+    m_backLink.setComponentID("t3k.back");
+    m_accountButton.setComponentID("t3k.account");
+    m_accountButton.avatar.setComponentID("t3k.account.avatar");
     addChildComponent(m_sortBox);
     addChildComponent(m_backLink);
     addAndMakeVisible(m_accountButton);

@@ -21,6 +21,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
       m_menus(*this, m_client, m_prompts, m_launcher), m_preview(*this)
 {
     jassert(links.store != nullptr);
+    setComponentID("t3k.view");
     setWantsKeyboardFocus(true);
     setOpaque(true);
     setLookAndFeel(&m_lookAndFeel);
@@ -58,6 +59,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_results = std::make_unique<t3kview::ToneList>();
     m_results->setComponentID("t3k.results");
     m_results->GetHeader().setComponentID("t3k.results.header");
+    m_results->GetRetryButton().setComponentID("t3k.results.retry");
     m_results->onRetry = [this] {
         m_results->SetLoading(true);
         RequestBatch();
@@ -81,6 +83,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_creators->onOpenCreator = [this](const t3k::PublicUser& creator) { OpenCreator(creator); };
 
     m_yourTones = std::make_unique<t3kview::YourTonesPage>();
+    m_yourTones->List().setComponentID("t3k.yourTones");
     m_yourTones->onFilterChanged = [this] { ReloadYourTones(); };
     WireToneList(m_yourTones->List());
     m_yourTones->List().onRetry = [this] {

@@ -116,6 +116,8 @@ void ToneList::AddTones(const juce::Array<t3k::Tone>& tones)
         row->SetImageLoader(m_imageLoader);
         auto* shown = row.get();
         row->setComponentID(getComponentID() + ".row." + juce::String(static_cast<int>(m_rows.size())));
+        row->GetArt().setComponentID(row->getComponentID() + ".art");
+        row->GetVerifiedMark().setComponentID(row->getComponentID() + ".verified");
         row->onOpen = [this, shown] {
             if (onOpenTone)
                 onOpenTone(shown->GetTone());

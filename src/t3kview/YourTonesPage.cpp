@@ -11,6 +11,7 @@ YourTonesPage::YourTonesPage()
     for (int kind = 0; kind < kYourTonesKindCount; ++kind)
     {
         auto chip = std::make_unique<juce::TextButton>(YourTonesChipText(kind));
+        chip->setComponentID("t3k.yourTones.chip." + juce::String(kind));
         chip->setClickingTogglesState(false);
         chip->setColour(juce::TextButton::buttonColourId, t3b::colours::panelFill);
         chip->setColour(juce::TextButton::buttonOnColourId, t3b::colours::accent);

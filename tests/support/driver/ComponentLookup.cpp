@@ -97,6 +97,13 @@ std::vector<juce::Component*> ShowingMenus()
     for (auto* window : ShowingWindows())
         if (IsMenuWindow(*window))
             menus.push_back(window);
+    // A menu shown inside a component of a window (the TONE3000 browser's) is no window of its own; it is modal
+    // while it shows, the newest first among the modal components.
+    auto* modals = juce::ModalComponentManager::getInstance();
+    for (int i = modals->getNumModalComponents(); --i >= 0;)
+        if (auto* modal = modals->getModalComponent(i);
+            modal != nullptr && !modal->isOnDesktop() && modal->isShowing() && IsMenuWindow(*modal))
+            menus.push_back(modal);
     return menus;
 }
 

@@ -16,7 +16,8 @@ juce::StringArray ShowingIds(const juce::String& prefix);
 std::vector<juce::Component*> ShowingWindows();
 // Whether the component is a popup menu's window.
 bool IsMenuWindow(juce::Component& component);
-// The showing popup menu windows, oldest first (a submenu after its menu).
+// The showing popup menus, oldest first (a submenu after its menu): those in windows of their own, then those shown
+// inside a component of a window.
 std::vector<juce::Component*> ShowingMenus();
 // The front modal component that is no popup menu, or the showing top-level window or child window named name.
 juce::Component* FindDialog(const juce::String& name);

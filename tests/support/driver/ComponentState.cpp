@@ -15,6 +15,7 @@
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "t3b/AssetPageModels.h"
+#include "t3b/RemoteArt.h"
 #include "t3kview/ToneList.h"
 #include <optional>
 
@@ -331,6 +332,13 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         return PinnedOf(component, value);
     else if (property == "ring")
         return RingOf(component, value);
+    else if (property == "picture")
+    {
+        auto* art = dynamic_cast<t3b::RemoteArt*>(&component);
+        if (art == nullptr)
+            return false;
+        value = Flag(art->GetImage().isValid());
+    }
     else if (property == "note")
     {
         auto* footSwitch = dynamic_cast<footctrl::FootswitchCtrl*>(&component);
@@ -368,5 +376,33 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
     else
         return false;
     return true;
+}
+
+juce::String PixelsOf(juce::Component& component, juce::Colour low, juce::Colour high, juce::Rectangle<int> area)
+{
+    area = area.getIntersection(component.getLocalBounds());
+    if (area.isEmpty())
+        return "0 0 0 0 0";
+    // The whole component is drawn: a picture of a small part alone can leave out what covers it.
+    const auto picture = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
+    const juce::Image::BitmapData pixels(picture, juce::Image::BitmapData::readOnly);
+    const auto within = [](juce::uint8 value, juce::uint8 from, juce::uint8 to) {
+        return value >= from && value <= to;
+    };
+    int count = 0;
+    juce::Rectangle<int> found;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto colour = pixels.getPixelColour(x, y);
+            if (!within(colour.getRed(), low.getRed(), high.getRed())
+                || !within(colour.getGreen(), low.getGreen(), high.getGreen())
+                || !within(colour.getBlue(), low.getBlue(), high.getBlue()))
+                continue;
+            const juce::Rectangle<int> pixel(x, y, 1, 1);
+            found = count++ == 0 ? pixel : found.getUnion(pixel);
+        }
+    return juce::String(count) + " " + juce::String(found.getX()) + " " + juce::String(found.getY()) + " "
+           + juce::String(found.getWidth()) + " " + juce::String(found.getHeight());
 }
 }

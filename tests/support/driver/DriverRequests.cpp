@@ -47,6 +47,23 @@ Answered Get(const juce::StringArray& words)
     return { OkReply({ Flatten(value) }) };
 }
 
+// The pixels of a component's picture in a colour or a range of colours, within an area of it or all of it.
+Answered Pixels(const juce::StringArray& words)
+{
+    const auto colours = juce::StringArray::fromTokens(words.size() >= 3 ? words[2] : juce::String(), "-", "");
+    if ((words.size() != 3 && words.size() != 7) || colours.isEmpty() || colours.size() > 2)
+        return { ErrorReply("pixels takes a component ID, a colour or two and an area of it") };
+    auto* component = FindById(words[1]);
+    if (component == nullptr)
+        return { ErrorReply("no component " + words[1]) };
+    const auto low = juce::Colour::fromString("FF" + colours[0]);
+    const auto high = juce::Colour::fromString("FF" + colours[colours.size() - 1]);
+    const auto area = words.size() == 7 ? juce::Rectangle<int>(words[3].getIntValue(), words[4].getIntValue(),
+                                                               words[5].getIntValue(), words[6].getIntValue())
+                                        : component->getLocalBounds();
+    return { OkReply(juce::StringArray::fromTokens(PixelsOf(*component, low, high, area), " ", "")) };
+}
+
 // The component a request acts on: showing and enabled, else the problem, which starts "not ready" while the
 // component is missing, hidden or disabled (a client may wait and ask again: no input was given).
 juce::Component* Actionable(const juce::String& id, juce::String& problem)
@@ -644,6 +661,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Fill(words);
     if (verb == "file")
         return ChooseFile(words);
+    if (verb == "pixels")
+        return Pixels(words);
     if (verb == "ids")
         return { OkReply(ShowingIds(words[1])) };
     if (verb == "device")

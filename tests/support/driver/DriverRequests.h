@@ -27,7 +27,9 @@
 //                           column header or the tone page's models toolbar stays at the top of the scroll area
 //                           over what scrolls under it), ring (the colour a foot switch of the layout or per-preset
 //                           editor lights its LED ring in, AARRGGBB, transparent while it draws none), note (a layout
-//                           editor switch's override note, "Override: PP# 2"). The text of a TONE3000 tag chip is the
+//                           editor switch's override note, "Override: PP# 2"), picture (1 while a TONE3000 picture
+//                           box shows the picture it was given, 0 while its placeholder shows). The text of a
+//                           TONE3000 tag chip is the
 //                           tag it shows, of the tone page's description the lines it shows at its height ("; "
 //                           between them), of the results list what its footer says ("End of results"); the text of
 //                           a foot switch is its tap display text (the layout editor) or its tap caption (per-preset)
@@ -71,6 +73,10 @@
 //   file <path> [window name]   opens the folder of the file (a full path) in the file chooser of that window (the
 //                           front modal one by default) and puts its name in the chooser's name box; press then
 //                           takes it with the chooser's button ("Open")
+//   pixels <id> <colour>[-<colour>] [x y w h]   the pixels of the component's picture, drawn with its children (a
+//                           menu shown inside it too), in that colour (RRGGBB) or with red, green and blue each between
+//                           the two colours', within the area of its own pixels: their count, then the bounds they fill
+//                           (x y w h)
 //   ids [prefix]            the component IDs of the showing components that start with prefix
 //   device <what> ...       the device model's state, as the editor under test answers it; "device emulator ..."
 //                           changes the emulated Kestrel itself (see EmulatorArrangements.h)
@@ -116,7 +122,18 @@
 //   browserscan.<skin widget name>   a widget of the browser's folder scan dialog ("browserscan.btnBrowse", Choose
 //                               Folder; "browserscan.btnClose", OK)
 //   t3k.results                 the TONE3000 browser's search results; its rows are "t3k.results.row.<index>", its
-//                               column header "t3k.results.header"
+//                               column header "t3k.results.header", its Retry pill "t3k.results.retry"; a row's
+//                               thumbnail "<row>.art" and its creator's verified badge "<row>.verified"
+//   t3k.bar                     the TONE3000 browser's bar (its word mark and status row are painted on it); its
+//                               buttons "t3k.help", "t3k.more", "t3k.sort", "t3k.back", "t3k.account" (its picture
+//                               "t3k.account.avatar"), its gear chips "t3k.gear.<index>" (0 is All), the filter row's
+//                               fields "t3k.filter.<0..2>" (Tags, makes, creators) and their editors
+//                               "t3k.filter.<n>.editor"
+//   t3k.preview, t3k.preview.art   the larger picture beside the list while the mouse rests on a row's thumbnail
+//   t3k.creators.row.<index>    a row of the Creators tab
+//   t3k.yourTones               the Your Tones tab's list (rows "t3k.yourTones.row.<index>"); its chips
+//                               "t3k.yourTones.chip.<index>"
+//   t3k.download, t3k.guidance  the card shown while models download, and the audition guidance card
 //   t3k.scroll                  the TONE3000 browser's scroll area, which shows the lists and the tone page
 //   t3k.search, t3k.search.editor   the TONE3000 search field (a click brings up its editor) and its editor
 //   t3k.tab.<0..3>              the TONE3000 tabs: Search, Discover, Creators, Your Tones
@@ -125,7 +142,8 @@
 //   t3k.models.toolbar          the tone page's models toolbar, which pins to the top while its rows scroll under it
 //   t3k.models.<part>           the tone page's models toolbar: selectAll (the tick box), expand, install
 //   t3k.model.<index>           a model row of the tone page, from 0; its parts ".select" (tick box),
-//                               ".audition" and ".install"
+//                               ".audition" and ".install", its name box ".name" (a click expands the row); the
+//                               creator's picture "t3k.tone.avatar"
 //   library.dropdown, library.arrow   the block library's drop-down in the block header and its menu arrow
 //   library.name, library.save, library.cancel   the library name dialog's name field and its Save and Cancel
 //   notes.window, notes.text    the release notes window and its text
