@@ -8,6 +8,8 @@ namespace blockeditorrun
 // The picker takes no choice in its first 200 ms (the click that opened it must not choose one): a player's click
 // on a type comes later.
 constexpr juce::uint32 kPickerGuardMs = 200;
+// The Undo and Redo commands, whose keys the editor drops while they are unavailable.
+constexpr auto kUndo = "2542", kRedo = "2543";
 }
 
 // In the running editor a click on the preset's first block shows its page; an arrow key on its first knob reaches
@@ -56,12 +58,12 @@ TEST_F(DrivenRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     const auto knobTurned = driver.Get(knob, "value");
 
     // The knob follows the device's answers to the undo and redo writes: it turns back, then on again.
-    Act({ "key", knob, "ctrl + Z" });
+    ActWhenReady({ "key", knob, "ctrl + Z", kUndo }, kStartLimitMs);
     EXPECT_TRUE(WaitForDevice({ "param", input, "0" }, before, kStartLimitMs, &last))
         << "Ctrl+Z left the device at " << last << ", not " << before << "\n"
         << EditorLog();
     EXPECT_TRUE(driver.WaitForValue(knob, "value", knobBefore, kStartLimitMs)) << "Ctrl+Z did not turn the knob back";
-    Act({ "key", knob, "ctrl + Y" });
+    ActWhenReady({ "key", knob, "ctrl + Y", kRedo }, kStartLimitMs);
     EXPECT_TRUE(WaitForDevice({ "param", input, "0" }, turned, kStartLimitMs, &last))
         << "Ctrl+Y left the device at " << last << ", not " << turned << "\n"
         << EditorLog();
