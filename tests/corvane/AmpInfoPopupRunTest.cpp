@@ -1,12 +1,12 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 // The running editor over the emulated Kestrel: the control bar's amp label opens the amp info pop-up, which
 // fills its lines from the device's amp dumps; Escape closes it, the label opens it again and a click
 // elsewhere closes it.
-TEST_F(DrivenRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
+TEST_F(DrivenFocusRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
 {
     if (!StartDriven())
         return;

@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace blockeditorrun
 {
@@ -18,7 +18,7 @@ constexpr auto kUndo = "2542", kRedo = "2543";
 // that cell sets the type on the device. Shift opens the drive's short type list in the picker too; the type
 // chosen there comes back from the device with the page of its own, in a tab the player opens to find the
 // layout's coloured knob name and an expert slider that fills from its right end.
-TEST_F(DrivenRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
+TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
 {
     using namespace blockeditorrun;
     if (!StartDriven())

@@ -3,7 +3,7 @@
 #include "ir/IrFile.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace ircapturerun
 {
@@ -26,7 +26,7 @@ int CountAnnounced(const juce::String& log, const juce::String& prefix)
 // the device's cab names again and the list is shown afresh; the third slot chosen there stores the capture in
 // it, and the name the emulated Kestrel reads back is announced. "Save Files to Computer" writes the capture's
 // .syx and .ir files under the name the chooser offers in the last folder. Escape closes the wizard.
-TEST_F(DrivenRun, IrCaptureWizardCapturesFromTheDevice)
+TEST_F(DrivenFocusRun, IrCaptureWizardCapturesFromTheDevice)
 {
     using namespace ircapturerun;
     const auto folder = ConfigHome().getSiblingFile("captures");

@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace quickbuildrun
 {
@@ -21,7 +21,7 @@ constexpr int kLfoQuantize = 30;
 // palette again. Chosen in the grid, the Flanger shows its "LFO" tab, whose LFO Quantize switch, clicked, turns
 // on the emulated Kestrel: the page built again from the device's values shows it on. Scene MIDI dragged in and
 // chosen shows its command rows.
-TEST_F(DrivenRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
+TEST_F(DrivenFocusRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid)
 {
     using namespace quickbuildrun;
     if (!StartDriven())

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using editortest::DrivenFocusRun;
-using editortest::DrivenRun;
 
 namespace tone3000run
 {
@@ -270,7 +269,7 @@ TEST_F(DrivenFocusRun, Tone3000WindowOpensFromToolsAndListsTheStandInsTones)
 // to the emulated Kestrel through the slot picker; its Audition pill shows the guidance card, whose Audition button
 // holds the keyboard, so Return loads the model into the Kestrel's scratch pad for NAM Player 1; Escape cancels a
 // download under way and the page stays; BACK returns to the list, where Tab reaches a row and Space opens it.
-TEST_F(DrivenRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
+TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);

@@ -4,7 +4,7 @@
 #include "t3kview/ToneColumns.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace tone3000run
 {
@@ -123,7 +123,7 @@ juce::Rectangle<int> BoundsOf(driver::DriverClient& driver, const juce::String& 
 // the description, whose address opens in the desktop's browser as the view pill opens the tone's page; the share
 // pill copies that address to the clipboard and says so; two ticked models go to the emulated Kestrel through
 // "Install selected", the slot picker and Save.
-TEST_F(DrivenRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
+TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedModels)
 {
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <set>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 // Ctrl-T over the running editor with the emulated Kestrel shows the tuner, whose readings follow the device's
 // drifting pitch; its Settings button shows and hides the settings page; Escape closes it.
-TEST_F(DrivenRun, TunerKeyShowsTheDriftingPitchAndEscapeCloses)
+TEST_F(DrivenFocusRun, TunerKeyShowsTheDriftingPitchAndEscapeCloses)
 {
     if (!StartDriven())
         return;

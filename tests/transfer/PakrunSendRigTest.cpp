@@ -92,14 +92,17 @@ protected:
             else
                 testsupport::WaitUntilEngineIdle(*engine);
             engine->GetMultiMsgSender().Step();
+            // What the paced sender let go on this tick reaches the unit at this tick's time, however slowly the
+            // unit's thread runs: a message taken in after the clock moved on would arrive a tick late.
+            WaitUntilTakenIn();
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(PakrunDialog::kTickMs);
         }
         return done();
     }
 
-    // While the unit withholds its answers, a tick waits only until what the engine sent has reached the unit,
-    // so the unit sees each message at the time it was sent; the clock then moves on.
+    // Waits until what the engine sent has reached the unit, so the unit sees each message at the time it was sent.
+    // While the unit withholds its answers, a tick waits only for this before the clock moves on.
     void WaitUntilTakenIn()
     {
         const auto end = juce::Time::getMillisecondCounter() + 5000;
