@@ -43,7 +43,7 @@ TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
     EXPECT_TRUE(texts.contains("The Block Library log has not been created.")) << texts;
     const auto buttons = Act({ "buttons" });
     ASSERT_EQ(buttons.size(), 1) << buttons.joinIntoString(", ");
-    Act({ "press", buttons[0] });
+    ActWhenReady({ "press", buttons[0] }, kStartLimitMs);
     EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "message" }).ok; }, kStartLimitMs))
         << "the message's button left it open";
 

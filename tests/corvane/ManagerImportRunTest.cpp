@@ -55,7 +55,8 @@ TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
     Act({ "fill", "mine.syx" });
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "message" }).values.contains("mine.syx"); }, kStartLimitMs))
         << "the name box did not take the typed name: " << driver.Ask({ "message" }).values.joinIntoString(" | ");
-    Act({ "key", "-", "return" });
+    // Return chooses the file once the chooser's Open button, which it stands for, takes it.
+    ActWhenReady({ "key", "-", "return", "button:Open" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(Cell(target), "numbercolour", kPendingColour, kStartLimitMs))
         << "the imported preset never showed as changed\n"
         << log();

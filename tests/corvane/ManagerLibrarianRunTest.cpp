@@ -203,7 +203,7 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     ASSERT_TRUE(driver.WaitForValue("modal.OK", "showing", "1", kStartLimitMs))
         << "Escape did not ask before discarding the changes\n"
         << log();
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the manager stayed open\n" << log();
     ASSERT_TRUE(WaitForDevice({ "operations" }, "0", kStartLimitMs)) << log();
 

@@ -40,7 +40,7 @@ TEST_F(DrivenFocusRun, ManagerRenameFromTheMenuTakesTheKeysAtOnce)
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "buttons" }).values.contains("OK"); }, kStartLimitMs))
         << "closing did not ask about the pending rename";
     EXPECT_TRUE(driver.Ask({ "message" }).values.joinIntoString(" ").contains("unsaved changes will be discarded"));
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("manager.list", "showing", "0", kStartLimitMs)) << "the manager stayed open";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

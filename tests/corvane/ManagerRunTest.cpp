@@ -238,7 +238,7 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
         << "closing with a pending change asked nothing";
     EXPECT_EQ(driver.Get("modal", "fill"), kAlertSurface) << "the question is not drawn in the manager's look";
     EXPECT_EQ(driver.Get("modal.OK", "fill"), kPrimaryButtonFill) << "the question's OK is not the primary button";
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "the manager stayed open";
     // The closed manager had the device store a preset: the device model reads the preset names again before the
     // editor is told to quit.

@@ -141,7 +141,7 @@ TEST_F(DrivenFocusRun, ManagerSavesARenamedPresetToTheDevice)
         << log();
     ASSERT_EQ(driver.Get(kList, "enabled"), "0") << "the save ended before it could be stopped";
     ASSERT_TRUE(askToStop()) << "Escape during the save asked nothing the second time\n" << log();
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "OK left the manager open\n" << log();
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

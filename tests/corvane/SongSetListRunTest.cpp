@@ -124,7 +124,7 @@ TEST_F(DrivenFocusRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClo
         kStartLimitMs))
         << "the import asked nothing: " << question.joinIntoString(" | ") << "\n"
         << EditorLog();
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("songs.list.row.0", "text", "001 " + firstSongName, kStartLimitMs))
         << "the imported name was not shown\n"
         << EditorLog();

@@ -31,7 +31,7 @@ TEST_F(DrivenRun, ASecondEditorTellsTheRunningOneAndEnds)
         << texts.joinIntoString(" | ");
     const auto buttons = Act({ "buttons" });
     ASSERT_EQ(buttons, juce::StringArray("OK"));
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "message" }).ok; }, kStartLimitMs))
         << "the message stayed, or another followed it";
     EXPECT_TRUE(Running()) << "the running editor ended\n" << EditorLog();

@@ -82,7 +82,7 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
             kStartLimitMs);
         EXPECT_TRUE(shown) << "the question shows: " << texts.joinIntoString(" | ");
         if (shown)
-            Act({ "press", button });
+            ActWhenReady({ "press", button }, kStartLimitMs);
         return shown;
     };
     const auto noModalWindow = [&] {
@@ -122,7 +122,7 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
         },
         kStartLimitMs))
         << "the name box takes the new name";
-    Act({ "press", "Save", saverTitle });
+    ActWhenReady({ "press", "Save", saverTitle }, kStartLimitMs);
     const auto single = downloads.getChildFile("single.nam");
     EXPECT_TRUE(
         driver.Poll([&] { return single.loadFileAsString() == t3ktest::StandInServer::validModel(11); }, kStartLimitMs))
@@ -146,7 +146,7 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     ASSERT_TRUE(windowShown(chooserTitle)) << EditorLog();
     const auto folder = driver.Ask({ "message", chooserTitle }).values;
     EXPECT_TRUE(folder.contains(downloads.getFullPathName())) << folder.joinIntoString(" | ");
-    Act({ "press", "Open", chooserTitle });
+    ActWhenReady({ "press", "Open", chooserTitle }, kStartLimitMs);
     const auto saved = [&] { return downloads.findChildFiles(juce::File::findFiles, false).size() == 4; };
     ASSERT_TRUE(driver.Poll(saved, kStartLimitMs)) << downloads.getFullPathName();
     EXPECT_FALSE(driver.Ask({ "windows" }).values.contains(chooserTitle)) << "Open closes the chooser";

@@ -366,7 +366,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
             kStartLimitMs);
         EXPECT_TRUE(shown) << "the box shows: " << texts.joinIntoString(" | ") << "\n" << EditorLog();
         if (shown)
-            Act({ "press", button });
+            ActWhenReady({ "press", button }, kStartLimitMs);
         return shown;
     };
     const auto alerts = [&] { return LoggedLines(EditorLog(), "TONE3000: alert").size(); };

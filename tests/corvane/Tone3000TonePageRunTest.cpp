@@ -344,7 +344,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedMo
             kStartLimitMs);
         EXPECT_TRUE(shown) << "the box shows: " << texts.joinIntoString(" | ") << "\n" << EditorLog();
         if (shown)
-            Act({ "press", button });
+            ActWhenReady({ "press", button }, kStartLimitMs);
         return shown;
     };
     ASSERT_TRUE(answer("Are you sure you want to overwrite", "OK"));

@@ -95,7 +95,7 @@ TEST_F(DrivenFocusRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
         kStartLimitMs))
         << "the firmware file was never offered to Pakrun\n"
         << EditorLog();
-    Act({ "press", "OK" });
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("transfer.tool", "showing", "1", kStartLimitMs)) << "OK never opened Pakrun";
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: file kestrel-33.03.syx"); }, kStartLimitMs))
         << EditorLog();

@@ -56,7 +56,7 @@ TEST_F(DrivenFocusRun, UpdateChecksAnswerFromTheSite)
                     .values.joinIntoString(" ")
                     .contains("Version 1.16.00 is available"))
         << "the offer does not name the newer version";
-    Act({ "press", "infoCancelButton", "Software Update" });
+    ActWhenReady({ "press", "infoCancelButton", "Software Update" }, kStartLimitMs);
     ASSERT_TRUE(waitForOfferGone()) << "Cancel did not close the offer";
 
     // The Help menu's "Check for Editor Updates..." asks the site again; the equal offer says there is none.
@@ -65,7 +65,7 @@ TEST_F(DrivenFocusRun, UpdateChecksAnswerFromTheSite)
     ASSERT_TRUE(driver.Poll([&] { return site.count("GET", kFeed) == 2; }, kStartLimitMs)) << EditorLog();
     ASSERT_TRUE(waitForOffer()) << EditorLog();
     EXPECT_TRUE(noUpdateSaid());
-    Act({ "press", "OK", "Software Update" });
+    ActWhenReady({ "press", "OK", "Software Update" }, kStartLimitMs);
     ASSERT_TRUE(waitForOfferGone()) << "OK did not close the answer";
 
     // A stalled site: the check waits on its worker while a block's menu opens, well before the site answers.
@@ -82,7 +82,7 @@ TEST_F(DrivenFocusRun, UpdateChecksAnswerFromTheSite)
     ASSERT_TRUE(driver.Poll([&] { return !driver.Ask({ "menu" }).ok; }, kStartLimitMs)) << "Escape left the menu open";
     ASSERT_TRUE(waitForOffer()) << EditorLog();
     EXPECT_TRUE(noUpdateSaid());
-    Act({ "press", "OK", "Software Update" });
+    ActWhenReady({ "press", "OK", "Software Update" }, kStartLimitMs);
     ASSERT_TRUE(waitForOfferGone()) << "OK did not close the answer";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

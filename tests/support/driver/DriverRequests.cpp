@@ -188,19 +188,38 @@ juce::String CommandProblem(const juce::String& number, const DriverLinks& links
     return {};
 }
 
-// A key given to a component, or to the focused one; with a command number after it, only while that command can
-// be carried out, checked in the same turn of the message loop as the key is given: the editor drops the keys of
-// its disabled commands (it disables them while the device model works).
+// Why the modal window's button of this text would not take a click now; empty when it would.
+juce::String ModalButtonProblem(const juce::String& text)
+{
+    auto* dialog = FindDialog({});
+    if (dialog == nullptr)
+        return "not ready: no modal window is showing";
+    for (auto* button : ButtonsOf(*dialog))
+        if (ButtonText(*button) == text)
+            return button->isEnabled() ? juce::String() : "not ready: the button " + text + " is disabled";
+    return "not ready: no button " + text;
+}
+
+// A key given to a component, or to the focused one. With a command number after it, only while that command can
+// be carried out (the editor drops the keys of its disabled commands, which it disables while the device model
+// works); with "button:<text>", only while the modal window's button of that text is enabled (the button the key
+// stands for). The condition is checked in the same turn of the message loop as the key is given.
 Answered Key(const juce::StringArray& words, const DriverLinks& links)
 {
     if (words.size() != 3 && words.size() != 4)
-        return { ErrorReply("key takes a component ID (or -), a key and the command it must find enabled") };
+        return { ErrorReply("key takes a component ID (or -), a key and what it needs enabled") };
     const auto key = juce::KeyPress::createFromDescription(words[2]);
     if (!key.isValid())
         return { ErrorReply("no key " + words[2]) };
     if (words.size() == 4)
-        if (const auto problem = CommandProblem(words[3], links); problem.isNotEmpty())
+    {
+        const auto needed = words[3];
+        const auto problem = needed.startsWith("button:")
+                                 ? ModalButtonProblem(needed.fromFirstOccurrenceOf(":", false, false))
+                                 : CommandProblem(needed, links);
+        if (problem.isNotEmpty())
             return { ErrorReply(problem) };
+    }
     return Keys(words[1], { key });
 }
 

@@ -38,10 +38,11 @@
 //                           default), right, double, shift or ctrl
 //   drag <id> <dx> <dy>     presses the left button at the component's centre, moves the mouse dx across and dy
 //                           down in small steps with the button held and lets go there (a knob's drag)
-//   key <id> <key> [commandId]
+//   key <id> <key> [commandId | button:<text>]
 //                           gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
 //                           "shift + cursor up"); id "-" leaves the focus where it is. With a command, refused,
-//                           "not ready", while that command is disabled (its key would be dropped)
+//                           "not ready", while that command is disabled (its key would be dropped); with a button's
+//                           text, while the modal window's button of that text is disabled
 //   type <id> <text>        as key, one press a character
 //   command <commandId>     carries out an application command, as its menu item or key would; refused, "not
 //                           ready", while the command is disabled (the editor disables most while the device works)
