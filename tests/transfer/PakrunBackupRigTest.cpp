@@ -116,25 +116,12 @@ protected:
                 dialog->Backup().PollBackup();
             testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
             if (idleLimitMs < kAnswerWaitMs)
-                WaitUntilTakenIn();
+                testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
             if (step % 10 == 0)
                 juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(10);
         }
         return done();
-    }
-
-    // While the unit answers nothing the engine never goes idle; time moves on only once what the engine sent
-    // has reached the unit, so the unit sees each request at the time it was sent.
-    void WaitUntilTakenIn()
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while ((engine->HasUnsentRequests() || backend->Device(1).PendingRequests() > 0)
-               && juce::Time::getMillisecondCounter() < end)
-        {
-            engine->notify();
-            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
-        }
     }
 
     // Begin, the choice made on the panel, OK; the notice that ends the backup ("no end" when none comes).

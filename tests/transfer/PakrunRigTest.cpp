@@ -85,12 +85,7 @@ protected:
             testsupport::WaitUntilEngineIdle(*engine);
             return;
         }
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while ((engine->HasUnsentRequests() || unit.PendingRequests() > 0) && juce::Time::getMillisecondCounter() < end)
-        {
-            engine->notify();
-            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
-        }
+        testsupport::WaitUntilTakenIn(*engine, unit);
     }
 
     juce::String ConnectionLine() const

@@ -88,30 +88,17 @@ protected:
                 return true;
             dialog->Tick();
             if (answerWithheld && answerWithheld())
-                WaitUntilTakenIn();
+                testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
             else
                 testsupport::WaitUntilEngineIdle(*engine);
             engine->GetMultiMsgSender().Step();
             // What the paced sender let go on this tick reaches the unit at this tick's time, however slowly the
             // unit's thread runs: a message taken in after the clock moved on would arrive a tick late.
-            WaitUntilTakenIn();
+            testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             clock.Advance(PakrunDialog::kTickMs);
         }
         return done();
-    }
-
-    // Waits until what the engine sent has reached the unit, so the unit sees each message at the time it was sent.
-    // While the unit withholds its answers, a tick waits only for this before the clock moves on.
-    void WaitUntilTakenIn()
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while ((engine->HasUnsentRequests() || backend->Device(1).PendingRequests() > 0)
-               && juce::Time::getMillisecondCounter() < end)
-        {
-            engine->notify();
-            engine->WaitForPass(1); // the unit's own thread takes requests in without a signal: look again soon
-        }
     }
 
     // Drops the block as a file on the window, presses Begin and waits until the window tells how it ended.
