@@ -12,18 +12,6 @@ namespace
 const char* const kNotValid = "Not a valid Skin file";
 const char* const kPlaceholderImage = "missing_image_release.png";
 const char* const kMissingFont = "_missing_font.stf";
-// The property of a kept image that holds its key.
-const char* const kImageKeyProperty = "skinImageKey";
-
-// The kept image of the key, else an invalid image.
-juce::Image FindImage(const juce::Array<juce::Image>& images, juce::int64 key)
-{
-    for (const auto& image : images)
-        if (const auto* kept = image.getProperties()->getVarPointer(kImageKeyProperty);
-            kept != nullptr && static_cast<juce::int64>(*kept) == key)
-            return image;
-    return {};
-}
 
 bool HasSuffix(const juce::String& name, const char* suffix)
 {
@@ -144,12 +132,8 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
 {
     if (!image.isValid())
         return;
-    // The first image of a key is the one served, as a later entry of the same name is never found.
-    if (FindImage(m_images, ImageKey(name)).isValid())
-        return;
-    auto kept = image;
-    kept.getProperties()->set(kImageKeyProperty, ImageKey(name));
-    m_images.add(kept);
+    // The first image of a key is the one served: a later entry of the same name is not taken.
+    m_images.emplace(ImageKey(name), image);
 }
 
 std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes)
@@ -195,10 +179,10 @@ juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy
 
 juce::Image SkinManager::GetImage(juce::int64 key) const
 {
-    auto image = FindImage(m_images, key);
-    if (image.isValid())
-        return image;
-    return FindImage(m_images, ImageKey(kPlaceholderImage));
+    if (const auto found = m_images.find(key); found != m_images.end())
+        return found->second;
+    const auto placeholder = m_images.find(ImageKey(kPlaceholderImage));
+    return placeholder != m_images.end() ? placeholder->second : juce::Image();
 }
 
 juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const

@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <map>
 
 namespace skin
 {
@@ -55,7 +56,8 @@ private:
     double m_engineVersion = 0.0;
     double m_skinEngineVersion = 0.0;
     bool m_loaded = false;
-    juce::Array<juce::Image> m_images;
+    // The skin's images by key; the first image of a key is the one kept.
+    std::map<juce::int64, juce::Image> m_images;
     // Drawables are parsed on first use from their kept bytes; typefaces are unpacked on first use from the kept
     // archive when their entry index is set. Either then holds its object (null when the entry does not decode).
     struct DrawableSlot
