@@ -54,6 +54,7 @@ TEST(ClassifyFile, KindsAndRefusalsOnEveryFirmware)
         { "1 preset", sendblocks::Presets(1), always(pkDevice::FT_PRESET) },
         { "128 presets", sendblocks::Presets(128), always(pkDevice::FT_PRESET_BANK) },
         { "129 presets", sendblocks::Presets(129), always(pkDevice::FT_ALL_PRESET_BANKS) },
+        { "129 presets of 3400 words", sendblocks::Presets(129, 16, 3400), always(pkDevice::FT_ALL_PRESET_BANKS) },
         { "model 17 preset", sendblocks::Presets(1, 17),
           [](const Connected& c) {
               return Expected { pkDevice::FT_OTHER_MODEL, "The selected file is for the Osprey and is not valid "

@@ -43,13 +43,14 @@ inline juce::MemoryBlock Dumps(juce::uint8 header, int count, juce::uint8 model 
     return block.getMemoryBlock();
 }
 
-// count presets as a bank file stores them: numbered from 0, named "Preset <n>".
-inline juce::MemoryBlock Presets(int count, juce::uint8 model = 16)
+// count presets as a bank file stores them: numbered from 0, named "Preset <n>"; a preset of more than 1,024 words
+// takes several data messages.
+inline juce::MemoryBlock Presets(int count, juce::uint8 model = 16, size_t wordsPerPreset = 64)
 {
     juce::MemoryOutputStream block;
     for (int i = 0; i < count; ++i)
     {
-        std::vector<uint16_t> words(64, 0);
+        std::vector<uint16_t> words(wordsPerPreset, 0);
         Append(block, emulator::BuildPresetDump(model, (i / 128) & 0x7F, i % 128, words));
     }
     return block.getMemoryBlock();
