@@ -165,7 +165,7 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 19, "Factory Cabs" },
     { 20, "User Cabs" },
     { 21, "Scratchpad Cabs" },
-    { 22, "Import File" },
+    { 22, "Import Preset" },
     { 23, "New from Template" },
     { 24, "Import User Cab" },
     { 25, "Import NAM Model" },

@@ -241,13 +241,14 @@ bool ManagerJobRunner::AskToStopWorker()
     m_worker->SetPaused(true);
     SendSaveSetting(false);
     // The amp resets store presets: they must not be called a query that changes nothing. Saving blocks to the
-    // library only reads, as the fetches do.
+    // library has its own question: it is neither an amp reset nor a query the window is waiting on.
     const auto operation = m_worker->GetOperation();
     const bool ampReset =
         operation == managerjobs::MANAGE_UPDATE_AMP_CHANNELS || operation == managerjobs::MANAGE_SOFT_RESET_AMPS;
-    const auto question = ampReset                                          ? m_session.Translated(72)
-                          : operation >= managerjobs::MANAGE_EXPORT_PRESETS ? m_session.Translated(71)
-                                                                            : m_session.Translated(70);
+    const auto question = ampReset                                                ? m_session.Translated(72)
+                          : operation == managerjobs::MANAGE_EXPORT_PRESET_BLOCKS ? m_session.Translated(73)
+                          : operation >= managerjobs::MANAGE_EXPORT_PRESETS       ? m_session.Translated(71)
+                                                                                  : m_session.Translated(70);
     if (m_session.links.prompts != nullptr && !m_session.Ask(question))
     {
         SendSaveSetting(true);

@@ -51,11 +51,11 @@ TEST_F(DrivenRun, BundleExportedFromTheDeviceImportsIntoAnEmptyLocation)
     EXPECT_FALSE(exported.data.isEmpty()) << "the preset's dump";
     EXPECT_EQ(exported.name.trim(), presetName);
 
-    // Import: the chooser ("Import File") takes a copy of the bundle and Open opens it in the import dialog.
+    // Import: the chooser ("Import Preset") takes a copy of the bundle and Open opens it in the import dialog.
     const auto shared = folder.getChildFile("shared.lumbundle");
     ASSERT_TRUE(written.copyFileTo(shared));
     ActWhenReady({ "command", kImportPreset }, kStartLimitMs);
-    const juce::String openerTitle = "Import File";
+    const juce::String openerTitle = "Import Preset";
     ASSERT_TRUE(windowShown(openerTitle)) << "Import Preset... never opened the chooser\n" << EditorLog();
     ActWhenReady({ "file", shared.getFullPathName(), openerTitle }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll(

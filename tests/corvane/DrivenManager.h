@@ -93,6 +93,13 @@ inline testing::AssertionResult StartSave(driver::DriverClient& driver, int limi
         return testing::AssertionFailure() << "the click on SAVE was refused: " << clicked.problem;
     if (!driver.WaitForValue("modal.OK", "showing", "1", limitMs))
         return testing::AssertionFailure() << "SAVE asked nothing before it wrote";
+    // The save warning, with its tick box that turns it off and a Cancel that keeps the changes pending.
+    const auto message = driver.Ask({ "message" }).values.joinIntoString(" ");
+    const auto buttons = driver.Ask({ "buttons" }).values;
+    if (!message.contains("Are you sure you want to save the changes?") || !message.contains("WARNING!")
+        || !buttons.contains("Don't show this message again") || !buttons.contains("Cancel"))
+        return testing::AssertionFailure()
+               << "SAVE asked without its warning or tick box: " << message << " / " << buttons.joinIntoString(" | ");
     const auto answered = driver.Ask({ "press", "OK" });
     if (!answered.ok)
         return testing::AssertionFailure() << "OK of the question was refused: " << answered.problem;

@@ -61,3 +61,24 @@ TEST_F(DrivenRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     ASSERT_TRUE(editortest::WaitForToolClosed(driver, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
+
+// On a fresh install (the run's own home and settings), Tools > "Pakrun..." and the Receive tab: the folder the
+// backup goes to is the home folder, and Begin takes a click.
+TEST_F(DrivenRun, TransferToolReceivesIntoTheHomeFolderOnAFreshInstall)
+{
+    const auto home = ConfigHome().getParentDirectory().getFullPathName();
+    if (!StartDriven())
+        return;
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
+    ASSERT_TRUE(
+        driver.WaitForValue("transfer.labelConnected", "text", editortest::ConnectedToEmulatedKestrel(), kStartLimitMs))
+        << EditorLog();
+    ActWhenReady({ "click", "transfer.btnTabRecv" }, kStartLimitMs);
+    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: receive mode"); }, kStartLimitMs)) << EditorLog();
+    EXPECT_TRUE(driver.WaitForValue("transfer.editorDirectory", "text", home, kStartLimitMs))
+        << driver.Get("transfer.editorDirectory", "text");
+    EXPECT_TRUE(driver.WaitForValue("transfer.btnBegin", "enabled", "1", kStartLimitMs)) << EditorLog();
+    Act({ "key", "transfer.tool", "escape" });
+    EXPECT_TRUE(editortest::WaitForToolClosed(driver, kStartLimitMs));
+}

@@ -86,3 +86,28 @@ TEST_F(ManagerMessagesOverRig, EachBoxShowsItsOwnText)
                               "exporting presets or cabs.");
     EXPECT_EQ(Last().icon, app::UiPrompts::Icon::Warning);
 }
+
+// CLOSE while a job runs asks whether to stop it, in words of what the job does: saving blocks to the library is
+// called a block export, neither an amp reset nor a query. Cancel lets the job go on.
+TEST_F(ManagerMessagesOverRig, CloseDuringBlockExportAsksAboutTheExport)
+{
+    testsupport::TempFolder folder;
+    library.SetLibraryFolder(folder.get());
+    Connect(true);
+    ShowFilled(0);
+    manager->GetList()->SetCellSelected(4, true, true, false);
+    manager->Editing().RunMenuItem(managerjobs::MENU_BLOCKS_TO_LIBRARY);
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
+    rig->prompts.shown.clear();
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(manager->Close());
+    ASSERT_EQ(rig->prompts.shown.size(), 1u);
+    EXPECT_EQ(Last().message, "Block export in progress.\nDo you want to stop operations and close now?");
+    EXPECT_EQ(Last().title, "Manage Presets");
+    EXPECT_EQ(Last().icon, app::UiPrompts::Icon::Warning);
+    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
+    EXPECT_FALSE(manager->Jobs().GetWorker()->IsPaused());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
+                                              [this] { BeatWithMessages(); }));
+    EXPECT_GT(library.GetNumRecords(), 0);
+}
