@@ -92,6 +92,8 @@ bool JuceUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, 
     const FocusReturn focus(owner);
     const auto alert = CreatePromptAlert({ icon, title, message, { TRANS("OK"), TRANS("Cancel") } }, owner, primary);
     juce::ToggleButton toggle(toggleText);
+    // The alert paints a custom component's name above it as a heading: the tick box's text is said once.
+    toggle.setName({});
     toggle.setComponentID("promptToggle");
     toggle.setSize(100, 24);
     toggle.changeWidthToFitText();

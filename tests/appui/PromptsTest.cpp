@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include "appui/JuceUiPrompts.h"
+#include "support/Display.h"
+#include "support/QuietXErrors.h"
 
 TEST(UiPromptsMenu, ScriptedAnswersThenDismisses)
 {
@@ -22,4 +24,34 @@ TEST(SystemPrompts, JuceDialogsStandInOnlyForPromptsNotGiven)
     app::ScriptedUiPrompts given;
     EXPECT_EQ(&appui::PromptsOr(&given), &given);
     EXPECT_NE(&app::UiPrompts::Headless(), &dialogs);
+}
+
+// The question with a tick box shows the box's text once, beside the box: the alert paints a custom component's
+// name above it, so the box has none. Ticked and answered OK, the answer and the tick come back.
+TEST(SystemPrompts, TickBoxTextShowsOnceBesideTheBox)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    juce::ScopedJuceInitialiser_GUI gui;
+    juce::String name = "not seen", text;
+    juce::MessageManager::callAsync([&] {
+        auto* alert = dynamic_cast<juce::AlertWindow*>(juce::Component::getCurrentlyModalComponent());
+        if (alert == nullptr)
+            return;
+        if (auto* toggle = dynamic_cast<juce::ToggleButton*>(alert->findChildWithID("promptToggle")))
+        {
+            name = toggle->getName();
+            text = toggle->getButtonText();
+            toggle->setToggleState(true, juce::dontSendNotification);
+        }
+        alert->exitModalState(1);
+    });
+    bool ticked = false;
+    EXPECT_TRUE(appui::SystemPrompts().AskOkCancelWithToggle(app::UiPrompts::Icon::Warning, "Manage Presets",
+                                                             "Are you sure you want to save the changes?",
+                                                             "Don't show this message again", ticked));
+    EXPECT_EQ(text, "Don't show this message again");
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(ticked);
 }
