@@ -546,6 +546,9 @@ TEST_F(ChangeHandling, TheAmpReverbAndDriveTypeListsKeepTheirColoursInThePicker)
 // The NAM Player's model list opens in the picker with its manage button, which opens "Manage NAM".
 TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
 {
+    // The model names are read as the editor reads them once the device is initialised.
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
+    ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
     ShowBlock(kNamPlayer, 0, 0);
     auto* model = DropDown(kNamPlayer, 0);
     ASSERT_NE(model, nullptr);
