@@ -219,7 +219,7 @@ protected:
     bool m_refreshPending = false;
 
     // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
-    void UpdateDependentControls(juce::uint16 paramId);
+    void UpdateDependentControls(juce::uint16 paramId) override;
 
 private:
     void UpdateTypeDropdowns(juce::uint16 effectId);

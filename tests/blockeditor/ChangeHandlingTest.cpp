@@ -546,6 +546,9 @@ TEST_F(ChangeHandling, TheAmpReverbAndDriveTypeListsKeepTheirColoursInThePicker)
 // The NAM Player's model list opens in the picker with its manage button, which opens "Manage NAM".
 TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
 {
+    // The model names are read as the editor reads them once the device is initialised.
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
+    ASSERT_TRUE(RunsToEnd(device::OP_REFRESH_NAM_MODELS));
     ShowBlock(kNamPlayer, 0, 0);
     auto* model = DropDown(kNamPlayer, 0);
     ASSERT_NE(model, nullptr);
@@ -560,6 +563,27 @@ TEST_F(ChangeHandling, TheNamModelPickersManageButtonOpensTheNamManager)
     ASSERT_TRUE(RefreshUntil([&] { return performed.contains(1315); }));
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(model->IsPickerOpen());
+}
+
+// A NAM Player page built before the model names are read names its slot's model once they are, also when the
+// read ends before the slot's value arrives.
+TEST_F(ChangeHandling, TheNamPlayersModelSlotNamesItsModelWhenTheNamesArriveAfterThePageWasBuilt)
+{
+    manager->Nam().Clear();
+    editor->SelectBlock(kNamPlayer, true); // slot 1
+    auto* model = DropDown(kNamPlayer, 0);
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->GetItems().size(), 0) << "the page is built before the names are read";
+    // The names are read while the editor is not visited: the read ends before the slot's value arrives.
+    effects::ChannelParamValue stored;
+    ASSERT_TRUE(manager->Nam().RefreshNamModels());
+    ASSERT_TRUE(RunToEnd(device::OP_REFRESH_NAM_MODELS));
+    manager->Pump(); // the next heartbeat tells the editor that the read ended
+    ASSERT_FALSE(effects.GetChannelValue(kNamPlayer, 0, 0, stored));
+    ASSERT_TRUE(RefreshUntil([&] { return effects.GetChannelValue(kNamPlayer, 0, 0, stored); }));
+    juce::String shown;
+    model->GetChoiceText(shown);
+    EXPECT_EQ(shown, "Plexi Crunch A2");
 }
 
 // The NAM Player's "Info" page shows the metadata of the model its slot holds, also after the slot changes, and its

@@ -1,4 +1,5 @@
 #include "blockeditor/EditorRig.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
 #include "support/PageWalk.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <vector>
 
 namespace galleryblockpages
 {
@@ -24,11 +26,8 @@ struct KnownFault
     bool intermittent = false;
 };
 
-const KnownFault kKnownFaults[] = {
-    { "NAMPlayer / NAM Player / Main", "blank drop-down: \"Model Slot\"",
-      "the NAM Player's Model Slot drop-down shows no slot when the page opens before the slots' names are read",
-      true },
-};
+// None at present.
+const std::vector<KnownFault> kKnownFaults {};
 
 // The pages a layout file with planted faults breaks: the Studio Comp's Main page gets its Ratio knob moved onto
 // the Threshold knob, and its Settings page a Knee drop-down bound to a parameter without a value list.
@@ -70,9 +69,22 @@ protected:
         links.withState = [this](const std::function<void(emulator::DeviceState&)>& change) {
             Device().Emulator().WithState(change);
         };
-        links.select = [this](juce::uint16 effectId) { editor->SelectBlock(effectId, true); };
+        links.select = [this](juce::uint16 effectId) { SelectAsAtConnection(effectId); };
         links.refreshUntil = [this](const std::function<bool()>& done) { return RefreshWithin(done, 15000); };
         return links;
+    }
+
+    // Opens the block. The NAM Player's page is opened as a player meets it at connection, where the editor reads
+    // the model names once the device is initialised: built before the names are read, a read that ends before
+    // the slot's value arrives.
+    void SelectAsAtConnection(juce::uint16 effectId)
+    {
+        if (effectId != kestrel::kFirstEffectIdNamPlayer)
+            return editor->SelectBlock(effectId, true);
+        manager->Nam().Clear();
+        editor->SelectBlock(effectId, true);
+        if (manager->Nam().RefreshNamModels() && RunToEnd(device::OP_REFRESH_NAM_MODELS))
+            manager->Pump(); // the next heartbeat tells the editor that the read ended
     }
 
     // What the player sees wrong on the opened page: controls covering each other or leaving the page, controls of

@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/EffectEditorContent.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/buttons/LUMPaintedButton.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include <algorithm>
 #include <set>
@@ -128,6 +129,28 @@ inline int LinesOf(const juce::Label& label, juce::Rectangle<int> area)
     return juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / label.getFont().getHeight()));
 }
 
+// Whether the text, fitted into the area as JUCE fits a label's or a button's text, is drawn whole: the glyphs so
+// laid out spell it, stay in the area and are no smaller than a readable font.
+inline bool DrawnWhole(const juce::Font& font, const juce::String& text, juce::Rectangle<float> area,
+                       juce::Justification justification, int lines, float scale)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText(font, text, area.getX(), area.getY(), area.getWidth(), area.getHeight(), justification, lines,
+                         scale);
+    juce::String drawn;
+    bool whole = true;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+    {
+        const auto& glyph = glyphs.getGlyph(i);
+        if (glyph.isWhitespace())
+            continue;
+        drawn << juce::String::charToString(glyph.getCharacter());
+        whole = whole && glyph.getLeft() >= area.getX() - 0.5f && glyph.getRight() <= area.getRight() + 0.5f
+                && glyph.getBottom() - glyph.getTop() >= juce::jmin(kReadableFontHeight, font.getHeight()) - 0.01f;
+    }
+    return whole && drawn == text.removeCharacters(" \t");
+}
+
 // A label's text not drawn whole and readable in its box. The label fits its text as JUCE does: on one line
 // squeezed down to its minimum horizontal scale (JUCE's default scale when it sets none), or, when it has more
 // lines, split over them at a smaller font; a line that still does not fit ends in an ellipsis. The text is cut
@@ -152,26 +175,27 @@ inline bool IsClipped(const juce::Label& label, float& textWidth, int& boxWidth)
             textWidth = juce::jmax(textWidth, font.getStringWidthFloat(word));
     textWidth *= scale;
 
-    juce::GlyphArrangement glyphs;
-    glyphs.addFittedText(font, text, static_cast<float>(area.getX()), static_cast<float>(area.getY()),
-                         static_cast<float>(area.getWidth()), static_cast<float>(area.getHeight()),
-                         label.getJustificationType(), lines, scale);
-    juce::String drawn;
-    bool whole = true;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-    {
-        const auto& glyph = glyphs.getGlyph(i);
-        if (glyph.isWhitespace())
-            continue;
-        drawn << juce::String::charToString(glyph.getCharacter());
-        whole = whole && glyph.getLeft() >= static_cast<float>(area.getX()) - 0.5f
-                && glyph.getRight() <= static_cast<float>(area.getRight()) + 0.5f
-                && glyph.getBottom() - glyph.getTop() >= juce::jmin(kReadableFontHeight, font.getHeight()) - 0.01f;
-    }
-    return !whole || drawn != text.removeCharacters(" \t");
+    return !DrawnWhole(font, text, area.toFloat(), label.getJustificationType(), lines, scale);
 }
 
-// Every label on the screen under the component whose text is wider than its box.
+// A painted button's caption not drawn whole and readable in the button, fitted as the button draws it: on its
+// lines, squeezed down to JUCE's default minimum horizontal scale, in its caption box or inside its border.
+inline bool IsClipped(const LUMPaintedButton& button, int& boxWidth)
+{
+    juce::String text;
+    button.GetParamName(text);
+    text = text.trim();
+    if (text.isEmpty() || !button.isShowing() || button.getWidth() <= 0)
+        return false;
+    const auto area = button.captionBounds.isEmpty() ? button.getLocalBounds().toFloat().reduced(button.borderThickness)
+                                                     : button.captionBounds.toFloat();
+    boxWidth = juce::roundToInt(area.getWidth());
+    return !DrawnWhole(button.captionFont.withHeight(button.captionFontSize), text, area,
+                       juce::Justification(button.justification), button.captionMaxLines,
+                       juce::Font::getDefaultMinimumHorizontalScaleFactor());
+}
+
+// Every label and painted button on the screen under the component whose text is not drawn whole in its box.
 inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& faults)
 {
     for (auto* child : root.getChildren())
@@ -185,6 +209,17 @@ inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& fa
             if (IsClipped(*label, textWidth, boxWidth))
                 faults.push_back({ "clipped label", "\"" + label->getText().trim() + "\" " + juce::String(textWidth, 1)
                                                         + " px wide in " + juce::String(boxWidth) + " px" });
+        }
+        else if (auto* button = dynamic_cast<LUMPaintedButton*>(child))
+        {
+            int boxWidth = 0;
+            if (IsClipped(*button, boxWidth))
+            {
+                juce::String caption;
+                button->GetParamName(caption);
+                faults.push_back(
+                    { "clipped button", "\"" + caption.trim() + "\" cut in " + juce::String(boxWidth) + " px" });
+            }
         }
         AddClippedLabels(*child, faults);
     }

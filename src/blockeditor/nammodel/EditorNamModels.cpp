@@ -5,11 +5,9 @@
 #include "blockeditor/nammodel/NamModelEditor.h"
 #include "blockeditor/nammodel/NamModelChoice.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "controls/parts/WidgetItemList.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
-#include "paramctrl/NexoControlManager.h"
 
 namespace blockeditor
 {
@@ -37,6 +35,9 @@ void EditorNamModels::RefreshPlayerModel()
     const auto effectId = m_editor.GetEffectId();
     if (m_editor.GetBlockType() != kestrel::kBlockTypeNamPlayer || services.effects == nullptr)
         return;
+    // The model list names the models the device reported now, also when the page was built before they were
+    // read and its slot's value has not arrived yet: the value, when it comes, is then found in the list.
+    m_editor.UpdateDependentControls(kModelParam);
     const auto channel = static_cast<juce::uint32>(m_editor.CurrentChannelOf(effectId));
     effects::ChannelParamValue stored;
     if (!services.effects->GetChannelValue(effectId, kModelParam, channel, stored))
@@ -53,16 +54,6 @@ void EditorNamModels::RefreshPlayerModel()
     juce::Array<LUMEffectParam*> controls;
     m_editor.FindParameterControls(effectId, kModelParam, controls);
     for (auto* control : controls)
-    {
-        // A model list shows the names the device reported now.
-        juce::StringArray labels, texts;
-        juce::Array<int> values;
-        juce::Array<bool> enabled;
-        auto* list = control->As<WidgetItemList>();
-        if (list != nullptr && services.controls != nullptr
-            && services.controls->GetValueList(effectId, kModelParam, labels, texts, values, enabled))
-            list->ShowItems(labels, texts, values, enabled);
         m_editor.UpdateControlsFromValue(control, entry);
-    }
 }
 }

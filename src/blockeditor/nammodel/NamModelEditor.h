@@ -24,6 +24,8 @@ public:
     virtual void FindParameterControls(juce::uint16 effectId, juce::uint16 paramId,
                                        juce::Array<LUMEffectParam*>& out) const = 0;
     virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
+    // The drop-downs of the parameter take a fresh value list, keeping the value they show.
+    virtual void UpdateDependentControls(juce::uint16 paramId) = 0;
 
 protected:
     ~NamModelEditor() = default;
