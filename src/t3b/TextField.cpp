@@ -150,8 +150,17 @@ void TextField::textEditorTextChanged(juce::TextEditor&)
         onChange();
 }
 
+// Escape ends the typing and hands the keys to the nearest component around the field that takes them (the
+// browser's view, where Escape then closes what shows): given away to none, later keys would reach nothing of the
+// window.
 void TextField::textEditorEscapeKeyPressed(juce::TextEditor&)
 {
+    for (auto* around = getParentComponent(); around != nullptr; around = around->getParentComponent())
+        if (around->getWantsKeyboardFocus() && around->isShowing())
+        {
+            around->grabKeyboardFocus();
+            return;
+        }
     m_editor.giveAwayKeyboardFocus();
 }
 

@@ -11,7 +11,7 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
 {
     setResizable(false, false);
     setUsingNativeTitleBar(false);
-    m_view.onHide = [this] { setVisible(false); };
+    m_view.onHide = [this] { HideToHost(); };
     if (m_settings != nullptr)
     {
         m_view.GetGuidance().guidanceMode = t3kview::GuidanceModeFromText(m_settings->m_tone3000AuditionGuidance);
@@ -97,12 +97,23 @@ void Tone3000Window::ShowNear(juce::Component& host)
             displays.push_back({ display.totalArea, display.userArea });
         setBounds(t3kview::FirstPlacement(hostBounds, { getWidth(), getHeight() }, displays));
     }
+    m_host = host.getTopLevelComponent();
     setVisible(true);
     m_view.setVisible(true);
     toFront(true);
     m_view.grabKeyboardFocus();
     if (m_view.IsConnected() && !m_view.HasSearched())
         m_view.NewSearch();
+}
+
+void Tone3000Window::HideToHost()
+{
+    const bool heldKeys = isActiveWindow() || hasKeyboardFocus(true);
+    setVisible(false);
+    // Without this the keyboard goes nowhere where no window manager hands it on: the main window stays inactive,
+    // its menu bar disabled, until the player clicks it.
+    if (heldKeys && m_host != nullptr && m_host->isShowing())
+        m_host->toFront(true);
 }
 
 void Tone3000Window::resized()

@@ -32,6 +32,9 @@ public:
 
     // Places the window on its first showing, shows it with the view focused and starts the first search.
     void ShowNear(juce::Component& host);
+    // Hides the window; when it held the keyboard, the host's window (ShowNear's) takes it back, as the window the
+    // player came from.
+    void HideToHost();
 
     void resized() override;
     void closeButtonPressed() override;
@@ -50,6 +53,8 @@ private:
     // The button's x from the skin, counted from the right end of the content's width.
     int m_netbookOffset = 0;
     bool m_placed = false;
+    // The top-level window of the last ShowNear's host.
+    juce::Component::SafePointer<juce::Component> m_host;
 };
 
 // Shows the view at its design size, scaled uniformly and centred, with black bars around it.

@@ -90,28 +90,37 @@ TEST_F(DrivenFocusRun, MenuBarOpensEachMenu)
     XFlush(display);
     ASSERT_EQ(nextOpen(""), "Preset") << "the click on \"Preset\" opened no menu\n" << EditorLog();
 
-    // Right moves to the bar's next menu while the open menu highlights no item (on an item with a submenu it
-    // opens the submenu), and the keys reach the menu only through the focused main window.
+    // A key given on the display reaches the open menu when the main window holds the display's keyboard focus (the
+    // server gives the key to that window), the window gives keys to the newest menu (the modal one), and the menu
+    // closed before it has been taken down (taking it down gives the keyboard back to the main window, in a later
+    // turn of the editor's message loop). Right moves to the bar's next menu while the menu highlights no item (on an
+    // item with a submenu it opens the submenu).
+    const juce::StringArray readyRoute { "Corvane", "menu", "settled" };
+    juce::StringArray route;
+    juce::String highlighted;
     const auto readyForKeys = [&] {
-        return active()
-               && driver.Poll(
-                   [&] {
-                       const auto reply = driver.Ask({ "highlighted" });
-                       return reply.ok && reply.values.isEmpty();
-                   },
-                   kStartLimitMs);
+        return driver.Poll(
+            [&] {
+                route = driver.Ask({ "keyroute" }).values;
+                const auto reply = driver.Ask({ "highlighted" });
+                highlighted = reply.values.joinIntoString("");
+                return route == readyRoute && reply.ok && reply.values.isEmpty();
+            },
+            kStartLimitMs);
     };
     for (int index = 1; index < expected.size(); ++index)
     {
-        ASSERT_TRUE(readyForKeys()) << "the " << expected[index - 1] << " menu was not ready for a key: highlighted "
-                                    << driver.Ask({ "highlighted" }).values.joinIntoString("") << "\n"
+        ASSERT_TRUE(readyForKeys()) << "the " << expected[index - 1] << " menu was not ready for a key: keys went to "
+                                    << route.joinIntoString(", ") << ", highlighted " << highlighted << "\n"
                                     << EditorLog();
         editortest::PressKey(display, XK_Right);
         ASSERT_EQ(nextOpen(expected[index - 1]), expected[index]) << "Right on the " << expected[index - 1] << " menu\n"
                                                                   << EditorLog();
     }
 
-    ASSERT_TRUE(readyForKeys()) << EditorLog();
+    ASSERT_TRUE(readyForKeys()) << "the Help menu was not ready for a key: keys went to " << route.joinIntoString(", ")
+                                << ", highlighted " << highlighted << "\n"
+                                << EditorLog();
     editortest::PressKey(display, XK_Escape);
     EXPECT_EQ(nextOpen("Help"), "") << "Escape did not close the Help menu";
     EXPECT_FALSE(driver.Ask({ "windows" }).values.contains("(menu)")) << "a menu still showed after Escape";

@@ -117,8 +117,9 @@ juce::StringArray LoggedLines(const juce::String& log, const juce::String& prefi
 // the account button the user's picture; the Discover tab loads the feeds once; the sort menu, drawn in the
 // browser's look, searches again with the chosen sort and closes searching nothing at a click outside; the mouse
 // resting on a row's thumbnail shows it larger beside the list until it moves off; the Creators and Your Tones tabs
-// ask for and show their lists; Escape hides the window, TONE3000 shows it again asking nothing new, and quitting
-// while it shows stores its place. The menus stay open only while the editor is the active application.
+// ask for and show their lists; Escape in the search field ends the typing, Escape again hides the window and gives
+// the main window the keyboard back, Tools > TONE3000 shows the window again asking nothing new, and quitting while
+// it shows stores its place. The menus stay open only while the editor is the active application.
 TEST_F(DrivenFocusRun, Tone3000WindowOpensFromToolsAndListsTheStandInsTones)
 {
     using namespace tone3000run;
@@ -250,13 +251,20 @@ TEST_F(DrivenFocusRun, Tone3000WindowOpensFromToolsAndListsTheStandInsTones)
     Act({ "click", "t3k.tab.0" });
     ASSERT_TRUE(driver.WaitForValue("t3k.results.row.0", "showing", "1", kStartLimitMs)) << "the Search tab again";
 
-    // Escape in the window hides it; TONE3000 shows it again with its list, asking nothing new.
+    // Escape while typing in the search field ends the typing and leaves the keys with the view; Escape again hides
+    // the window, and the main window takes the keyboard back, its menu bar in use: Tools > TONE3000 shows the window
+    // again with its list, asking nothing new.
     const auto asked = server.requests().size();
-    Act({ "key", "t3k.view", "escape" });
+    Act({ "click", "t3k.search" });
+    ASSERT_TRUE(driver.WaitForValue("t3k.search.editor", "focused", "1", kStartLimitMs)) << "the field is edited";
+    Act({ "key", "-", "escape" });
+    ASSERT_TRUE(driver.WaitForValue("t3k.view", "focused", "1", kStartLimitMs)) << "Escape left the keys nowhere";
+    ASSERT_TRUE(driver.Ask({ "windows" }).values.contains("TONE3000")) << "the first Escape only ends the typing";
+    Act({ "key", "-", "escape" });
     ASSERT_TRUE(driver.Poll([&] { return !driver.Ask({ "windows" }).values.contains("TONE3000"); }, kStartLimitMs))
         << EditorLog();
-    ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << EditorLog();
-    Act({ "command", kTone3000 });
+    EXPECT_TRUE(driver.WaitForValue("grid", "active", "1", kStartLimitMs)) << "the main window never took the keys";
+    ASSERT_TRUE(chooseFromTools());
     EXPECT_TRUE(driver.WaitForValue("t3k.results.row.1", "showing", "1", kStartLimitMs));
     EXPECT_EQ(server.requests().size(), asked) << "the list comes back as it was left";
 

@@ -19,6 +19,7 @@ void VisitDesktop(const std::function<void(juce::Component&)>& visit)
         if (auto* window = desktop.getComponent(i))
             Visit(*window, visit);
 }
+}
 
 juce::String WindowName(juce::Component& window)
 {
@@ -27,7 +28,6 @@ juce::String WindowName(juce::Component& window)
     if (auto* top = dynamic_cast<juce::TopLevelWindow*>(&window))
         return top->getName();
     return window.getName();
-}
 }
 
 juce::Component* FindById(const juce::String& id)

@@ -14,6 +14,8 @@ juce::StringArray ShowingIds(const juce::String& prefix);
 
 // The showing top-level windows, oldest first.
 std::vector<juce::Component*> ShowingWindows();
+// A top-level window's name, "(menu)" for a popup menu's.
+juce::String WindowName(juce::Component& window);
 // Whether the component is a popup menu's window.
 bool IsMenuWindow(juce::Component& component);
 // The showing popup menus, oldest first (a submenu after its menu): those in windows of their own, then those shown

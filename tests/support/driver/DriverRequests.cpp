@@ -526,6 +526,40 @@ Answered Highlighted()
     return { OkReply() };
 }
 
+// Where a key typed on the display now goes, and whether the editor has settled since a menu last closed: the name
+// of the editor's window that holds the display's keyboard focus ("-" while none does); the component that window
+// gives the key to ("menu" for the newest shown popup menu, which takes the keys while it is modal, else the
+// component's ID or name); then "settled", or "closing" while a menu that closed has not yet been taken down (its
+// taking down hands the keyboard focus back to the window it opened from).
+Answered KeyRoute()
+{
+    juce::Component* focusedWindow = nullptr;
+    for (int i = 0; i < juce::ComponentPeer::getNumPeers(); ++i)
+        if (auto* peer = juce::ComponentPeer::getPeer(i); peer != nullptr && peer->isFocused())
+            focusedWindow = &peer->getComponent();
+    auto& desktop = juce::Desktop::getInstance();
+    bool closing = false;
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* window = desktop.getComponent(i); window != nullptr && !window->isVisible() && IsMenuWindow(*window))
+            closing = true;
+    const juce::String settling = closing ? "closing" : "settled";
+    if (focusedWindow == nullptr)
+        return { OkReply({ "-", "-", settling }) };
+    // As a window picks the component for a key press: the focused one, blocked by a modal one.
+    auto* target = juce::Component::getCurrentlyFocusedComponent();
+    if (target == nullptr)
+        target = focusedWindow;
+    if (target->isCurrentlyBlockedByAnotherModalComponent())
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+            target = modal;
+    const auto menus = ShowingMenus();
+    auto name = !menus.empty() && target == menus.back() ? juce::String("menu")
+                : target->getComponentID().isNotEmpty()  ? target->getComponentID()
+                                                         : target->getName();
+    return { OkReply(
+        { Flatten(WindowName(*focusedWindow)), Flatten(name.isEmpty() ? juce::String("?") : name), settling }) };
+}
+
 Answered Buttons(const juce::StringArray& words)
 {
     auto* dialog = FindDialog(words[1]);
@@ -670,6 +704,8 @@ Answered Answer(const juce::String& request, const DriverLinks& links)
         return Titles(words);
     if (verb == "highlighted")
         return Highlighted();
+    if (verb == "keyroute")
+        return KeyRoute();
     if (verb == "buttons")
         return Buttons(words);
     if (verb == "press")

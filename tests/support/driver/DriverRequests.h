@@ -59,6 +59,10 @@
 //                           right, each "<title>|x y w h" (its rectangle on the screen) and "|open" after it while
 //                           the menu it opens shows
 //   highlighted             the text of the newest shown popup menu's highlighted item; no value while none is
+//   keyroute                where a key typed on the display goes: the editor's window holding the display's keyboard
+//                           focus ("-" while none does), the component it gives keys to ("menu" for the newest shown
+//                           popup menu), then "closing" while a closed menu is still being taken down (which hands the
+//                           keyboard back to its window), else "settled"
 //   buttons [window name]   the buttons of the front modal window (a question, an alert, a dialog), or of the
 //                           named window
 //   press <button text> [window name]   clicks that button of the same window
