@@ -24,7 +24,7 @@ transfer::BACKUP_SELECTION BankA()
 void BM_TransferBackupBankThroughTheWindow(benchmark::State& state)
 {
     transferbench::IdleTransferWindow window;
-    window.device.CreatePanels(&window.skin, window.sheetContext);
+    window.device.CreatePanels(&window.skin, window.sheetContext, nullptr);
     window.dialog->SetSendMode(false);
     ReceiveFolder().createDirectory();
     window.dialog->SetReceiveFolder(ReceiveFolder());

@@ -26,12 +26,6 @@ bool IsLaunchableUrl(const juce::String& url)
     return host.isNotEmpty() && !host.startsWithChar('@') && !host.startsWithChar(':');
 }
 
-Launcher& Launcher::System()
-{
-    static XdgOpenLauncher launcher;
-    return launcher;
-}
-
 bool Launcher::RevealInFolder(const juce::File& file)
 {
     return OpenFile(file.isDirectory() ? file : file.getParentDirectory());

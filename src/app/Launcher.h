@@ -15,9 +15,6 @@ class Launcher
 public:
     virtual ~Launcher() = default;
 
-    // The program's launcher (xdg-open).
-    static Launcher& System();
-
     // Each returns false, doing nothing, when the target is refused (see IsLaunchableUrl; files and folders
     // must exist) or the opener could not be started.
     virtual bool OpenUrl(const juce::String& url) = 0;

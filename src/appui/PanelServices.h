@@ -3,6 +3,7 @@
 namespace app
 {
 class Clock;
+class Launcher;
 class UiPrompts;
 }
 namespace comm
@@ -33,6 +34,8 @@ struct PanelServices
     effects::EffectManager* effects = nullptr;
     comm::MidiProcessing* engine = nullptr;
     app::UiPrompts* prompts = nullptr;
+    // Opens web pages, files and folders on the desktop; nothing opens when null.
+    app::Launcher* launcher = nullptr;
     // Every retry, time-out and blink of the panel reads it; the system clock when null.
     const app::Clock* clock = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "commands/CommandContext.h"
 #include "app/LanguageManager.h"
-#include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/NexoDeviceManager.h"
@@ -8,11 +7,7 @@
 
 namespace commands
 {
-CommandContext::CommandContext(const CommandTargetLinks& links) : CommandTargetLinks(links)
-{
-    if (launcher == nullptr)
-        launcher = &app::Launcher::System();
-}
+CommandContext::CommandContext(const CommandTargetLinks& links) : CommandTargetLinks(links) {}
 
 int CommandContext::PresetCount() const
 {

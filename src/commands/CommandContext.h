@@ -48,7 +48,7 @@ struct CommandTargetLinks
     app::LanguageManager* language = nullptr;
     effects::BlockLibraryManager* library = nullptr;
     effects::EffectManager* effects = nullptr;
-    // Opens folders and log files; the system's when null.
+    // Opens folders and log files; nothing opens when null.
     app::Launcher* launcher = nullptr;
 };
 
@@ -139,7 +139,6 @@ struct WindowActions
 // and the device's identity as the last version query left it. Message thread only.
 struct CommandContext : CommandTargetLinks
 {
-    // The launcher is the system's when the links give none.
     explicit CommandContext(const CommandTargetLinks& links);
 
     // The main window's content parents the alerts; the picker may be null.

@@ -72,7 +72,7 @@ void FileCommands::ShowSnapshotsFolder()
                                            "Unable to open Snapshots directory: " + created.getErrorMessage(),
                                            m_context.content);
     }
-    if (folder.isDirectory())
+    if (folder.isDirectory() && m_context.launcher != nullptr)
         m_context.launcher->OpenFile(folder);
 }
 
@@ -103,7 +103,8 @@ void FileCommands::ShowLog(bool blockLibrary)
     const auto file = juce::File(folder).getChildFile(blockLibrary ? "block_library.log" : "preset_translator.log");
     if (folder.isNotEmpty() && file.existsAsFile())
     {
-        m_context.launcher->OpenFile(file);
+        if (m_context.launcher != nullptr)
+            m_context.launcher->OpenFile(file);
         return;
     }
     if (m_context.prompts != nullptr)

@@ -37,7 +37,7 @@ CorvaneApplication::CorvaneApplication()
                              m_commandLine.virtualKestrelCount, m_commandLine.virtualKestrelFirmwareMajor,
                              m_commandLine.virtualKestrelFirmwareMinor)
                                                                : nullptr),
-      m_singletons(std::move(m_emulatedKestrels)),
+      m_singletons(std::move(m_emulatedKestrels), m_prompts, m_opener),
       m_blockMenus({ &m_commandManager, m_singletons.m_device.get(), m_singletons.m_imageDepot.get(),
                      m_singletons.m_blockLibrary.get(), [this] { return SelectedGridBlock(); } }),
       m_settings(m_singletons.m_settings), m_language(m_singletons.m_language)
@@ -128,6 +128,7 @@ void CorvaneApplication::CreateMainWindow()
     links.deviceLock = &m_singletons.m_deviceLock;
     links.imageDepot = m_singletons.m_imageDepot.get();
     links.prompts = &m_prompts;
+    links.launcher = &m_opener;
     links.commandManager = &m_commandManager;
     links.commandTarget = target;
     links.clock = &app::Clock::System();

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/CommandLineOptions.h"
+#include "app/Launcher.h"
 #include "app/QuitSignalWatcher.h"
 #include "commands/KvMenuBarModel.h"
 #include "corvane/EditorBlockMenus.h"
@@ -53,6 +54,9 @@ private:
     // The effect id of the block selected in the grid; 0 when none is (or there is no window).
     juce::uint16 SelectedGridBlock() const;
 
+    // The desktop's opener, the one instance, handed to every part that opens a page, file or folder; made first, so
+    // that it outlives every part.
+    app::XdgOpenLauncher m_opener;
     // Parsed first: it says which emulated Kestrels to make.
     app::CommandLineOptions m_commandLine;
     // Made before anything connects to the display, so that they power up meanwhile; the container takes them.

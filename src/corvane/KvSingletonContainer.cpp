@@ -1,5 +1,4 @@
 #include "corvane/KvSingletonContainer.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/SettingsLocations.h"
 #include "app/LanguageManager.h"
@@ -34,7 +33,8 @@ std::shared_ptr<comm::MidiPortBackend> MakePortBackend(std::unique_ptr<emulator:
 }
 }
 
-KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels)
+KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels,
+                                           app::UiPrompts& prompts, app::Launcher& launcher)
 {
     // Creation order (each later manager takes its place here):
     //  1 skin manager, 2 communication engine, 3 image depot,
@@ -55,8 +55,7 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
 
     m_imageDepot = std::make_unique<skin::KvImageDepot>();
 
-    m_ownSettings =
-        std::make_unique<app::KvGlobalConfiguration>(appui::SystemPrompts(), app::SettingsLocations::ForCurrentUser());
+    m_ownSettings = std::make_unique<app::KvGlobalConfiguration>(prompts, app::SettingsLocations::ForCurrentUser());
     m_settings = m_ownSettings.get();
 
     m_effects = std::make_unique<effects::KvEffectManager>();
@@ -75,7 +74,7 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
 
     device::DeviceManagerLinks links;
     links.engine = m_engine.get();
-    links.prompts = &appui::SystemPrompts();
+    links.prompts = &prompts;
     links.clock = &app::Clock::System();
     links.effects = m_effects.get();
     links.translator = m_translator.get();
@@ -91,7 +90,8 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     targetLinks.device = m_device.get();
     targetLinks.settings = m_settings;
     targetLinks.snapshots = m_snapshots;
-    targetLinks.prompts = &appui::SystemPrompts();
+    targetLinks.prompts = &prompts;
+    targetLinks.launcher = &launcher;
     targetLinks.language = m_language;
     targetLinks.library = m_blockLibrary.get();
     targetLinks.effects = m_effects.get();

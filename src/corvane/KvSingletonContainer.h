@@ -3,6 +3,11 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include <memory>
 
+namespace app
+{
+class Launcher;
+class UiPrompts;
+}
 namespace bundle
 {
 struct BUNDLE_DATA;
@@ -48,8 +53,10 @@ class KvImageDepot;
 class KvSingletonContainer : public app::SingletonContainer
 {
 public:
-    // The emulated Kestrels, if any, join the platform's MIDI ports.
-    explicit KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels);
+    // The emulated Kestrels, if any, join the platform's MIDI ports. The managers ask the player through prompts and
+    // open folders and files through launcher; both outlive the container.
+    KvSingletonContainer(std::unique_ptr<emulator::VirtualKestrelBackend> emulatedKestrels, app::UiPrompts& prompts,
+                         app::Launcher& launcher);
     ~KvSingletonContainer() override;
 
     std::unique_ptr<skin::KvSkinManager> m_skin;

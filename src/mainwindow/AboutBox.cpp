@@ -50,7 +50,7 @@ juce::String AboutMessage()
            + juce::String(juce::Time::getCurrentTime().getYear()) + " Quillon. All rights reserved.";
 }
 
-void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* centreOn)
+void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher, juce::Component* centreOn)
 {
     GenericDialogContent content;
     const skin::DialogIconSet* iconSet = lookAndFeel != nullptr ? &lookAndFeel->GetDialogIconSet() : nullptr;
@@ -78,7 +78,10 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* cent
     const juce::String linkText = juce::String("For updates please visit ") + kProductPage;
     // The page opens through the launcher, never through the shell.
     auto link = std::make_unique<juce::HyperlinkButton>(linkText, juce::URL());
-    link->onClick = [] { app::Launcher::System().OpenUrl(kProductPage); };
+    link->onClick = [launcher] {
+        if (launcher != nullptr)
+            launcher->OpenUrl(kProductPage);
+    };
     link->setVisible(linkText.isNotEmpty());
     content.addChildComponent(*link);
     content.linkComponent = std::move(link);

@@ -3,6 +3,10 @@
 
 class LUMToggleButton;
 
+namespace app
+{
+class Launcher;
+}
 namespace skin
 {
 class LumLookAndFeel;
@@ -18,6 +22,7 @@ juce::String AboutMessage();
 // type, or a plain one without them (null icons).
 std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet* icons);
 
-// The modal About dialog in the skin's dialog look, centred on the window.
-void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, juce::Component* centreOn);
+// The modal About dialog in the skin's dialog look, centred on the window; its link opens the product page through
+// launcher (nothing opens when null).
+void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher, juce::Component* centreOn);
 }

@@ -59,7 +59,7 @@ onlineui::FirmwareNoticeJob::Device FirmwareForNotice(const device::NexoDeviceMa
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
       m_prompts(appui::PromptsOr(links.prompts)), m_heartbeat(HeartbeatLinksOf(links)),
-      m_updateJobs(UpdateJobLinksOf(links)), m_firmwareNotice(UpdateJobLinksOf(links))
+      m_updateJobs(UpdateJobLinksOf(links)), m_firmwareNotice(UpdateJobLinksOf(links), links.launcher)
 {
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
@@ -85,6 +85,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     contentLinks.device = m_links.device;
     contentLinks.engine = m_links.engine;
     contentLinks.prompts = &m_prompts;
+    contentLinks.launcher = m_links.launcher;
     contentLinks.commandTarget = m_links.commandTarget;
     contentLinks.commandManager = m_links.commandManager;
     contentLinks.snapshots = m_links.snapshots;
@@ -516,6 +517,6 @@ void MainAppWindow::ShowAboutBox()
 {
     if (juce::JUCEApplicationBase::getInstance() == nullptr)
         return;
-    mainwindow::ShowAboutBox(m_links.lookAndFeel, this);
+    mainwindow::ShowAboutBox(m_links.lookAndFeel, m_links.launcher, this);
 }
 }

@@ -19,6 +19,7 @@ namespace app
 {
 class KvGlobalConfiguration;
 class LanguageManager;
+class Launcher;
 class SnapshotList;
 }
 namespace skin
@@ -56,6 +57,8 @@ struct WindowLinks
     comm::MidiProcessing* engine = nullptr;
     comm::DeviceLockHolder* deviceLock = nullptr;
     app::UiPrompts* prompts = nullptr;
+    // Opens web pages, files and folders on the desktop; nothing opens when null.
+    app::Launcher* launcher = nullptr;
     juce::ApplicationCommandManager* commandManager = nullptr;
     // The application's command target; the window invokes its commands directly.
     juce::ApplicationCommandTarget* commandTarget = nullptr;

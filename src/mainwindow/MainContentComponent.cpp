@@ -269,6 +269,7 @@ void MainContentComponent::BuildBlockEditor()
     library.libraryMenu = commands::BlocksLibraryMenuTable;
     library.showBubble = [this](const juce::String& text, int timeMs) { ShowBubbleMessage(text, timeMs); };
     library.performCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
+    library.launcher = m_links.launcher;
     m_blockEditor->GetLibrary()->SetLinks(library);
     blockeditor::library::HeaderLinks header;
     header.commandManager = m_links.commandManager;

@@ -56,6 +56,8 @@ void OnlineWindows::ShowTone3000()
             links.service.clientId = settings->m_tone3000ClientId;
         }
         links.store = m_tone3000Secrets.get();
+        links.launcher = m_links.launcher;
+        links.prompts = m_links.prompts;
         links.skin = m_links.skin;
         m_tone3000Window = std::make_unique<Tone3000Window>("Corvane", links, m_links.settings,
                                                             controls::TitlebarImageButtonBuilder());

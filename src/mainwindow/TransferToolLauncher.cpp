@@ -50,7 +50,7 @@ void TransferToolLauncher::handleAsyncUpdate()
     auto* siteSettings = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
     const auto outcome = transfer::RunTransferTool(
         m_links.engine, m_links.clock, [this](transfer::PakrunDialog* dialog) { m_transferTool = dialog; }, sendFile,
-        siteSettings);
+        siteSettings, m_links.launcher);
     if (heldLock && m_links.engine != nullptr && m_links.device != nullptr)
     {
         juce::String input, output;

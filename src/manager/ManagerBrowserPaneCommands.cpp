@@ -172,8 +172,8 @@ void ManagerBrowserPane::ShowBrowserEntryInFolder()
     const auto* entry = ids.size() == 1 ? m_browser->FindEntry(ids.front()) : nullptr;
     if (entry == nullptr || !juce::File::isAbsolutePath(entry->path))
         return;
-    auto* launcher = m_session.links.launcher != nullptr ? m_session.links.launcher : &app::Launcher::System();
-    launcher->RevealInFolder(juce::File(entry->path));
+    if (auto* launcher = m_session.links.launcher)
+        launcher->RevealInFolder(juce::File(entry->path));
 }
 
 void ManagerBrowserPane::SortBrowser(int mode)

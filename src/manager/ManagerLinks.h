@@ -39,8 +39,6 @@ struct ManagerLinks : appui::PanelServices
     juce::ApplicationCommandManager* commandManager = nullptr;
     // Fills the browser from disk.
     filebrowser::BrowserChooserDlg* scanDialog = nullptr;
-    // Opens a browser entry's folder; the system's launcher when null.
-    app::Launcher* launcher = nullptr;
     // Save All Blocks to Library adds its blocks here; without one nothing is saved.
     effects::BlockLibraryManager* library = nullptr;
     // The amps' editor layouts, for Reset Amp Blocks before the device's own amp soft reset.

@@ -28,8 +28,8 @@ public:
         juce::String text;
     };
 
-    // Its messages go through the same links as the update checks'; launcher opens the support link (null: the
-    // desktop's).
+    // Its messages go through the same links as the update checks'; launcher opens the support link (null: it
+    // opens nothing).
     explicit FirmwareNoticeJob(UpdateJobs::Links links, app::Launcher* launcher = nullptr);
     ~FirmwareNoticeJob() override;
 

@@ -71,7 +71,7 @@ LUMFirmwareUpdate::LUMFirmwareUpdate(const skin::SkinManager* skin, juce::uint8 
                                      juce::uint32 revision, const juce::String& installedText,
                                      juce::PropertySet* settings, app::Launcher* launcher)
     : m_installed(online::NormaliseInstalledFirmware(modelId, major, revision)), m_installedText(installedText),
-      m_launcher(launcher != nullptr ? *launcher : app::Launcher::System())
+      m_launcher(launcher)
 {
     juce::String error;
     const auto root =
@@ -271,8 +271,9 @@ void LUMFirmwareUpdate::EnableOk(bool enable)
 
 void LUMFirmwareUpdate::mouseDown(const juce::MouseEvent& event)
 {
-    if (m_linkLabel != nullptr && event.eventComponent == m_linkLabel.get() && m_supportUrl.isNotEmpty())
-        m_launcher.OpenUrl(m_supportUrl);
+    if (m_linkLabel != nullptr && event.eventComponent == m_linkLabel.get() && m_supportUrl.isNotEmpty()
+        && m_launcher != nullptr)
+        m_launcher->OpenUrl(m_supportUrl);
 }
 
 void LUMFirmwareUpdate::buttonClicked(juce::Button* button)

@@ -25,7 +25,7 @@ class LUMFirmwareUpdate : public juce::Component,
 {
 public:
     // major carries the beta bit as the device reports it. settings holds the firmware settings and the update
-    // site (not owned, may be null); the support link opens through launcher (null: the desktop's).
+    // site (not owned, may be null); the support link opens through launcher (null: it opens nothing).
     LUMFirmwareUpdate(const skin::SkinManager* skin, juce::uint8 modelId, juce::uint32 major, juce::uint32 revision,
                       const juce::String& installedText, juce::PropertySet* settings,
                       app::Launcher* launcher = nullptr);
@@ -96,7 +96,7 @@ private:
 
     online::InstalledFirmware m_installed;
     juce::String m_installedText;
-    app::Launcher& m_launcher;
+    app::Launcher* m_launcher;
     juce::File m_firmwareFolder;
     bool m_skipCheck = false;
     juce::String m_supportUrl;

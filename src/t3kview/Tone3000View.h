@@ -66,7 +66,7 @@ public:
         }
     };
 
-    // What the view talks to: the service, the secret store of its tokens and the system browser.
+    // What the view talks to: the service, the secret store of its tokens and the system browser (both never null).
     struct Links
     {
         t3k::ServiceConfig service;

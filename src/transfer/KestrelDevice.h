@@ -41,7 +41,7 @@ public:
     int ClassifyFile(const juce::MemoryBlock& block, juce::String& text) override;
     bool SendFile(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
                   const SheetContext& sheets) override;
-    void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets) override;
+    void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets, app::Launcher* launcher) override;
     void PrepareBackup(const BACKUP_SELECTION& selection, juce::Time start) override;
     comm::TransactionPtr NextBackupRequest(BackupRequestInfo& out) override;
     // The steps a choice gives on the connected device, in the order they run.

@@ -32,10 +32,10 @@ comm::TransactionPtr SystemRequest(juce::uint8 model)
 }
 }
 
-void KestrelDevice::CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets)
+void KestrelDevice::CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets, app::Launcher* launcher)
 {
     m_backupPanel = std::make_unique<KestrelBackupDialog>(skin, sheets);
-    m_firmwarePanel = std::make_unique<KestrelMultiFirmwarePanel>(sheets);
+    m_firmwarePanel = std::make_unique<KestrelMultiFirmwarePanel>(sheets, launcher);
     m_firmwarePanel->InitializeSkinComponents(skin);
 }
 

@@ -48,7 +48,7 @@ struct PakrunLinks
     juce::PropertySet* siteSettings = nullptr;
     // Shows a notice of the window; a message sheet over the window when empty.
     std::function<void(const juce::String&)> showNotice;
-    // Opens the help links and shows folders; the desktop's launcher when null.
+    // Opens the help links and shows folders; nothing opens when null.
     app::Launcher* launcher = nullptr;
     // The device and port menus and the file choosers; the program's dialogs when null.
     app::UiPrompts* prompts = nullptr;
@@ -175,7 +175,9 @@ private:
     void CloseTextPanel();
     void WireButtons();
     void WireHelpLinks();
-    app::Launcher& GetLauncher() const;
+    // Opens the address or the folder through the links' launcher; false when there is none or it refused.
+    bool OpenUrl(const juce::String& address) const;
+    bool OpenFolder(const juce::File& folder) const;
     void ShowDeviceMenu();
     void ShowPortMenu(bool input);
     void ChooseModel(const DeviceModelEntry& entry);

@@ -50,13 +50,18 @@ void PakrunDialog::WireHelpLinks()
             const bool usable = address.isNotEmpty() && app::IsLaunchableUrl(address);
             link->setEnabled(usable);
             link->setTooltip(usable ? "Opens " + address + " in your web browser." : why);
-            link->onClick = [this, address] { GetLauncher().OpenUrl(address); };
+            link->onClick = [this, address] { OpenUrl(address); };
         }
 }
 
-app::Launcher& PakrunDialog::GetLauncher() const
+bool PakrunDialog::OpenUrl(const juce::String& address) const
 {
-    return m_links.launcher != nullptr ? *m_links.launcher : app::Launcher::System();
+    return m_links.launcher != nullptr && m_links.launcher->OpenUrl(address);
+}
+
+bool PakrunDialog::OpenFolder(const juce::File& folder) const
+{
+    return m_links.launcher != nullptr && m_links.launcher->OpenFile(folder);
 }
 
 void PakrunDialog::SetModelTable(const juce::Array<DeviceModelEntry>& models, const std::vector<pkDevice*>& devices)

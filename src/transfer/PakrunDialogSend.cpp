@@ -110,6 +110,6 @@ void PakrunDialog::ShowFolder()
     const juce::File folder(m_settings->ReadFolder(m_state.sendMode));
     // Opened with xdg-open given the folder as its one argument: no shell sees the path.
     if (folder.isDirectory())
-        GetLauncher().OpenFile(folder);
+        OpenFolder(folder);
 }
 }

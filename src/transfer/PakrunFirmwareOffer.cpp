@@ -70,9 +70,9 @@ void PakrunFirmwareOffer::CheckForFirmwareUpdate()
 {
     if (m_firmwareThread != nullptr)
         return;
-    m_firmwareUpdate = std::make_unique<onlineui::LUMFirmwareUpdate>(m_links.skin, m_state.versionModel,
-                                                                     m_state.version.major, m_state.version.minor,
-                                                                     m_state.firmwareText, m_links.siteSettings);
+    m_firmwareUpdate = std::make_unique<onlineui::LUMFirmwareUpdate>(
+        m_links.skin, m_state.versionModel, m_state.version.major, m_state.version.minor, m_state.firmwareText,
+        m_links.siteSettings, m_links.launcher);
     m_firmwareUpdate->ReadSettings(&m_settings.GetFile());
     m_firmwareUpdate->addChangeListener(this);
     if (m_firmwareUpdate->SkipsCheck())

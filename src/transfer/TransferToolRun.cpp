@@ -31,7 +31,7 @@ bool ReopenPortsByName(comm::MidiProcessing& engine, const juce::String& input, 
 
 TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
                                     const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile,
-                                    juce::PropertySet* siteSettings)
+                                    juce::PropertySet* siteSettings, app::Launcher* launcher)
 {
     TransferToolOutcome outcome;
     // Where the window and the device's panels show their sheets; it outlives both.
@@ -49,7 +49,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     PakrunLookAndFeel look(&skin);
     look.LoadSkin();
 
-    device.CreatePanels(&skin, sheets);
+    device.CreatePanels(&skin, sheets, launcher);
     PromptModalLoop modalLoop;
     PakrunLinks links;
     links.wakeModalLoop = modalLoop.WakeHook();
@@ -58,6 +58,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     links.look = &look;
     links.clock = clock;
     links.siteSettings = siteSettings;
+    links.launcher = launcher;
     links.applicationData = app::SettingsLocations::ForCurrentUser().applicationData;
     links.sheets = &sheets;
     auto dialog = std::make_unique<PakrunDialog>(links);

@@ -4,6 +4,7 @@
 namespace app
 {
 class Clock;
+class Launcher;
 }
 namespace comm
 {
@@ -31,5 +32,5 @@ struct TransferToolOutcome
 // name the maker's web site for the firmware offer (none without them).
 TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
                                     const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile = {},
-                                    juce::PropertySet* siteSettings = nullptr);
+                                    juce::PropertySet* siteSettings = nullptr, app::Launcher* launcher = nullptr);
 }

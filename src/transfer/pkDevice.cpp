@@ -171,5 +171,5 @@ comm::TransactionPtr pkDevice::NextBackupRequest(BackupRequestInfo& out)
 pkDevice::pkDevice() = default;
 pkDevice::~pkDevice() = default;
 
-void pkDevice::CreatePanels(const skin::SkinManager*, const SheetContext&) {}
+void pkDevice::CreatePanels(const skin::SkinManager*, const SheetContext&, app::Launcher*) {}
 }

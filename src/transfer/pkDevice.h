@@ -7,6 +7,10 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <memory>
 
+namespace app
+{
+class Launcher;
+}
 namespace comm
 {
 class SysExTransaction;
@@ -103,8 +107,8 @@ public:
                           const SheetContext& sheets);
 
     // Creates the device's panels with the window's skin; the device owns them. They show their messages as sheets
-    // of the context, which outlives them.
-    virtual void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets);
+    // of the context, which outlives them; their documents open through launcher (nothing opens when null).
+    virtual void CreatePanels(const skin::SkinManager* skin, const SheetContext& sheets, app::Launcher* launcher);
     // The backup selection panel; null when the device has none.
     pkBackupPanel* GetBackupPanel() const { return m_backupPanel.get(); }
     // The firmware package panel; null when the device has none.

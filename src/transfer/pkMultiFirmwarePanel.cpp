@@ -66,7 +66,7 @@ pkMultiFirmwarePanel::FileRow::FileRow(const online::FirmwareFile& f, const skin
 }
 
 pkMultiFirmwarePanel::pkMultiFirmwarePanel(const SheetContext& sheets, app::Launcher* launcher)
-    : m_sheets(sheets), m_launcher(launcher != nullptr ? *launcher : app::Launcher::System())
+    : m_sheets(sheets), m_launcher(launcher)
 {
     setName("multiFirmwarePanel");
     setWantsKeyboardFocus(true);
@@ -221,8 +221,9 @@ void pkMultiFirmwarePanel::OpenNotesDocument(const FileRow& row)
     const auto name = juce::File::createLegalFileName(row.file.releaseNotes.fromLastOccurrenceOf("/", false, false));
     const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory).getChildFile("Pakrun notes");
     const auto file = folder.getChildFile(name.isNotEmpty() ? name : juce::String("notes.pdf"));
-    if (folder.createDirectory() && file.replaceWithData(document.getData(), document.getSize()))
-        m_launcher.OpenFile(file);
+    if (m_launcher != nullptr && folder.createDirectory()
+        && file.replaceWithData(document.getData(), document.getSize()))
+        m_launcher->OpenFile(file);
 }
 
 bool pkMultiFirmwarePanel::keyPressed(const juce::KeyPress& key)

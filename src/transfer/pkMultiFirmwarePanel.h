@@ -49,7 +49,7 @@ public:
     };
 
     // Messages show as sheets of the context (which outlives the panel); notes documents open through launcher
-    // (the desktop's when null).
+    // (nothing opens when null).
     explicit pkMultiFirmwarePanel(const SheetContext& sheets, app::Launcher* launcher = nullptr);
     ~pkMultiFirmwarePanel() override;
 
@@ -103,7 +103,7 @@ protected:
     const SheetContext& m_sheets;
 
 private:
-    app::Launcher& m_launcher;
+    app::Launcher* m_launcher;
     std::vector<std::unique_ptr<FileRow>> m_rows;
     const skin::SkinManager* m_skin = nullptr;
     std::unique_ptr<juce::XmlElement> m_beginTemplate, m_cancelTemplate;

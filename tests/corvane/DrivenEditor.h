@@ -5,12 +5,27 @@
 
 namespace editortest
 {
+class DrivenRun;
+}
+namespace t3ktest
+{
+class StandInServer;
+}
+namespace tone3000run
+{
+inline bool StartSignedIn(editortest::DrivenRun& run, t3ktest::StandInServer& server);
+}
+
+namespace editortest
+{
 // Runs the editor under test, the editor with its test centre, and drives it through the driver socket in a
 // private folder of the run's home: components found by ID, clicked and typed into in the editor's own message
 // loop, their state read back. Nothing goes through the X display's input, so a run waits for the state it needs,
 // acts once and asserts.
 class DrivenRun : public EditorRun
 {
+    friend bool tone3000run::StartSignedIn(DrivenRun& run, t3ktest::StandInServer& server);
+
 protected:
     // Starts the editor with the settings seed and connects to its driver; false (the test failed) when either
     // did not happen. The editor runs beside other editors unless the seed says ALLOW_MORE_THAN_ONE itself: a

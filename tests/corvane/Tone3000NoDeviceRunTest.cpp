@@ -18,15 +18,12 @@ TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
     server.grant("access-0", "refresh-0");
     server.serveValidModels(true);
     server.holdModelsPerTone(2);
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
     const auto downloads = ConfigHome().getParentDirectory().getChildFile("Downloads");
     ASSERT_TRUE(downloads.createDirectory());
     const auto earlier = downloads.getChildFile("Crunch.nam");
     ASSERT_TRUE(earlier.replaceWithText("an earlier download"));
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     ASSERT_EQ(Device({ "online" }), "1");
 
     // Tools > "TONE3000" (offered while the Kestrel's NAM slots are there); the first row opens its tone page with

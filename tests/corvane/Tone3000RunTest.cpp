@@ -125,11 +125,8 @@ TEST_F(DrivenFocusRun, Tone3000WindowOpensFromToolsAndListsTheStandInsTones)
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     ServeTheBrowser(server);
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
 
     // Tools > "TONE3000", once the menu offers it.
     const auto chooseFromTools = [&] {
@@ -282,12 +279,9 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     ServeTheBrowser(server);
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
     const RecordingOpener opener;
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
 
     // The emulated Kestrel's second factory preset holds NAM Player 1: "Next Preset" moves there from the first.
     constexpr auto kNextPreset = "1123";
@@ -491,11 +485,8 @@ TEST_F(DrivenFocusRun, Tone3000SearchRetriesAndFiltersByGearAndTag)
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     ServeTheBrowser(server);
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
     ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
     Act({ "command", kTone3000 });
     ASSERT_TRUE(driver.WaitForValue("t3k.results.row.0", "showing", "1", kStartLimitMs)) << EditorLog();
@@ -644,12 +635,10 @@ TEST_F(DrivenFocusRun, Tone3000AccountMenuSignsOutAndInAgain)
     using namespace tone3000run;
     t3ktest::StandInServer server(10 * 60 * 1000);
     ServeTheBrowser(server);
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
     const RecordingOpener opener;
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    app::FileSecretStore secrets(SecretsFolder(SettingsFile()));
     ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
     Act({ "command", kTone3000 });
     ASSERT_TRUE(driver.WaitForValue("t3k.results.row.0", "showing", "1", kStartLimitMs)) << EditorLog();

@@ -134,12 +134,9 @@ TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedMo
         server.script("GET", "/api/v1/tones/1", FullTone());
         server.script("GET", "/api/v1/models", TakeModels(models));
     }
-    app::FileSecretStore secrets(SettingsFile().getParentDirectory().getChildFile("secrets"));
-    ASSERT_TRUE(StoreSignIn(secrets));
     const RecordingOpener opener;
-    if (!StartDriven(ServiceSettings(server)))
+    if (!StartSignedIn(*this, server))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
 
     // Tools > "TONE3000" lists the stand-in's tones.
     constexpr auto kTone3000 = "2551";

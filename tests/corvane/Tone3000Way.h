@@ -1,4 +1,5 @@
 #pragma once
+#include "DrivenEditor.h"
 #include "app/FileSecretStore.h"
 #include "support/TempFolder.h"
 #include "support/t3k/StandInServer.h"
@@ -18,6 +19,12 @@ inline bool StoreSignIn(app::FileSecretStore& secrets)
                             + juce::String(juce::Time::currentTimeMillis() + 24 * 3600000LL) + "}");
 }
 
+// Where the editor keeps its secrets without a session bus: in files beside its settings file.
+inline juce::File SecretsFolder(const juce::File& settingsFile)
+{
+    return settingsFile.getParentDirectory().getChildFile("secrets");
+}
+
 // The editor's settings that point the browser at the stand-in.
 inline juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
 {
@@ -25,6 +32,26 @@ inline juce::StringPairArray ServiceSettings(t3ktest::StandInServer& server)
     seed.set("TONE3000_API_BASE", server.baseUrl());
     seed.set("TONE3000_CLIENT_ID", t3ktest::StandInServer::clientId);
     return seed;
+}
+
+// Starts the editor signed in at the stand-in, as an earlier session left it, and waits until it has ended its
+// start-up work with the device; false (the run failed) when a step did not happen.
+inline bool StartSignedIn(editortest::DrivenRun& run, t3ktest::StandInServer& server)
+{
+    app::FileSecretStore secrets(SecretsFolder(run.SettingsFile()));
+    if (!StoreSignIn(secrets))
+    {
+        ADD_FAILURE() << "the sign-in could not be stored";
+        return false;
+    }
+    if (!run.StartDriven(ServiceSettings(server)))
+        return false;
+    if (!run.WaitForStartUpDone())
+    {
+        ADD_FAILURE() << "the editor never ended its start-up\n" << run.EditorLog();
+        return false;
+    }
+    return true;
 }
 
 // The stand-in's tone searches, in the order asked.

@@ -1,4 +1,5 @@
 #include "support/EditorSkin.h"
+#include "app/Launcher.h"
 #include "app/SecretStore.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamChangeCode.h"
@@ -113,10 +114,12 @@ protected:
     }
 
     app::MemorySecretStore store;
+    app::RecordingLauncher launcher;
     Tone3000View view { "Corvane", [this] {
                            Tone3000View::Links links;
                            links.service.baseUrl = "http://127.0.0.1:9";
                            links.store = &store;
+                           links.launcher = &launcher;
                            links.prompts = &prompts;
                            return links;
                        }() };

@@ -1,3 +1,4 @@
+#include "app/Launcher.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include "support/QuietXErrors.h"
@@ -23,6 +24,7 @@ struct Window : ::testing::Test
     t3ktest::StandInServer server;
     app::MemorySecretStore store;
     skin::KvSkinManager skinManager;
+    app::RecordingLauncher launcher;
 
     void SetUp() override { testsupport::InstallQuietXErrorHandler(); }
 
@@ -33,6 +35,7 @@ struct Window : ::testing::Test
         links.service.baseUrl = server.baseUrl();
         links.service.clientId = t3ktest::StandInServer::clientId;
         links.store = &store;
+        links.launcher = &launcher;
         links.skin = &skinManager;
         return links;
     }

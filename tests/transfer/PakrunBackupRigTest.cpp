@@ -67,7 +67,7 @@ protected:
     void Open(bool markII, const juce::File& receiveFolder)
     {
         Device().SetMarkII(markII);
-        device.CreatePanels(&skin, sheetContext);
+        device.CreatePanels(&skin, sheetContext, nullptr);
         transfer::PakrunLinks links;
         links.engine = engine.get();
         links.skin = &skin;

@@ -109,7 +109,7 @@ protected:
         links.sheets = &sheetContext;
         links.siteSettings = &settings;
         links.showNotice = [this](const juce::String& text) { notices.add(text); };
-        device.CreatePanels(&skin, sheetContext);
+        device.CreatePanels(&skin, sheetContext, nullptr);
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SetModelTable(device.GetModels(), { &device });
         dialog->SelectModel(device.GetModels()[0], &device);

@@ -279,7 +279,7 @@ TEST_F(PakrunRig, AModelChosenInTheWindowLeavesTheEnginesModelAlone)
 TEST_F(PakrunRig, MissingFoldersBecomeTheHomeFolder)
 {
     const auto home = juce::File::getSpecialLocation(juce::File::userHomeDirectory).getFullPathName();
-    device.CreatePanels(&skin, sheetContext);
+    device.CreatePanels(&skin, sheetContext, nullptr);
     for (const bool deleted : { false, true })
     {
         SCOPED_TRACE(deleted ? "deleted folder" : "fresh settings");

@@ -332,8 +332,8 @@ void EditorLibrary::ShowLibraryFolder()
     if (path.isEmpty() || !juce::File::isAbsolutePath(path))
         return;
     // Through the launcher: the path is never read by a shell.
-    auto& launcher = m_links.launcher != nullptr ? *m_links.launcher : app::Launcher::System();
-    launcher.RevealInFolder(juce::File(path));
+    if (m_links.launcher != nullptr)
+        m_links.launcher->RevealInFolder(juce::File(path));
 }
 
 void EditorLibrary::InsertLibrarySelection()

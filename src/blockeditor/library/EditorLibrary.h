@@ -36,7 +36,7 @@ struct LibraryLinks
     std::function<void(const juce::String&, int)> showBubble;
     // Performs a command id (with its argument in the upper 16 bits) as from a menu.
     std::function<void(juce::uint32)> performCommand;
-    // Opens the folder of Show Folder; the system's launcher when null.
+    // Opens the folder of Show Folder; nothing opens when null.
     app::Launcher* launcher = nullptr;
 };
 

@@ -24,7 +24,5 @@ struct PreferencesLinks : appui::PanelServices
     juce::ApplicationCommandTarget* commandTarget = nullptr;
     // The block library, told its new folder before "Library Load" reads it.
     effects::BlockLibraryManager* library = nullptr;
-    // Opens the settings folder; the system's when null.
-    app::Launcher* launcher = nullptr;
 };
 }

@@ -206,7 +206,7 @@ void PrefsWorkspaceContent::ShowSettingsFolder()
     const juce::File folder(settings->m_effectDefsDir);
     if (!folder.isDirectory())
         return;
-    auto& launcher = m_links.launcher != nullptr ? *m_links.launcher : app::Launcher::System();
-    launcher.OpenFile(folder);
+    if (m_links.launcher != nullptr)
+        m_links.launcher->OpenFile(folder);
 }
 }

@@ -40,8 +40,8 @@ void SongSetListDlg::WireWidgets()
     auto& w = m_widgets;
     w.GetCloseButton().onClick = [this] { Close(); };
     w.GetHelpLink().onClick = [this] {
-        auto& launcher = m_services.launcher != nullptr ? *m_services.launcher : app::Launcher::System();
-        launcher.OpenUrl(m_services.helpPage);
+        if (m_services.launcher != nullptr)
+            m_services.launcher->OpenUrl(m_services.helpPage);
     };
     w.GetSetlistsArrow().onClick = [this] { ShowSetlistsMenu(); };
     w.GetSetlistNumberField().onTextChange = [this] {

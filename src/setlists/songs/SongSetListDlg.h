@@ -28,8 +28,6 @@ struct SongDialogLinks : appui::PanelServices
     const controls::MenuItemDef* songsMenu = nullptr;
     const controls::MenuItemDef* songMenu = nullptr;
     const controls::MenuItemDef* sectionMenu = nullptr;
-    // Opens the help link's page; the system's launcher when null.
-    app::Launcher* launcher = nullptr;
     juce::String helpPage { "https://www.quillon.example/corvane/manual/songs-and-setlists" };
 };
 
