@@ -78,7 +78,8 @@ public:
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
     // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
-    // show them, every other reply to the reply hooks below.
+    // show them, every other reply to the reply hooks below. The player's changes still on their way are handed
+    // over first (see controls::HandOverPostedChanges).
     void PollTransactions() override;
 
     // Header.

@@ -10,6 +10,7 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
+#include "controls/PostedChangeHandover.h"
 #include "controls/graph/CurveGraph.h"
 
 namespace blockeditor
@@ -119,6 +120,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
 void EffectEditorContent::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    controls::HandOverPostedChanges(*this);
     while (const auto ended = TakeEndedRequest())
     {
         if (const auto value = ReadValueReply(*ended))

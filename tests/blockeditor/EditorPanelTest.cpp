@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 #include "app/KvGlobalConfiguration.h"
 #include "blockeditor/EditorSkin.h"
+#include "comm/wire/CommandIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -10,6 +11,7 @@
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 #include <set>
 
 using blockeditortest::EditorRig;
@@ -220,6 +222,45 @@ TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(1, 7, 0) - 2.0f / 3.0f) < 1e-3f; }));
     ASSERT_TRUE(RefreshUntil([&] { return dropDown->valueText == "Scene"; }));
     EXPECT_EQ(dropDown->GetRawValue(), 2);
+}
+
+// A switch clicked just before the heartbeat takes the device's answer to a read of it: the heartbeat runs before
+// the message loop hands the click to the editor, and the answer carries the value from before the click. The click
+// still reaches the device.
+TEST_F(EditorPanel, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
+{
+    editor->SelectBlock(1, true); // Global: its first page has the bypass switches
+    paramctrl::KvToggleCtrl* toggle = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        toggle = FindControl<paramctrl::KvToggleCtrl>();
+        return toggle != nullptr && toggle->valueText.isNotEmpty() && editor->GetPending().empty();
+    }));
+    ASSERT_NE(toggle->GetButton(), nullptr);
+    const auto paramId = toggle->paramId;
+    const bool wasOn = EmulatorValue(1, paramId, 0) > 0.5f;
+    ASSERT_EQ(toggle->GetButton()->getToggleState(), wasOn);
+
+    // The heartbeat's read of the switch, answered by the device.
+    editor->SendCommand26(1, paramId);
+    ASSERT_TRUE(PumpUntil([&] {
+        testsupport::WaitUntilEngineIdle(*engine);
+        for (const auto& transaction : editor->GetPending())
+            if (transaction->GetState() == comm::SysExTransaction::Pending)
+                return false;
+        return true;
+    }));
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+
+    toggle->GetButton()->setToggleState(!wasOn, juce::sendNotificationSync);
+    VisitEditor(); // takes the answer
+    toggle->dispatchPendingMessages(); // the message loop hands the click over
+    ASSERT_TRUE(RefreshUntil([&] {
+        return tally.CommandCount(comm::CommandIds::kSetValue, 1, paramId)
+                   + tally.CommandCount(comm::CommandIds::kSetValueAsPanel, 1, paramId)
+               > 0;
+    }));
+    EXPECT_EQ(EmulatorValue(1, paramId, 0) > 0.5f, !wasOn);
 }
 
 TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)

@@ -1,6 +1,7 @@
 #include "panels/overlay/FcOverlayDialog.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
+#include "controls/PostedChangeHandover.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -296,14 +297,8 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    HandOverPendingChanges();
+    controls::HandOverPostedChanges(*this);
     comm::KvComponentComm::PollTransactions();
-}
-
-void FcOverlayDialog::HandOverPendingChanges()
-{
-    for (auto* control : m_controls)
-        control->dispatchPendingMessages();
 }
 
 bool FcOverlayDialog::IsDue(LUMEffectParam& control)
