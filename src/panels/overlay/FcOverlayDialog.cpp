@@ -1,7 +1,6 @@
 #include "panels/overlay/FcOverlayDialog.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
-#include "controls/PostedChangeHandover.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -297,7 +296,7 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    controls::HandOverPostedChanges(*this);
+    HandOverPostedChanges();
     comm::KvComponentComm::PollTransactions();
 }
 
