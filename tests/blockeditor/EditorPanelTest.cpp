@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 #include "app/KvGlobalConfiguration.h"
 #include "blockeditor/EditorSkin.h"
+#include "comm/wire/CommandIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "emulator/CurveShapes.h"
@@ -10,6 +11,7 @@
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 #include <set>
 
 using blockeditortest::EditorRig;
@@ -222,6 +224,45 @@ TEST_F(EditorPanel, ADropDownChoiceReachesTheDevice)
     EXPECT_EQ(dropDown->GetRawValue(), 2);
 }
 
+// A switch clicked just before the heartbeat takes the device's answer to a read of it: the heartbeat runs before
+// the message loop hands the click to the editor, and the answer carries the value from before the click. The click
+// still reaches the device.
+TEST_F(EditorPanel, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
+{
+    editor->SelectBlock(1, true); // Global: its first page has the bypass switches
+    paramctrl::KvToggleCtrl* toggle = nullptr;
+    ASSERT_TRUE(RefreshUntil([&] {
+        toggle = FindControl<paramctrl::KvToggleCtrl>();
+        return toggle != nullptr && toggle->valueText.isNotEmpty() && editor->GetPending().empty();
+    }));
+    ASSERT_NE(toggle->GetButton(), nullptr);
+    const auto paramId = toggle->paramId;
+    const bool wasOn = EmulatorValue(1, paramId, 0) > 0.5f;
+    ASSERT_EQ(toggle->GetButton()->getToggleState(), wasOn);
+
+    // The heartbeat's read of the switch, answered by the device.
+    editor->SendCommand26(1, paramId);
+    ASSERT_TRUE(PumpUntil([&] {
+        testsupport::WaitUntilEngineIdle(*engine);
+        for (const auto& transaction : editor->GetPending())
+            if (transaction->GetState() == comm::SysExTransaction::Pending)
+                return false;
+        return true;
+    }));
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+
+    toggle->GetButton()->setToggleState(!wasOn, juce::sendNotificationSync);
+    VisitEditor(); // takes the answer
+    toggle->dispatchPendingMessages(); // the message loop hands the click over
+    ASSERT_TRUE(RefreshUntil([&] {
+        return tally.CommandCount(comm::CommandIds::kSetValue, 1, paramId)
+                   + tally.CommandCount(comm::CommandIds::kSetValueAsPanel, 1, paramId)
+               > 0;
+    }));
+    EXPECT_EQ(EmulatorValue(1, paramId, 0) > 0.5f, !wasOn);
+}
+
 TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
 {
     const auto first = SelectFirstBlock();
@@ -230,14 +271,45 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     // Let the requests of the selection end, so the next poll is the first that can see the change.
     ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
-    const auto start = clock.NowMs();
-    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
+    // Counted in the beats the editor polls on: the polls pause while the device model runs an operation (the
+    // list of NAM models the editor reads once the device is initialised may still be read).
+    int pollingBeats = 0;
+    ASSERT_TRUE(RefreshUntil([&] {
+        if (manager->Operations().ActiveCount() == 0)
+            ++pollingBeats;
+        return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f;
+    }));
     // One parameter poll asks for the block's change counter, the next reads the changed value; each poll
     // runs on the first 33 ms beat past its interval.
     const auto pollPeriod = static_cast<juce::int64>(blockeditortest::HeartbeatIntervals().paramPollMs) + 33;
-    EXPECT_LE(clock.NowMs() - start, 2 * pollPeriod + 66)
+    EXPECT_LE(pollingBeats * 33, 2 * pollPeriod + 66)
         << "the value showed at the first poll after the counter query that saw the change";
     EXPECT_TRUE(knob->valueText.isNotEmpty());
+}
+
+// The page asks for its values when it opens; the polls after that read them again only once the block changed
+// on the device (the change itself shows within two polls, above).
+TEST_F(EditorPanel, AnOpenedPageIsReadAgainOnlyOnceItsBlockChanged)
+{
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    const auto first = SelectFirstBlock();
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const auto reads = [&] {
+        return tally.CommandCount(comm::CommandIds::kGetValue, first, knob->paramId)
+               + tally.CommandCount(comm::CommandIds::kGetInteger, first, knob->paramId);
+    };
+    // Four parameter polls after the page's requests ended: the polls pause while the device model runs an
+    // operation.
+    ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
+    int pollingBeats = 0;
+    ASSERT_TRUE(RefreshUntil([&] { return (manager->Operations().ActiveCount() == 0 ? ++pollingBeats : 0) > 16; }));
+    EXPECT_EQ(reads(), 1) << "read when the page opened, and not again";
+
+    SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
+    EXPECT_EQ(reads(), 2);
 }
 
 TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)

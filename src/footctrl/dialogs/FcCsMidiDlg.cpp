@@ -284,13 +284,6 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
         }
 }
 
-void FcCsMidiDlg::HandOverPendingChanges()
-{
-    for (auto* dropDown : DropDowns())
-        dropDown->dispatchPendingMessages();
-    panels::FcOverlayDialog::HandOverPendingChanges();
-}
-
 void FcCsMidiDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
     auto* dropDown = FindDropDown(entry.parameterId);

@@ -39,8 +39,6 @@ public:
 
 protected:
     void ReadDueValues(juce::uint32 nowMs) override;
-    // Its drop-downs' changes too.
-    void HandOverPendingChanges() override;
     bool AnyControlEditing() const override;
 
 private:

@@ -195,13 +195,6 @@ void FcLayoutLinksDlg::ReadDueValues(juce::uint32 nowMs)
             SendCommand27(link->effectId, link->paramId);
 }
 
-void FcLayoutLinksDlg::HandOverPendingChanges()
-{
-    for (auto* dropDown : DropDowns())
-        dropDown->dispatchPendingMessages();
-    panels::FcOverlayDialog::HandOverPendingChanges();
-}
-
 void FcLayoutLinksDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
 {
     for (auto* link : DropDowns())

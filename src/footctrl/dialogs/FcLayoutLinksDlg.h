@@ -31,8 +31,6 @@ public:
 
 protected:
     void ReadDueValues(juce::uint32 nowMs) override;
-    // Its drop-downs' changes too.
-    void HandOverPendingChanges() override;
 
 private:
     void ReadSkinWidgets();

@@ -296,14 +296,8 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    HandOverPendingChanges();
+    HandOverPostedChanges();
     comm::KvComponentComm::PollTransactions();
-}
-
-void FcOverlayDialog::HandOverPendingChanges()
-{
-    for (auto* control : m_controls)
-        control->dispatchPendingMessages();
 }
 
 bool FcOverlayDialog::IsDue(LUMEffectParam& control)

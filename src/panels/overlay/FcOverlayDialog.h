@@ -3,6 +3,7 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
+#include "controls/PostedChangeHandover.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
@@ -37,7 +38,8 @@ class FcOverlayDialog : public juce::Component,
                         public juce::Button::Listener,
                         public juce::ChangeListener,
                         public skin::LUMResizableComponent,
-                        public comm::KvComponentComm
+                        public comm::KvComponentComm,
+                        public controls::PostedChangeHandover
 {
 public:
     static constexpr juce::uint16 kUnbound = 0xFFFF;
@@ -69,16 +71,11 @@ public:
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnParamValue(const comm::ParamValueEntry& entry) override;
-    // Hands over the player's changes that are still on their way before the replies land (see
-    // HandOverPendingChanges).
+    // Hands over the player's changes still on their way before it takes the replies (see
+    // controls::PostedChangeHandover).
     void PollTransactions() override;
 
 protected:
-    // A control posts the player's change (a click, a chosen item) for the message loop to hand to the dialog, which
-    // sends the control's value then. A reply handled before that puts the device's older value on the control, and
-    // the change sent after it writes that value back: the player's change is lost. This hands every posted change
-    // over now, so it goes out with the value the player chose.
-    virtual void HandOverPendingChanges();
     // Shows the dialog with the controls of the Foot Controller layout's variant page that fits the device's
     // firmware, bound to the Foot Controller block unless an entry names its own block; without a layout, the
     // variant or a fitting page only the title and the close button show.
