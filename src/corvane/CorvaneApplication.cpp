@@ -14,6 +14,7 @@
 #include "corvane/ApplicationResources.h"
 #include "corvane/CommandWindowActions.h"
 #include "corvane/GridBlockWiring.h"
+#include "corvane/PresetBundles.h"
 #include "grid/GridUnitContent.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "device/KvDeviceManager.h"
@@ -138,7 +139,7 @@ void CorvaneApplication::CreateMainWindow()
     links.layouts = m_singletons.m_layouts.get();
     links.controls = m_singletons.m_controlManager.get();
     links.library = m_singletons.m_blockLibrary.get();
-    links.bundleRecord = m_singletons.m_bundleRecord.get();
+    m_singletons.m_bundles->ConnectWindow(links);
     links.lendTooltipLook = [this](juce::LookAndFeel* look) { LendTooltipLook(look); };
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)

@@ -6,8 +6,8 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/ports/CombinedMidiPortBackend.h"
 #include "comm/ports/JuceMidiPortBackend.h"
-#include "bundle/PresetCabBundleThread.h"
 #include "commands/NexoCommandTarget.h"
+#include "corvane/PresetBundles.h"
 #include "device/KvDeviceManager.h"
 #include "effects/KvEffectManager.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -81,8 +81,8 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     links.configuration = m_settings;
     links.library = m_blockLibrary.get();
     links.deviceLock = &m_deviceLock;
-    m_bundleRecord = std::make_unique<bundle::BUNDLE_DATA>();
-    links.bundleWorkers = bundle::MakeBundleWorkerFactory(*m_bundleRecord, m_settings);
+    m_bundles = std::make_unique<corvane::PresetBundles>();
+    m_bundles->ConnectDevice(links);
     m_device = std::make_unique<device::KvDeviceManager>(links);
 
     commands::CommandTargetLinks targetLinks;
@@ -117,7 +117,7 @@ KvSingletonContainer::~KvSingletonContainer()
     // command target, control manager, snapshot list; skin, image depot, settings store; translator;
     // engine; finally the device lock is released and its holder deleted.
     m_device.reset();
-    m_bundleRecord.reset();
+    m_bundles.reset();
     m_effects.reset();
     m_layouts.reset();
     m_blockLibrary.reset();

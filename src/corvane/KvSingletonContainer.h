@@ -8,10 +8,6 @@ namespace app
 class Launcher;
 class UiPrompts;
 }
-namespace bundle
-{
-struct BUNDLE_DATA;
-}
 namespace comm
 {
 class MidiProcessing;
@@ -19,6 +15,10 @@ class MidiProcessing;
 namespace commands
 {
 class NexoCommandTarget;
+}
+namespace corvane
+{
+class PresetBundles;
 }
 namespace device
 {
@@ -69,7 +69,7 @@ public:
     // The cross-process device-in-use lock this process holds, if any.
     comm::DeviceLockHolder m_deviceLock;
     // The last exported bundle and the bundle an import writes; its worker belongs to the device model.
-    std::unique_ptr<bundle::BUNDLE_DATA> m_bundleRecord;
+    std::unique_ptr<corvane::PresetBundles> m_bundles;
     std::unique_ptr<device::KvDeviceManager> m_device;
     std::unique_ptr<commands::NexoCommandTarget> m_commandTarget;
     std::unique_ptr<paramctrl::KvControlManager> m_controlManager;

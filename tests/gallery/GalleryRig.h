@@ -2,7 +2,6 @@
 #include "app/LanguageManager.h"
 #include "app/LanguageTables.h"
 #include "blockeditor/EditorServices.h"
-#include "bundle/BundleRecords.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "commands/KvMenuBarModel.h"
 #include "commands/GridSelection.h"
@@ -10,6 +9,7 @@
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "corvane/CommandWindowActions.h"
 #include "corvane/EditorBlockMenus.h"
+#include "corvane/PresetBundles.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "effects/library/BlockLibraryManager.h"
@@ -28,7 +28,7 @@
 namespace gallery
 {
 // The editor's main window and content built as the application builds them (its look, command manager, command
-// target, menu bar, block menus, block library, shared picker, layouts and controls) over an emulated Kestrel in
+// target, menu bar, block menus, block library, preset bundles, shared picker, layouts and controls) over an emulated Kestrel in
 // this process. The heartbeat runs on the rig's manual clocks; questions and file choosers are answered by the
 // scripted prompts, which keep what was asked.
 class WindowRig
@@ -77,7 +77,7 @@ public:
         links.layouts = &layouts;
         links.controls = controls.get();
         links.language = &language;
-        links.bundleRecord = &bundleRecord;
+        bundles.ConnectWindow(links);
         links.library = &library;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         content = window->GetContent();
@@ -257,9 +257,10 @@ public:
         }
     }
 
-    mwtest::EmulatedRig rig;
+    // Preset bundles as the application connects them; they outlive the device model and the window.
+    corvane::PresetBundles bundles;
+    mwtest::EmulatedRig rig { 1, [this](device::DeviceManagerLinks& links) { bundles.ConnectDevice(links); } };
     app::LanguageManager language { rig.temp.child("languages") };
-    bundle::BUNDLE_DATA bundleRecord;
     effects::KvEffectLayoutManager layouts;
     skin::KvImageDepot imageDepot;
     effects::KvBlockLibraryManager library;

@@ -1,4 +1,8 @@
 #include "MenuWays.h"
+#include "app/AppCommandIds.h"
+#include "bundle/BundleWriter.h"
+#include "bundleui/PresetCabBundleExport.h"
+#include "bundleui/PresetCabBundleImport.h"
 #include "grid/KvBlockComponent.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
@@ -86,6 +90,16 @@ std::map<int, bool> InsertItemsOf(const juce::PopupMenu& menu)
     return items;
 }
 
+// The panel of that kind shown over the content, or null.
+template <typename Panel>
+Panel* ShownPanelOf(const juce::Component& content)
+{
+    for (auto* panel : gallery::ShownPanels(content))
+        if (auto* found = dynamic_cast<Panel*>(panel))
+            return found;
+    return nullptr;
+}
+
 juce::PopupMenu SubmenuNamed(const juce::PopupMenu& menu, const juce::String& name)
 {
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
@@ -162,4 +176,42 @@ TEST_F(Windows, TheGridMenuAndBlockInsertOfferTheSameBlocksForTheSameCell)
         ASSERT_EQ(items->count(kShuntItem), 1u);
         EXPECT_TRUE(items->at(kShuntItem)) << "a shunt is free";
     }
+}
+
+// The rig connects preset bundles as the application does: Preset > Export Preset Bundle... opens the export window
+// over the preset, its Export button writes the bundle file, and Preset > Import Preset... with that file opens the
+// import window, with nothing refused on the way.
+TEST_F(Windows, PresetBundlesExportAndImportThroughTheirWindows)
+{
+    rig->Perform(app::cmd::kExportPresetBundle);
+    auto* exporter = static_cast<bundleui::PresetCabBundleExport*>(nullptr);
+    rig->BeatUntil(
+        [&] {
+            return (exporter = gallerywindows::ShownPanelOf<bundleui::PresetCabBundleExport>(*rig->content)) != nullptr;
+        },
+        20000);
+    ASSERT_NE(exporter, nullptr) << "the bundle export window shows";
+    ASSERT_NE(exporter->GetExportButton(), nullptr);
+
+    const auto file = rig->rig.temp.child("Shared").withFileExtension(bundle::kBundleExtension);
+    rig->rig.prompts.fileAnswers.push_back(file);
+    exporter->GetExportButton()->triggerClick();
+    rig->BeatUntil([&] { return file.existsAsFile(); }, 20000);
+    ASSERT_TRUE(file.existsAsFile()) << "Export writes the bundle file";
+    rig->content->CloseAllDialogs(true, true);
+
+    rig->rig.prompts.fileAnswers.push_back(file);
+    rig->Perform(app::cmd::kImportPreset);
+    auto* importer = static_cast<bundleui::PresetCabBundleImport*>(nullptr);
+    rig->BeatUntil(
+        [&] {
+            return (importer = gallerywindows::ShownPanelOf<bundleui::PresetCabBundleImport>(*rig->content)) != nullptr;
+        },
+        20000);
+    ASSERT_NE(importer, nullptr) << "the bundle import window shows";
+    EXPECT_EQ(importer->GetItemCountText(), "ITEMS: 1");
+    // The file choosers are recorded too, without a message.
+    for (const auto& shown : rig->rig.prompts.shown)
+        if (shown.message.isNotEmpty())
+            ADD_FAILURE() << "told: " << shown.message;
 }

@@ -15,9 +15,10 @@
 namespace mwtest
 {
 // The engine, the device model and the settings, talking to emulated Kestrels; time is on manual clocks.
+// connect adds to the device model's links (its bundle workers) before the model is built.
 struct EmulatedRig
 {
-    explicit EmulatedRig(int deviceCount = 1)
+    explicit EmulatedRig(int deviceCount = 1, const std::function<void(device::DeviceManagerLinks&)>& connect = {})
         : backend(std::make_shared<emulator::VirtualKestrelBackend>(deviceCount, clock))
     {
         settings = std::make_unique<app::KvGlobalConfiguration>(
@@ -38,6 +39,8 @@ struct EmulatedRig
         links.effects = &effects;
         links.configuration = settings.get();
         // No identification lock: test processes running side by side would take each other's.
+        if (connect)
+            connect(links);
         device = std::make_unique<device::KvDeviceManager>(links);
         device->AddIdentificationCandidate(comm::MODEL_KESTREL);
     }

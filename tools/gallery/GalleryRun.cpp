@@ -1,4 +1,7 @@
 #include "GalleryRun.h"
+#include "app/AppCommandIds.h"
+#include "bundle/BundleWriter.h"
+#include "bundleui/PresetCabBundleExport.h"
 #include "grid/KvBlockComponent.h"
 #include "mainwindow/AboutBox.h"
 #include "panels/preferences/PreferencesDialog.h"
@@ -187,8 +190,47 @@ void GalleryRun::CommandWindows()
             m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
         if (id == kPreferencesCommand)
             PreferencesPages(way);
+        if (id == app::cmd::kExportPresetBundle)
+            BundleImport(before, way);
         CloseNewWindows(before);
     }
+}
+
+// The bundle import window: the bundle the export window shows is written by its Export button and opened by
+// Preset > Import Preset..., each file chooser answered with the same file.
+void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const juce::String& exportWay)
+{
+    const juce::String way = exportWay + " > Export, then Preset > Import Preset... with that file";
+    std::vector<juce::Component*> shown;
+    testsupport::AddShownDescendants(*m_rig.content, 2, shown);
+    bundleui::PresetCabBundleExport* exporter = nullptr;
+    for (auto* component : shown)
+        if (auto* found = dynamic_cast<bundleui::PresetCabBundleExport*>(component))
+            exporter = found;
+    if (exporter == nullptr || exporter->GetExportButton() == nullptr)
+    {
+        m_index.AddMissing("Windows and dialogs", way, "the bundle export window did not show");
+        return;
+    }
+    const auto file = m_rig.rig.temp.child("Gallery Bundle").withFileExtension(bundle::kBundleExtension);
+    const auto promptsBefore = m_rig.rig.prompts.shown.size();
+    m_rig.rig.prompts.fileAnswers.push_back(file);
+    exporter->GetExportButton()->triggerClick();
+    Settle();
+    CloseNewWindows(before);
+    if (!file.existsAsFile())
+    {
+        m_rig.rig.prompts.fileAnswers.clear();
+        m_index.AddMissing("Windows and dialogs", way, "the export wrote no bundle file");
+        return;
+    }
+    m_rig.rig.prompts.fileAnswers.push_back(file);
+    m_rig.Perform(app::cmd::kImportPreset);
+    Settle();
+    m_rig.rig.prompts.fileAnswers.clear();
+    const auto notes = PromptsSince(promptsBefore);
+    if (ShootNewWindows(before, "Windows and dialogs", way, notes) == 0)
+        m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
 }
 
 void GalleryRun::BlockPages(const std::vector<int>& blockTypes)

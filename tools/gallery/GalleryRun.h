@@ -30,6 +30,8 @@ private:
     static constexpr int kPreferencesCommand = 1400;
 
     void PreferencesPages(const juce::String& way);
+    // After the bundle export window: the bundle import window, reached as a player reaches it.
+    void BundleImport(const std::set<juce::Component*>& before, const juce::String& exportWay);
     // Shows the menu, against target when there is one, takes its picture under the way and closes it.
     void ShootMenu(juce::PopupMenu menu, juce::Component* target, const juce::String& way);
     // The same for each submenu of the menu, and theirs, their ways named after the items that open them.
