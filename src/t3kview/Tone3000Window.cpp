@@ -11,6 +11,11 @@ Tone3000Window::Tone3000Window(const juce::String& appName, const Tone3000View::
 {
     setResizable(false, false);
     setUsingNativeTitleBar(false);
+    // The window itself never holds the keys. The desktop's word that the window has the focus comes after the
+    // window asked for it (on showing, on a click), often once the player has clicked into the search field: a
+    // window taking the keys for itself then would end the typing there, and the text typed next would go nowhere.
+    // Not wanting them, the window leaves the keys where they are.
+    setWantsKeyboardFocus(false);
     m_view.onHide = [this] { HideToHost(); };
     if (m_settings != nullptr)
     {

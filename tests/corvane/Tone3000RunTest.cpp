@@ -490,6 +490,9 @@ TEST_F(DrivenFocusRun, Tone3000SearchRetriesAndFiltersByGearAndTag)
     ASSERT_TRUE(WaitForCommandEnabled(kTone3000)) << "TONE3000 was never offered\n" << EditorLog();
     Act({ "command", kTone3000 });
     ASSERT_TRUE(driver.WaitForValue("t3k.results.row.0", "showing", "1", kStartLimitMs)) << EditorLog();
+    // The browser's window has taken the keyboard from the main window: until the windows' focus has settled, the
+    // main window taking it back would end the typing in the search field.
+    ASSERT_TRUE(driver.WaitForValue("t3k.view", "active", "1", kStartLimitMs)) << "the browser never took the keys";
 
     // The stand-in fails the next search once, holding its answer until the list has been seen pulsing placeholder
     // rows under its header: the first one's name bar a grey between the panel's and the palette's placeholder
@@ -561,6 +564,9 @@ TEST_F(DrivenFocusRun, Tone3000SearchRetriesAndFiltersByGearAndTag)
     Act({ "type", "-", longQuery.substring(4) });
     Act({ "key", "-", "return" });
     ASSERT_TRUE(driver.Poll([&] { return SearchesWith(server, "query=" + longQuery + "&") == 1; }, kStartLimitMs))
+        << "the field holds \"" << driver.Get("t3k.search.editor", "text") << "\", focused "
+        << driver.Get("t3k.search.editor", "focused") << ", its window active " << driver.Get("t3k.view", "active")
+        << "\n"
         << SearchesText(server) << EditorLog();
     EXPECT_TRUE(driver.Poll([&] { return statusLines(longQuery).size() == 1; }, kStartLimitMs)) << EditorLog();
     EXPECT_TRUE(driver.Poll([&] { return statusSpan() > shortSpan + 200; }, kStartLimitMs))
