@@ -82,10 +82,7 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, const std::function<bool()>& moveClock = {})
     {
         const auto end = juce::Time::getMillisecondCounter() + 120000;
-        // done() is asked once a pass and its last answer returned: a predicate that pumps itself (a heartbeat,
-        // then a look at the state) must not be run once more after it has seen the state reached.
-        bool reached = false;
-        while (!(reached = done()) && juce::Time::getMillisecondCounter() < end)
+        while (!done() && juce::Time::getMillisecondCounter() < end)
         {
             if (moveClock && moveClock())
                 clock.Advance(1001);
@@ -96,7 +93,7 @@ protected:
             engine->notify();
             juce::Thread::sleep(1);
         }
-        return reached;
+        return done();
     }
 
     bool RunToEnd(int number, const std::function<bool()>& moveClock = {})
