@@ -171,8 +171,13 @@ TEST_F(PageReads, TheCabinetPageAsksTheDeviceForItsOwnParametersOnly)
     auto* cabinetTab = editor->GetPageTab(2);
     ASSERT_NE(cabinetTab, nullptr);
     cabinetTab->PostChangeOf(Activated, 0, true);
-    // Slot 4's bank (parameter 3) is asked for with the rest of the page, and everything asked is answered.
-    ASSERT_TRUE(RefreshUntil([&] { return tally.CommandCount(26, cabinet, 3) > 0 && engine->IsIdle(); }));
+    // Slot 4's bank (parameter 3) is asked for with the rest of the page, and everything asked is answered. Once
+    // seen, that stays seen: the wait looks once more after it, and that look's heartbeat may ask again.
+    bool answered = false;
+    ASSERT_TRUE(RefreshUntil([&] {
+        answered = answered || (tally.CommandCount(26, cabinet, 3) > 0 && engine->IsIdle());
+        return answered;
+    }));
 
     juce::Array<juce::uint16> pseudo;
     for (const auto* list : { &editor->GetParamControls(), &editor->GetHiddenParams() })
