@@ -21,7 +21,6 @@
 #include "blockeditor/library/LibraryEditor.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
-#include "controls/PostedChangeHandover.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
@@ -29,7 +28,6 @@
 #include "effects/layouts/LayoutSelection.h"
 #include "paramctrl/NexoControlManager.h"
 #include "skin/LUMResizableComponent.h"
-#include <utility>
 
 namespace blockeditor
 {
@@ -61,8 +59,7 @@ class EffectEditorContent : public juce::Component,
                             public RemotePageEditor,
                             public CabSlotsEditor,
                             public library::LibraryEditor,
-                            public library::HeaderEditor,
-                            public controls::PostedChangeHandover
+                            public library::HeaderEditor
 {
 public:
     static constexpr int kTabCount = PageTabStrip::kTabCount;
@@ -82,7 +79,7 @@ public:
     void RefreshFromDevice(bool covered = false) override;
     // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
     // show them, every other reply to the reply hooks below. The player's changes still on their way are handed
-    // over first (see controls::PostedChangeHandover).
+    // over first (see controls::HandOverPostedChanges).
     void PollTransactions() override;
 
     // Header.
@@ -113,9 +110,6 @@ public:
     effects::BlockSetCnt& GetWatchedBlocks() { return m_watchedBlocks; }
     const juce::Array<LUMEffectParam*>& GetHiddenParams() const { return m_pageControls.Holders(); }
     effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
-    // Whether the block's data is to be read although its counter did not move: the page asked for its values
-    // afresh since the last time this was taken.
-    bool TakeBlockDataAfresh() { return std::exchange(m_blockDataAfresh, false); }
 
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId) override;
@@ -294,7 +288,6 @@ private:
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
-    bool m_blockDataAfresh = false;
 
     PresetHeader m_presetHeader;
     BlockTitle m_title;

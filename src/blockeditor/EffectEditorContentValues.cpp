@@ -10,6 +10,7 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
+#include "controls/PostedChangeHandover.h"
 #include "controls/graph/CurveGraph.h"
 
 namespace blockeditor
@@ -84,11 +85,7 @@ void EffectEditorContent::ClearBlockInfo()
 
 void EffectEditorContent::RequestPageValues()
 {
-    auto extra = m_remotePage->TabControls();
-    if (m_header != nullptr && m_header->GetTypeDropDown() != nullptr)
-        extra.add(m_header->GetTypeDropDown());
-    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, extra, ClockMs());
-    m_blockDataAfresh = true;
+    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, m_remotePage->TabControls(), ClockMs());
 }
 
 void EffectEditorContent::RefreshFromDevice(bool covered)
@@ -123,7 +120,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
 void EffectEditorContent::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    HandOverPostedChanges();
+    controls::HandOverPostedChanges(*this);
     while (const auto ended = TakeEndedRequest())
     {
         if (const auto value = ReadValueReply(*ended))
@@ -160,13 +157,7 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
     if (entry.effectId == m_effectId && entry.parameterId != 0xFFFF
         && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId
             || ChoosesPages(layout, entry.parameterId)))
-    {
-        // A page the value chose afresh asks for its values at once, as a page the player opens does.
-        const auto* built = m_builtPage;
         UpdatePageTabs();
-        if (m_builtPage != built && m_builtPage != nullptr)
-            RequestPageValues();
-    }
     if (textChanged && entry.effectId == m_effectId)
         UpdateDependentControls(entry.parameterId);
     if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))

@@ -204,33 +204,20 @@ void PageControls::RequestValues(comm::KvComponentComm& requests, effects::Block
                                  juce::uint16 defaultEffectId, const juce::Array<LUMEffectParam*>& extra,
                                  juce::uint32 nowMs) const
 {
-    // The page asks for its values at once, so that it shows them without waiting for the parameter poll. The
-    // blocks' counters are asked first: the device answers in order, so a change after the counter's answer shows
-    // in the values read, and the poll reads a block again only once its counter moves past that answer.
+    // Blocks watched afresh count as changed until their counters have been read, so the next parameter poll
+    // reads them again; the page asks for its values at once, so that it shows them without waiting for it.
     watched.Clear();
     if (defaultEffectId != 0)
         watched.Add(defaultEffectId);
-    const auto effectOf = [defaultEffectId](const LUMEffectParam& control) {
-        return control.effectId != 0 ? control.effectId : defaultEffectId;
-    };
-    // The editor's own pseudo parameters (and an unbound control's 65535) are never asked for.
-    const auto asks = [&](const LUMEffectParam& control) {
-        return effectOf(control) != 0 && !IsPseudoParameter(control.paramId);
-    };
-    const std::initializer_list<const juce::Array<LUMEffectParam*>*> lists { &m_controls, &m_holders, &extra };
-    for (const auto* list : lists)
-        for (auto* control : *list)
-            if (asks(*control))
-                watched.Add(effectOf(*control));
-    watched.ReadAllAfterCounters();
-    requests.QueryBlockValues();
     std::set<std::pair<juce::uint16, juce::uint16>> asked;
-    for (const auto* list : lists)
+    for (const auto* list : { &m_controls, &m_holders, &extra })
         for (auto* control : *list)
         {
-            if (!asks(*control))
+            const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
+            // The editor's own pseudo parameters (and an unbound control's 65535) are never asked for.
+            if (id == 0 || IsPseudoParameter(control->paramId))
                 continue;
-            const auto id = effectOf(*control);
+            watched.Add(id);
             control->valueRequest.pending = true;
             control->valueRequest.stampMs = nowMs;
             if (!asked.insert({ id, control->paramId }).second)

@@ -7,7 +7,6 @@
 #include "controls/ParamWidgetExtras.h"
 #include "controls/ParamWidgetKind.h"
 #include "controls/ParamWidgetListener.h"
-#include "controls/PostedChangeHandover.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
 #include <utility>
@@ -97,8 +96,7 @@ public:
     virtual bool IsSourceOf(const juce::MouseEvent& e) = 0;
     // The widget and the code that drives it post the player's actions here, for the bound listener and the
     // panels that read the code back: now when synchronous (a pending delivery is dropped), else from the message
-    // loop, where posts made before a delivery merge into the last one; the panel the widget is in then hands the
-    // post over before it takes device replies (controls::PostedChangeHandover). Message thread only.
+    // loop, where posts made before a delivery merge into the last one. Message thread only.
     void PostChangeOf(uint32_t code, uint32_t detail = 0, bool synchronous = false);
     // The last action posted, which a panel's juce::ChangeListener reads back while it handles the delivery.
     uint32_t GetChangeCode() const { return m_posted.code; }
@@ -265,12 +263,7 @@ inline void LUMEffectParam::PostChangeOf(uint32_t code, uint32_t detail, bool sy
 {
     JUCE_ASSERT_MESSAGE_THREAD
     m_posted = { code, detail };
-    if (synchronous)
-        return sendSynchronousChangeMessage();
-    sendChangeMessage();
-    if (auto* component = AsComponent())
-        if (auto* panel = component->findParentComponentOfClass<controls::PostedChangeHandover>())
-            panel->TakePosted(*component);
+    synchronous ? sendSynchronousChangeMessage() : sendChangeMessage();
 }
 
 inline void LUMEffectParam::ListenerLink::changeListenerCallback(juce::ChangeBroadcaster*)

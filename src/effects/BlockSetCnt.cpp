@@ -75,8 +75,6 @@ std::vector<std::uint16_t> ObjectSetCnt::TakeIdsToQuery()
     {
         if (entry.pending && now - entry.sentAt <= entry.limit)
             continue;
-        if (entry.pending)
-            entry.answerIsSeen = false;
         entry.pending = true;
         entry.sentAt = now;
         ids.push_back(entry.id);
@@ -90,21 +88,9 @@ void ObjectSetCnt::ApplyCounterReply(std::uint16_t id, std::uint32_t counter)
     if (entry == nullptr)
         return;
     entry->currentCount = counter;
-    if (entry->answerIsSeen)
-        entry->seenCount = counter;
-    entry->answerIsSeen = false;
     if (counter == 0)
         entry->seenCount = 0xFFFFFFFFu;
     entry->pending = false;
-}
-
-void ObjectSetCnt::ReadAllAfterCounters()
-{
-    for (auto& entry : m_entries)
-    {
-        entry.seenCount = entry.currentCount;
-        entry.answerIsSeen = true;
-    }
 }
 
 void ObjectSetCnt::MarkAllSeen()

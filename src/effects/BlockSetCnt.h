@@ -18,8 +18,6 @@ struct OBJECT_COUNTER
     bool pending = false;
     std::uint32_t sentAt = 0;
     std::uint32_t limit = 3000;
-    // The counter query asked before a read of all the block's values: its answer is taken as seen.
-    bool answerIsSeen = false;
 };
 
 // The state a panel keeps for one kind of re-read.
@@ -63,10 +61,6 @@ public:
     std::vector<std::uint16_t> TakeIdsToQuery();
     void ApplyCounterReply(std::uint16_t id, std::uint32_t counter);
     void MarkAllSeen();
-    // The owner asks for the counters of every watched block now, then reads all their values: no block is due
-    // until its counter answers, and the answer is taken as seen, so the values just read are not read again
-    // until the block changes after that. A query asked again after its time-out answers as a change.
-    void ReadAllAfterCounters();
 
 protected:
     std::uint32_t NowMs() const { return static_cast<std::uint32_t>(m_clock.NowMs()); }

@@ -271,43 +271,14 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     // Let the requests of the selection end, so the next poll is the first that can see the change.
     ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
-    // Counted in the beats the editor polls on: the polls pause while the device model runs an operation (the
-    // list of NAM models the editor reads once the device is initialised may still be read).
-    int pollingBeats = 0;
-    ASSERT_TRUE(RefreshUntil([&] {
-        if (manager->Operations().ActiveCount() == 0)
-            ++pollingBeats;
-        return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f;
-    }));
+    const auto start = clock.NowMs();
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
     // One parameter poll asks for the block's change counter, the next reads the changed value; each poll
     // runs on the first 33 ms beat past its interval.
     const auto pollPeriod = static_cast<juce::int64>(blockeditortest::HeartbeatIntervals().paramPollMs) + 33;
-    EXPECT_LE(pollingBeats * 33, 2 * pollPeriod + 66)
+    EXPECT_LE(clock.NowMs() - start, 2 * pollPeriod + 66)
         << "the value showed at the first poll after the counter query that saw the change";
     EXPECT_TRUE(knob->valueText.isNotEmpty());
-}
-
-// The page asks for its values when it opens; the polls after that read them again only once the block changed
-// on the device (the change itself shows within two polls, above).
-TEST_F(EditorPanel, AnOpenedPageIsReadAgainOnlyOnceItsBlockChanged)
-{
-    const auto first = SelectFirstBlock();
-    ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
-    auto& tally = Device().Emulator().Tally();
-    tally.Reset();
-    const auto reads = [&] {
-        return tally.CommandCount(comm::CommandIds::kGetValue) + tally.CommandCount(comm::CommandIds::kGetInteger);
-    };
-    // Four parameter polls: the polls pause while the device model runs an operation.
-    int pollingBeats = 0;
-    ASSERT_TRUE(RefreshUntil([&] { return (manager->Operations().ActiveCount() == 0 ? ++pollingBeats : 0) > 16; }));
-    EXPECT_EQ(reads(), 0) << "the values the page read when it opened";
-
-    auto* knob = FindControl<LUMRotaryKnob>();
-    ASSERT_NE(knob, nullptr);
-    SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
-    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
-    EXPECT_GT(reads(), 0);
 }
 
 TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)

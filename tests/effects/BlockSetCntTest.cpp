@@ -61,30 +61,6 @@ TEST_F(BlockSetFixture, CounterModeFollowsTheDevicesCounter)
     EXPECT_EQ(set.GetEntries().size(), 1u);
 }
 
-// A read of all the watched blocks' values right after their counters were asked: the blocks are not due until
-// the counters answer, the answer is taken as seen, and only a later move of the counter makes a block due. An
-// answer to a query asked again after its time-out may come after a change the read missed: it counts as a change.
-TEST_F(BlockSetFixture, CountersAskedBeforeAReadOfAllValuesAnswerAsSeen)
-{
-    BlockSetCnt set = Counting();
-    set.Add(58);
-    set.Add(62);
-    POLL_STATE state;
-    set.ReadAllAfterCounters();
-    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 }));
-    EXPECT_FALSE(set.IsUpdateDueForId(58, &state)) << "the values were just read";
-    set.MarkAllSeen();
-    set.ApplyCounterReply(58, 7);
-    EXPECT_FALSE(set.IsUpdateDueForId(58, &state)) << "the counter from before the read";
-    set.ApplyCounterReply(58, 8);
-    EXPECT_TRUE(set.IsUpdateDueForId(58, &state)) << "a change after the read";
-
-    clock.Advance(3001);
-    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 })) << "62's query timed out";
-    set.ApplyCounterReply(62, 4);
-    EXPECT_TRUE(set.IsUpdateDueForId(62, &state));
-}
-
 TEST_F(BlockSetFixture, TimedModeUsesThePollState)
 {
     BlockSetCnt set = Timed();

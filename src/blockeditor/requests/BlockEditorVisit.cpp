@@ -60,12 +60,8 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
-    const bool blockOnDevice = IsBlockOnDevice(tick.device, m_editor.GetEffectId());
-    // The page asked for its values afresh: the block's data goes with them, not with the next poll.
-    if (!covered && m_editor.GetEffectId() != 0 && m_editor.TakeBlockDataAfresh())
-        ReadBlockData(tick.nowMs, blockOnDevice, true);
     if (polls.parameters)
-        PollParameters(tick.nowMs, blockOnDevice);
+        PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
     if (polls.modifiers)
         PollModifiers(tick.nowMs);
     if (polls.meters)
@@ -87,21 +83,6 @@ bool BlockEditorVisit::IsDue(juce::uint16 effectId, LUMEffectParam& binding)
     return visits::IsBindingDue(blocks, effectId, binding);
 }
 
-void BlockEditorVisit::ReadBlockData(juce::uint32 nowMs, bool blockOnDevice, bool afresh)
-{
-    const auto block = m_editor.GetEffectId();
-    if (!blockOnDevice || !UsesBlockData(BlockTypeOfEffect(block)))
-        return;
-    auto& request = m_editor.GetBlockDataPoll();
-    auto& blocks = m_editor.GetWatchedBlocks();
-    blocks.Add(block);
-    if (blocks.IsUpdateDueForId(block, &request) || afresh)
-    {
-        visits::MarkSent(request, nowMs);
-        m_editor.RequestBlockData(block);
-    }
-}
-
 void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
 {
     const auto block = m_editor.GetEffectId();
@@ -113,7 +94,16 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
             m_editor.SendCommand26(block, typeDropDown->paramId);
             visits::MarkSent(typeDropDown->valueRequest, nowMs);
         }
-    ReadBlockData(nowMs, blockOnDevice, false);
+    if (blockOnDevice && UsesBlockData(BlockTypeOfEffect(block)))
+    {
+        auto& request = m_editor.GetBlockDataPoll();
+        blocks.Add(block);
+        if (blocks.IsUpdateDueForId(block, &request))
+        {
+            visits::MarkSent(request, nowMs);
+            m_editor.RequestBlockData(block);
+        }
+    }
     for (auto* hidden : m_editor.GetHiddenParams())
     {
         const auto effectId = hidden->effectId != 0 ? hidden->effectId : block;

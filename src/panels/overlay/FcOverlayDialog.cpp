@@ -1,6 +1,7 @@
 #include "panels/overlay/FcOverlayDialog.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
+#include "controls/PostedChangeHandover.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -296,7 +297,7 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    HandOverPostedChanges();
+    controls::HandOverPostedChanges(*this);
     comm::KvComponentComm::PollTransactions();
 }
 

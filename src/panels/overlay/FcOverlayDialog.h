@@ -3,7 +3,6 @@
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
-#include "controls/PostedChangeHandover.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
@@ -38,8 +37,7 @@ class FcOverlayDialog : public juce::Component,
                         public juce::Button::Listener,
                         public juce::ChangeListener,
                         public skin::LUMResizableComponent,
-                        public comm::KvComponentComm,
-                        public controls::PostedChangeHandover
+                        public comm::KvComponentComm
 {
 public:
     static constexpr juce::uint16 kUnbound = 0xFFFF;
@@ -72,7 +70,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnParamValue(const comm::ParamValueEntry& entry) override;
     // Hands over the player's changes still on their way before it takes the replies (see
-    // controls::PostedChangeHandover).
+    // controls::HandOverPostedChanges).
     void PollTransactions() override;
 
 protected:
