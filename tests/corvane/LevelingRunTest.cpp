@@ -37,6 +37,8 @@ TEST_F(DrivenFocusRun, LevelingKeyShowsTheKnobsAndSaveClearsTheEditedLamp)
     // lights, and the knob keeps the new level through the device's replies.
     const auto levelBefore = driver.Get(kLevelKnob, "value").getIntValue();
     ActWhenReady({ "drag", kLevelKnob, "0", "-40" }, kStartLimitMs);
+    // The drag moves in steps; it is over once the knob is let go, and only then is the level the last one sent.
+    ASSERT_TRUE(driver.WaitForValue(kLevelKnob, "pressed", "0", kStartLimitMs)) << "the drag never let go";
     EXPECT_TRUE(driver.WaitForValue("leveling.lamp", "enabled", "1", kStartLimitMs))
         << "the edited lamp did not light\n"
         << EditorLog();

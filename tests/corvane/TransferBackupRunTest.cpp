@@ -15,9 +15,8 @@ TEST_F(DrivenRun, TransferToolBacksUpBanksAAndCAndTheSystem)
     if (!StartDriven())
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
-    ASSERT_TRUE(
-        driver.WaitForValue("transfer.labelConnected", "text", editortest::ConnectedToEmulatedKestrel(), kStartLimitMs))
+    ASSERT_TRUE(editortest::OpenConnectedTransferTool(driver, kStartLimitMs))
+        << "the tool never showed the Kestrel connected\n"
         << EditorLog();
 
     // The Receive tab, then Begin once the tool is ready to receive: the backup selection.
@@ -70,9 +69,8 @@ TEST_F(DrivenRun, TransferToolReceivesIntoTheHomeFolderOnAFreshInstall)
     if (!StartDriven())
         return;
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
-    ASSERT_TRUE(
-        driver.WaitForValue("transfer.labelConnected", "text", editortest::ConnectedToEmulatedKestrel(), kStartLimitMs))
+    ASSERT_TRUE(editortest::OpenConnectedTransferTool(driver, kStartLimitMs))
+        << "the tool never showed the Kestrel connected\n"
         << EditorLog();
     ActWhenReady({ "click", "transfer.btnTabRecv" }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: receive mode"); }, kStartLimitMs)) << EditorLog();

@@ -46,9 +46,8 @@ TEST_F(DrivenFocusRun, TransferToolSendsABankToBankCAndFirmwareFromImportPreset)
     const auto bytes = PresetBankFile(128);
     ASSERT_TRUE(bank.replaceWithData(bytes.getData(), bytes.getSize()));
 
-    ASSERT_TRUE(editortest::OpenTransferTool(driver, kStartLimitMs)) << "the tool never showed\n" << EditorLog();
-    ASSERT_TRUE(
-        driver.WaitForValue("transfer.labelConnected", "text", editortest::ConnectedToEmulatedKestrel(), kStartLimitMs))
+    ASSERT_TRUE(editortest::OpenConnectedTransferTool(driver, kStartLimitMs))
+        << "the tool never showed the Kestrel connected\n"
         << EditorLog();
 
     // Browse opens the chooser; the bank's path goes into its name box and Open takes it.

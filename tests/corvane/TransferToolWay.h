@@ -45,6 +45,13 @@ inline bool OpenTransferTool(driver::DriverClient& driver, int limitMs)
     return driver.WaitForValue("transfer.tool", "showing", "1", limitMs);
 }
 
+// Opens the tool as OpenTransferTool does; true once it also names the emulated Kestrel as connected.
+inline bool OpenConnectedTransferTool(driver::DriverClient& driver, int limitMs)
+{
+    return OpenTransferTool(driver, limitMs)
+           && driver.WaitForValue("transfer.labelConnected", "text", ConnectedToEmulatedKestrel(), limitMs);
+}
+
 // Waits until the tool shows the sheet with that heading.
 inline bool WaitForSheet(driver::DriverClient& driver, const juce::String& heading, int limitMs)
 {

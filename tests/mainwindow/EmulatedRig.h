@@ -1,5 +1,6 @@
 #pragma once
 #include "app/KvGlobalConfiguration.h"
+#include "app/Launcher.h"
 #include "app/UiPrompts.h"
 #include "comm/engine/DeviceInUseLock.h"
 #include "comm/engine/MidiProcessing.h"
@@ -110,6 +111,7 @@ struct EmulatedRig
     app::ManualClock clock;
     app::ManualClock wallClock { 1700000000000 };
     app::ScriptedUiPrompts prompts;
+    app::RecordingLauncher launcher;
     std::shared_ptr<emulator::VirtualKestrelBackend> backend;
     std::unique_ptr<app::KvGlobalConfiguration> settings;
     effects::KvEffectManager effects;

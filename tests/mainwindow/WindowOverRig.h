@@ -15,6 +15,7 @@ inline mainwindow::WindowLinks WindowLinksOf(EmulatedRig& rig)
     links.engine = rig.engine.get();
     links.deviceLock = &rig.deviceLock;
     links.prompts = &rig.prompts;
+    links.launcher = &rig.launcher;
     links.clock = &rig.clock;
     links.wallClock = &rig.wallClock;
     return links;
