@@ -96,17 +96,12 @@ TEST_F(ManagerOverRig, ControlsComeBackWhenAnOperationsEndStatusIsMissed)
     ShowFilled(0);
     auto* list = manager->GetList();
     ASSERT_TRUE(list->isEnabled());
-    // The device holds its answers until the manager has heard the change begin: a change that ended between two
-    // heartbeats would never have held the controls.
-    auto& faults = rig->backend->Device(1).Faults();
-    faults.holdReplies = true;
     list->SetCellSelected(5, true, true, false);
     list->Notify(controls::ListCellActivated);
     ASSERT_TRUE(DeliverPosted());
     ASSERT_TRUE(rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET));
-    const bool held = mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); });
-    faults.holdReplies = false;
-    ASSERT_TRUE(held) << "the change holds the controls while it runs";
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); }))
+        << "the change holds the controls while it runs";
     manager->setVisible(false);
     ASSERT_TRUE(
         mwtest::EmulatedRig::RunUntil([&] { return !rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET); },
