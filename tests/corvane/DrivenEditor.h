@@ -155,6 +155,23 @@ protected:
         return reply.values;
     }
 
+    // Waits until a box of the editor's shows in front with text among its texts, then presses its button once;
+    // false, the failure recorded, when no such box shows.
+    bool AnswerMessage(const juce::String& text, const juce::String& button)
+    {
+        juce::StringArray texts;
+        const bool shown = driver.Poll(
+            [&] {
+                texts = driver.Ask({ "message" }).values;
+                return texts.joinIntoString("\n").contains(text);
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(shown) << "the box shows: " << texts.joinIntoString(" | ") << "\n" << EditorLog();
+        if (shown)
+            ActWhenReady({ "press", button }, kStartLimitMs);
+        return shown;
+    }
+
     // Waits for a device answer (the words after "device") to read expected.
     bool WaitForDevice(const juce::StringArray& what, const juce::String& expected, int limitMs,
                        juce::String* last = nullptr)

@@ -357,20 +357,6 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
             << opener.Opened().joinIntoString("\n") << EditorLog();
     }
 
-    // A box of the editor's shows in front with its text, and its button is pressed once.
-    const auto answer = [&](const juce::String& text, const juce::String& button) {
-        juce::StringArray texts;
-        const bool shown = driver.Poll(
-            [&] {
-                texts = driver.Ask({ "message" }).values;
-                return texts.joinIntoString("\n").contains(text);
-            },
-            kStartLimitMs);
-        EXPECT_TRUE(shown) << "the box shows: " << texts.joinIntoString(" | ") << "\n" << EditorLog();
-        if (shown)
-            ActWhenReady({ "press", button }, kStartLimitMs);
-        return shown;
-    };
     const auto alerts = [&] { return LoggedLines(EditorLog(), "TONE3000: alert").size(); };
 
     // The model row's Install pill: the model downloads from the stand-in and asks for its slot in the picker laid
@@ -385,7 +371,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
         "picker.list", "selected", [](const juce::String& rows) { return rows.startsWith("0"); }, kStartLimitMs))
         << "the click selected " << driver.Get("picker.list", "selected");
     ActWhenReady({ "click", "picker.btnSave" }, kStartLimitMs);
-    ASSERT_TRUE(answer("Are you sure you want to overwrite the selected NAM locations?", "OK"));
+    ASSERT_TRUE(AnswerMessage("Are you sure you want to overwrite the selected NAM locations?", "OK"));
     EXPECT_TRUE(Announced(
         "TONE3000: question Install NAM Model: Are you sure you want to overwrite the selected NAM locations?"));
     ASSERT_TRUE(driver.Poll([&] { return Announced("TONE3000: answered OK"); }, kStartLimitMs)) << EditorLog();
@@ -394,7 +380,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
         << EditorLog();
     EXPECT_TRUE(EditorLog().contains("TONE3000: progress Writing \"Stand-In 11\" to NAM slot ")) << EditorLog();
     EXPECT_TRUE(Announced("TONE3000: slot choice closed"));
-    EXPECT_TRUE(answer("1 Capture successfully installed.", "OK"));
+    EXPECT_TRUE(AnswerMessage("1 Capture successfully installed.", "OK"));
     ASSERT_TRUE(driver.Poll([&] { return !driver.Ask({ "buttons" }).ok; }, kStartLimitMs)) << "the report closes";
 
     // The model row's Audition pill shows the guidance card: its shade dims the row's Install pill (0x0D1B2E), and

@@ -330,21 +330,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedMo
     ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "0,1", kStartLimitMs))
         << "the click selected " << driver.Get("picker.list", "selected");
     ActWhenReady({ "click", "picker.btnSave" }, kStartLimitMs);
-    // A box of the editor's shows in front with its text, and its button is pressed once.
-    const auto answer = [&](const juce::String& text, const juce::String& button) {
-        juce::StringArray texts;
-        const bool shown = driver.Poll(
-            [&] {
-                texts = driver.Ask({ "message" }).values;
-                return texts.joinIntoString("\n").contains(text);
-            },
-            kStartLimitMs);
-        EXPECT_TRUE(shown) << "the box shows: " << texts.joinIntoString(" | ") << "\n" << EditorLog();
-        if (shown)
-            ActWhenReady({ "press", button }, kStartLimitMs);
-        return shown;
-    };
-    ASSERT_TRUE(answer("Are you sure you want to overwrite", "OK"));
+    ASSERT_TRUE(AnswerMessage("Are you sure you want to overwrite", "OK"));
     ASSERT_TRUE(driver.Poll([&] { return Announced("TONE3000: answered OK"); }, kStartLimitMs)) << EditorLog();
     ASSERT_TRUE(driver.Poll(
         [&] { return Announced("TONE3000: alert Install NAM Model: 2 Captures successfully installed."); }, 60000))
@@ -353,7 +339,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedMo
         EXPECT_TRUE(EditorLog().contains("TONE3000: progress Writing \"" + juce::String(model) + "\" to NAM slot "))
             << model << "\n"
             << EditorLog();
-    EXPECT_TRUE(answer("2 Captures successfully installed.", "OK"));
+    EXPECT_TRUE(AnswerMessage("2 Captures successfully installed.", "OK"));
     EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "buttons" }).ok; }, kStartLimitMs)) << "the report closes";
 
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
