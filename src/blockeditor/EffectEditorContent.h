@@ -28,6 +28,7 @@
 #include "effects/layouts/LayoutSelection.h"
 #include "paramctrl/NexoControlManager.h"
 #include "skin/LUMResizableComponent.h"
+#include <utility>
 
 namespace blockeditor
 {
@@ -100,8 +101,9 @@ public:
                                juce::Array<LUMEffectParam*>& out) const override;
     LUMEffectParam* FindParamControl(juce::uint16 effectId, juce::uint16 paramId) const override;
     void RequestGraphData(bool force);
-    // Asks the device for the value of every parameter shown or held on the page, and has the next parameter
-    // poll read them again whatever the device's change counters say.
+    // Asks the device for the value of every parameter shown or held on the page (and the type drop-down's) once,
+    // as the parameter poll asks for it, after the change counters of their blocks: the polls read them again only
+    // once a counter moves past its answer. The block's data goes out at the next heartbeat.
     void RequestPageValues();
 
     // What the heartbeat's polls read besides the page's controls: the blocks whose change counters decide
@@ -110,6 +112,9 @@ public:
     effects::BlockSetCnt& GetWatchedBlocks() { return m_watchedBlocks; }
     const juce::Array<LUMEffectParam*>& GetHiddenParams() const { return m_pageControls.Holders(); }
     effects::POLL_STATE& GetBlockDataPoll() { return m_blockDataPoll; }
+    // Whether the block's data is to be read although its counter did not move: the page asked for its values
+    // since the last time this was taken.
+    bool TakeBlockDataAfresh() { return std::exchange(m_blockDataAfresh, false); }
 
     // Performs an application command as from a menu, through the header's command link.
     void PerformCommand(juce::uint32 commandId) override;
@@ -288,6 +293,7 @@ private:
     effects::BlockSetCnt m_watchedBlocks;
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
+    bool m_blockDataAfresh = false;
 
     PresetHeader m_presetHeader;
     BlockTitle m_title;

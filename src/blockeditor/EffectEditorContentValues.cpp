@@ -85,7 +85,11 @@ void EffectEditorContent::ClearBlockInfo()
 
 void EffectEditorContent::RequestPageValues()
 {
-    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, m_remotePage->TabControls(), ClockMs());
+    auto extra = m_remotePage->TabControls();
+    if (m_header != nullptr && m_header->GetTypeDropDown() != nullptr)
+        extra.add(m_header->GetTypeDropDown());
+    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, extra, ClockMs());
+    m_blockDataAfresh = true;
 }
 
 void EffectEditorContent::RefreshFromDevice(bool covered)
@@ -157,7 +161,14 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
     if (entry.effectId == m_effectId && entry.parameterId != 0xFFFF
         && (entry.parameterId == m_typeParamId || entry.parameterId == m_typeSelectorParamId
             || ChoosesPages(layout, entry.parameterId)))
+    {
+        // A page the value chose afresh was built without the reads its predecessor still waited for (they were
+        // cancelled with it): it asks for its values as a page the player opens does.
+        const auto* built = m_builtPage;
         UpdatePageTabs();
+        if (m_builtPage != built && m_builtPage != nullptr)
+            RequestPageValues();
+    }
     if (textChanged && entry.effectId == m_effectId)
         UpdateDependentControls(entry.parameterId);
     if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))

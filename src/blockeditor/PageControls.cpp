@@ -1,5 +1,6 @@
 #include "blockeditor/PageControls.h"
 #include "blockeditor/UnknownParameters.h"
+#include "blockeditor/requests/BindingReads.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/parts/WidgetItemList.h"
@@ -204,28 +205,54 @@ void PageControls::RequestValues(comm::KvComponentComm& requests, effects::Block
                                  juce::uint16 defaultEffectId, const juce::Array<LUMEffectParam*>& extra,
                                  juce::uint32 nowMs) const
 {
-    // Blocks watched afresh count as changed until their counters have been read, so the next parameter poll
-    // reads them again; the page asks for its values at once, so that it shows them without waiting for it.
+    // The page asks for its values at once, so that it shows them without waiting for the parameter poll. The
+    // blocks' counters are asked first and their answers taken as seen (see
+    // effects::ObjectSetCnt::TakeNextAnswersAsSeen): the poll reads a block again only once its counter moves.
+    const auto effectOf = [defaultEffectId](const LUMEffectParam& control) {
+        return control.effectId != 0 ? control.effectId : defaultEffectId;
+    };
+    // The editor's own pseudo parameters (and an unbound control's 65535) are never asked for.
+    const auto asks = [&](const LUMEffectParam& control) {
+        return effectOf(control) != 0 && !IsPseudoParameter(control.paramId);
+    };
+    const std::initializer_list<const juce::Array<LUMEffectParam*>*> lists { &m_controls, &m_holders, &extra };
     watched.Clear();
     if (defaultEffectId != 0)
         watched.Add(defaultEffectId);
+    for (const auto* list : lists)
+        for (auto* control : *list)
+            if (asks(*control))
+                watched.Add(effectOf(*control));
+    watched.TakeNextAnswersAsSeen();
+    requests.QueryBlockValues();
+
+    // Each parameter once, by the command the poll reads it with; a parameter the poll never asks for is read
+    // here all the same, with its value and text.
     std::set<std::pair<juce::uint16, juce::uint16>> asked;
-    for (const auto* list : { &m_controls, &m_holders, &extra })
+    const auto read = [&](requests::PolledValue value, LUMEffectParam& binding, bool fallback) {
+        if (value.command == requests::ValueRequest::NoRequest && fallback)
+            value.command = requests::ValueRequest::Command26;
+        if (value.command == requests::ValueRequest::NoRequest)
+            return false;
+        binding.valueRequest.pending = true;
+        binding.valueRequest.stampMs = nowMs;
+        if (!asked.insert({ value.effectId, value.paramId }).second)
+            return false;
+        requests::SendRead(requests, value);
+        return true;
+    };
+    for (const auto* list : lists)
         for (auto* control : *list)
         {
-            const auto id = control->effectId != 0 ? control->effectId : defaultEffectId;
-            // The editor's own pseudo parameters (and an unbound control's 65535) are never asked for.
-            if (id == 0 || IsPseudoParameter(control->paramId))
+            if (!asks(*control))
                 continue;
-            watched.Add(id);
-            control->valueRequest.pending = true;
-            control->valueRequest.stampMs = nowMs;
-            if (!asked.insert({ id, control->paramId }).second)
-                continue;
-            requests.SendCommand26(id, control->paramId);
+            const auto reads = requests::ReadsOf(*control, defaultEffectId);
             // Whether a modifier drives the parameter: the control's modifier mark.
-            if (control->modifierAssignable != 0 && control->modifierRequest.ShouldSend(nowMs))
-                requests.SendCommand57(id, control->paramId);
+            if (read(reads.value, *control, true) && control->modifierAssignable != 0
+                && control->modifierRequest.ShouldSend(nowMs))
+                requests.SendCommand57(reads.value.effectId, control->paramId);
+            if (reads.companion != nullptr)
+                read(reads.secondary, *reads.companion, false);
         }
 }
 

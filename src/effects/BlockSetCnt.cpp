@@ -75,6 +75,8 @@ std::vector<std::uint16_t> ObjectSetCnt::TakeIdsToQuery()
     {
         if (entry.pending && now - entry.sentAt <= entry.limit)
             continue;
+        if (entry.pending)
+            entry.answerIsSeen = false;
         entry.pending = true;
         entry.sentAt = now;
         ids.push_back(entry.id);
@@ -88,6 +90,9 @@ void ObjectSetCnt::ApplyCounterReply(std::uint16_t id, std::uint32_t counter)
     if (entry == nullptr)
         return;
     entry->currentCount = counter;
+    if (entry->answerIsSeen)
+        entry->seenCount = counter;
+    entry->answerIsSeen = false;
     if (counter == 0)
         entry->seenCount = 0xFFFFFFFFu;
     entry->pending = false;
@@ -97,6 +102,17 @@ void ObjectSetCnt::MarkAllSeen()
 {
     for (auto& entry : m_entries)
         entry.seenCount = entry.currentCount;
+}
+
+void ObjectSetCnt::TakeNextAnswersAsSeen()
+{
+    if (!UsesCounters())
+        return;
+    for (auto& entry : m_entries)
+    {
+        entry.seenCount = entry.currentCount;
+        entry.answerIsSeen = true;
+    }
 }
 
 bool BlockSetCnt::UsesCounters()

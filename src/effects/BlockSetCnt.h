@@ -18,6 +18,8 @@ struct OBJECT_COUNTER
     bool pending = false;
     std::uint32_t sentAt = 0;
     std::uint32_t limit = 3000;
+    // The answer of the counter query on its way is taken as seen (see ObjectSetCnt::TakeNextAnswersAsSeen).
+    bool answerIsSeen = false;
 };
 
 // The state a panel keeps for one kind of re-read.
@@ -61,6 +63,12 @@ public:
     std::vector<std::uint16_t> TakeIdsToQuery();
     void ApplyCounterReply(std::uint16_t id, std::uint32_t counter);
     void MarkAllSeen();
+    // The owner is about to ask for the counters of every watched block and then to read all their values. The
+    // device answers in order, so a change before a counter's answer shows in the values read after it, and a
+    // change after it moves the counter again: each answer is taken as seen, and no block is due before it
+    // arrives. The answer of a query sent again after its time-out may come after a change the reads missed: it
+    // counts as a change.
+    void TakeNextAnswersAsSeen();
 
 protected:
     std::uint32_t NowMs() const { return static_cast<std::uint32_t>(m_clock.NowMs()); }

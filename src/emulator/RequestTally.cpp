@@ -37,6 +37,16 @@ int RequestTally::CommandCount(uint32_t commandId, uint32_t effectId, uint32_t p
     return found != m_targets.end() ? found->second : 0;
 }
 
+std::map<std::pair<uint32_t, uint32_t>, int> RequestTally::TargetsOf(uint32_t commandId) const
+{
+    const juce::ScopedLock lock(m_lock);
+    std::map<std::pair<uint32_t, uint32_t>, int> targets;
+    for (const auto& [target, count] : m_targets)
+        if (std::get<0>(target) == commandId)
+            targets[{ std::get<1>(target), std::get<2>(target) }] = count;
+    return targets;
+}
+
 void RequestTally::Reset()
 {
     const juce::ScopedLock lock(m_lock);

@@ -17,6 +17,8 @@ public:
     int Total() const;
     int CommandCount(uint32_t commandId) const;
     int CommandCount(uint32_t commandId, uint32_t effectId, uint32_t paramId) const;
+    // The messages of one command id per target (effect id, parameter id).
+    std::map<std::pair<uint32_t, uint32_t>, int> TargetsOf(uint32_t commandId) const;
     void Reset();
 
 private:

@@ -78,7 +78,7 @@ protected:
     {
         editor->SelectBlock(effectId, true);
         if (tab > 0)
-            editor->SelectPageTab(editor->GetPageTab(tab));
+            editor->GetPageTab(tab)->PostChangeOf(Activated, 0, true);
         ASSERT_TRUE(RefreshUntil([&] {
             auto* control = editor->FindParamControl(effectId, paramId);
             return control != nullptr && control->valueText.isNotEmpty();
@@ -618,7 +618,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
                                            "Amp Head - Requires Cabinet IR\n");
 
     // Slot 3 chosen in the model list: the device holds it and the metadata page shows its model.
-    editor->SelectPageTab(editor->GetPageTab(0));
+    editor->GetPageTab(0)->PostChangeOf(Activated, 0, true); // a click on the first tab
     paramctrl::KvDropDownCtrl* model = nullptr;
     ASSERT_TRUE(RefreshUntil([&] {
         model = DropDown(kNamPlayer, 0);

@@ -271,12 +271,18 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     // Let the requests of the selection end, so the next poll is the first that can see the change.
     ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
-    const auto start = clock.NowMs();
-    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f; }));
+    // Counted in the beats the editor polls on: the polls pause while the device model runs an operation (the
+    // list of NAM models that the editor has read once the device is initialised may be read then).
+    int pollingBeats = 0;
+    ASSERT_TRUE(RefreshUntil([&] {
+        if (manager->Operations().ActiveCount() == 0)
+            ++pollingBeats;
+        return std::abs(KnobFraction(*knob) - 0.9f) < 1e-3f;
+    }));
     // One parameter poll asks for the block's change counter, the next reads the changed value; each poll
     // runs on the first 33 ms beat past its interval.
     const auto pollPeriod = static_cast<juce::int64>(blockeditortest::HeartbeatIntervals().paramPollMs) + 33;
-    EXPECT_LE(clock.NowMs() - start, 2 * pollPeriod + 66)
+    EXPECT_LE(pollingBeats * 33, 2 * pollPeriod + 66)
         << "the value showed at the first poll after the counter query that saw the change";
     EXPECT_TRUE(knob->valueText.isNotEmpty());
 }
@@ -513,6 +519,83 @@ TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
         EXPECT_EQ(editor->GetPage()->name, c.page);
         EXPECT_FALSE(editor->GetParamControls().isEmpty()) << "the type's own controls";
     }
+}
+
+// A page the device's value chooses afresh while the editor polls: the Delay's model changes on the device to Tape
+// together with a value of the new page. The model's reply comes first and rebuilds the page, which drops the reads
+// still on their way; the new page asks for its values again and shows the device's, not those of before.
+TEST_F(EditorPanel, APageTheDeviceChoosesAfreshShowsTheDevicesValues)
+{
+    const auto delay = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(13));
+    constexpr int model = 0; // Digital Mono, Digital Stereo, Analog Mono, Analog Stereo, Tape, ...
+    constexpr int tempo = 9; // None, 1/4, 1/8, ...
+    Device().Emulator().WithState([&](emulator::DeviceState& state) {
+        if (emulator::FindLiveBlock(state, delay) == nullptr)
+        {
+            state.working.grid[static_cast<size_t>(3 + emulator::kGridRows * 9)].effectId = delay;
+            state.working.blocks[delay] = emulator::BlockState {};
+        }
+    });
+    OpenOnPage(delay, 1);
+    ASSERT_EQ(editor->GetVariant()->name, "Delay");
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* shown = editor->FindParamControl(delay, tempo);
+        return shown != nullptr && shown->valueText == "None" && editor->GetPending().empty();
+    }));
+
+    Device().Emulator().WithState([&](emulator::DeviceState& state) {
+        auto* block = emulator::FindLiveBlock(state, delay);
+        block->values[0][model] = 4.0f / 7.0f;
+        block->values[0][tempo] = 2.0f / 5.0f;
+        ++block->changeCounter;
+    });
+    // Each reply takes three heartbeats: the page is rebuilt while the reads behind the model's wait.
+    Device().Faults().replyDelayMs = 100;
+    ASSERT_TRUE(PumpUntil([&] {
+        clock.Advance(33);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        VisitEditor();
+        return editor->GetVariant() != nullptr && editor->GetVariant()->name == "Tape";
+    }));
+    Device().Faults().replyDelayMs = 0;
+    ASSERT_NE(editor->GetPage(), nullptr);
+    EXPECT_EQ(editor->GetPage()->name, "Settings");
+    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));
+    auto* shown = editor->FindParamControl(delay, tempo);
+    ASSERT_NE(shown, nullptr);
+    juce::String text;
+    shown->GetChoiceText(text);
+    EXPECT_EQ(text, "1/8") << "the value the device holds";
+}
+
+// The Foot Controller's settings are drop-downs of the functions its switches start with. Read as the polls read
+// them (as list items), they show the device's functions once the page has opened.
+TEST_F(EditorPanel, TheFootControllersDropDownsShowTheDevicesFunctions)
+{
+    constexpr juce::uint16 footController = 199;
+    editor->SelectBlock(footController, true);
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    // Opened, and the two parameter polls after the opening have run.
+    ASSERT_TRUE(RefreshUntil([&] {
+        return tally.CommandCount(comm::CommandIds::kQueryBlockValues, footController, 0) >= 3
+               && editor->GetPending().empty();
+    }));
+    int dropDowns = 0;
+    for (auto* control : editor->GetParamControls())
+        if (dynamic_cast<paramctrl::KvDropDownCtrl*>(control) != nullptr)
+        {
+            ++dropDowns;
+            juce::String text;
+            control->GetChoiceText(text);
+            EXPECT_TRUE(text.isNotEmpty()) << "parameter " << control->paramId;
+        }
+    EXPECT_EQ(dropDowns, 10);
+    auto* tapStart = editor->FindParamControl(footController, 0);
+    ASSERT_NE(tapStart, nullptr);
+    juce::String text;
+    tapStart->GetChoiceText(text);
+    EXPECT_EQ(text, "Scene") << "switch 1 of the factory layout taps through the scenes";
 }
 
 // A tab past a page number the block leaves out keeps its page when the device's replies refresh the tabs: the

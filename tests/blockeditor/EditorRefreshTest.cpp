@@ -1,9 +1,11 @@
 #include "EditorRig.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -191,4 +193,80 @@ TEST_F(PageReads, TheCabinetPageAsksTheDeviceForItsOwnParametersOnly)
         EXPECT_EQ(tally.CommandCount(26, cabinet, cut) + tally.CommandCount(27, cabinet, cut), 0)
             << "parameter " << paramId << " reached the device as " << cut;
     }
+}
+
+namespace
+{
+// What the editor asked the device for since the tally was reset: the value reads (commands 26 and 27) of each of
+// the block's parameters, and its counter queries.
+struct BlockReads
+{
+    std::map<juce::uint32, int> reads; // by parameter id
+    int counterQueries = 0;
+};
+
+// The parameters read other than times(id) times, as "id x count".
+juce::String ReadOtherThan(const BlockReads& seen, const std::function<int(juce::uint32)>& times)
+{
+    juce::StringArray odd;
+    for (const auto& [paramId, count] : seen.reads)
+        if (count != times(paramId))
+            odd.add(juce::String(paramId) + " x" + juce::String(count));
+    return odd.joinIntoString(", ");
+}
+
+BlockReads ReadsOf(const emulator::RequestTally& tally, juce::uint16 effectId)
+{
+    BlockReads seen;
+    for (const auto command : { 26u, 27u })
+        for (const auto& [target, count] : tally.TargetsOf(command))
+            if (target.first == effectId)
+                seen.reads[target.second] += count;
+    seen.counterQueries = tally.CommandCount(comm::CommandIds::QueryBlockValues.For(comm::MODEL_KESTREL), effectId, 0);
+    return seen;
+}
+}
+
+// The Scene MIDI block's settings page is the fullest of the layouts (eight rows of drop-downs, readouts and
+// buttons). Opening it reads each value the page shows or holds once; the polls that follow ask only for the
+// block's change counter until the block changes on the device, and then read each value once more.
+TEST_F(PageReads, TheFullestPageReadsEachValueOnceUntilItsBlockChanges)
+{
+    const auto sceneMidi = kestrel::kEffectIdSceneMidi;
+    Device().Emulator().WithState([&](emulator::DeviceState& state) {
+        state.working.grid[static_cast<size_t>(3 + emulator::kGridRows * 9)].effectId = sceneMidi;
+        state.working.blocks[sceneMidi] = emulator::BlockState {};
+    });
+    auto& tally = Device().Emulator().Tally();
+    tally.Reset();
+    editor->SelectBlock(sceneMidi, true);
+    // Opened once every control shows a value and three counter queries are answered: the parameter polls after
+    // the opening have run twice.
+    const auto settled = [&](int counterQueries) {
+        return RefreshUntil([&] {
+            for (auto* control : editor->GetParamControls())
+                if (control->paramId < 0xFF00 && control->valueRequest.stampMs == 0)
+                    return false;
+            return ReadsOf(tally, sceneMidi).counterQueries >= counterQueries && editor->GetPending().empty();
+        });
+    };
+    ASSERT_TRUE(settled(3));
+    ASSERT_GE(editor->GetParamControls().size(), 48) << "the settings page";
+    const auto opened = ReadsOf(tally, sceneMidi);
+    ASSERT_FALSE(opened.reads.empty());
+    EXPECT_EQ(ReadOtherThan(opened, [](juce::uint32) { return 1; }), "")
+        << "read on opening and again by the polls after it, of " << opened.reads.size() << " parameters";
+
+    // A drop-down's value changes on the device: the block's values are read once more.
+    auto* commandType = editor->FindParamControl(sceneMidi, 0);
+    ASSERT_NE(commandType, nullptr);
+    SetEmulatorValue(sceneMidi, 0, editor->GetChannel(), 0.5f); // "CC"
+    ASSERT_TRUE(RefreshUntil([&] { return commandType->valueText == "CC"; }));
+    ASSERT_TRUE(settled(opened.counterQueries + 3));
+    // The rows' test buttons (258 up) send a row's message: the polls never read them.
+    constexpr juce::uint32 kFirstTestButton = 258;
+    const auto changed = ReadsOf(tally, sceneMidi);
+    EXPECT_EQ(changed.reads.size(), opened.reads.size());
+    EXPECT_EQ(ReadOtherThan(changed, [](juce::uint32 paramId) { return paramId < kFirstTestButton ? 2 : 1; }), "")
+        << "read once more after the block changed";
 }

@@ -61,6 +61,47 @@ TEST_F(BlockSetFixture, CounterModeFollowsTheDevicesCounter)
     EXPECT_EQ(set.GetEntries().size(), 1u);
 }
 
+// Counters asked right before a read of all the watched blocks' values: no block is due until its counter
+// answers, the answer is taken as seen, and only a later move of the counter makes the block due. The answer to a
+// query sent again after its time-out may come after a change the read missed: it counts as a change.
+TEST_F(BlockSetFixture, CountersAskedBeforeAReadOfAllValuesAnswerAsSeen)
+{
+    BlockSetCnt set = Counting();
+    set.Add(58);
+    set.Add(62);
+    POLL_STATE state;
+    set.TakeNextAnswersAsSeen();
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 }));
+    EXPECT_FALSE(set.IsUpdateDueForId(58, &state)) << "the values were just read";
+    set.MarkAllSeen();
+    set.ApplyCounterReply(58, 7);
+    EXPECT_FALSE(set.IsUpdateDueForId(58, &state)) << "the counter from before the read";
+    set.ApplyCounterReply(58, 8);
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state)) << "a change after the read";
+
+    clock.Advance(3001);
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58, 62 })) << "62's query timed out";
+    set.ApplyCounterReply(62, 4);
+    EXPECT_TRUE(set.IsUpdateDueForId(62, &state));
+}
+
+// Without counters the read is not followed by a counter query: nothing is taken as seen, and once the firmware's
+// counters are known the block is read as a new one.
+TEST_F(BlockSetFixture, NoAnswerIsTakenAsSeenWhileTheCountersAreUnknown)
+{
+    std::optional<bool> counting;
+    BlockSetCnt set([&] { return counting; }, clock);
+    set.Add(58);
+    set.TakeNextAnswersAsSeen();
+    EXPECT_TRUE(set.TakeIdsToQuery().empty());
+    counting = true;
+    POLL_STATE state;
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state));
+    EXPECT_EQ(set.TakeIdsToQuery(), (std::vector<std::uint16_t> { 58 }));
+    set.ApplyCounterReply(58, 7);
+    EXPECT_TRUE(set.IsUpdateDueForId(58, &state)) << "its values were never read after a counter";
+}
+
 TEST_F(BlockSetFixture, TimedModeUsesThePollState)
 {
     BlockSetCnt set = Timed();

@@ -5,30 +5,13 @@
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
-#include "blockeditor/requests/EditorPollTable.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
+#include "blockeditor/requests/BindingReads.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
-#include "paramctrl/widgets/PivotCabControl.h"
 
 namespace blockeditor::requests
 {
 namespace
 {
-void Send(blockeditor::EffectEditorContent& editor, ValueRequest command, juce::uint16 effectId, juce::uint16 paramId)
-{
-    if (command == ValueRequest::Command27)
-        editor.SendCommand27(effectId, paramId);
-    else if (command == ValueRequest::Command26)
-        editor.SendCommand26(effectId, paramId);
-}
-
-// A drop-down of control kind 1 that no modifier drives reads its value as an index.
-bool IsDropDownChoice(LUMEffectParam& binding)
-{
-    return binding.valueKind == 1 && binding.modifierEnabled == 0
-           && dynamic_cast<paramctrl::KvDropDownCtrl*>(&binding) != nullptr;
-}
-
 // Whether the device keeps the block now: the blocks that live outside the grid always, the others while
 // the current grid holds them (or while the grid is not known yet). The device answers no block-data request
 // for a block the preset lacks, and the unanswered request would hold up every request behind it.
@@ -60,8 +43,12 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
+    const bool blockOnDevice = IsBlockOnDevice(tick.device, m_editor.GetEffectId());
+    // The page asked for its values afresh: the block's data goes with them, not with a poll after a change.
+    if (!covered && m_editor.GetEffectId() != 0 && m_editor.TakeBlockDataAfresh())
+        ReadBlockData(tick.nowMs, blockOnDevice, true);
     if (polls.parameters)
-        PollParameters(tick.nowMs, IsBlockOnDevice(tick.device, m_editor.GetEffectId()));
+        PollParameters(tick.nowMs, blockOnDevice);
     if (polls.modifiers)
         PollModifiers(tick.nowMs);
     if (polls.meters)
@@ -83,6 +70,21 @@ bool BlockEditorVisit::IsDue(juce::uint16 effectId, LUMEffectParam& binding)
     return visits::IsBindingDue(blocks, effectId, binding);
 }
 
+void BlockEditorVisit::ReadBlockData(juce::uint32 nowMs, bool blockOnDevice, bool afresh)
+{
+    const auto block = m_editor.GetEffectId();
+    if (!blockOnDevice || !UsesBlockData(BlockTypeOfEffect(block)))
+        return;
+    auto& request = m_editor.GetBlockDataPoll();
+    auto& blocks = m_editor.GetWatchedBlocks();
+    blocks.Add(block);
+    if (blocks.IsUpdateDueForId(block, &request) || afresh)
+    {
+        visits::MarkSent(request, nowMs);
+        m_editor.RequestBlockData(block);
+    }
+}
+
 void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
 {
     const auto block = m_editor.GetEffectId();
@@ -94,16 +96,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
             m_editor.SendCommand26(block, typeDropDown->paramId);
             visits::MarkSent(typeDropDown->valueRequest, nowMs);
         }
-    if (blockOnDevice && UsesBlockData(BlockTypeOfEffect(block)))
-    {
-        auto& request = m_editor.GetBlockDataPoll();
-        blocks.Add(block);
-        if (blocks.IsUpdateDueForId(block, &request))
-        {
-            visits::MarkSent(request, nowMs);
-            m_editor.RequestBlockData(block);
-        }
-    }
+    ReadBlockData(nowMs, blockOnDevice, false);
     for (auto* hidden : m_editor.GetHiddenParams())
     {
         const auto effectId = hidden->effectId != 0 ? hidden->effectId : block;
@@ -122,22 +115,18 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
 
 void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
 {
-    const auto value =
-        PolledValueOf(m_editor.GetEffectId(), binding.effectId, binding.paramId, IsDropDownChoice(binding));
-    if (value.command != ValueRequest::NoRequest && IsDue(value.effectId, binding))
+    const auto reads = ReadsOf(binding, m_editor.GetEffectId());
+    if (reads.value.command != ValueRequest::NoRequest && IsDue(reads.value.effectId, binding))
     {
-        Send(m_editor, value.command, value.effectId, value.paramId);
+        SendRead(m_editor, reads.value);
         visits::MarkSent(binding.valueRequest, nowMs);
     }
     if (binding.dynamicParamInfo != 0 && binding.rangeRequest.ShouldSend(nowMs))
-        m_editor.SendCommand28(value.effectId, value.paramId);
-    auto* secondary = binding.GetCompanionParam();
-    if (secondary != nullptr && binding.secondaryParamId != kNoParameter && IsDue(value.effectId, *secondary))
+        m_editor.SendCommand28(reads.value.effectId, reads.value.paramId);
+    if (reads.secondary.command != ValueRequest::NoRequest && IsDue(reads.secondary.effectId, *reads.companion))
     {
-        const bool pivotCab = dynamic_cast<paramctrl::PivotCabControl*>(&binding) != nullptr;
-        Send(m_editor, SecondaryRequestFor(BlockTypeOfEffect(value.effectId), pivotCab), value.effectId,
-             binding.secondaryParamId);
-        visits::MarkSent(secondary->valueRequest, nowMs);
+        SendRead(m_editor, reads.secondary);
+        visits::MarkSent(reads.companion->valueRequest, nowMs);
     }
 }
 

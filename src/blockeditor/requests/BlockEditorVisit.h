@@ -31,6 +31,8 @@ public:
 private:
     // blockOnDevice: the device keeps the shown block now, so its block data can be asked for.
     void PollParameters(juce::uint32 nowMs, bool blockOnDevice);
+    // Asks for the block's data when the block uses it and its counter moved, or afresh.
+    void ReadBlockData(juce::uint32 nowMs, bool blockOnDevice, bool afresh);
     void PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs);
     void PollModifiers(juce::uint32 nowMs);
     void PollMeters(juce::uint32 nowMs);
