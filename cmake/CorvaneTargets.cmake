@@ -142,45 +142,38 @@ function(corvane_suites_of source out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
-# One test process per case of a TEST/TEST_F suite, each run alone.
-function(corvane_add_serial_cases folder suite target environment)
+# One test process per case of a TEST/TEST_F suite, never run again. A case in own_display runs on an X server of
+# its own (tests/support/own-display.sh): every case of the suite when own_display is TRUE, else the cases it names.
+function(corvane_add_cases folder suite target environment own_display)
   foreach(source IN LISTS ARGN)
     file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
-      add_test(NAME "${folder}.${suite}.${case}" COMMAND "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
-      set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL TRUE
+      set(command "$<TARGET_FILE:${target}>" "--gtest_filter=${suite}.${case}")
+      if(own_display STREQUAL "TRUE" OR "${suite}.${case}" IN_LIST own_display)
+        list(PREPEND command "${CMAKE_SOURCE_DIR}/tests/support/own-display.sh")
+      endif()
+      add_test(NAME "${folder}.${suite}.${case}" COMMAND ${command})
+      set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}"
                            SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
     endforeach()
   endforeach()
 endfunction()
 
-# One test process per case of a TEST/TEST_F suite, beside other tests, or alone when sole is TRUE; never run again.
-function(corvane_add_cases folder suite target environment sole)
-  foreach(source IN LISTS ARGN)
-    file(STRINGS "${source}" lines REGEX "^ *(TEST|TEST_F)\\( *${suite} *, *[A-Za-z0-9_]+")
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^ *(TEST|TEST_F)\\( *${suite} *, *([A-Za-z0-9_]+).*" "\\2" case "${line}")
-      add_test(NAME "${folder}.${suite}.${case}" COMMAND ${target} "--gtest_filter=${suite}.${case}")
-      set_tests_properties("${folder}.${suite}.${case}" PROPERTIES ENVIRONMENT "${environment}" RUN_SERIAL ${sole}
-                           SKIP_RETURN_CODE ${CORVANE_ALL_SKIPPED_EXIT_CODE})
-    endforeach()
-  endforeach()
-endfunction()
-
-# corvane_tests(<folder> [DEPENDS <lib>...] [SERIAL_CASES <Suite>...] [CASES <Suite>...] [SOLE_CASES <Suite>...])
+# corvane_tests(<folder> [DEPENDS <lib>...] [CASES <Suite>...] [OWN_DISPLAY_CASES <Suite>...]
+#               [OWN_DISPLAY <Suite>.<Case>...])
 # Every .cpp under tests/<folder>/ forms <folder>_tests. Each suite runs as one test process named
 # "<folder>.<Suite>" (its output lists every case "<Suite>.<Case>"); "<folder>.OtherSuites" runs whatever the
-# suite scan missed. Each case of a SERIAL_CASES suite runs instead as its own process "<folder>.<Suite>.<Case>",
-# with no other test running meanwhile (cases that drive a whole program through synthetic input on the shared
-# display). Each case of a CASES suite runs as its own process beside other tests, each of a SOLE_CASES suite as its
-# own process alone. No test is ever run a second time. The ThreadSanitizer build holds only the "...Concurrency"
-# suites (and helper sources).
+# suite scan missed. Each case of a CASES suite runs instead as its own process "<folder>.<Suite>.<Case>" beside
+# other tests on the shared display. Each case of an OWN_DISPLAY_CASES suite, and each case named in OWN_DISPLAY,
+# runs as its own process on an X server of its own, beside other tests: cases whose windows must keep the keyboard
+# focus or stay the active application, and cases that give synthetic X input or move the pointer. No test is ever
+# run a second time. The ThreadSanitizer build holds only the "...Concurrency" suites (and helper sources).
 # A test program whose selected cases all skipped (a GUI suite without an X display) exits with this code.
 set(CORVANE_ALL_SKIPPED_EXIT_CODE 77)
 
 function(corvane_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;SERIAL_CASES;CASES;SOLE_CASES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;CASES;OWN_DISPLAY_CASES;OWN_DISPLAY" ${ARGN})
   corvane_folder_of(${folder} dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   set(kept_sources)
@@ -229,11 +222,9 @@ function(corvane_tests folder)
   foreach(suite IN LISTS all_suites)
     # Plain, typed ("Suite/0.Case") and parameterised ("Prefix/Suite.Case/0") names of the suite.
     set(filter "${suite}.*:${suite}/*:*/${suite}.*:*/${suite}/*")
-    if(suite IN_LIST ARG_SERIAL_CASES)
-      corvane_add_serial_cases(${folder} ${suite} ${target} "${environment}" ${kept_sources})
-    elseif(suite IN_LIST ARG_CASES)
-      corvane_add_cases(${folder} ${suite} ${target} "${environment}" FALSE ${kept_sources})
-    elseif(suite IN_LIST ARG_SOLE_CASES)
+    if(suite IN_LIST ARG_CASES)
+      corvane_add_cases(${folder} ${suite} ${target} "${environment}" "${ARG_OWN_DISPLAY}" ${kept_sources})
+    elseif(suite IN_LIST ARG_OWN_DISPLAY_CASES)
       corvane_add_cases(${folder} ${suite} ${target} "${environment}" TRUE ${kept_sources})
     else()
       add_test(NAME "${folder}.${suite}" COMMAND ${target} "--gtest_filter=${filter}")

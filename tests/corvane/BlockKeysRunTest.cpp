@@ -21,7 +21,7 @@ constexpr auto kOtherSceneFill = "FF888888";
 // microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
 // to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
 // the preset, F2 opens the preset's name for editing and Enter renames the preset. The keys go where the keyboard
-// focus is, which goes when another window takes the X focus: the run runs alone.
+// focus is, which goes when another window takes the X focus: the run has an X server of its own.
 TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
 {
     using namespace blockkeysrun;

@@ -24,7 +24,7 @@ juce::MemoryBlock IrFile(const char* name, juce::uint32 resolution)
 // Folder, the chooser's Open at the folder it starts in; the scan counts the folder's IRs and WAV channels and OK
 // shows them in the browser pane; Shift+F3 and F3 move the search typing between the browser and the window;
 // Show / Hide of the same menu then collapses the pane. The Browser button's menu closes when another window
-// takes the X focus: the run runs alone.
+// takes the X focus: the run has an X server of its own.
 TEST_F(DrivenFocusRun, BrowserOpenFolderListsTheFoldersCabs)
 {
     const auto folder = ConfigHome().getSiblingFile("browsercabs");

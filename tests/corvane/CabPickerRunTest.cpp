@@ -8,7 +8,7 @@ using editortest::DrivenFocusRun;
 // button with the slot's cab highlighted. A user cab clicked there goes to the slot, and the picker opened again
 // highlights it; renamed on the unit, the cab shows its new name once the picker's Refresh has read the names
 // again, the picker open over them; Manage closes the picker and opens the manager on the user cabs. The bank
-// drop-down's menu closes when another window takes the X focus: the run runs alone.
+// drop-down's menu closes when another window takes the X focus: the run has an X server of its own.
 TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTheCabManager)
 {
     juce::StringPairArray seed;

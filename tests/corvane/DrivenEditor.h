@@ -202,7 +202,7 @@ protected:
 };
 
 // A driven run whose editor must stay the active application: its popup menus close, and its keyboard focus goes,
-// when another window takes the X focus. Such runs run alone.
+// when another window takes the X focus. Such runs each have an X server of their own.
 class DrivenFocusRun : public DrivenRun
 {
 protected:

@@ -13,7 +13,7 @@ const juce::String kImportedName { "Imported Tone" };
 // The player imports a preset file into the manager's second cell with Ctrl+I, typing its name into the chooser
 // that opens in the last import folder, and SAVEs; the manager opened again, read from the emulated Kestrel, lists
 // the imported preset in that cell instead of the name it had. The keys go to the chooser's name box, which loses
-// them when another window takes the X focus: the run runs alone.
+// them when another window takes the X focus: the run has an X server of its own.
 TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
 {
     using namespace drivenmanager;

@@ -27,7 +27,7 @@ const juce::StringArray kBrowsedPresets { "Browsed Tone", "Second File" };
 // three presets is alphabetised; Cut and Paste move a preset one cell on, leaving its cell empty; drags with Ctrl
 // and Shift held move and copy presets; a file of the browser pane dropped on a cell puts its preset there. In
 // Manage Cabs, Audition to Scratchpad sends the user cab to the first scratchpad and the jump list selects the
-// cell it names. The context menus close when another window takes the X focus: the run runs alone.
+// cell it names. The context menus close when another window takes the X focus: the run has an X server of its own.
 TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
 {
     using namespace drivenmanager;

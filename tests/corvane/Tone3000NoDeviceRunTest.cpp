@@ -10,7 +10,7 @@ using editortest::DrivenFocusRun;
 // again, "Save to File" asks for a file name and saves the model whole under the name typed; Install selected with
 // both models asks about the two, and "Save to File" asks for a folder, which opens in the Downloads folder, where
 // both are written whole under new names beside the file already there. The port menu stays open only while the
-// editor is the active application: the run runs alone.
+// editor is the active application: the run has an X server of its own.
 TEST_F(DrivenFocusRun, Tone3000WithoutANamDeviceSavesModelsAsFiles)
 {
     using namespace tone3000run;

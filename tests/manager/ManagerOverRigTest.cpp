@@ -103,7 +103,7 @@ TEST_F(ManagerOverRig, SearchStepsThroughMatchesAndSavingNothingSaysSo)
     }
 
     // A click on an arrow gives it the keys; the step hands them back to the list, for the keys that work on
-    // the cell found. The case runs alone, so once the window has the display's focus no other window takes it.
+    // the cell found. The case has an X server of its own, so once the window has the display's focus no other window takes it.
     ASSERT_TRUE(HasDisplayFocus());
     for (const auto* name : { "btnSearchNext", "btnSearchPrevious" })
     {
