@@ -25,12 +25,13 @@ inline void WaitUntilEngineIdle(comm::MidiProcessing& engine, juce::uint32 limit
 // Waits (at most 5 s of real time) until what the engine sent has reached the emulated unit, so the unit sees each
 // message at the time on the test's clock it was sent, while it answers nothing or holds its answers (the engine
 // then never goes idle). The unit's own thread takes requests in without a signal: this looks again after each of
-// the engine's passes.
+// the engine's passes. A unit whose ports have vanished takes nothing in: there is nothing to wait for.
 template <typename Unit>
 void WaitUntilTakenIn(comm::MidiProcessing& engine, const Unit& unit)
 {
     const auto end = juce::Time::getMillisecondCounter() + 5000;
-    while ((engine.HasUnsentRequests() || unit.PendingRequests() > 0) && juce::Time::getMillisecondCounter() < end)
+    while (!unit.IsVanished() && (engine.HasUnsentRequests() || unit.PendingRequests() > 0)
+           && juce::Time::getMillisecondCounter() < end)
     {
         engine.notify();
         engine.WaitForPass(1);
