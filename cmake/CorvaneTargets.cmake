@@ -142,6 +142,16 @@ function(corvane_suites_of source out)
   set(${out} ${suites} PARENT_SCOPE)
 endfunction()
 
+# corvane_use_glue_options(<target>): the own code of a test, benchmark or test-support target is thin glue over the
+# libraries, which the sanitizer trees check in full. In the AddressSanitizer tree it leaves out the three checks of
+# the undefined-behaviour sanitizer that cost a third of its compile time at every member call and pointer use (a
+# null pointer used there still stops the test, through the address sanitizer).
+function(corvane_use_glue_options target)
+  if(CORVANE_SANITIZE STREQUAL "address")
+    target_compile_options(${target} PRIVATE -fno-sanitize=vptr,alignment,null)
+  endif()
+endfunction()
+
 # One test process per case of a TEST/TEST_F suite, never run again. A case in own_display runs on an X server of
 # its own (tests/support/own-display.sh): every case of the suite when own_display is TRUE, else the cases it names.
 function(corvane_add_cases folder suite target environment own_display)
@@ -211,8 +221,9 @@ function(corvane_tests folder)
     corvane_use_pch(${target})
   endif()
   corvane_use_unity(${target})
-  # A test program's own code is thin glue over the libraries it tests: unoptimised it compiles in half the time
-  # (the assertion macros expand to much code), while the libraries keep their -O1.
+  corvane_use_glue_options(${target})
+  # Unoptimised, a test program compiles in half the time (the assertion macros expand to much code), while the
+  # libraries keep their -O1.
   if(NOT CORVANE_SANITIZE STREQUAL "")
     target_compile_options(${target} PRIVATE -O0)
   endif()
@@ -261,6 +272,7 @@ function(corvane_bench folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_executable(bench_${folder} ${sources})
   target_link_libraries(bench_${folder} PRIVATE ${folder} ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  corvane_use_glue_options(bench_${folder})
   corvane_any_gui(gui ${folder} ${ARG_DEPENDS})
   if(gui)
     corvane_use_pch(bench_${folder} GUI)
