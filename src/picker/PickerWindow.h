@@ -75,6 +75,10 @@ public:
 
     static void ClearPickerItems(juce::Array<SLC_ITEM*>& items, juce::Array<PICKER_BANK>& banks);
 
+    // Whether a click or key on component (the list, a cell of it, or Save) would choose nothing for now: in the
+    // moment after the picker shows it takes no choice, so the click that opened it chooses nothing.
+    bool IgnoresChoiceFrom(const juce::Component& component) const;
+
     // Seams: the clock of the acceptance guard, the dialogs and menus, the settings.
     void SetClock(const app::Clock& clock) { m_clock = &clock; }
     void SetPrompts(app::UiPrompts& prompts) { m_prompts = &prompts; }

@@ -20,6 +20,15 @@ int PickerWindow::FilledCellCount() const
     return count;
 }
 
+bool PickerWindow::IgnoresChoiceFrom(const juce::Component& component) const
+{
+    if (picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
+        return false;
+    const auto* list = m_controls.GetList();
+    return (list != nullptr && (&component == list || list->isParentOf(&component)))
+           || &component == m_controls.GetSaveButton();
+}
+
 void PickerWindow::AcceptSelection(int mode)
 {
     JUCE_ASSERT_MESSAGE_THREAD

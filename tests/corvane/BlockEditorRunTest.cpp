@@ -5,9 +5,6 @@ using editortest::DrivenFocusRun;
 
 namespace blockeditorrun
 {
-// The picker takes no choice in its first 200 ms (the click that opened it must not choose one): a player's click
-// on a type comes later.
-constexpr juce::uint32 kPickerGuardMs = 200;
 // The Undo and Redo commands, whose keys the editor drops while they are unavailable.
 constexpr auto kUndo = "2542", kRedo = "2543";
 }
@@ -79,7 +76,6 @@ TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
             ADD_FAILURE() << "the type list never opened in the picker\n" << EditorLog();
             return {};
         }
-        const auto opened = juce::Time::getMillisecondCounter();
         // A click on the search field opens its editor, which takes the keys.
         ActWhenReady({ "click", "picker.search" }, kStartLimitMs);
         if (!driver.WaitForValue("picker.search", "focused", "1", kStartLimitMs))
@@ -101,8 +97,9 @@ TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
             return {};
         }
         const auto chosen = driver.Get("picker.list.cell.0", "text");
-        driver.Poll([&] { return juce::Time::getMillisecondCounter() - opened > kPickerGuardMs; }, kStartLimitMs);
-        Act({ "click", "picker.list.cell.0", "double" });
+        // The picker takes no choice in the moment after it opened (the click that opened it must not choose one):
+        // the double click comes once it does, as a player's click on a type comes later.
+        ActWhenReady({ "click", "picker.list.cell.0", "double" }, kStartLimitMs);
         if (!driver.Poll([&] { return driver.Get("picker.list", "showing") != "1"; }, kStartLimitMs))
         {
             ADD_FAILURE() << "choosing the one cell left the picker open";

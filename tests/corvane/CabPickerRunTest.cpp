@@ -61,9 +61,8 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
     const auto factoryBank = Device({ "param", cabinet, "0" });
 
     // The bank drop-down shows the user cabs; a click on the second of them, "V30 Close Mic" (the emulated
-    // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in its
-    // first 200 ms after it opened, as a player's click comes later.
-    const auto seenOpen = juce::Time::getMillisecondCounter();
+    // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in the
+    // moment after it opened: the click comes once it does, as a player's comes later.
     ASSERT_TRUE(driver.WaitForValue("picker.dropdownBank", "enabled", "1", kStartLimitMs));
     Act({ "click", "picker.dropdownBank" });
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains("User 1"); }, kStartLimitMs))
@@ -73,8 +72,7 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
     int chosenCell = -1;
     ASSERT_TRUE(driver.Poll([&] { return (chosenCell = cellNamed(chosen)) >= 0; }, kStartLimitMs))
         << "the user bank never listed " << chosen;
-    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
-    Act({ "click", cellOf(chosenCell) });
+    ActWhenReady({ "click", cellOf(chosenCell) }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue(slotName, "text", chosen, kStartLimitMs))
         << "the slot shows " << driver.Get(slotName, "text") << ", not the chosen " << chosen;
     EXPECT_TRUE(driver.Poll(

@@ -74,11 +74,9 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     EXPECT_EQ(site.count("GET", "/presets/lead.syx"), 1);
     ASSERT_TRUE(driver.WaitForValue("picker.list.cell.0", "showing", "1", kStartLimitMs))
         << "the location picker never listed the locations";
-    // The picker takes no choice in its first 200 ms (the click that opened it must not choose one); the double
-    // click comes once they have passed, as a player's does.
-    const auto seenOpen = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
-    Act({ "click", "picker.list.cell.0", "double" });
+    // The picker takes no choice in the moment after it shows (the click that opened it must not choose one); the
+    // double click comes once it does, as a player's does.
+    ActWhenReady({ "click", "picker.list.cell.0", "double" }, kStartLimitMs);
     ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: storing Bright Lead"); }, kStartLimitMs))
         << EditorLog();
     EXPECT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: stored Bright Lead"); }, kStartLimitMs))

@@ -93,11 +93,8 @@ TEST_F(DrivenFocusRun, IrCaptureWizardCapturesFromTheDevice)
         << EditorLog();
 
     // A click selects U1.0003, the third cell, and the picker's Save stores the capture there. The picker takes no
-    // choice in its first 200 ms after it showed, as a player's click comes later.
-    ASSERT_TRUE(driver.WaitForValue("picker.list.cell.2", "showing", "1", kStartLimitMs));
-    const auto seenOpen = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
-    Act({ "click", "picker.list.cell.2" });
+    // choice in the moment after it showed: the click comes once it does, as a player's comes later.
+    ActWhenReady({ "click", "picker.list.cell.2" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "2", kStartLimitMs))
         << "the click selected " << driver.Get("picker.list", "selected");
     ASSERT_TRUE(driver.WaitForValue("picker.btnSave", "enabled", "1", kStartLimitMs));

@@ -366,6 +366,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageInstallsAuditionsAndCancelsAModel)
     Act({ "click", "t3k.model.0.install" });
     ASSERT_TRUE(driver.Poll([&] { return Announced("TONE3000: slot choice shown"); }, kStartLimitMs)) << EditorLog();
     EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
+    // The picker takes no choice in the moment after it shows: the clicks on a slot and Save come once it does.
     ActWhenReady({ "click", "picker.list.cell.0" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitFor(
         "picker.list", "selected", [](const juce::String& rows) { return rows.startsWith("0"); }, kStartLimitMs))

@@ -325,6 +325,7 @@ TEST_F(DrivenFocusRun, Tone3000TonePageShowsTagsDescriptionAndInstallsSelectedMo
     EXPECT_EQ(server.count("GET", "/models/11.nam"), 1);
     EXPECT_EQ(server.count("GET", "/models/12.nam"), 1);
     EXPECT_EQ(server.count("GET", "/models/13.nam"), 0);
+    // The picker takes no choice in the moment after it shows: the clicks on a slot and Save come once it does.
     // A click on the first slot takes a block of two, one a model.
     ActWhenReady({ "click", "picker.list.cell.0" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("picker.list", "selected", "0,1", kStartLimitMs))

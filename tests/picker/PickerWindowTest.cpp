@@ -67,6 +67,32 @@ TEST_F(PickerProtocol, AClickWithin200MsOfShowingIsIgnored)
     EXPECT_EQ(id, 6);
 }
 
+// In the moment after showing the picker tells which input it would ignore, its list's and Save's, and Save's press
+// then chooses nothing; its other controls take input at once.
+TEST_F(PickerProtocol, ItTellsWhichInputItIgnoresWithin200MsOfShowing)
+{
+    ShowItems(20, 0);
+    picker->SetExtraButtonsVisible(true);
+    const auto& controls = picker->GetControls();
+    auto* save = controls.GetSaveButton();
+    clock.Advance(100);
+    PressCell(4);
+    ASSERT_TRUE(save->isEnabled()) << "the click selected a cell";
+    EXPECT_TRUE(picker->IgnoresChoiceFrom(*controls.GetList()));
+    EXPECT_TRUE(picker->IgnoresChoiceFrom(*controls.GetList()->cells[4]));
+    EXPECT_TRUE(picker->IgnoresChoiceFrom(*save));
+    EXPECT_FALSE(picker->IgnoresChoiceFrom(*controls.GetCancelButton()));
+    Post(save);
+    EXPECT_TRUE(listener.messages.empty()) << "Save in the moment after showing chose";
+
+    clock.Advance(101);
+    EXPECT_FALSE(picker->IgnoresChoiceFrom(*controls.GetList()->cells[4]));
+    EXPECT_FALSE(picker->IgnoresChoiceFrom(*save));
+    Post(save);
+    ASSERT_EQ(listener.messages.size(), 1u);
+    EXPECT_EQ(listener.messages[0].ids, juce::Array<int>({ 4 }));
+}
+
 TEST_F(PickerProtocol, WithSaveShownAClickOnlySelects)
 {
     ShowItems(20, 0);

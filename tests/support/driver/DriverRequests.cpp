@@ -1,4 +1,5 @@
 #include "support/driver/DriverRequests.h"
+#include "picker/PickerWindow.h"
 #include "support/driver/ComponentLookup.h"
 #include "support/driver/ComponentState.h"
 #include "support/driver/SyntheticInput.h"
@@ -80,6 +81,22 @@ juce::Component* Actionable(const juce::String& id, juce::String& problem)
     return nullptr;
 }
 
+// The component a click or key acts on: as Actionable, and "not ready" also while it is a picker's list or Save
+// button in the moment after the picker shows, when the picker ignores the choice such input would make.
+juce::Component* Choosable(const juce::String& id, juce::String& problem)
+{
+    auto* component = Actionable(id, problem);
+    if (component == nullptr)
+        return nullptr;
+    auto* picker = dynamic_cast<PickerWindow*>(component);
+    if (picker == nullptr)
+        picker = component->findParentComponentOfClass<PickerWindow>();
+    if (picker == nullptr || !picker->IgnoresChoiceFrom(*component))
+        return component;
+    problem = "not ready: the picker takes no choice from " + id + " yet";
+    return nullptr;
+}
+
 bool IsWholeNumber(const juce::String& word)
 {
     const auto digits = word.trimCharactersAtStart("-");
@@ -108,7 +125,7 @@ Answered Click(const juce::StringArray& words)
     if (words.size() < 2 || words.size() > 5 || (named && !ParseClickKind(words[2], kind)))
         return { ErrorReply("click takes a component ID, left, right, double, shift or ctrl, and a point of it") };
     juce::String problem;
-    auto* component = Actionable(words[1], problem);
+    auto* component = Choosable(words[1], problem);
     if (component == nullptr)
         return { ErrorReply(problem) };
     juce::Point<float> at;
@@ -154,7 +171,7 @@ Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
     if (id != "-")
     {
         juce::String problem;
-        auto* component = Actionable(id, problem);
+        auto* component = Choosable(id, problem);
         if (component == nullptr)
             return { ErrorReply(problem) };
         if (!component->hasKeyboardFocus(true))

@@ -4,8 +4,9 @@
 
 // The driver's requests, one line each: the words of a request are separated by tabs; a reply is one line,
 // "ok" followed by its values (each after a tab) or "error", a tab and what went wrong; an input request refused
-// because its component is missing, hidden or disabled gave no input and says "not ready: ...". Components are found by
-// their component ID among everything on the desktop, a showing one before a hidden one.
+// because its component is missing, hidden or disabled gave no input and says "not ready: ...", as does a click or key
+// on a picker's list or Save button in the moment after the picker shows, when the picker would ignore the choice.
+// Components are found by their component ID among everything on the desktop, a showing one before a hidden one.
 //
 //   get <id> <property>     exists, visible, showing, enabled, focused, pressed (1 while a mouse button held
 //                           down on it or a child, as in a drag, has not been let go), bounds (x y w h on the screen), text
