@@ -114,9 +114,9 @@ TEST_F(ManagerOverRig, ControlsComeBackWhenAnOperationsEndStatusIsMissed)
     list->SetCellSelected(5, true, true, false);
     list->Notify(controls::ListCellActivated);
     const bool delivered = DeliverPosted();
-    const bool held = delivered && rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET)
-                      && mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); },
-                                                       [this] { BeatWithMessages(); });
+    const bool held =
+        delivered && rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET)
+        && mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); });
     // Hidden before the device answers, the manager misses the change's end.
     manager->setVisible(false);
     faults.holdReplies = false;
