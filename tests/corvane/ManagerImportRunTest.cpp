@@ -52,11 +52,13 @@ TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
     const auto offered = driver.Ask({ "message" }).values;
     EXPECT_TRUE(offered.contains(folder.getFullPathName()))
         << "the chooser opened elsewhere: " << offered.joinIntoString(" | ");
-    Act({ "fill", "mine.syx" });
+    ActWhenReady({ "fill", "mine.syx" }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "message" }).values.contains("mine.syx"); }, kStartLimitMs))
         << "the name box did not take the typed name: " << driver.Ask({ "message" }).values.joinIntoString(" | ");
-    // Return chooses the file once the chooser's Open button, which it stands for, takes it.
-    ActWhenReady({ "key", "-", "return", "button:Open" }, kStartLimitMs);
+    // Return in the name box chooses the file once the chooser's Open button, which it stands for, takes it. The
+    // box is given the focus with the key: the chooser window, once the display's focus reaches it, takes the keys
+    // itself, and a Return it gets chooses nothing.
+    ActWhenReady({ "key", "modal.field", "return", "button:Open" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(Cell(target), "numbercolour", kPendingColour, kStartLimitMs))
         << "the imported preset never showed as changed\n"
         << log();

@@ -95,14 +95,33 @@ TEST_F(ManagerOverRig, ControlsComeBackWhenAnOperationsEndStatusIsMissed)
     Connect();
     ShowFilled(0);
     auto* list = manager->GetList();
+    // The reads the window starts once the device is initialised (preset names, cab names, last the NAM models) have
+    // ended: the change is the device model's only operation, so the controls it is seen holding are its own, and
+    // no read waits behind the answers the device holds below.
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [this] {
+            const auto& operations = rig->device->Operations();
+            return operations.Get(device::OP_REFRESH_NAM_MODELS).m_result == app::kStateMachineCompleted
+                   && operations.ActiveCount() == 0;
+        },
+        [this] { BeatWithMessages(); }));
     ASSERT_TRUE(list->isEnabled());
+    // The window's own heartbeat timer also runs the device model, in the message loop between the rig's beats: a
+    // change answered at once could begin, end and give the controls back between two looks. The device holds its
+    // answer to the change, so the change waits at its request until the manager has been seen holding the controls.
+    auto& faults = rig->backend->Device(1).Faults();
+    faults.holdReplies = true;
     list->SetCellSelected(5, true, true, false);
     list->Notify(controls::ListCellActivated);
-    ASSERT_TRUE(DeliverPosted());
-    ASSERT_TRUE(rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET));
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); }))
-        << "the change holds the controls while it runs";
+    const bool delivered = DeliverPosted();
+    const bool held =
+        delivered && rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET)
+        && mwtest::EmulatedRig::RunUntil([&] { return !list->isEnabled(); }, [this] { BeatWithMessages(); });
+    // Hidden before the device answers, the manager misses the change's end.
     manager->setVisible(false);
+    faults.holdReplies = false;
+    ASSERT_TRUE(delivered);
+    ASSERT_TRUE(held) << "the change holds the controls while it runs";
     ASSERT_TRUE(
         mwtest::EmulatedRig::RunUntil([&] { return !rig->device->Operations().IsRunning(device::OP_CHANGE_PRESET); },
                                       [this] { BeatWithMessages(); }));

@@ -44,12 +44,15 @@ juce::Component* FindById(const juce::String& id)
     });
     if (showing != nullptr || any != nullptr)
         return showing != nullptr ? showing : any;
-    // "modal" and "modal.<button text>": the front modal window (a question, an alert) and a button of it.
+    // "modal", "modal.field" and "modal.<button text>": the front modal window (a question, an alert), its first
+    // text field (a file chooser's name box) and a button of it.
     if (id == "modal" || id.startsWith("modal."))
     {
         auto* modal = FindDialog({});
         if (modal == nullptr || id == "modal")
             return modal;
+        if (id == "modal.field")
+            return FirstTextField(*modal);
         for (auto* button : ButtonsOf(*modal))
             if (ButtonText(*button) == id.fromFirstOccurrenceOf("modal.", false, false))
                 return button;

@@ -6,8 +6,8 @@
 namespace driver
 {
 // The component with that ID among everything on the desktop: the first showing one, else the first one;
-// "<list ID>.row.<n>" is row n of that list (a table too) while it is in view; "modal" the front modal window and
-// "modal.<button text>" a button of it.
+// "<list ID>.row.<n>" is row n of that list (a table too) while it is in view; "modal" the front modal window,
+// "modal.field" its first text field that takes typing and "modal.<button text>" a button of it.
 juce::Component* FindById(const juce::String& id);
 // The IDs of the showing components that start with prefix, in the order found.
 juce::StringArray ShowingIds(const juce::String& prefix);

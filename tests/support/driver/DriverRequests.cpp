@@ -165,7 +165,19 @@ Answered DragBy(const juce::StringArray& words)
             } };
 }
 
-// Focuses the component id names ("-" for none) and answers with the key presses to send after the reply.
+// Why the keys given to a text field would go elsewhere: a field takes the keyboard focus only while its window
+// holds the display's, and a window that takes the display's focus afterwards gives the keys to itself, leaving
+// the field. Empty while the field holds the focus; the keys are then pressed in the same turn of the message loop,
+// so no focus change comes between.
+juce::String FocusProblem(juce::Component& component, const juce::String& id)
+{
+    if (dynamic_cast<juce::TextEditor*>(&component) == nullptr || component.hasKeyboardFocus(false))
+        return {};
+    return "not ready: " + id + " cannot take the keyboard focus (its window does not hold the display's)";
+}
+
+// Focuses the component id names ("-" for none) and answers with the key presses to send after the reply; refused,
+// "not ready", while a text field it names cannot take the focus.
 Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
 {
     if (id != "-")
@@ -176,6 +188,8 @@ Answered Keys(const juce::String& id, juce::Array<juce::KeyPress> keys)
             return { ErrorReply(problem) };
         if (!component->hasKeyboardFocus(true))
             component->grabKeyboardFocus();
+        if (const auto refusal = FocusProblem(*component, id); refusal.isNotEmpty())
+            return { ErrorReply(refusal) };
     }
     return Presses(std::move(keys));
 }
@@ -313,7 +327,7 @@ Answered Type(const juce::StringArray& words)
 }
 
 // Types over what the window's first text field holds: the field takes the focus, Ctrl+A selects its text, and
-// the text replaces it.
+// the text replaces it; refused, "not ready", while the field cannot take the focus.
 Answered Fill(const juce::StringArray& words)
 {
     if (words.size() < 2 || words.size() > 3)
@@ -327,6 +341,8 @@ Answered Fill(const juce::StringArray& words)
         return { ErrorReply("not ready: no text field to type into") };
     if (!field->hasKeyboardFocus(false))
         field->grabKeyboardFocus();
+    if (const auto refusal = FocusProblem(*field, "the text field"); refusal.isNotEmpty())
+        return { ErrorReply(refusal) };
     auto keys = KeysForText(words[1]);
     keys.insert(0, juce::KeyPress::createFromDescription("ctrl + A"));
     return Presses(std::move(keys));

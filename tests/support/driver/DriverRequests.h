@@ -43,7 +43,8 @@
 //                           gives the component the keyboard focus and presses the key ("return", "ctrl + Z",
 //                           "shift + cursor up"); id "-" leaves the focus where it is. With a command, refused,
 //                           "not ready", while that command is disabled (its key would be dropped); with a button's
-//                           text, while the modal window's button of that text is disabled
+//                           text, while the modal window's button of that text is disabled; refused too while a text
+//                           field it names cannot take the keyboard focus (its window does not hold the display's)
 //   type <id> <text>        as key, one press a character
 //   command <commandId>     carries out an application command, as its menu item or key would; refused, "not
 //                           ready", while the command is disabled (the editor disables most while the device works)
@@ -69,10 +70,11 @@
 //   press <button text> [window name]   clicks that button of the same window
 //   fill <text> [window name]   types text over what the first text field of the same window holds (a file
 //                           chooser's name box): the field takes the focus, Ctrl+A selects its text, then one press a
-//                           character
+//                           character; refused, "not ready", while the field cannot take the focus
 //   drag <from id> <to id> [ctrl|shift]   presses on the first component, moves in steps to the second and lets go
 //                           there, with the key held through the drop when one is named
-//   hover <id> [x y]        moves the mouse, no button held, over the component's centre or the point x, y of it
+//   hover <id> [x y]        moves the mouse, no button held, over the component's centre or the point x, y of it;
+//                           the display's pointer goes there too, so the mouse rests there until moved again
 //   wheel <id> <notches>    turns the mouse wheel over the component's centre, one event a notch: towards the end
 //                           of what scrolls for a positive count, back towards its start for a negative one
 //   message [window name]   the title and the texts of the labels and text fields of that window
@@ -113,7 +115,8 @@
 //                               "manager.browser.cell.<index>", their text the file's name
 //   browserscan.<skin widget name>   a widget of the browser's folder scan dialog ("browserscan.btnBrowse",
 //                               "browserscan.btnClose", "browserscan.progressLabel")
-//   modal, modal.<button text>  the front modal window (a question, an alert) and a button of it
+//   modal, modal.<button text>  the front modal window (a question, an alert) and a button of it; modal.field its
+//                               first text field that takes typing (a file chooser's name box)
 //   scenes.panel, scenes.name.<0..7>   the scene manager and its scenes' names
 //   dialog.<name>.<button>      a button of one of the editor's own dialogs
 //   prefs.<skin widget name>    a button of the Preferences' General page ("prefs.btnMidiIn"; "prefs.MidiInCheck",

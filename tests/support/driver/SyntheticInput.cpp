@@ -125,8 +125,11 @@ bool HoverAt(juce::Component& component, juce::Point<float> at)
     if (peer == nullptr)
         return false;
     juce::Component::SafePointer<juce::Component> window(&peer->getComponent());
-    return SendMouse(window, component.localPointToGlobal(at),
-                     juce::ModifierKeys::currentModifiers.withoutMouseButtons());
+    const auto onScreen = component.localPointToGlobal(at);
+    // The display's pointer goes there as well: the pointer events the display sends later (a window above it
+    // taken down, a window mapped) report where its pointer is, and would otherwise move the mouse back there.
+    juce::Desktop::setMousePosition(onScreen.roundToInt());
+    return SendMouse(window, onScreen, juce::ModifierKeys::currentModifiers.withoutMouseButtons());
 }
 
 bool TurnWheel(juce::Component& component, int notches)

@@ -32,8 +32,8 @@ bool DragFromCentre(juce::Component& component, juce::Point<int> by);
 // with the keys (Ctrl, Shift) held through the drop; false when from has no window.
 bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys keys = {});
 
-// Moves the mouse, no button held, over the component's centre, or over a point of it in its own pixels; false
-// when it has no window.
+// Moves the mouse, no button held, over the component's centre, or over a point of it in its own pixels, the
+// display's pointer with it; false when it has no window.
 bool HoverCentre(juce::Component& component);
 bool HoverAt(juce::Component& component, juce::Point<float> at);
 
