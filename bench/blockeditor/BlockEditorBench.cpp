@@ -290,6 +290,38 @@ void OpenFullestPage(benchmark::State& state)
 }
 BENCHMARK(OpenFullestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The message thread's share of opening the fullest page: the click that selects the block builds the page and
+// sends its reads before the player's next event is handled. The answers arrive later, outside the
+// measured time, and each opening starts with nothing left to answer, as a click long after the last one does.
+void BuildFullestPage(benchmark::State& state)
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    const auto sceneMidi = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(kestrel::kBlockTypeSceneMidi));
+    EditorOverEmulator rig;
+    if (!rig.Start(sceneMidi, 0) || !rig.Open(kReverb))
+    {
+        state.SkipWithError("the editor did not start against the emulated Kestrel");
+        return;
+    }
+    int controls = 0;
+    for (auto _ : state)
+    {
+        rig.editor->SelectBlock(sceneMidi, true);
+        state.PauseTiming();
+        controls = rig.ControlCount();
+        const bool answered = rig.LetTheDeviceAnswer() && rig.Open(kReverb) && rig.LetTheDeviceAnswer();
+        state.ResumeTiming();
+        if (!answered)
+        {
+            state.SkipWithError("the device did not answer the page's reads");
+            return;
+        }
+    }
+    state.counters["controls"] = controls;
+}
+BENCHMARK(BuildFullestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The message thread's share of one heartbeat with the compressor's page open and its meter running: taking
 // the previous heartbeat's answers and sending what is due (under 1 ms). The device answers between beats,
 // outside the measured time.
