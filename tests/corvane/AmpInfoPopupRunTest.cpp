@@ -32,6 +32,9 @@ TEST_F(DrivenFocusRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     ASSERT_TRUE(driver.Poll(shown, kStartLimitMs)) << "the amp label did not open the pop-up again\n" << EditorLog();
     ASSERT_TRUE(firstLineFilled()) << EditorLog();
     Act({ "click", "grid.cell.r5c8" });
-    EXPECT_TRUE(driver.Poll([&] { return !shown(); }, kStartLimitMs)) << "a click elsewhere left the pop-up open";
+    EXPECT_TRUE(driver.Poll([&] { return !shown(); }, kStartLimitMs))
+        << "a click elsewhere left the pop-up open; in front: "
+        << driver.Ask({ "message" }).values.joinIntoString(" | ") << "\n"
+        << EditorLog();
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }
