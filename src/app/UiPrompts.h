@@ -18,11 +18,13 @@ namespace app
 class UiPrompts
 {
 public:
+    // The kind of a box, shown by its icon; a plain box shows none.
     enum class Icon
     {
         Info,
         Warning,
-        Question
+        Question,
+        Plain
     };
     enum class Answer
     {

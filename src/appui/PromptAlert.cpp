@@ -11,6 +11,7 @@ juce::MessageBoxIconType IconOf(app::UiPrompts::Icon icon)
         case app::UiPrompts::Icon::Info: return juce::MessageBoxIconType::InfoIcon;
         case app::UiPrompts::Icon::Warning: return juce::MessageBoxIconType::WarningIcon;
         case app::UiPrompts::Icon::Question: return juce::MessageBoxIconType::QuestionIcon;
+        case app::UiPrompts::Icon::Plain: return juce::MessageBoxIconType::NoIcon;
     }
     return juce::MessageBoxIconType::NoIcon;
 }

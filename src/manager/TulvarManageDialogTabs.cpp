@@ -58,7 +58,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
         m_firstShown = true;
         auto* settings = links.settings;
         if (settings != nullptr && links.language != nullptr && settings->m_promptManagerLoad)
-            m_session.ShowMessage(m_session.Translated(54));
+            m_session.Present(app::UiPrompts::Icon::Plain, m_session.title, m_session.Translated(54));
     }
 }
 

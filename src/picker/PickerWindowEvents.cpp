@@ -206,7 +206,7 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
         if (AnyCellSelected())
             AcceptSelection(0);
         else
-            Alert(app::UiPrompts::Icon::Info, "You must select an item from the list.");
+            Alert(app::UiPrompts::Icon::Plain, "You must select an item from the list.");
     }
     else if (clicked(manage) && manage->isEnabled())
         WriteResult(PickerManage);
@@ -235,7 +235,7 @@ void PickerWindow::JumpTo(int target)
             if (list->selection.IsCurrent(i))
                 position = i;
         if (position < 0)
-            Alert(app::UiPrompts::Icon::Info,
+            Alert(app::UiPrompts::Icon::Plain,
                   "The selected value is not in the current view.\nPlease change the bank and/or search criteria.");
     }
     else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "appui/JuceUiPrompts.h"
+#include "appui/PromptAlert.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
 
@@ -54,4 +55,28 @@ TEST(SystemPrompts, TickBoxTextShowsOnceBesideTheBox)
     EXPECT_EQ(text, "Don't show this message again");
     EXPECT_EQ(name, "");
     EXPECT_TRUE(ticked);
+}
+
+// Each kind of box shows its icon; a plain box shows none.
+TEST(SystemPrompts, EachKindOfBoxShowsItsIcon)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    juce::ScopedJuceInitialiser_GUI gui;
+    using Icon = app::UiPrompts::Icon;
+    const std::pair<Icon, juce::MessageBoxIconType> kinds[] = {
+        { Icon::Info, juce::MessageBoxIconType::InfoIcon },
+        { Icon::Warning, juce::MessageBoxIconType::WarningIcon },
+        { Icon::Question, juce::MessageBoxIconType::QuestionIcon },
+        { Icon::Plain, juce::MessageBoxIconType::NoIcon },
+    };
+    for (const auto& [kind, shown] : kinds)
+    {
+        const auto alert =
+            appui::CreatePromptAlert({ kind, "Manage Presets", "This tool allows you to edit.", { "OK" } }, nullptr,
+                                     app::UiPrompts::Primary::First);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->getAlertType(), shown) << static_cast<int>(kind);
+    }
 }

@@ -17,6 +17,23 @@ TEST_F(ManagerOverRig, IsBuiltHiddenAndClosedWithTheOtherDialogs)
     EXPECT_FALSE(rig->device->PollHolds().IsManagerActive());
 }
 
+// The first showing of the window's life introduces the tool in a plain box, without an icon, under the window's
+// title; later showings do not.
+TEST_F(ManagerOverRig, FirstShowingIntroducesTheToolOnceInAPlainBox)
+{
+    Connect();
+    rig->prompts.shown.clear();
+    manager->ShowTab(nullptr, 0);
+    ASSERT_EQ(rig->prompts.shown.size(), 1u);
+    const auto& introduction = rig->prompts.shown.front();
+    EXPECT_TRUE(introduction.message.startsWith("This tool allows you to")) << introduction.message;
+    EXPECT_EQ(introduction.icon, app::UiPrompts::Icon::Plain);
+    EXPECT_EQ(introduction.title, "Manage Presets");
+    EXPECT_TRUE(window->GetContent()->CloseAllDialogs(true, true));
+    manager->ShowTab(nullptr, 0);
+    EXPECT_EQ(rig->prompts.shown.size(), 1u) << "the introduction is shown once a run";
+}
+
 TEST_F(ManagerOverRig, PresetsTabListsTheDevicePresetsWithTheCurrentOneSelected)
 {
     Connect();

@@ -154,6 +154,7 @@ TEST_F(PickerProtocol, SaveWithNothingSelectedAlerts)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].message, "You must select an item from the list.");
     EXPECT_EQ(prompts.shown[0].title, "Corvane");
+    EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Plain) << "a plain box, without an icon";
 }
 
 TEST_F(PickerProtocol, EveryWayOutCancelsWithAnEmptySelection)
@@ -290,6 +291,7 @@ TEST_F(PickerProtocol, QuickJumpSelectsAndJumpToCurrentNeedsTheCurrentItem)
     picker->GetControls().GetJumpButtons()[5]->dispatchPendingMessages();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].message.startsWith("The selected value is not in the current view."));
+    EXPECT_EQ(prompts.shown[0].icon, app::UiPrompts::Icon::Plain) << "a plain box, without an icon";
 }
 
 TEST_F(PickerProtocol, BankDropDownAndSearch)
