@@ -85,6 +85,13 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
             m_list->setOutlineThickness(1);
             const auto background = widget->getStringAttribute("backgroundColor", "white");
             m_list->setColour(juce::ListBox::backgroundColourId, skin::GetSkinColour(background));
+            if (widget->hasAttribute("outlineColor"))
+                m_list->setColour(juce::ListBox::outlineColourId,
+                                  skin::GetSkinColour(widget->getStringAttribute("outlineColor")));
+            if (widget->hasAttribute("fontColor"))
+                m_model.m_textColour = skin::GetSkinColour(widget->getStringAttribute("fontColor"));
+            if (widget->hasAttribute("selectionColor"))
+                m_model.m_selectionColour = skin::GetSkinColour(widget->getStringAttribute("selectionColor"));
         }
         else if (name == "btnCancel" || name == "btnConnect" || name == "btnScan" || name == "btnPing")
         {
@@ -356,8 +363,8 @@ void DeviceEnumerator::ListModel::paintListBoxItem(int row, juce::Graphics& g, i
     if (!juce::isPositiveAndBelow(row, getNumRows()))
         return;
     if (selected)
-        g.fillAll(juce::Colours::lightblue);
-    g.setColour(juce::Colours::black);
+        g.fillAll(m_selectionColour);
+    g.setColour(m_textColour);
     g.setFont(m_font);
     g.drawText(FormatDeviceRow(m_owner.m_devices[static_cast<size_t>(row)]), 4, 0, width - 4, height,
                juce::Justification::centredLeft, true);

@@ -85,6 +85,9 @@ private:
         void returnKeyPressed(int row) override;
 
         juce::Font m_font;
+        // The rows' text and the selected row's fill: the skin's, black on light blue unless it names them.
+        juce::Colour m_textColour { juce::Colours::black };
+        juce::Colour m_selectionColour { juce::Colours::lightblue };
 
     private:
         DeviceEnumerator& m_owner;

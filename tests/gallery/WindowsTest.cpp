@@ -33,15 +33,16 @@ protected:
     }
 
     // The faults of what shows now and did not before: windows on the desktop and dialogs that cover the content
-    // need their title and close control; every label of them and of panels over part of the content fits its box.
+    // need their title and close control; none of them shows a light patch, and every label of them and of panels
+    // over part of the content fits its box.
     std::vector<testsupport::ScreenFault> NewWindowFaults(const std::set<juce::Component*>& topLevels,
                                                           const std::set<juce::Component*>& panels)
     {
         std::vector<testsupport::ScreenFault> faults;
         for (auto* window : gallery::NewlyShown(topLevels, gallery::ShownTopLevels()))
         {
-            const auto frame = testsupport::FrameFaults(*window, true);
-            faults.insert(faults.end(), frame.begin(), frame.end());
+            for (const auto& found : { testsupport::FrameFaults(*window, true), testsupport::LightPatches(*window) })
+                faults.insert(faults.end(), found.begin(), found.end());
             testsupport::AddClippedLabels(*window, faults);
         }
         for (auto* panel : gallery::NewlyShown(panels, gallery::ShownPanels(*rig->content)))
@@ -51,6 +52,8 @@ protected:
                 const auto frame = testsupport::FrameFaults(*panel, false);
                 faults.insert(faults.end(), frame.begin(), frame.end());
             }
+            const auto light = testsupport::LightPatches(*panel);
+            faults.insert(faults.end(), light.begin(), light.end());
             testsupport::AddClippedLabels(*panel, faults);
         }
         return faults;
@@ -111,8 +114,8 @@ juce::PopupMenu SubmenuNamed(const juce::PopupMenu& menu, const juce::String& na
 
 using gallerywindows::Windows;
 
-// Every window and dialog a menu item opens carries its title and its close control, and its labels' texts fit
-// their boxes.
+// Every window and dialog a menu item opens carries its title and its close control, shows no light patch on the
+// dark skin, and its labels' texts fit their boxes.
 TEST_F(Windows, EveryWindowOfAMenuHasItsTitleCloseControlAndWholeLabels)
 {
     std::map<juce::String, std::vector<testsupport::ScreenFault>> faults;

@@ -238,6 +238,46 @@ inline void AddShownDescendants(juce::Component& root, int depth, std::vector<ju
         }
 }
 
+// The brightness above which a pixel counts as light: JUCE's default white and light-grey fills, never the skin's
+// dark surfaces.
+constexpr float kLightBrightness = 0.8f;
+
+// Where a light look shows through the dark skin: a shown component at least 48 pixels each way (JUCE's white list
+// box, a light-grey default dialog) whose area, as the window draws it, is mostly light. Only the outermost such
+// component is named.
+inline std::vector<ScreenFault> LightPatches(juce::Component& window)
+{
+    std::vector<ScreenFault> faults;
+    if (window.getWidth() <= 0 || window.getHeight() <= 0)
+        return faults;
+    const auto image = window.createComponentSnapshot(window.getLocalBounds(), true, 1.0f);
+    std::vector<juce::Component*> shown;
+    AddShownDescendants(window, 8, shown);
+    std::set<juce::Component*> light;
+    for (auto* component : shown)
+    {
+        const auto area = window.getLocalArea(component->getParentComponent(), component->getBounds())
+                              .getIntersection(window.getLocalBounds());
+        if (area.getWidth() < 48 || area.getHeight() < 48)
+            continue;
+        int lightPixels = 0, pixels = 0;
+        for (int y = area.getY(); y < area.getBottom(); y += 4)
+            for (int x = area.getX(); x < area.getRight(); x += 4, ++pixels)
+                if (image.getPixelAt(x, y).getPerceivedBrightness() > kLightBrightness)
+                    ++lightPixels;
+        if (lightPixels * 2 <= pixels)
+            continue;
+        light.insert(component);
+        bool inLightParent = false;
+        for (auto* parent = component->getParentComponent(); parent != nullptr && !inLightParent;
+             parent = parent->getParentComponent())
+            inLightParent = light.count(parent) != 0;
+        if (!inLightParent)
+            faults.push_back({ "light patch", Described(*component) + " is drawn light on the dark skin" });
+    }
+    return faults;
+}
+
 // A control that closes the window: a button named, labelled or tipped "Close" or "×", or an "EXIT" caption.
 inline bool IsCloseControl(juce::Component& component)
 {
