@@ -78,8 +78,11 @@ void pkTextPanel::SetButtons(const juce::String& primary, const juce::String& se
     PlaceButtonFace(m_primary.get(), 312, 456);
 }
 
+// The panel covers the main page as the backup panel does: the page's section lines drawn on the window's background
+// would otherwise show beside the notes.
 void pkTextPanel::paint(juce::Graphics& g)
 {
+    g.fillAll(juce::Colour(0xff1a1a1a));
     g.setColour(juce::Colour(0xffd2d2d2));
     g.setFont(SheetSkinFont(m_skin, true, 21.1f));
     g.drawText(m_heading, 25, 20, 560, 22, juce::Justification::centredLeft, false);

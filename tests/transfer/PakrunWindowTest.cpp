@@ -238,7 +238,11 @@ TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
         EXPECT_EQ(close->getButtonText(), "Close");
         EXPECT_EQ(panel->GetSecondaryButton(), nullptr);
         EXPECT_EQ(close->getBounds().getCentreX(), 265 + 40);
-        // The panel covers the main controls, which show again once it closes.
+        // The panel covers the main controls, which show again once it closes, and the lines between the main
+        // page's steps: right of the notes each line's row is drawn as the rows beside it.
+        const auto shown = dialog->createComponentSnapshot(dialog->getLocalBounds());
+        for (const int line : { 60, 216, 336 })
+            EXPECT_EQ(shown.getPixelAt(820, line).getARGB(), shown.getPixelAt(820, line + 6).getARGB()) << line;
         EXPECT_FALSE(dialog->FindWidget("btnBegin")->isVisible());
         EXPECT_FALSE(dialog->FindWidget("labelDescription1")->isVisible());
         EXPECT_TRUE(dialog->FindWidget("imgLogo")->isVisible());
