@@ -252,7 +252,16 @@ public:
                 continue;
             content->GetGrid()->SelectCell(static_cast<juce::uint32>(row), static_cast<juce::uint32>(column), false);
             target->Insertion().InsertBlock(effectId);
-            BeatUntil([&] { return InGrid(effectId) && rig.device->Operations().ActiveCount() == 0; }, 20000);
+            // The block's state (its channels) comes with the preset's next state: until then the editor shows the
+            // block without its channel buttons.
+            BeatUntil(
+                [&] {
+                    device::BlockStateRecord state;
+                    return InGrid(effectId) && rig.device->Operations().ActiveCount() == 0
+                           && rig.device->CurrentPreset().GetBlockState(effectId, state)
+                           && state.EffectId() == effectId;
+                },
+                20000);
             return;
         }
     }

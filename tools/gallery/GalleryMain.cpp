@@ -2,11 +2,26 @@
 //   corvane_gallery <output folder> [block type... | windows]
 // With block types given, only those blocks' pages are rendered; with "windows", every screen but the block pages.
 #include "GalleryRun.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "support/QuietXErrors.h"
 #include <iostream>
 
 namespace
 {
+// The block types whose pages a player opens in the block editor, from the grid or with Setup and Controllers. The
+// tuner's, the IR capture's and the modifier's pages lay out their own windows, and the foot controllers' and the
+// performance block's show in the panels of FC Edit, FC Per-Preset and Performance Controls, which the windows'
+// part of the gallery pictures: in the block editor they would show an empty editor under a way no player has.
+std::vector<int> BlockTypesInTheEditor()
+{
+    std::vector<int> types;
+    for (const int type : testsupport::BlockTypesWithPages())
+        if (!testsupport::LaysOutADialog(type) && type != kestrel::kBlockTypeFootController
+            && type != kestrel::kBlockTypePresetFc && type != kestrel::kBlockTypePerformance)
+            types.push_back(type);
+    return types;
+}
+
 int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, bool windowsOnly)
 {
     if (!folder.createDirectory())
@@ -39,7 +54,7 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
         if (!windowsOnly)
         {
             std::cout << "block pages" << std::endl;
-            run.BlockPages(blockTypes.empty() ? testsupport::BlockTypesWithPages() : blockTypes);
+            run.BlockPages(blockTypes.empty() ? BlockTypesInTheEditor() : blockTypes);
         }
     }
     if (!index.WriteIndex("Corvane gallery"))

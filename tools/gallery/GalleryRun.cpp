@@ -23,6 +23,14 @@ juce::Component* FindById(juce::Component& root, const juce::String& id)
     return nullptr;
 }
 
+// The notes with the light patches the gallery's checks find on the component.
+juce::StringArray WithLightPatches(juce::StringArray notes, juce::Component& component)
+{
+    for (const auto& fault : testsupport::LightPatches(component))
+        notes.add(fault.Text());
+    return notes;
+}
+
 juce::Image ShotOf(juce::Component& component)
 {
     if (component.getWidth() <= 0 || component.getHeight() <= 0)
@@ -43,9 +51,11 @@ void GalleryRun::Settle()
 void GalleryRun::MainWindow()
 {
     Settle();
-    // The note that the definitions are being read goes once they are.
+    // The note that the definitions are being read goes after its time, fading out.
     if (auto* bubble = m_rig.content->GetBubbleMessage())
-        m_rig.BeatUntil([bubble] { return !bubble->isVisible(); }, 30000);
+        m_rig.BeatUntil(
+            [bubble] { return !bubble->isVisible() && !juce::Desktop::getInstance().getAnimator().isAnimating(); },
+            30000);
     m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window));
 }
 
@@ -58,9 +68,12 @@ int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const 
         {
             auto name = component->getName().isNotEmpty() ? component->getName() : juce::String("window");
             // What the gallery's checks find on a window goes with its picture.
-            std::vector<testsupport::ScreenFault> faults;
+            std::vector<testsupport::ScreenFault> faults = testsupport::LightPatches(*component);
             if (isWindow)
-                faults = testsupport::FrameFaults(*component, true);
+            {
+                const auto frame = testsupport::FrameFaults(*component, true);
+                faults.insert(faults.end(), frame.begin(), frame.end());
+            }
             testsupport::AddClippedLabels(*component, faults);
             auto allNotes = notes;
             for (const auto& fault : faults)
@@ -81,7 +94,10 @@ void GalleryRun::CloseNewWindows(const std::set<juce::Component*>& before)
             else
                 component->setVisible(false);
         }
+    // The panels shown beside the grid (the scene manager, the performance panel) go too: each way is pictured
+    // from the main window as it first shows.
     m_rig.content->CloseAllDialogs(true, true);
+    m_rig.content->HidePopups(true);
     for (int beat = 0; beat < 3; ++beat)
         m_rig.Beat();
 }
@@ -179,7 +195,7 @@ void GalleryRun::CommandWindows()
             // The About box is opened by the running application, which this program is not: it is opened here as
             // its command opens it.
             if (id == kAboutCommand)
-                mainwindow::ShowAboutBox(&m_rig.look, m_rig.window.get());
+                mainwindow::ShowAboutBox(&m_rig.look, &m_rig.rig.launcher, m_rig.window.get());
             else
                 m_rig.Perform(id);
             Settle();
@@ -187,7 +203,8 @@ void GalleryRun::CommandWindows()
         const auto notes = PromptsSince(promptsBefore);
         taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
         if (taken == 0)
-            m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
+            m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window),
+                        WithLightPatches(notes, *m_rig.window));
         if (id == kPreferencesCommand)
             PreferencesPages(way);
         if (id == app::cmd::kExportPresetBundle)
@@ -230,7 +247,8 @@ void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const ju
     m_rig.rig.prompts.fileAnswers.clear();
     const auto notes = PromptsSince(promptsBefore);
     if (ShootNewWindows(before, "Windows and dialogs", way, notes) == 0)
-        m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes);
+        m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window),
+                    WithLightPatches(notes, *m_rig.window));
 }
 
 void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
@@ -276,7 +294,8 @@ void GalleryRun::PreferencesPages(const juce::String& way)
             m_rig.Beat();
         const auto* label = preferences->GetCategoryLabel(index);
         const auto page = label != nullptr ? label->getText() : juce::String(index);
-        m_index.Add("Windows and dialogs", way + " > " + page + " [main window]", ShotOf(*m_rig.window));
+        m_index.Add("Windows and dialogs", way + " > " + page + " [main window]", ShotOf(*m_rig.window),
+                    WithLightPatches({}, *m_rig.window));
     }
 }
 
