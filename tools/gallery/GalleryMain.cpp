@@ -30,6 +30,10 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
         return 1;
     }
     const auto started = juce::Time::getMillisecondCounter();
+    // The display's pointer rests in the screen's corner, away from the windows: left over a title or a button by
+    // whatever ran on the display before, it would show there as hovered in every picture.
+    juce::Desktop::setMousePosition(juce::Desktop::getInstance().getDisplays().getTotalBounds(true).getBottomRight()
+                                    - juce::Point<int>(1, 1));
     gallery::GalleryIndex index(folder);
     {
         gallery::WindowRig rig;

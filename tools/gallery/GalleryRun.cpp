@@ -3,7 +3,9 @@
 #include "bundle/BundleWriter.h"
 #include "bundleui/PresetCabBundleExport.h"
 #include "grid/KvBlockComponent.h"
+#include "controls/graph/LUMProgressBar.h"
 #include "mainwindow/AboutBox.h"
+#include "mainwindow/DeviceEnumerator.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "transfer/PakrunDialog.h"
 #include <iostream>
@@ -200,6 +202,10 @@ void GalleryRun::CommandWindows()
                 m_rig.Perform(id);
             Settle();
         }
+        // The device picker scans the ports on a thread of its own: its list is pictured once the scan has ended.
+        if (auto* picker = m_rig.content->GetDevicePicker();
+            id == app::cmd::kShowAvailableDevices && picker != nullptr && picker->GetProgressBar() != nullptr)
+            m_rig.BeatUntil([picker] { return !picker->GetProgressBar()->isVisible(); }, 20000);
         const auto notes = PromptsSince(promptsBefore);
         taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
         if (taken == 0)
