@@ -31,8 +31,8 @@ app::UiPrompts::Icon PromptIconOf(juce::MessageBoxIconType icon)
     {
         case juce::MessageBoxIconType::WarningIcon: return app::UiPrompts::Icon::Warning;
         case juce::MessageBoxIconType::QuestionIcon: return app::UiPrompts::Icon::Question;
-        case juce::MessageBoxIconType::InfoIcon:
-        case juce::MessageBoxIconType::NoIcon: break;
+        case juce::MessageBoxIconType::NoIcon: return app::UiPrompts::Icon::Plain;
+        case juce::MessageBoxIconType::InfoIcon: break;
     }
     return app::UiPrompts::Icon::Info;
 }
