@@ -55,6 +55,7 @@ public:
         controlServices.effects = &effectManager;
         controlServices.layouts = &layouts;
         controlServices.device = manager.get();
+        controlServices.prompts = &prompts;
         controls = std::make_unique<paramctrl::KvControlManager>(controlServices);
         controls->LoadGenericControls(&skin);
         setlists::SequencerLinks dialogLinks;

@@ -39,11 +39,13 @@ struct OpenPicker
     {
         EnsureJuce();
         skin::LoadEditorSkin(skinManager);
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager);
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager, prompts);
         picker->Show(nullptr, cabs.items, cabs.banks, 0, false, {});
         picker->GetControls().GetBankDropDown()->SetSelectedId(kPickerAllBanks, false);
     }
     skin::SkinManager skinManager;
+    // Answers like a player who dismisses every menu and chooser.
+    app::ScriptedUiPrompts prompts;
     CabItems cabs;
     std::unique_ptr<PickerWindow> picker;
 };

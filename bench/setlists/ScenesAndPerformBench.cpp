@@ -151,6 +151,7 @@ void PerformPanelBuildsTwentyWidgets(benchmark::State& state)
     services.effects = &effects;
     services.layouts = &layouts;
     services.device = device.model.get();
+    services.prompts = &device.prompts;
     paramctrl::KvControlManager controls(services);
     controls.LoadGenericControls(&skinManager);
     setlists::PerformPanelLinks links;

@@ -33,17 +33,6 @@ private:
 };
 }
 
-app::UiPrompts& SystemPrompts()
-{
-    static JuceUiPrompts prompts;
-    return prompts;
-}
-
-app::UiPrompts& PromptsOr(app::UiPrompts* given)
-{
-    return given != nullptr ? *given : SystemPrompts();
-}
-
 void JuceUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message,
                                 juce::Component* owner, Primary primary)
 {

@@ -5,7 +5,8 @@
 
 namespace appui
 {
-// The real dialogs of JUCE (modal where an answer is needed); alerts come from CreatePromptAlert.
+// The real dialogs of JUCE (modal where an answer is needed); alerts come from CreatePromptAlert. The application
+// owns one and hands it to every part that asks the player, so that a new asynchronous chooser replaces the open one.
 class JuceUiPrompts final : public app::UiPrompts
 {
 public:
@@ -31,10 +32,4 @@ private:
     // The open asynchronous chooser; a new one replaces it.
     std::unique_ptr<juce::FileChooser> m_chooser;
 };
-
-// The program's dialogs, the one instance that the application hands to its parts and that widgets built without
-// prompts use.
-app::UiPrompts& SystemPrompts();
-// The prompts given, or the program's dialogs when none were given.
-app::UiPrompts& PromptsOr(app::UiPrompts* given);
 }

@@ -1,5 +1,5 @@
 #include "blockeditor/EffectEditorContent.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "blockeditor/ParamSending.h"
@@ -165,7 +165,8 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
 
     if (ParamSender::BypassHeldByModifier(effectId, *control))
     {
-        auto& prompts = appui::PromptsOr(m_services.prompts);
+        jassert(m_services.prompts != nullptr);
+        auto& prompts = *m_services.prompts;
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }

@@ -1,5 +1,5 @@
 #include "blockeditor/KvEffectEditorContent.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "blockeditor/DependentControls.h"
 #include "blockeditor/DeviceBlockRules.h"
@@ -95,7 +95,8 @@ bool KvEffectEditorContent::HandleEditorAction(LUMEffectParam* control, PseudoAc
             if (control->paramId != globalscale::kScaleMenuParam)
                 return false;
             globalscale::ScaleFlowLinks links;
-            links.prompts = &appui::PromptsOr(m_services.prompts);
+            jassert(m_services.prompts != nullptr);
+            links.prompts = m_services.prompts;
             links.settings = m_services.settings;
             links.owner = this;
             links.controls = GetParamControls();
@@ -134,7 +135,8 @@ device::ParamBatchSetter* KvEffectEditorContent::BatchSetter()
         return m_batchSetter.get();
     if (m_services.device == nullptr)
         return nullptr;
-    auto& prompts = appui::PromptsOr(m_services.prompts);
+    jassert(m_services.prompts != nullptr);
+    auto& prompts = *m_services.prompts;
     const int offset = m_services.settings != nullptr ? m_services.settings->m_presetDisplayOffset : 0;
     if (m_batchDevice == nullptr)
         m_batchDevice = std::make_unique<multiset::DeviceBatchLink>(*m_services.device, prompts, offset);
@@ -147,7 +149,8 @@ device::ParamBatchSetter* KvEffectEditorContent::BatchSetter()
 void KvEffectEditorContent::ShowControlMenu(LUMEffectParam* control)
 {
     multiset::ControlMenuLinks links;
-    links.prompts = &appui::PromptsOr(m_services.prompts);
+    jassert(m_services.prompts != nullptr);
+    links.prompts = m_services.prompts;
     links.device = m_services.device;
     links.effects = m_services.effects;
     links.effectId = GetEffectId();
@@ -496,7 +499,8 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
             break;
         case kveditor::kToneMatchExport:
         {
-            auto& prompts = appui::PromptsOr(m_services.prompts);
+            jassert(m_services.prompts != nullptr);
+            auto& prompts = *m_services.prompts;
             const auto message = "Do you want to overwrite the following cab?\n" + m_toneMatchBankText + ": "
                                  + m_toneMatchSlotText + " : " + m_toneMatchCabName;
             if (!prompts.AskOkCancel(app::UiPrompts::Icon::Warning, "Confirm ToneMatch Export", message, "Yes", "No",

@@ -1,5 +1,4 @@
 #include "bundleui/PresetCabBundleExport.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "bundle/BundleBlockParams.h"
@@ -298,7 +297,8 @@ bool PresetCabBundleExport::IsTicked(int effectId, int channel, int slot) const
 
 void PresetCabBundleExport::WriteBundleFile()
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     auto written = m_bundle;
     DropUnticked(written, [this](int effectId, int channel, int slot) { return IsTicked(effectId, channel, slot); });
     juce::File folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);

@@ -1,5 +1,4 @@
 #include "bundleui/PresetCabBundleImport.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "controls/LabelBuilder.h"
@@ -180,7 +179,8 @@ void PresetCabBundleImport::ApplyScale(bool applyTransform)
 
 app::UiPrompts& PresetCabBundleImport::Prompts() const
 {
-    return appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    return *m_links.prompts;
 }
 
 void PresetCabBundleImport::Listen(bool on)

@@ -1,6 +1,5 @@
 #include "corvane/CorvaneApplication.h"
 #include "ir/CaptureCipher.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/FolderCheck.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
@@ -32,7 +31,7 @@
 #include "skin/SkinArchive.h"
 
 CorvaneApplication::CorvaneApplication()
-    : NexoApplication(&m_singletons, appui::SystemPrompts()),
+    : NexoApplication(&m_singletons, m_dialogs),
       m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
       m_emulatedKestrels(m_commandLine.virtualKestrelCount > 0 ? emulator::CreateVirtualKestrelBackend(
                              m_commandLine.virtualKestrelCount, m_commandLine.virtualKestrelFirmwareMajor,
@@ -170,7 +169,8 @@ PickerWindow* CorvaneApplication::CreatePicker()
     auto* skin = m_singletons.m_skin.get();
     if (content == nullptr || skin == nullptr)
         return nullptr;
-    m_picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin);
+    m_picker =
+        std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow", skin, m_prompts);
     m_picker->SetConfiguration(m_settings);
     content->addChildComponent(*m_picker);
     content->AdoptSharedPicker(*m_picker);

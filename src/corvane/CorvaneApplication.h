@@ -2,6 +2,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/Launcher.h"
 #include "app/QuitSignalWatcher.h"
+#include "appui/JuceUiPrompts.h"
 #include "commands/KvMenuBarModel.h"
 #include "corvane/EditorBlockMenus.h"
 #include "corvane/KvSingletonContainer.h"
@@ -54,6 +55,9 @@ private:
     // The effect id of the block selected in the grid; 0 when none is (or there is no window).
     juce::uint16 SelectedGridBlock() const;
 
+    // The editor's dialogs, the one instance, handed to every part that asks the player (the transfer tool too), so
+    // that a new asynchronous file chooser replaces the open one; made first, so that it outlives every part.
+    appui::JuceUiPrompts m_dialogs;
     // The desktop's opener, the one instance, handed to every part that opens a page, file or folder; made first, so
     // that it outlives every part.
     app::XdgOpenLauncher m_opener;

@@ -105,6 +105,7 @@ KvSingletonContainer::KvSingletonContainer(std::unique_ptr<emulator::VirtualKest
     controlServices.settings = m_settings;
     controlServices.device = m_device.get();
     controlServices.images = m_imageDepot.get();
+    controlServices.prompts = &prompts;
     m_controlManager = std::make_unique<paramctrl::KvControlManager>(controlServices);
 
     if (m_settings != nullptr)

@@ -47,6 +47,7 @@ protected:
     bool AllowsMoreThanOneInstance() const;
 
     app::SingletonContainer* m_container;
+    // The editor's dialogs; the derived application owns them.
     app::UiPrompts& m_prompts;
     // Held while this instance runs as the only one.
     std::unique_ptr<app::InstanceGate> m_instanceGate;

@@ -1,5 +1,5 @@
 #include "ircapture/IrCaptureDialog.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/KvGlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -102,7 +102,8 @@ void IrCaptureDialog::Refresh(juce::uint32 nowMs)
     if (m_session.TakeMissingKeyNotice() && !m_keyNoticeShown)
     {
         m_keyNoticeShown = true;
-        auto& prompts = appui::PromptsOr(m_links.prompts);
+        jassert(m_links.prompts != nullptr);
+        auto& prompts = *m_links.prompts;
         auto* file = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
         prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture",
                             MissingCipherKeyAdvice(file != nullptr ? file->GetFile() : juce::File()), this);
@@ -165,7 +166,8 @@ void IrCaptureDialog::ShowHelp(HelpTopic topic)
 {
     const auto text = HelpText(topic, juce::jmax(0, ControlValue(ircapturejobs::kCaptureMethodParam)));
     TraceCapture("help " + text.upToFirstOccurrenceOf("\n", false, false));
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", text, this);
 }
 

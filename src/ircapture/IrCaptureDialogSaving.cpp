@@ -1,5 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "blockeditor/cabs/CabSlots.h"
 #include "device/KvDeviceManager.h"
@@ -107,7 +107,8 @@ void IrCaptureDialog::RecordStoredName(const juce::String& name, juce::uint32 va
 // beside it; the folder is remembered.
 void IrCaptureDialog::ExportCapture()
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     juce::String folder = m_links.settings != nullptr ? m_links.settings->m_mruDirectory : juce::String();
     app::EnsureExistingFolder(folder);
     const auto start = juce::File(folder).getChildFile(juce::File::createLegalFileName(NameText().trim() + ".syx"));

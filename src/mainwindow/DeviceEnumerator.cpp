@@ -1,5 +1,5 @@
 #include "mainwindow/DeviceEnumerator.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
 #include "controls/LabelBuilder.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
@@ -25,8 +25,9 @@ void MoveIntoDialog(juce::Component& widget, juce::Point<int> origin)
 }
 
 DeviceEnumerator::DeviceEnumerator(const appui::PanelServices& services)
-    : m_engine(services.engine), m_prompts(appui::PromptsOr(services.prompts))
+    : m_engine(services.engine), m_prompts(*services.prompts)
 {
+    jassert(services.prompts != nullptr);
     const auto* skin = services.skin;
     const auto* section = skin != nullptr ? skin->FindSection("DeviceEnumerator") : nullptr;
     if (section != nullptr)

@@ -1,5 +1,5 @@
 #include "mainwindow/Heartbeat.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
@@ -208,8 +208,9 @@ void Heartbeat::CarryOutPauseToggle(HeartbeatHost& host, bool paused)
         juce::String input, output;
         engine->GetInputPortName(true, input);
         engine->GetOutputPortName(true, output);
+        jassert(m_links.prompts != nullptr);
         if (!comm::CheckDeviceInUse(*m_links.deviceLock, m_links.device->GetModelId(), input, output,
-                                    engine->GetInProcessPorts(), &appui::PromptsOr(m_links.prompts)))
+                                    engine->GetInProcessPorts(), m_links.prompts))
             return;
     }
     else

@@ -49,7 +49,7 @@ struct HeartbeatLinks
     device::NexoDeviceManager* device = nullptr;
     app::NexoGlobalConfiguration* settings = nullptr;
     comm::DeviceLockHolder* deviceLock = nullptr;
-    // Tells the player when another application holds the device; the program's dialogs when null.
+    // Tells the player when another application holds the device; set for a heartbeat that may pause.
     app::UiPrompts* prompts = nullptr;
     // Port retries and hold-offs.
     const app::Clock* clock = nullptr;

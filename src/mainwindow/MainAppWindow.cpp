@@ -1,5 +1,5 @@
 #include "mainwindow/MainAppWindow.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "commands/CommandsAwaitingPanels.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
@@ -58,9 +58,10 @@ onlineui::FirmwareNoticeJob::Device FirmwareForNotice(const device::NexoDeviceMa
 
 MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links)
     : juce::DocumentWindow(title, juce::Colours::lightgrey, juce::DocumentWindow::allButtons), m_links(links),
-      m_prompts(appui::PromptsOr(links.prompts)), m_heartbeat(HeartbeatLinksOf(links)),
-      m_updateJobs(UpdateJobLinksOf(links)), m_firmwareNotice(UpdateJobLinksOf(links), links.launcher)
+      m_prompts(*links.prompts), m_heartbeat(HeartbeatLinksOf(links)), m_updateJobs(UpdateJobLinksOf(links)),
+      m_firmwareNotice(UpdateJobLinksOf(links), links.launcher)
 {
+    jassert(links.prompts != nullptr);
     SetupTitleBar();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
     setResizable(true, true);

@@ -1,5 +1,5 @@
 #include "mainwindow/Tone3000Listener.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/TraceLine.h"
 #include "paramctrl/nam/NamGearTypes.h"
 
@@ -21,11 +21,11 @@ juce::String NoNamDeviceQuestion(const juce::StringArray& names)
 }
 
 Tone3000Listener::Tone3000Listener(Tone3000View& view, const Links& links)
-    : m_view(view), m_device(links.device), m_prompts(appui::PromptsOr(links.prompts))
+    : m_view(view), m_device(links.device), m_prompts(*links.prompts)
 {
-    m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin);
+    jassert(links.prompts != nullptr);
+    m_picker = std::make_unique<PickerWindow>(kViewWidth, kViewHeight, "PickerWindow", links.skin, m_prompts);
     m_picker->SetDismissOnOutsideClick(false);
-    m_picker->SetPrompts(m_prompts);
     m_picker->SetConfiguration(links.settings);
     if (links.clock != nullptr)
         m_picker->SetClock(*links.clock);

@@ -25,7 +25,7 @@ public:
     {
         // The device model's NAM side; null when the editor has none.
         LUM_NAM::NamDevice* device = nullptr;
-        // The system's when null.
+        // Asks the player; never null.
         app::UiPrompts* prompts = nullptr;
         // The picker's look and the NAM gear icons.
         const skin::SkinManager* skin = nullptr;

@@ -48,9 +48,10 @@ void TransferToolLauncher::handleAsyncUpdate()
         lock->reset();
     }
     auto* siteSettings = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
+    jassert(m_links.prompts != nullptr);
     const auto outcome = transfer::RunTransferTool(
-        m_links.engine, m_links.clock, [this](transfer::PakrunDialog* dialog) { m_transferTool = dialog; }, sendFile,
-        siteSettings, m_links.launcher);
+        m_links.engine, m_links.clock, *m_links.prompts,
+        [this](transfer::PakrunDialog* dialog) { m_transferTool = dialog; }, sendFile, siteSettings, m_links.launcher);
     if (heldLock && m_links.engine != nullptr && m_links.device != nullptr)
     {
         juce::String input, output;

@@ -1,5 +1,5 @@
 #include "onlineui/FirmwareNoticeJob.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "online/FirmwareNoticeTexts.h"
 #include "online/UpdateSite.h"
 
@@ -56,7 +56,8 @@ void FirmwareNoticeJob::handleAsyncUpdate()
 
 void FirmwareNoticeJob::ShowNotice()
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     const auto tell = [&](const juce::String& text) {
         prompts.ShowMessage(app::UiPrompts::Icon::Info, online::kFirmwareNoticeTitle, text, m_links.window);
     };

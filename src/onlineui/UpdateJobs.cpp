@@ -1,5 +1,5 @@
 #include "onlineui/UpdateJobs.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "online/UpdatePromptTexts.h"
 #include "online/UpdateSite.h"
 
@@ -45,7 +45,8 @@ void UpdateJobs::handleAsyncUpdate()
 
 void UpdateJobs::ShowOutcome()
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     const auto& check = *m_ended;
     if (!check.m_done)
     {

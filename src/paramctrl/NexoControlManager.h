@@ -16,6 +16,7 @@
 namespace app
 {
 class GlobalConfiguration;
+class UiPrompts;
 }
 namespace device
 {
@@ -33,7 +34,8 @@ class ImageDepot;
 
 namespace paramctrl
 {
-// The managers the control manager reads; none is owned, any may be null.
+// The managers the control manager reads; none is owned, any may be null but the prompts of a manager that builds
+// drop-downs or cab name labels.
 struct ControlManagerServices
 {
     skin::SkinManager* skin = nullptr;
@@ -42,6 +44,8 @@ struct ControlManagerServices
     app::GlobalConfiguration* settings = nullptr;
     device::NexoDeviceManager* device = nullptr;
     skin::ImageDepot* images = nullptr;
+    // What the drop-downs and cab name labels it builds ask the player through.
+    app::UiPrompts* prompts = nullptr;
 };
 
 // Keeps one skin record per control kind, read once from the skin section "GenericControls", and
@@ -113,6 +117,7 @@ public:
 private:
     std::unique_ptr<LUMEffectParam> MakeNamDropDown(const effects::EditorControl& entry, const ControlPlan& plan);
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget);
+    app::UiPrompts& Prompts() const;
 
     ControlManagerServices m_services;
     ListPicker* m_picker = nullptr;

@@ -207,10 +207,16 @@ void ShowInitialNumber(LUMEffectParam& widget, int kind)
 }
 }
 
+app::UiPrompts& NexoControlManager::Prompts() const
+{
+    jassert(m_services.prompts != nullptr);
+    return *m_services.prompts;
+}
+
 std::unique_ptr<LUMEffectParam> NexoControlManager::MakeNamDropDown(const effects::EditorControl& entry,
                                                                     const ControlPlan& plan)
 {
-    auto dropDown = CreateNamModelDropdown(*DropDown(entry.kind));
+    auto dropDown = CreateNamModelDropdown(*DropDown(entry.kind), Prompts());
     dropDown->setTopLeftPosition(plan.position);
     dropDown->SetParamName(entry.name);
     dropDown->pickerOptions.showManageButton = true;
@@ -295,7 +301,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             break;
         case WidgetClass::dropDown:
         {
-            auto dropDown = CreateDropDownCtrl(*DropDown(entry->kind));
+            auto dropDown = CreateDropDownCtrl(*DropDown(entry->kind), Prompts());
             dropDown->setTopLeftPosition(plan->position);
             dropDown->SetParamName(entry->name);
             juce::StringArray labels, texts;
@@ -350,8 +356,9 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         case WidgetClass::namText: widget = Placed(CreateNamMetadataText(*NamText(entry->kind)), plan->position); break;
         case WidgetClass::cabNameLabel:
         {
-            auto label = CreateCabNameLabel(
-                *Label(entry->kind), dynamic_cast<device::KvDeviceManager*>(m_services.device), m_services.settings);
+            auto label =
+                CreateCabNameLabel(*Label(entry->kind), dynamic_cast<device::KvDeviceManager*>(m_services.device),
+                                   m_services.settings, Prompts());
             if (label != nullptr)
                 label->setName(entry->name);
             widget = Placed(std::move(label), plan->position);

@@ -69,7 +69,7 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
         list.look.unfocusedSelectionColour = v.selectionColorUnfocused;
         list.look.unfocusedSelectionEnabled = true;
     }
-    list.prompts = host.prompts;
+    list.prompts = &host.prompts;
     list.addChangeListener(&host.changes);
     if (v.cellIcon.isNotEmpty() && skin != nullptr)
     {
@@ -122,7 +122,7 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
     const auto dropDown = [&](bool visible) {
         controls::LabelProps props;
         controls::ReadLabelProps(skin, &widget, props);
-        auto made = std::make_unique<LUMPaintedDropDown>(*host.prompts);
+        auto made = std::make_unique<LUMPaintedDropDown>(host.prompts);
         made->setBounds(props.bounds);
         props.bounds = props.bounds.withZeroOrigin();
         made->SetValueLabel(props);

@@ -38,7 +38,7 @@ public:
         juce::Component& window;
         juce::Button::Listener& buttons;
         juce::ChangeListener& changes;
-        app::UiPrompts* prompts;
+        app::UiPrompts& prompts;
         // Called when a drag starts on the list, which cannot drag.
         std::function<void()> onDragRefused;
     };

@@ -9,7 +9,9 @@ const char* const kDragRefusedText =
     "Drag and drop is not supported in the Picker.\nTo use drag and drop, first click Manage below.";
 }
 
-PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin)
+PickerWindow::PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin,
+                           app::UiPrompts& prompts)
+    : m_prompts(prompts)
 {
     setBounds(0, 0, width, height);
     m_unscaledBounds = { 0, 0, width, height };
@@ -463,5 +465,5 @@ void PickerWindow::ClearListSelection()
 
 void PickerWindow::Alert(app::UiPrompts::Icon icon, const juce::String& text)
 {
-    m_prompts->ShowMessage(icon, "Corvane", text, this);
+    m_prompts.ShowMessage(icon, "Corvane", text, this);
 }

@@ -2,7 +2,6 @@
 #include "app/Clock.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "picker/PickerColours.h"
 #include "picker/PickerControls.h"
 #include "picker/PickerListBuilder.h"
@@ -21,7 +20,9 @@ class PickerWindow : public juce::Component,
                      private juce::TextEditor::Listener
 {
 public:
-    PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin);
+    // Its alerts, choosers and menus come from prompts, which outlive the window.
+    PickerWindow(int width, int height, const juce::String& sectionName, const skin::SkinManager* skin,
+                 app::UiPrompts& prompts);
     ~PickerWindow() override;
 
     void mouseDown(const juce::MouseEvent& e) override;
@@ -79,9 +80,8 @@ public:
     // moment after the picker shows it takes no choice, so the click that opened it chooses nothing.
     bool IgnoresChoiceFrom(const juce::Component& component) const;
 
-    // Seams: the clock of the acceptance guard, the dialogs and menus, the settings.
+    // Seams: the clock of the acceptance guard, the settings.
     void SetClock(const app::Clock& clock) { m_clock = &clock; }
-    void SetPrompts(app::UiPrompts& prompts) { m_prompts = &prompts; }
     void SetConfiguration(app::GlobalConfiguration* config) { m_config = config; }
     // The children built from the skin, for owners and tests; the colour assignment.
     const picker::PickerControls& GetControls() const { return m_controls; }
@@ -136,7 +136,7 @@ private:
     PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
     const app::Clock* m_clock = &app::Clock::System();
-    app::UiPrompts* m_prompts = &appui::SystemPrompts();
+    app::UiPrompts& m_prompts;
 
     picker::PickerControls m_controls;
     picker::PickerColours m_colours;

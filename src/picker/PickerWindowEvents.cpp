@@ -98,7 +98,7 @@ void PickerWindow::HandleListChange()
         case controls::ListCellClicked: AcceptSelection(1); break;
         case controls::ListCellActivated: AcceptSelection(m_blockSelectCount >= 1 ? 0 : 2); break;
         case controls::ListMenuReleased:
-            if (m_colours.IsOn() && m_colours.AssignToSelection(*m_prompts, m_controls, m_items, m_config))
+            if (m_colours.IsOn() && m_colours.AssignToSelection(m_prompts, m_controls, m_items, m_config))
                 RebuildList(GetSearchText(), m_colours.GetFilter());
             break;
         default: break;
@@ -276,7 +276,7 @@ void PickerWindow::buttonClicked(juce::Button* button)
         WriteResult(PickerRefresh);
     else if (button == m_controls.GetColorFilterButton())
     {
-        if (m_colours.ChooseFilter(*m_prompts, m_controls))
+        if (m_colours.ChooseFilter(m_prompts, m_controls))
             RebuildList(GetSearchText(), m_colours.GetFilter());
     }
     else if (button == multiSelect)
@@ -340,12 +340,12 @@ void PickerWindow::ExportList()
     juce::String folder = m_config != nullptr ? m_config->m_mruDirectory : juce::String();
     app::EnsureExistingFolder(folder);
     juce::File chosen;
-    if (!m_prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Export List Items", juce::File(folder), "*.txt",
-                               chosen))
+    if (!m_prompts.ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Export List Items", juce::File(folder), "*.txt",
+                              chosen))
         return;
     juce::String error;
     picker::WriteListExport(chosen, m_items, error);
     if (error.isNotEmpty())
-        m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                               "The list could not be written to " + chosen.getFullPathName() + ":\n" + error, this);
+        m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                              "The list could not be written to " + chosen.getFullPathName() + ":\n" + error, this);
 }

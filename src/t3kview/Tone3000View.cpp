@@ -1,5 +1,5 @@
 #include "t3kview/Tone3000View.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "t3b/AssetPage.h"
 #include "t3b/Colours.h"
 #include "t3b/Flyout.h"
@@ -14,11 +14,11 @@
 #include "t3kview/YourTonesPage.h"
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
-    : m_client(links.service, *links.store), m_launcher(*links.launcher), m_prompts(appui::PromptsOr(links.prompts)),
-      m_appName(appName), m_downloads(*this, m_client, m_prompts, m_appName), m_guidance(*this, m_downloads),
+    : m_client(links.service, *links.store), m_launcher(*links.launcher), m_prompts(*links.prompts), m_appName(appName),
+      m_downloads(*this, m_client, m_prompts, m_appName), m_guidance(*this, m_downloads),
       m_menus(*this, m_client, m_prompts, m_launcher), m_preview(*this)
 {
-    jassert(links.store != nullptr && links.launcher != nullptr);
+    jassert(links.store != nullptr && links.launcher != nullptr && links.prompts != nullptr);
     setComponentID("t3k.view");
     setWantsKeyboardFocus(true);
     setOpaque(true);

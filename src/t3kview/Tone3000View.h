@@ -72,7 +72,7 @@ public:
         t3k::ServiceConfig service;
         app::SecretStore* store = nullptr;
         app::Launcher* launcher = nullptr;
-        // The menus and choosers, and the time of the suggestion delay; the system's when null.
+        // The menus and choosers (never null), and the time of the suggestion delay (the system's when null).
         app::UiPrompts* prompts = nullptr;
         app::Clock* clock = nullptr;
         // The program's logo, drawn at the bar's left end; none when null.

@@ -50,7 +50,7 @@ struct PakrunLinks
     std::function<void(const juce::String&)> showNotice;
     // Opens the help links and shows folders; nothing opens when null.
     app::Launcher* launcher = nullptr;
-    // The device and port menus and the file choosers; the program's dialogs when null.
+    // The device and port menus and the file choosers, the editor's own; not owned, never null.
     app::UiPrompts* prompts = nullptr;
     // Any thread, after a post to the message thread: wakes the modal loop the window runs in; may be empty.
     std::function<void()> wakeModalLoop;

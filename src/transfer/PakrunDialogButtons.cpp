@@ -1,6 +1,5 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "online/UpdateSite.h"
 #include "transfer/HelpLinks.h"
@@ -102,7 +101,8 @@ void PakrunDialog::ShowDeviceMenu()
         menu.addSeparator();
         menu.addItem(kLastModel, m_modelTable.getReference(lastEntry).name, true, ticked == kLastModel);
     }
-    const int chosen = appui::PromptsOr(m_links.prompts).ShowMenu(menu, m_widgets.Find("ddDevice"));
+    jassert(m_links.prompts != nullptr);
+    const int chosen = m_links.prompts->ShowMenu(menu, m_widgets.Find("ddDevice"));
     if (chosen <= 0)
         return;
     ResetPorts(true);
@@ -149,7 +149,8 @@ void PakrunDialog::ShowPortMenu(bool input)
     for (int i = 0; i < ports.size(); ++i)
         menu.addItem(i + 1, ports[i].displayName.isNotEmpty() ? ports[i].displayName : ports[i].name, true,
                      isOpen && open.isNotEmpty() && ports[i].name == open);
-    const int chosen = appui::PromptsOr(m_links.prompts).ShowMenu(menu, m_widgets.Find(input ? "ddInput" : "ddOutput"));
+    jassert(m_links.prompts != nullptr);
+    const int chosen = m_links.prompts->ShowMenu(menu, m_widgets.Find(input ? "ddInput" : "ddOutput"));
     if (chosen == 0)
         return;
     SelectPort(input, chosen < 0 ? juce::String(kNoPort) : ports[chosen - 1].name);

@@ -1,6 +1,5 @@
 #include "app/Launcher.h"
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "transfer/PakrunDialog.h"
@@ -83,7 +82,8 @@ bool PakrunDialog::MayClose()
 
 void PakrunDialog::Browse()
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     juce::File chosen;
     if (m_state.sendMode)
     {

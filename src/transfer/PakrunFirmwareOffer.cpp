@@ -1,6 +1,5 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "online/FirmwareCheckThread.h"
@@ -380,8 +379,9 @@ void PakrunFirmwareOffer::SaveDownloadedFirmware()
     const juce::File folder(m_settings.ReadFolder(false));
     const auto suggested = folder.getChildFile(SuggestedFirmwareName(m_offer.firmwareUrl));
     juce::File chosen;
-    if (!appui::PromptsOr(m_links.prompts)
-             .ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx", chosen))
+    jassert(m_links.prompts != nullptr);
+    if (!m_links.prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, "Save Firmware", suggested, "*.syx",
+                                     chosen))
         return;
     if (!chosen.getFileExtension().equalsIgnoreCase(".syx"))
         chosen = juce::File(chosen.getFullPathName() + ".syx");

@@ -29,7 +29,7 @@ bool ReopenPortsByName(comm::MidiProcessing& engine, const juce::String& input, 
 }
 }
 
-TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock,
+TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clock* clock, app::UiPrompts& prompts,
                                     const std::function<void(PakrunDialog*)>& onOpen, const juce::File& sendFile,
                                     juce::PropertySet* siteSettings, app::Launcher* launcher)
 {
@@ -59,6 +59,7 @@ TransferToolOutcome RunTransferTool(comm::MidiProcessing* engine, const app::Clo
     links.clock = clock;
     links.siteSettings = siteSettings;
     links.launcher = launcher;
+    links.prompts = &prompts;
     links.applicationData = app::SettingsLocations::ForCurrentUser().applicationData;
     links.sheets = &sheets;
     auto dialog = std::make_unique<PakrunDialog>(links);

@@ -15,21 +15,9 @@ TEST(UiPromptsMenu, ScriptedAnswersThenDismisses)
     EXPECT_EQ(ui.ShowMenu(menu), 0);
 }
 
-// The program's dialogs stand in only where a part was given no prompts; asking for them installs nothing that
-// the engine would then use.
-TEST(SystemPrompts, JuceDialogsStandInOnlyForPromptsNotGiven)
-{
-    auto& dialogs = appui::SystemPrompts();
-    EXPECT_NE(dynamic_cast<appui::JuceUiPrompts*>(&dialogs), nullptr);
-    EXPECT_EQ(&appui::PromptsOr(nullptr), &dialogs);
-    app::ScriptedUiPrompts given;
-    EXPECT_EQ(&appui::PromptsOr(&given), &given);
-    EXPECT_NE(&app::UiPrompts::Headless(), &dialogs);
-}
-
 // The question with a tick box shows the box's text once, beside the box: the alert paints a custom component's
 // name above it, so the box has none. Ticked and answered OK, the answer and the tick come back.
-TEST(SystemPrompts, TickBoxTextShowsOnceBesideTheBox)
+TEST(JuceUiPrompts, TickBoxTextShowsOnceBesideTheBox)
 {
     if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no X display";
@@ -49,9 +37,11 @@ TEST(SystemPrompts, TickBoxTextShowsOnceBesideTheBox)
         alert->exitModalState(1);
     });
     bool ticked = false;
-    EXPECT_TRUE(appui::SystemPrompts().AskOkCancelWithToggle(app::UiPrompts::Icon::Warning, "Manage Presets",
-                                                             "Are you sure you want to save the changes?",
-                                                             "Don't show this message again", ticked));
+    appui::JuceUiPrompts juceDialogs;
+    app::UiPrompts& dialogs = juceDialogs;
+    EXPECT_TRUE(dialogs.AskOkCancelWithToggle(app::UiPrompts::Icon::Warning, "Manage Presets",
+                                              "Are you sure you want to save the changes?",
+                                              "Don't show this message again", ticked));
     EXPECT_EQ(text, "Don't show this message again");
     EXPECT_EQ(name, "");
     EXPECT_TRUE(ticked);

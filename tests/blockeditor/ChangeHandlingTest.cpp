@@ -48,9 +48,8 @@ protected:
             }
         });
         EditorRig::SetUp();
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin());
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin(), prompts);
         picker->SetClock(clock);
-        picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
         editor->SetSharedPicker(picker.get());
@@ -198,7 +197,8 @@ TEST(DependentControls, ARefilledDropDownKeepsItsValueOrSelectsNone)
     for (const auto& c : cases)
     {
         changehandlingtest::GivenLists controls;
-        paramctrl::KvDropDownCtrl dropDown;
+        app::ScriptedUiPrompts prompts;
+        paramctrl::KvDropDownCtrl dropDown(prompts);
         controls.list = c.before;
         blockeditor::RefillDropDown(dropDown, controls, 74, 59);
         dropDown.SetSelectedItemIndex(c.selectedIndex, false);

@@ -61,6 +61,7 @@ protected:
         services.effects = &effects;
         services.layouts = &layouts;
         services.device = manager.get();
+        services.prompts = &prompts;
         controls = std::make_unique<paramctrl::KvControlManager>(services);
         controls->LoadGenericControls(&testsupport::EditorSkin());
         ASSERT_TRUE(Identify());

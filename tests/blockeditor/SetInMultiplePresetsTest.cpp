@@ -193,7 +193,7 @@ TEST_F(SetInMultiplePresets, ShiftMenuWarnsBeforeAnythingIsReadAndCapturesByKind
     const auto fromToggle = CaptureValue(toggle, 58, entry);
     EXPECT_EQ(fromToggle.commandId, 82u);
     EXPECT_EQ(fromToggle.value, 0.0f) << "a toggle without its button on is off, whatever the device model holds";
-    paramctrl::KvDropDownCtrl dropDown;
+    paramctrl::KvDropDownCtrl dropDown(prompts);
     dropDown.paramId = 7;
     const auto fromDropDown = CaptureValue(dropDown, 58, entry);
     EXPECT_EQ(fromDropDown.commandId, 9u);

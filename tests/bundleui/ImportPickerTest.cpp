@@ -26,9 +26,8 @@ protected:
         ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
         PublishDefinitions();
 
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin());
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin(), prompts);
         picker->SetClock(clock);
-        picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
         ImportDialogLinks links;

@@ -14,9 +14,8 @@ protected:
     {
         const auto loaded = skin::LoadEditorSkin(skinManager);
         ASSERT_TRUE(loaded.wasOk()) << loaded.getErrorMessage();
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager);
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager, prompts);
         picker->SetClock(pickerClock);
-        picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
         target->SetWindow(&owner, picker.get());

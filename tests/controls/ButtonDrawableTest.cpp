@@ -141,13 +141,15 @@ TEST(DrawableButton, MouseButtonsThatOperateIt)
 TEST(DrawableButton, RightClickMenuFromItsTable)
 {
     buttontest::MenuScript menus;
-    LUMDrawableButton b("menu", juce::DrawableButton::ImageRaw, menus);
+    LUMDrawableButton b("menu", juce::DrawableButton::ImageRaw);
     b.clicked(buttontest::kRight);
     EXPECT_EQ(menus.shown, 0) << "without a table a right click is a plain click";
     EXPECT_TRUE(b.isTimerRunning()) << "every click starts the watch";
 
-    b.menuTable.reset(new controls::MenuItemDef[3] {
-        { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 }, { controls::TableEnd, "", "", "", 0, 0 } });
+    b.SetMenu(
+        std::unique_ptr<controls::MenuItemDef[]>(new controls::MenuItemDef[3] {
+            { 1, "Copy", "", "", 1, 0 }, { 2, "Paste", "", "", 0, 0 }, { controls::TableEnd, "", "", "", 0, 0 } }),
+        menus);
     b.clicked(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier));
     EXPECT_EQ(menus.shown, 0);
     b.clicked(buttontest::kRight);

@@ -40,11 +40,11 @@ struct Gallery : ::testing::Test
         widgets.add(widget.release());
         return ref;
     }
-    // A code-configured widget, placed at the bounds of its gallery element.
-    template <typename T>
-    T& Place(const juce::String& name)
+    // A code-configured widget made from args, placed at the bounds of its gallery element.
+    template <typename T, typename... Args>
+    T& Place(const juce::String& name, Args&... args)
     {
-        auto& widget = Adopt(std::make_unique<T>());
+        auto& widget = Adopt(std::make_unique<T>(args...));
         widget.setBounds(BoundsOf(Widget(name)));
         placed.add(widget.getBounds());
         return widget;
@@ -80,6 +80,8 @@ struct Gallery : ::testing::Test
     juce::Image Render() { return owner.createComponentSnapshot(owner.getLocalBounds(), false); }
 
     GallerySection gallery;
+    // The menus of the widgets, which never open here.
+    app::ScriptedUiPrompts prompts;
     juce::Component owner;
     juce::OwnedArray<juce::Component> widgets;
     juce::Array<juce::Rectangle<int>> placed;
@@ -163,7 +165,7 @@ TEST_F(Gallery, EachWidgetAtItsSkinBounds)
     slider.fillColour = kSliderFill;
     slider.fillCornerSize = 0.0f;
     slider.SetValue(0.5f);
-    auto& dropDown = Place<LUMPaintedDropDown>("dropDown");
+    auto& dropDown = Place<LUMPaintedDropDown>("dropDown", prompts);
     dropDown.panel.bounds = dropDown.getLocalBounds().toFloat();
     dropDown.panel.fillColor = kDropDownFill;
 

@@ -287,7 +287,7 @@ TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
 {
     skin::SkinManager pickerSkin;
     ASSERT_TRUE(skin::LoadEditorSkin(pickerSkin).wasOk());
-    PickerWindow picker(content->getWidth(), content->getHeight(), "PickerWindow", &pickerSkin);
+    PickerWindow picker(content->getWidth(), content->getHeight(), "PickerWindow", &pickerSkin, rig.prompts);
     content->addChildComponent(picker);
     content->AdoptSharedPicker(picker);
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));

@@ -144,6 +144,7 @@ protected:
         services.effects = &effects;
         services.layouts = &plantedLayouts;
         services.device = manager.get();
+        services.prompts = &prompts;
         plantedControls = std::make_unique<paramctrl::KvControlManager>(services);
         plantedControls->LoadGenericControls(&testsupport::EditorSkin());
         auto editorServices = Services();

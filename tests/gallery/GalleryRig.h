@@ -49,6 +49,7 @@ public:
         controlServices.settings = rig.settings.get();
         controlServices.device = rig.device.get();
         controlServices.images = &imageDepot;
+        controlServices.prompts = &rig.prompts;
         controls = std::make_unique<paramctrl::KvControlManager>(controlServices);
 
         look.SetImageButtonBuilder(controls::TitlebarImageButtonBuilder());
@@ -82,7 +83,7 @@ public:
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         content = window->GetContent();
         picker = std::make_unique<PickerWindow>(content->getWidth(), content->getHeight(), "PickerWindow",
-                                                &testsupport::EditorSkin());
+                                                &testsupport::EditorSkin(), rig.prompts);
         content->addChildComponent(*picker);
         content->AdoptSharedPicker(*picker);
         if (auto* editor = KestrelEditor())

@@ -45,6 +45,7 @@ struct Beat
         links.device = r.device.get();
         links.settings = r.settings.get();
         links.deviceLock = &r.deviceLock;
+        links.prompts = &r.prompts;
         links.clock = &r.clock;
         links.wallClock = &r.wallClock;
         return links;

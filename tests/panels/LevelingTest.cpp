@@ -25,7 +25,8 @@ TEST(ParamChangeRequests, ValueOfEachControlKind)
     flatKnob.minAngle = flatKnob.maxAngle = 1.0f;
     flatKnob.SetAngle(1.0f);
     paramctrl::KvToggleCtrl toggle;
-    paramctrl::KvDropDownCtrl dropDown;
+    app::ScriptedUiPrompts prompts;
+    paramctrl::KvDropDownCtrl dropDown(prompts);
     LUMPaintedButton button(0, 0, 10, 10);
     button.requestedValue = true;
 

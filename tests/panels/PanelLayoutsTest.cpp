@@ -115,6 +115,7 @@ TEST_F(PanelLayouts, TunerSettingsButtonBuildsAndRemovesTheControls)
     paramctrl::ControlManagerServices services;
     services.skin = &testsupport::EditorSkin();
     services.layouts = &layouts;
+    services.prompts = &prompts;
     paramctrl::KvControlManager controls(services);
     controls.LoadGenericControls(services.skin);
     appui::PanelServices panelServices;
@@ -148,6 +149,7 @@ TEST_F(PanelLayouts, ATypedTunerSettingKeepsTheTunerOpen)
     paramctrl::ControlManagerServices services;
     services.skin = &testsupport::EditorSkin();
     services.layouts = &layouts;
+    services.prompts = &prompts;
     paramctrl::KvControlManager controls(services);
     controls.LoadGenericControls(services.skin);
     appui::PanelServices panelServices;

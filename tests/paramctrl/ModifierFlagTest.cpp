@@ -48,14 +48,17 @@ struct ModifierFlagFactory : public ::testing::Test
             const auto bytes = DefinitionWith(words[id].first, words[id].second);
             ASSERT_TRUE(effects->ParseDefinitionReply(kCompressor, id, bytes.data(), bytes.size()));
         }
+        prompts = new app::ScriptedUiPrompts();
         ControlManagerServices services;
         services.effects = effects;
+        services.prompts = prompts;
         manager = new KvControlManager(services);
         manager->LoadGenericControls(skin);
     }
     static void TearDownTestSuite()
     {
         delete manager;
+        delete prompts;
         delete effects;
         delete skin;
     }
@@ -73,10 +76,12 @@ struct ModifierFlagFactory : public ::testing::Test
 
     static skin::SkinManager* skin;
     static effects::EffectManager* effects;
+    static app::ScriptedUiPrompts* prompts;
     static KvControlManager* manager;
 };
 skin::SkinManager* ModifierFlagFactory::skin = nullptr;
 effects::EffectManager* ModifierFlagFactory::effects = nullptr;
+app::ScriptedUiPrompts* ModifierFlagFactory::prompts = nullptr;
 KvControlManager* ModifierFlagFactory::manager = nullptr;
 }
 

@@ -15,13 +15,22 @@ struct NamEditorSkinFactory : public ::testing::Test
     {
         namSkin = new skin::SkinManager();
         ASSERT_TRUE(skin::LoadEditorSkin(*namSkin).wasOk());
-        namManager = new KvControlManager(ControlManagerServices {});
+        namPrompts = new app::ScriptedUiPrompts();
+        namManager = new KvControlManager(Services());
         namManager->LoadGenericControls(namSkin);
     }
     static void TearDownTestSuite()
     {
         delete namManager;
+        delete namPrompts;
         delete namSkin;
+    }
+
+    static ControlManagerServices Services()
+    {
+        ControlManagerServices services;
+        services.prompts = namPrompts;
+        return services;
     }
 
     static std::unique_ptr<LUMEffectParam> MakeNam(int kind)
@@ -38,9 +47,11 @@ struct NamEditorSkinFactory : public ::testing::Test
     }
 
     static skin::SkinManager* namSkin;
+    static app::ScriptedUiPrompts* namPrompts;
     static KvControlManager* namManager;
 };
 skin::SkinManager* NamEditorSkinFactory::namSkin = nullptr;
+app::ScriptedUiPrompts* NamEditorSkinFactory::namPrompts = nullptr;
 KvControlManager* NamEditorSkinFactory::namManager = nullptr;
 }
 
@@ -84,7 +95,7 @@ TEST_F(NamEditorSkinFactory, PickerChoiceLivesWithTheManager)
     EXPECT_EQ(later.sortIndex, 1);
     EXPECT_EQ(later.filterIndex, 3);
 
-    KvControlManager otherManager(ControlManagerServices {});
+    KvControlManager otherManager(Services());
     otherManager.LoadGenericControls(namSkin);
     effects::KvEditorControl entry;
     entry.kind = effects::ControlKind::kDropdownNamType;

@@ -21,12 +21,16 @@ struct EditorSkinFactory : public ::testing::Test
     {
         skin = new skin::SkinManager();
         ASSERT_TRUE(skin::LoadEditorSkin(*skin).wasOk());
-        manager = new KvControlManager(ControlManagerServices {});
+        prompts = new app::ScriptedUiPrompts();
+        ControlManagerServices services;
+        services.prompts = prompts;
+        manager = new KvControlManager(services);
         manager->LoadGenericControls(skin);
     }
     static void TearDownTestSuite()
     {
         delete manager;
+        delete prompts;
         delete skin;
     }
 
@@ -59,9 +63,11 @@ struct EditorSkinFactory : public ::testing::Test
     }
 
     static skin::SkinManager* skin;
+    static app::ScriptedUiPrompts* prompts;
     static KvControlManager* manager;
 };
 skin::SkinManager* EditorSkinFactory::skin = nullptr;
+app::ScriptedUiPrompts* EditorSkinFactory::prompts = nullptr;
 KvControlManager* EditorSkinFactory::manager = nullptr;
 }
 

@@ -34,9 +34,8 @@ protected:
     {
         const auto loaded = skin::LoadEditorSkin(skinManager);
         EXPECT_TRUE(loaded.wasOk()) << loaded.getErrorMessage();
-        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager);
+        picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager, prompts);
         picker->SetClock(clock);
-        picker->SetPrompts(prompts);
         owner.setSize(1280, 932);
         owner.addChildComponent(*picker);
     }

@@ -17,6 +17,7 @@ struct ToneChain : ::testing::Test
     t3ktest::StandInServer server;
     app::MemorySecretStore store;
     app::RecordingLauncher launcher;
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<Tone3000View> view;
 
     void SetUp() override
@@ -31,6 +32,7 @@ struct ToneChain : ::testing::Test
         links.service.clientId = t3ktest::StandInServer::clientId;
         links.store = &store;
         links.launcher = &launcher;
+        links.prompts = &prompts;
         view = std::make_unique<Tone3000View>("Corvane", links);
         view->NewSearch();
         ASSERT_TRUE(t3ktest::pumpUntil([&] { return view->GetResults().RowCount() == 25; }));

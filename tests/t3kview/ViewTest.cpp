@@ -48,6 +48,7 @@ struct View : ::testing::Test
     StandInServer server;
     app::MemorySecretStore store;
     t3ktest::FakeBrowser browser;
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<Tone3000View> view;
 
     void TearDown() override
@@ -63,6 +64,7 @@ struct View : ::testing::Test
         links.service.clientId = StandInServer::clientId;
         links.store = &store;
         links.launcher = &browser;
+        links.prompts = &prompts;
         view = std::make_unique<Tone3000View>("Corvane", links);
     }
 
@@ -501,6 +503,7 @@ TEST_F(View, SignInWithTheServiceOutOfReachSaysWhatToCheck)
     links.service.clientId = StandInServer::clientId;
     links.store = &store;
     links.launcher = &browser;
+    links.prompts = &prompts;
     view = std::make_unique<Tone3000View>("Corvane", links);
     view->StartSignIn();
     auto& panel = view->GetMessagePanel();
@@ -523,6 +526,7 @@ TEST_F(View, AListOutOfReachSaysSoAndRetriesOnceTheServiceAnswers)
     links.service.clientId = StandInServer::clientId;
     links.store = &store;
     links.launcher = &browser;
+    links.prompts = &prompts;
     seedTokens();
     view = std::make_unique<Tone3000View>("Corvane", links);
     ASSERT_TRUE(view->IsConnected());

@@ -25,6 +25,7 @@ struct Window : ::testing::Test
     app::MemorySecretStore store;
     skin::KvSkinManager skinManager;
     app::RecordingLauncher launcher;
+    app::ScriptedUiPrompts prompts;
 
     void SetUp() override { testsupport::InstallQuietXErrorHandler(); }
 
@@ -36,6 +37,7 @@ struct Window : ::testing::Test
         links.service.clientId = t3ktest::StandInServer::clientId;
         links.store = &store;
         links.launcher = &launcher;
+        links.prompts = &prompts;
         links.skin = &skinManager;
         return links;
     }

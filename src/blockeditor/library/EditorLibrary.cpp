@@ -1,5 +1,5 @@
 #include "blockeditor/library/EditorLibrary.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
 #include "app/LanguageManager.h"
@@ -71,7 +71,8 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_libraryChangeColour = skin::GetSkinColour(widget->getStringAttribute("colorLibraryChange"));
             paramctrl::DropDownKindProps props;
             paramctrl::ReadDropDownCtrlProps(skin, widget, props);
-            m_dropDown = paramctrl::CreateDropDownCtrl(props, appui::PromptsOr(m_prompts));
+            jassert(m_prompts != nullptr);
+            m_dropDown = paramctrl::CreateDropDownCtrl(props, *m_prompts);
             m_dropDown->setName(props.accessibilityLabel);
             m_dropDown->setComponentID("library.dropdown");
             m_dropDown->pickerThreshold = 25;

@@ -1,5 +1,5 @@
 #include "blockeditor/library/HeaderWidgets.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "appui/ClipboardText.h"
 #include "blockeditor/PresetHeader.h"
 #include "blockeditor/library/HeaderEditor.h"
@@ -62,7 +62,8 @@ void HeaderWidgets::InitializeSkinComponents(const skin::SkinManager* skin, para
                                              juce::Rectangle<int> iconBounds)
 {
     m_controls = controls;
-    auto& prompts = appui::PromptsOr(m_prompts);
+    jassert(m_prompts != nullptr);
+    auto& prompts = *m_prompts;
     if (!iconBounds.isEmpty())
     {
         m_iconBounds = iconBounds;

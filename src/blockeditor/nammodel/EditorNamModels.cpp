@@ -1,5 +1,4 @@
 #include "blockeditor/nammodel/EditorNamModels.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/UiPrompts.h"
 #include "blockeditor/EditorServices.h"
 #include "blockeditor/nammodel/NamModelEditor.h"
@@ -24,8 +23,9 @@ EditorNamModels::EditorNamModels(NamModelEditor& editor) : m_editor(editor) {}
 void EditorNamModels::ModelChosen(LUMEffectParam& dropDown)
 {
     const auto& services = m_editor.GetServices();
+    jassert(services.prompts != nullptr);
     if (services.device != nullptr)
-        SendChosenNamModel(dropDown, services.device->Nam(), appui::PromptsOr(services.prompts));
+        SendChosenNamModel(dropDown, services.device->Nam(), *services.prompts);
 }
 
 void EditorNamModels::RefreshPlayerModel()

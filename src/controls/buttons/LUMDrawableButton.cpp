@@ -2,15 +2,20 @@
 #include "controls/buttons/ComponentAlpha.h"
 #include "controls/menus/BuildMenuFromTable.h"
 
-LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle buttonStyle,
-                                     app::UiPrompts& prompts)
-    : juce::DrawableButton(name, buttonStyle), m_prompts(prompts)
+LUMDrawableButton::LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle buttonStyle)
+    : juce::DrawableButton(name, buttonStyle)
 {
 }
 
 LUMDrawableButton::~LUMDrawableButton()
 {
     stopTimer();
+}
+
+void LUMDrawableButton::SetMenu(std::unique_ptr<controls::MenuItemDef[]> table, app::UiPrompts& prompts)
+{
+    m_menuTable = std::move(table);
+    m_prompts = &prompts;
 }
 
 bool LUMDrawableButton::Accepts(const juce::ModifierKeys& mods) const
@@ -90,7 +95,7 @@ void LUMDrawableButton::focusGained(FocusChangeType cause)
 
 void LUMDrawableButton::clicked(const juce::ModifierKeys& mods)
 {
-    if (mods.isPopupMenu() && menuTable != nullptr)
+    if (mods.isPopupMenu() && m_menuTable != nullptr)
         ShowMenu();
     modalSeen = false;
     watchTicks = 0;
@@ -101,8 +106,8 @@ void LUMDrawableButton::clicked(const juce::ModifierKeys& mods)
 void LUMDrawableButton::ShowMenu()
 {
     juce::PopupMenu menu;
-    controls::BuildMenuFromTable(&menu, menuTable.get(), commandManager, {});
-    m_prompts.ShowMenu(menu, nullptr); // a command item runs its command through the manager
+    controls::BuildMenuFromTable(&menu, m_menuTable.get(), commandManager, {});
+    m_prompts->ShowMenu(menu, nullptr); // a command item runs its command through the manager
 }
 
 void LUMDrawableButton::timerCallback()

@@ -1,5 +1,5 @@
 #pragma once
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "controls/menus/MenuItemDef.h"
 #include "controls/ParamBinding.h"
@@ -7,16 +7,19 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // The image button: skin drawables per state, an optional caption label whose colour follows the mouse,
-// a choice of operating mouse buttons, per-state image opacity and a short watch after each click.
+// a choice of operating mouse buttons, per-state image opacity, a short watch after each click and, when given
+// one, a right-click menu.
 class LUMDrawableButton : public juce::DrawableButton,
                           public juce::Timer,
                           public skin::LUMResizableComponent,
                           public LUMEffectParam_Impl
 {
 public:
-    LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style,
-                      app::UiPrompts& prompts = appui::SystemPrompts());
+    LUMDrawableButton(const juce::String& name, juce::DrawableButton::ButtonStyle style);
     ~LUMDrawableButton() override;
+
+    // The right-click menu, ended by a table-end row, shown through prompts (which outlive the button).
+    void SetMenu(std::unique_ptr<controls::MenuItemDef[]> table, app::UiPrompts& prompts);
 
     // Whether a mouse event may operate the button (editable, and its mouse button enabled).
     bool Accepts(const juce::ModifierKeys& mods) const;
@@ -42,7 +45,6 @@ public:
     juce::Rectangle<int> captionArea;
     float captionFontSize = 10.0f;
     juce::Colour captionNormal { 0xFF000000 }, captionOver { 0xFF000000 }, captionDown { 0xFF000000 };
-    std::unique_ptr<controls::MenuItemDef[]> menuTable; // right-click menu, ended by a table-end row
     juce::ApplicationCommandManager* commandManager = nullptr; // not owned
     bool postOnRelease = false;
     bool useOpacity = false;
@@ -60,7 +62,9 @@ private:
     void SetCaptionColour(juce::Colour colour);
     void ShowMenu();
 
-    app::UiPrompts& m_prompts;
+    std::unique_ptr<controls::MenuItemDef[]> m_menuTable;
+    // Set with the menu.
+    app::UiPrompts* m_prompts = nullptr;
 };
 
 // A button made from the record: images, tooltip, accessibility label and opacities.

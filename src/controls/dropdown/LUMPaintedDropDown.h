@@ -1,5 +1,5 @@
 #pragma once
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
@@ -22,7 +22,7 @@ struct DropDownItem
 
 // The choice control: a skin panel with a caption label and a value label that opens a pop-up of its items
 // (list mode) or an in-place number editor (numeric mode). The user's choice is posted, never shown:
-// the owner confirms it with SetSelectedId.
+// the owner confirms it with SetSelectedId. The pop-up opens through the prompts given, which outlive the drop-down.
 class LUMPaintedDropDown : public juce::Component,
                            public juce::Label::Listener,
                            public juce::SettableTooltipClient,
@@ -32,7 +32,7 @@ class LUMPaintedDropDown : public juce::Component,
                            public WidgetText
 {
 public:
-    explicit LUMPaintedDropDown(app::UiPrompts& prompts = appui::SystemPrompts());
+    explicit LUMPaintedDropDown(app::UiPrompts& prompts);
     ~LUMPaintedDropDown() override;
 
     void SetCaptionLabel(const controls::LabelProps& props);

@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/PostedChange.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "controls/list/CellPool.h"
 #include "controls/list/ListChangeCode.h"
 #include "controls/list/ListDragState.h"
@@ -102,8 +102,8 @@ public:
     controls::ListDragState drag;
     // The selection flags and gesture state; options are copied in before each gesture.
     controls::ListSelectionModel selection;
-    // Where refused renames are reported.
-    app::UiPrompts* prompts = &appui::SystemPrompts();
+    // Where refused renames are reported; the owner of a list whose cells refuse names sets it.
+    app::UiPrompts* prompts = nullptr;
 
 private:
     // The content component: it paints the dividers and group outlines over the cells.

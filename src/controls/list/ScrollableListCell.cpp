@@ -1,5 +1,5 @@
 #include "controls/list/ScrollableListCell.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "controls/list/CellDragRules.h"
 #include "controls/list/ListChangeCode.h"
 #include "controls/list/LumScrollableListCtrl.h"
@@ -411,9 +411,9 @@ void ScrollableListCell::labelTextChanged(juce::Label*)
     if (reservedNames.contains(newName, true))
     {
         auto* list = FindList();
-        auto& prompts = list != nullptr && list->prompts != nullptr ? *list->prompts : appui::SystemPrompts();
-        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Warning",
-                            "This name is reserved.\nPlease enter a different name.", this);
+        jassert(list != nullptr && list->prompts != nullptr);
+        list->prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Warning",
+                                   "This name is reserved.\nPlease enter a different name.", this);
         editor.setText(newName, juce::dontSendNotification);
         editor.setVisible(true);
         editor.showEditor();

@@ -138,8 +138,8 @@ std::unique_ptr<paramctrl::KvDropDownCtrl> FcCsMidiDlg::MakeDropDown(const juce:
 {
     paramctrl::DropDownKindProps look;
     paramctrl::ReadDropDownCtrlProps(m_links.skin, &props, look);
-    auto dropDown =
-        paramctrl::CreateDropDownCtrl(look, m_links.prompts != nullptr ? *m_links.prompts : appui::SystemPrompts());
+    jassert(m_links.prompts != nullptr);
+    auto dropDown = paramctrl::CreateDropDownCtrl(look, *m_links.prompts);
     dropDown->setTopLeftPosition(at);
     dropDown->effectId = kGlobalEffect;
     dropDown->SetParamName(name);

@@ -116,8 +116,8 @@ void FcLayoutLinksDlg::ReadSkinWidgets()
                 continue;
             paramctrl::DropDownKindProps props;
             paramctrl::ReadDropDownCtrlProps(m_links.skin, look, props);
-            auto link = paramctrl::CreateDropDownCtrl(props, m_links.prompts != nullptr ? *m_links.prompts
-                                                                                        : appui::SystemPrompts());
+            jassert(m_links.prompts != nullptr);
+            auto link = paramctrl::CreateDropDownCtrl(props, *m_links.prompts);
             link->setTopLeftPosition(LinkPositionOf(*widget) + body);
             link->SetParamName(widget->getStringAttribute("label"));
             link->setWantsKeyboardFocus(true);

@@ -1,5 +1,5 @@
 #include "footctrl/editor/FcSwitchEditor.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
@@ -61,7 +61,8 @@ FcSwitchEditor::~FcSwitchEditor()
 
 app::UiPrompts& FcSwitchEditor::Prompts() const
 {
-    return appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    return *m_links.prompts;
 }
 
 void FcSwitchEditor::ShowEditor()

@@ -1,5 +1,4 @@
 #include "footctrl/perpreset/PPSwitchEditor.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelCommContext.h"
@@ -48,7 +47,8 @@ PPSwitchEditor::~PPSwitchEditor()
 
 app::UiPrompts& PPSwitchEditor::Prompts() const
 {
-    return appui::PromptsOr(m_services.prompts);
+    jassert(m_services.prompts != nullptr);
+    return *m_services.prompts;
 }
 
 void PPSwitchEditor::ShowEditor()

@@ -1,5 +1,5 @@
 #include "app/KvGlobalConfiguration.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
@@ -46,10 +46,11 @@ BarWidgetWiring WidgetWiringOf(ControlUnitContent& bar, const ControlBarLinks& l
 }
 
 ControlUnitContent::ControlUnitContent(const ControlBarLinks& links)
-    : KvComponentComm(BarCommContext(links)), m_links(links), m_prompts(appui::PromptsOr(links.prompts)),
+    : KvComponentComm(BarCommContext(links)), m_links(links), m_prompts(*links.prompts),
       m_settingsLink(SettingsLinkOf(links.settings)), m_blocks(device::CounterSupportOf(links.device), ClockOf(links)),
       m_widgets(WidgetWiringOf(*this, links))
 {
+    jassert(links.prompts != nullptr);
     m_context.settings = m_settingsLink.get();
     SetBlockValueQueries(&m_blockQueries);
     const juce::uint16 statusEffects[kStatusCount] = { 58, 59, 2, 1, 1 };

@@ -22,10 +22,10 @@ void KvTulvarChangeDlg::BuildLocationPicker(const ExchangeLinks& links)
     if (links.skin == nullptr)
         return;
     m_hasCabIcons = paramctrl::ReadCabPickerSettings(links.skin, m_cabIcons);
-    m_locationPicker = std::make_unique<PickerWindow>(getWidth(), getHeight(), "PickerWindowTulvarChange", links.skin);
+    m_locationPicker =
+        std::make_unique<PickerWindow>(getWidth(), getHeight(), "PickerWindowTulvarChange", links.skin, Prompts());
     if (links.clock != nullptr)
         m_locationPicker->SetClock(*links.clock);
-    m_locationPicker->SetPrompts(Prompts());
     m_locationPicker->SetConfiguration(links.settings);
     m_locationPicker->setAlwaysOnTop(true);
     addChildComponent(*m_locationPicker);

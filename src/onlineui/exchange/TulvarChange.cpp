@@ -1,5 +1,4 @@
 #include "onlineui/exchange/TulvarChange.h"
-#include "appui/JuceUiPrompts.h"
 #include "appui/ClipboardText.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
@@ -177,7 +176,8 @@ TulvarChange::~TulvarChange()
 
 app::UiPrompts& TulvarChange::Prompts() const
 {
-    return appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    return *m_links.prompts;
 }
 
 bool TulvarChange::SiteKnown()

@@ -1,5 +1,5 @@
 #include "panels/preferences/PrefsCabImport.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "controls/buttons/ImageButtonBuilder.h"
 #include "panels/preferences/ChoiceTables.h"
@@ -96,7 +96,8 @@ void PrefsCabImport::buttonClicked(juce::Button* button)
     for (const auto& choice : Choices())
         if (choice.button != nullptr && button == choice.button)
         {
-            auto& prompts = appui::PromptsOr(m_links.prompts);
+            jassert(m_links.prompts != nullptr);
+            auto& prompts = *m_links.prompts;
             if (const auto id = RunChoiceMenu(prompts, *choice.button, choice.table); id != 0)
                 m_links.settings->*choice.setting = static_cast<int>(id);
             return;

@@ -1,5 +1,5 @@
 #include "panels/preferences/PrefsGeneralContent.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/engine/MidiProcessing.h"
@@ -81,7 +81,8 @@ juce::Component* PrefsGeneralContent::FindWidget(const juce::String& name) const
 
 app::UiPrompts& PrefsGeneralContent::Prompts() const
 {
-    return appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    return *m_links.prompts;
 }
 
 std::vector<PrefsGeneralContent::Choice> PrefsGeneralContent::Choices() const

@@ -1,5 +1,5 @@
 #include "panels/preferences/PrefsWorkspaceContent.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/Launcher.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "app/SettingsLocations.h"
@@ -105,7 +105,8 @@ juce::Component* PrefsWorkspaceContent::FindWidget(const juce::String& name) con
 
 app::UiPrompts& PrefsWorkspaceContent::Prompts() const
 {
-    return appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    return *m_links.prompts;
 }
 
 std::vector<PrefsWorkspaceContent::Folder> PrefsWorkspaceContent::Folders() const

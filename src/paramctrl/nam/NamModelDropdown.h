@@ -21,7 +21,7 @@ public:
     static constexpr juce::int64 kMaxNamFileBytes = 16 * 1024 * 1024;
     static constexpr juce::int64 kMaxSyxFileBytes = 4 * 1024 * 1024;
 
-    explicit NamModelDropdown(app::UiPrompts& prompts = appui::SystemPrompts());
+    explicit NamModelDropdown(app::UiPrompts& prompts);
     ~NamModelDropdown() override;
 
     void paint(juce::Graphics& g) override;
@@ -72,6 +72,5 @@ private:
 };
 
 // A NAM drop-down of the record's look; never null.
-std::unique_ptr<NamModelDropdown> CreateNamModelDropdown(const DropDownKindProps& record,
-                                                         app::UiPrompts& prompts = appui::SystemPrompts());
+std::unique_ptr<NamModelDropdown> CreateNamModelDropdown(const DropDownKindProps& record, app::UiPrompts& prompts);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/parts/WidgetSlotLocation.h"
@@ -73,6 +72,5 @@ private:
 // A cab name label of the record's look; null when the record was never loaded from the skin.
 std::unique_ptr<CabNameLabel> CreateCabNameLabel(const controls::LabelProps& record,
                                                  device::KvDeviceManager* deviceManager,
-                                                 app::GlobalConfiguration* configuration,
-                                                 app::UiPrompts& prompts = appui::SystemPrompts());
+                                                 app::GlobalConfiguration* configuration, app::UiPrompts& prompts);
 }

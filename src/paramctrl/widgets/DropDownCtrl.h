@@ -11,7 +11,7 @@ namespace paramctrl
 class DropDownCtrl : public LUMPaintedDropDown
 {
 public:
-    explicit DropDownCtrl(app::UiPrompts& prompts = appui::SystemPrompts()) : LUMPaintedDropDown(prompts) {}
+    explicit DropDownCtrl(app::UiPrompts& prompts) : LUMPaintedDropDown(prompts) {}
     ~DropDownCtrl() override;
 
     void paint(juce::Graphics& g) override;
@@ -43,7 +43,7 @@ public:
         virtual void DropDownOpening(KvDropDownCtrl* dropDown) = 0;
     };
 
-    explicit KvDropDownCtrl(app::UiPrompts& prompts = appui::SystemPrompts()) : DropDownCtrl(prompts) {}
+    explicit KvDropDownCtrl(app::UiPrompts& prompts) : DropDownCtrl(prompts) {}
     ~KvDropDownCtrl() override;
 
     void visibilityChanged() override;
@@ -93,9 +93,7 @@ private:
 void StyleDropDown(DropDownCtrl& control, const DropDownKindProps& record);
 
 // A drop-down of the record's look for the picker's own choices.
-std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& record,
-                                                      app::UiPrompts& prompts = appui::SystemPrompts());
+std::unique_ptr<DropDownCtrl> CreatePlainDropDownCtrl(const DropDownKindProps& record, app::UiPrompts& prompts);
 // A parameter drop-down of the record's look; never null.
-std::unique_ptr<KvDropDownCtrl> CreateDropDownCtrl(const DropDownKindProps& record,
-                                                   app::UiPrompts& prompts = appui::SystemPrompts());
+std::unique_ptr<KvDropDownCtrl> CreateDropDownCtrl(const DropDownKindProps& record, app::UiPrompts& prompts);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
@@ -37,7 +36,7 @@ public:
     };
     static constexpr int kBlockCount = 8;
 
-    explicit GlobalBlockCtrl(const GlobalBlockCtrlProps& props, app::UiPrompts& prompts = appui::SystemPrompts());
+    explicit GlobalBlockCtrl(const GlobalBlockCtrlProps& props, app::UiPrompts& prompts);
     ~GlobalBlockCtrl() override;
 
     // The last request's code (0 before any) and its block index; the slot is not cleared.

@@ -1,5 +1,4 @@
 #include "setlists/perform/PerformCtrlsPanel.h"
-#include "appui/JuceUiPrompts.h"
 #include "app/OperationStatusCodes.h"
 #include "controls/LabelBuilder.h"
 #include "skin/SkinWidgets.h"
@@ -314,7 +313,8 @@ void PerformCtrlsPanel::CopySet(bool toGlobal)
 
 void PerformCtrlsPanel::ClearSet(bool global)
 {
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     const auto message = global ? "Clear Global Performance Controls?" : "Clear Per-Preset Performance Controls?";
     if (!prompts.AskOkCancel(app::UiPrompts::Icon::Info, "Corvane", message, "Yes", "Cancel", this))
         return;

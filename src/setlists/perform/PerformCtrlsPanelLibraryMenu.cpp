@@ -1,5 +1,5 @@
 #include "blockeditor/library/LibraryList.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "blockeditor/library/LibraryNameAnswer.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -53,7 +53,8 @@ void PerformCtrlsPanel::ShowLibraryMenu()
 {
     if (m_links.library == nullptr || m_links.libraryDialog == nullptr)
         return;
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     RunLibraryMenuItem(prompts.ShowMenu(BuildLibraryMenu(), m_libraryArrow.get()));
 }
 
@@ -96,7 +97,8 @@ void PerformCtrlsPanel::LibraryNameAccepted()
     request.pendingEffectId = kPerformPresetEffect;
     request.overwriteText = kOverwriteText;
     request.title = "Corvane";
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     if (blockeditor::library::AnswerLibraryName(*m_links.library, prompts, request, m_pendingLibraryBlock)
         == blockeditor::library::LibraryNameOutcome::KeepOpen)
     {

@@ -103,11 +103,10 @@ void SongDialogWidgets::Build(SongsModel& songs, SetListModel& setList, SetListT
     m_progressBar->progressValue = 1.0;
     m_progressBar->setBounds(m_skin.Of("progressBar"));
     m_dialog.addChildComponent(*m_progressBar);
-    m_songPicker =
-        std::make_unique<PickerWindow>(m_dialog.getWidth(), m_dialog.getHeight(), "SetListSongsPicker", pickerSkin);
+    m_songPicker = std::make_unique<PickerWindow>(m_dialog.getWidth(), m_dialog.getHeight(), "SetListSongsPicker",
+                                                  pickerSkin, prompts);
     if (clock != nullptr)
         m_songPicker->SetClock(*clock);
-    m_songPicker->SetPrompts(prompts);
     m_songPicker->SetConfiguration(settings);
     m_songPicker->setAlwaysOnTop(true);
     m_dialog.addChildComponent(*m_songPicker);

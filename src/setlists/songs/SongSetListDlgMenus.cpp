@@ -1,5 +1,5 @@
 #include "controls/menus/BuildMenuFromTable.h"
-#include "appui/JuceUiPrompts.h"
+#include "app/UiPrompts.h"
 #include "setlists/songs/SongSetListDlg.h"
 
 namespace setlists
@@ -28,7 +28,8 @@ bool Ask(app::UiPrompts& prompts, app::UiPrompts::Icon icon, const juce::String&
 
 app::UiPrompts& SongSetListDlg::Prompts() const
 {
-    return appui::PromptsOr(m_services.prompts);
+    jassert(m_services.prompts != nullptr);
+    return *m_services.prompts;
 }
 
 void SongSetListDlg::ShowSetlistsMenu()

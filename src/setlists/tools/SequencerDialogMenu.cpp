@@ -1,5 +1,4 @@
 #include "app/UiPrompts.h"
-#include "appui/JuceUiPrompts.h"
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -35,7 +34,8 @@ void SequencerDialog::ShowContextMenu(LUMEffectParam& control)
     edit.itemID = kEditModifierItem;
     edit.isEnabled = control.modifierAssignable != 0;
     menu.addItem(edit);
-    auto& prompts = appui::PromptsOr(m_links.prompts);
+    jassert(m_links.prompts != nullptr);
+    auto& prompts = *m_links.prompts;
     if (prompts.ShowMenu(menu, dynamic_cast<juce::Component*>(&control)) == kEditModifierItem)
         EditModifier(control);
 }
