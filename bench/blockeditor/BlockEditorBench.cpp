@@ -260,20 +260,33 @@ void OpenCompressorPage(benchmark::State& state)
 }
 BENCHMARK(OpenCompressorPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The Scene MIDI block, whose settings page is the fullest of the compiled-in layouts.
+juce::uint16 SceneMidiBlock()
+{
+    return static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(kestrel::kBlockTypeSceneMidi));
+}
+
+// Starts the editor against the emulated Kestrel with the Scene MIDI block in the preset and the reverb's page
+// open; false, the benchmark told, when it did not start.
+bool StartBesideTheFullestPage(benchmark::State& state, EditorOverEmulator& rig)
+{
+    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
+    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    if (rig.Start(SceneMidiBlock(), 0) && rig.Open(kReverb))
+        return true;
+    state.SkipWithError("the editor did not start against the emulated Kestrel");
+    return false;
+}
+
 // The fullest page of the compiled-in layouts: the Scene MIDI block's settings, 54 controls (sixteen drop-downs
 // and sixteen readouts of MIDI messages, their labels and buttons), opened until every value was asked for and
 // answered (under 8 ms).
 void OpenFullestPage(benchmark::State& state)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-    const auto sceneMidi = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(kestrel::kBlockTypeSceneMidi));
+    const auto sceneMidi = SceneMidiBlock();
     EditorOverEmulator rig;
-    if (!rig.Start(sceneMidi, 0) || !rig.Open(kReverb))
-    {
-        state.SkipWithError("the editor did not start against the emulated Kestrel");
+    if (!StartBesideTheFullestPage(state, rig))
         return;
-    }
     int controls = 0;
     for (auto _ : state)
     {
@@ -296,15 +309,10 @@ BENCHMARK(OpenFullestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // measured time, and each opening starts with nothing left to answer, as a click long after the last one does.
 void BuildFullestPage(benchmark::State& state)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-    const auto sceneMidi = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(kestrel::kBlockTypeSceneMidi));
+    const auto sceneMidi = SceneMidiBlock();
     EditorOverEmulator rig;
-    if (!rig.Start(sceneMidi, 0) || !rig.Open(kReverb))
-    {
-        state.SkipWithError("the editor did not start against the emulated Kestrel");
+    if (!StartBesideTheFullestPage(state, rig))
         return;
-    }
     int controls = 0;
     for (auto _ : state)
     {
