@@ -31,12 +31,11 @@ TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     ASSERT_TRUE(driver.WaitForValue(knob, "showing", "1", kStartLimitMs)) << "the Input's page never showed\n"
                                                                           << EditorLog();
 
-    // The knob takes keys once it is enabled and has the focus; its value and the device's follow each key. It
-    // shows the device's threshold once the page's read of it has come back, which can be after it is enabled.
+    // The knob takes keys once it is enabled and has the focus; its value and the device's follow each key.
     juce::String last;
     ASSERT_TRUE(driver.WaitForValue(knob, "enabled", "1", kStartLimitMs)) << "the knob never took input";
-    const auto before = DeviceWhenKnown({ "param", input, "0" });
-    ASSERT_TRUE(before.isNotEmpty());
+    const auto before = Device({ "param", input, "0" });
+    ASSERT_TRUE(before.isNotEmpty()) << "the device model has no threshold";
     const auto knobBefore = driver.Get(knob, "value");
     ActWhenReady({ "click", knob }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(knob, "focused", "1", kStartLimitMs)) << "a click left the knob without the keys";

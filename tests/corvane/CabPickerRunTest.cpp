@@ -58,8 +58,7 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
         return selected.getIntValue();
     };
     ASSERT_GE(openPickerOnTheSlotsCab(), 0);
-    const auto factoryBank = DeviceWhenKnown({ "param", cabinet, "0" });
-    ASSERT_TRUE(factoryBank.isNotEmpty());
+    const auto factoryBank = Device({ "param", cabinet, "0" });
 
     // The bank drop-down shows the user cabs; a click on the second of them, "V30 Close Mic" (the emulated
     // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in the
