@@ -285,11 +285,9 @@ TEST_F(DrivenFocusRun, AQuitWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRu
 
     ASSERT_EQ(kill(m_pid, SIGTERM), 0);
     ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "OK"));
-    const auto quitAsked = juce::Time::getMillisecondCounter();
-    ASSERT_TRUE(editortest::PollFor([&] { return !Running(); }, 4 * kQuitLimitMs))
-        << "OK did not let the editor quit; manager showing " << driver.Get(kList, "showing") << ", in front: "
-        << driver.Ask({ "message" }).values.joinIntoString(" | ") << "; its threads:\n"
+    ASSERT_TRUE(editortest::PollFor([&] { return !Running(); }, kQuitLimitMs))
+        << "OK did not let the editor quit; manager showing " << driver.Get(kList, "showing")
+        << ", in front: " << driver.Ask({ "message" }).values.joinIntoString(" | ") << "; its threads:\n"
         << ThreadStates() << log();
-    std::cout << "ended " << (juce::Time::getMillisecondCounter() - quitAsked) << " ms after OK\n";
     EXPECT_TRUE(WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0) << "the editor ended with status " << m_status;
 }
