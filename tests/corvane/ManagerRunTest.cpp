@@ -249,11 +249,11 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
-// The desktop asks the running editor to quit (the main window's close button and the end of the session both
-// come to the application's quit request; here it comes as SIGTERM) while Manage Presets holds a pending rename:
-// the manager asks first. Cancel keeps the editor running with the manager open and the rename pending, and tells
-// the player to close the manager; asked again, OK drops the rename and the editor quits.
-TEST_F(DrivenFocusRun, AQuitWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRunning)
+// The player closes the main window while Manage Presets holds a pending rename: the manager asks first. Cancel keeps
+// the editor running with the manager open and the rename pending, and tells the player to close the manager. Then
+// the desktop's session ends (SIGTERM, which comes to the same quit request): OK drops the rename and the editor
+// quits.
+TEST_F(DrivenFocusRun, ClosingWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRunning)
 {
     using namespace managerrun;
     juce::StringPairArray seed;
@@ -275,7 +275,7 @@ TEST_F(DrivenFocusRun, AQuitWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRu
     ASSERT_TRUE(driver.WaitForValue(Cell(cell), "numbercolour", kPendingColour, kStartLimitMs))
         << "the renamed preset never showed as pending: " << driver.Get(Cell(cell), "numbercolour");
 
-    ASSERT_EQ(kill(m_pid, SIGTERM), 0);
+    Act({ "click", "mainWindowClose" });
     ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "Cancel"));
     ASSERT_TRUE(AnswerMessage("Please close Manage Presets/Cabs/NAM before exiting the application.", "OK"));
     EXPECT_EQ(driver.Get(kList, "showing"), "1") << "Cancel closed the manager";
