@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "manager/ChangeGlyphs.h"
 #include "app/AppCommandIds.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "app/LanguageManager.h"
@@ -129,6 +130,9 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.look.dividerWidth = v.columnDividerWidth;
     if (!v.hasPendingColor && v.redDot.isValid())
         list.look.SetCellImage(v.redDot);
+    // Each cell leads with the room its change mark is drawn in, so neither the mark nor the selection's accent
+    // bar lies over the slot's number.
+    list.grid.imageAreaWidth = kChangeGlyphSize + 6;
     list.SetCellColours(v.mouseOverColor, v.selectionColor, v.overlappingColor);
     StyleFocusAwareSelection(list, v);
     list.look.badgeFontEnabled = v.badgeFontSize > 0.0f;
