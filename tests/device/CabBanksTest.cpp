@@ -160,7 +160,10 @@ TEST_F(CabImport, RefusedOrDroppedUploadFailsWithTheAlertAndKeepsTheName)
         else
             Device().Faults().dropReplies = true;
         ASSERT_TRUE(Import());
-        ASSERT_TRUE(RunToEnd(device::OP_IMPORT_USER_CAB, [] { return true; }));
+        // Only the silent device needs the clock moved on to its time-out: moving it while the refusal is on
+        // its way would time the upload out before the answer arrives.
+        ASSERT_TRUE(refuse ? RunToEnd(device::OP_IMPORT_USER_CAB)
+                           : RunToEnd(device::OP_IMPORT_USER_CAB, [] { return true; }));
         EXPECT_EQ(manager->Operations().Get(device::OP_IMPORT_USER_CAB).m_result, app::kStateMachineFailed);
         ASSERT_EQ(prompts.shown.size(), 1u);
         // A refusal is the device's answer, told in its words; a silent device is the time-out.
