@@ -63,6 +63,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
 {
     jassert(links.prompts != nullptr);
     SetupTitleBar();
+    NameCloseButton();
     setColour(juce::ResizableWindow::backgroundColourId, juce::Colours::black);
     setResizable(true, true);
 
@@ -186,8 +187,6 @@ void MainAppWindow::SetupTitleBar()
         return;
     if (look->m_titleBarHeight > 0)
         setTitleBarHeight(look->m_titleBarHeight);
-    if (auto* close = getCloseButton())
-        close->setComponentID("mainWindowClose");
     juce::Button* buttons[] = { look->m_netbookButton.get(), look->m_settingsButton.get(), look->m_pauseButton.get() };
     for (auto* button : buttons)
     {
@@ -219,6 +218,19 @@ void MainAppWindow::resized()
         if (auto* netbook = look->m_netbookButton.get())
             netbook->setTopLeftPosition(contentWidth + look->m_netbookButtonX, netbook->getY());
     juce::DocumentWindow::resized();
+}
+
+// The look makes the title bar's buttons anew: the close button keeps the ID the editor's runs find it by.
+void MainAppWindow::lookAndFeelChanged()
+{
+    juce::DocumentWindow::lookAndFeelChanged();
+    NameCloseButton();
+}
+
+void MainAppWindow::NameCloseButton()
+{
+    if (auto* close = getCloseButton())
+        close->setComponentID("mainWindowClose");
 }
 
 void MainAppWindow::closeButtonPressed()

@@ -94,12 +94,14 @@ public:
     void resized() override;
     void focusGained(FocusChangeType cause) override;
     void paintOverChildren(juce::Graphics& g) override;
+    void lookAndFeelChanged() override;
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     void SetupTitleBar();
+    void NameCloseButton();
     // Shows the menu bar below the title bar; the window grows by its height, so the content keeps its natural
     // size below it (a restored window keeps its place and takes the content's aspect with the new frame).
     void SetMenuBar(juce::MenuBarModel* model);
