@@ -70,7 +70,10 @@ struct FakeEffects : comm::CommEffectModel
         definition = it->second;
         return true;
     }
-    comm::ParamChannelValue GetChannelParamValue(juce::uint16, juce::uint16, int) const override { return current; }
+    std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16, juce::uint16, int) const override
+    {
+        return current;
+    }
     // Stands in for the effect model's value rules: a parameter it knows gets the integer value kRuledInteger and
     // the command and model of the reply are kept.
     void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const override
@@ -86,7 +89,7 @@ struct FakeEffects : comm::CommEffectModel
     }
 
     std::map<std::pair<int, int>, comm::ParamDefinitionInfo> definitions;
-    comm::ParamChannelValue current { 0.25f, 3 };
+    std::optional<comm::ParamChannelValue> current = comm::ParamChannelValue { 0.25f, 3 };
     juce::MemoryBlock definitionBytes;
     mutable std::vector<std::pair<juce::uint32, int>> ruledCommands;
 };
@@ -95,7 +98,12 @@ class RecordingComm : public KvComponentComm
 {
 public:
     using KvComponentComm::KvComponentComm;
-    void OnParamValue(const ParamValueEntry& entry) override { values.push_back(entry); }
+    void OnParamValue(const ParamValueEntry& entry) override
+    {
+        values.push_back(entry);
+        if (storesInto != nullptr)
+            storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
+    }
     void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
     void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
     void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
@@ -106,6 +114,8 @@ public:
         blockBytes = bytes.getSize();
     }
 
+    // The effect model each value told is stored in, as a block page stores its replies; none when null.
+    FakeEffects* storesInto = nullptr;
     std::vector<ParamValueEntry> values;
     std::vector<juce::uint32> statuses;
     std::vector<juce::uint32> arg2s;
@@ -274,6 +284,61 @@ TEST_F(RequestMixIn, ChangesOfOneParameterUnder100MsFormOneUndoStep)
     ASSERT_EQ(sent.size(), 5 + 5);
     EXPECT_EQ(Decoded(sent.getLast()).commandId, 82u);
     EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.25f) << "undone to the value from before the drag";
+}
+
+// A change to a parameter whose value the effect model does not hold yet (a page whose reads are still unanswered)
+// reads the value ahead of the change: undone, it sets the value the device answered, and nothing when the device
+// never answered (any value set back would be a guess).
+TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
+{
+    const struct
+    {
+        const char* name;
+        bool answered;
+    } cases[] = { { "read answered", true }, { "read unanswered", false } };
+    comm->storesInto = &effects;
+    bool answerReads = true;
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawDataSize() <= 5 || sent.getRawData()[5] != 0x01)
+            return;
+        const auto r = Decoded(sent);
+        if (r.commandId != comm::CommandIds::kGetValue)
+            backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, r.arg3));
+        else if (answerReads)
+            backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, Bits(0.6f)));
+    });
+    int sentBefore = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        answerReads = c.answered;
+        effects.current.reset();
+        juce::UndoManager undo;
+        comm->SetParameter({ 5, 7, 82, 0.9f }, false, &undo);
+        if (!c.answered)
+        {
+            ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == sentBefore + 1; }));
+            clock.Advance(KvComponentComm::requestTimeoutMs + 1);
+        }
+        WaitUntilAllEnded();
+        comm->PollTransactions();
+        auto sent = backend->SentMessages();
+        ASSERT_EQ(sent.size(), sentBefore + 2);
+        EXPECT_EQ(Decoded(sent[sentBefore]).commandId, comm::CommandIds::kGetValue) << "the value is read first";
+        EXPECT_FLOAT_EQ(ValueOf(sent[sentBefore + 1]), 0.9f);
+
+        ASSERT_TRUE(undo.undo());
+        WaitUntilAllEnded();
+        comm->PollTransactions();
+        sent = backend->SentMessages();
+        ASSERT_EQ(sent.size(), sentBefore + (c.answered ? 3 : 2));
+        if (c.answered)
+        {
+            EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+            EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "undone to the value the device held";
+        }
+        sentBefore = sent.size();
+    }
 }
 
 TEST_F(RequestMixIn, EnumeratedParameterUndoesWithItsCommandAndIntegerValue)

@@ -9,6 +9,7 @@
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/FloatWord.h"
 #include "comm/wire/SysExFunction.h"
+#include <algorithm>
 
 namespace comm
 {
@@ -115,9 +116,9 @@ SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint
     return SendMessage(message);
 }
 
-void KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
+SysExTransaction* KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
+    return SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
 }
 
 void KvComponentComm::QueryBlockValues()
@@ -210,6 +211,24 @@ void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce
         SendOrQueue(request, m_slots[0]);
     else
         SendAndOccupy(request, m_slots[0]);
+}
+
+void KvComponentComm::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId,
+                                      const ParameterAction::StepStart& start)
+{
+    if (const auto* read = SendFixedCommand(CommandIds::kGetValue, effectId, parameterId))
+        m_startReads.push_back({ read, effectId, parameterId, start });
+}
+
+void KvComponentComm::TakeStartOfStep(const SysExTransaction* transaction)
+{
+    const auto read = std::find_if(m_startReads.begin(), m_startReads.end(),
+                                   [transaction](const StartRead& pending) { return pending.read == transaction; });
+    if (read == m_startReads.end())
+        return;
+    if (const auto start = read->start.lock())
+        *start = ParameterAction::HeldValueRequest(*this, read->effectId, read->parameterId);
+    m_startReads.erase(read);
 }
 
 void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
@@ -349,6 +368,7 @@ void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
     for (auto& slot : m_slots)
         if (slot.inFlight == transaction)
             slot.inFlight = nullptr;
+    TakeStartOfStep(transaction);
 }
 
 void KvComponentComm::HandleEnded(const EndedRequest& ended)

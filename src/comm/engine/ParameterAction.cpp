@@ -13,43 +13,43 @@ bool SetsAValueOfItsOwn(juce::uint32 commandId)
 }
 
 ParameterAction::ParameterAction(KvComponentComm* target_, const ParamSetRequest& request_, bool coalesce_,
-                                 juce::uint32 undoCommand_, float undoValue_, juce::int64 timeStampMs_)
-    : target(target_), request(request_), coalesce(coalesce_), undoCommand(undoCommand_), undoValue(undoValue_),
-      timeStampMs(timeStampMs_)
+                                 StepStart start_, juce::int64 timeStampMs_)
+    : target(target_), request(request_), coalesce(coalesce_), start(std::move(start_)), timeStampMs(timeStampMs_)
 {
 }
 
-ParamSetRequest ParameterAction::HeldValueRequest(const KvComponentComm& target, juce::uint16 effectId,
-                                                  juce::uint16 parameterId)
+std::optional<ParamSetRequest> ParameterAction::HeldValueRequest(const KvComponentComm& target, juce::uint16 effectId,
+                                                                 juce::uint16 parameterId)
 {
     const auto& context = target.m_context;
+    auto* effects = context.effects;
+    if (effects == nullptr)
+        return std::nullopt;
     int channel = 0;
     if (context.device != nullptr && !context.device->GetBlockChannel(effectId, channel))
         channel = 0;
+    const auto current = effects->GetChannelParamValue(effectId, parameterId, channel);
+    if (!current.has_value())
+        return std::nullopt;
 
-    ParamSetRequest held { effectId, parameterId, KvComponentComm::valueCommand, 0.0f };
-    if (auto* effects = context.effects)
-    {
-        const auto current = effects->GetChannelParamValue(effectId, parameterId, channel);
-        ParamDefinitionInfo definition;
-        if (effects->FindParamDef(effectId, parameterId, definition) && definition.valueTextCount > 0)
-        {
-            held.commandId = CommandIds::kSetValue;
-            held.value = (float) current.integerValue;
-        }
-        else
-            held.value = current.value;
-    }
-    return held;
+    ParamDefinitionInfo definition;
+    if (effects->FindParamDef(effectId, parameterId, definition) && definition.valueTextCount > 0)
+        return ParamSetRequest { effectId, parameterId, CommandIds::kSetValue, (float) current->integerValue };
+    return ParamSetRequest { effectId, parameterId, KvComponentComm::valueCommand, current->value };
 }
 
 void ParameterAction::Record(KvComponentComm& target, const ParamSetRequest& request, bool coalesce,
                              juce::UndoManager& undoManager)
 {
-    const auto before = HeldValueRequest(target, request.effectId, request.parameterId);
+    auto start = std::make_shared<std::optional<ParamSetRequest>>(
+        HeldValueRequest(target, request.effectId, request.parameterId));
+    // Read ahead of the change, the device answers with the value it held before it: the reply is handled before
+    // the change's own.
+    if (!start->has_value())
+        target.ReadStartOfStep(request.effectId, request.parameterId, start);
     const auto& context = target.m_context;
     const auto nowMs = (context.clock != nullptr ? *context.clock : app::Clock::System()).NowMs();
-    auto action = std::make_unique<ParameterAction>(&target, request, coalesce, before.commandId, before.value, nowMs);
+    auto action = std::make_unique<ParameterAction>(&target, request, coalesce, std::move(start), nowMs);
     auto& last = target.m_lastAction;
     // Within a gesture of the player every change joins the step the gesture began.
     if (!target.m_undoGesture && !action->JoinsStepOf(last))
@@ -57,8 +57,6 @@ void ParameterAction::Record(KvComponentComm& target, const ParamSetRequest& req
     last.target = action->target;
     last.request = action->request;
     last.coalesce = action->coalesce;
-    last.undoCommand = action->undoCommand;
-    last.undoValue = action->undoValue;
     last.timeStampMs = action->timeStampMs;
     undoManager.perform(action.release());
 }
@@ -79,7 +77,10 @@ bool ParameterAction::undo()
     // had reached when it was first undone.
     if (!redo.has_value() && !SetsAValueOfItsOwn(request.commandId))
         redo = HeldValueRequest(*target, request.effectId, request.parameterId);
-    target->SetParameter({ request.effectId, request.parameterId, undoCommand, undoValue }, false, nullptr);
+    // A step whose start the device never told (its read failed or went with its page) leaves the parameter where
+    // it is: any value set back would be a guess.
+    if (start != nullptr && start->has_value())
+        target->SetParameter(**start, false, nullptr);
     return true;
 }
 
