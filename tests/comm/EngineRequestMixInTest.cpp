@@ -3,6 +3,7 @@
 #include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
 #include <map>
+#include <optional>
 
 using comm::CommandRecord;
 using comm::KvComponentComm;
@@ -132,8 +133,8 @@ protected:
     {
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         EXPECT_TRUE(OpenDefaultPorts());
-        comm =
-            std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock });
+        comm = std::make_unique<RecordingComm>(
+            comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock, &prompts });
     }
     ~RequestMixIn() override { comm.reset(); }
 
@@ -163,6 +164,7 @@ protected:
 
     FakeSettings settings;
     FakeEffects effects;
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<RecordingComm> comm;
 };
 }
@@ -287,16 +289,29 @@ TEST_F(RequestMixIn, ChangesOfOneParameterUnder100MsFormOneUndoStep)
 }
 
 // A change to a parameter whose value the effect model does not hold yet (a page whose reads are still unanswered)
-// reads the value ahead of the change: undone, it sets the value the device answered, and nothing when the device
-// never answered (any value set back would be a guess).
+// reads the value ahead of the change: undone, it sets the value the device answered, from the owner's effect model
+// or, when the owner keeps no values, from the answer itself; undone before the answer is taken, it sets it once it
+// is. When the device never answers, the change still goes out, the undo sets nothing (any value would be a guess)
+// and the player is told.
 TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
 {
     const struct
     {
         const char* name;
         bool answered;
-    } cases[] = { { "read answered", true }, { "read unanswered", false } };
-    comm->storesInto = &effects;
+        bool ownerKeepsValues;
+        bool undoneBeforeTheAnswerIsTaken;
+        bool redoneBeforeTheAnswerIsTaken;
+        std::optional<float> lastSent; // after the change, what the undo (or the redo) sent
+        bool told;
+    } cases[] = {
+        { "answered", true, true, false, false, 0.6f, false },
+        { "answered to an owner that keeps no values", true, false, false, false, 0.6f, false },
+        { "undone before the answer is taken", true, true, true, false, 0.6f, false },
+        { "undone and redone before the answer is taken", true, true, true, true, 0.9f, false },
+        { "unanswered", false, true, false, false, std::nullopt, true },
+        { "undone before the read went unanswered", false, true, true, false, std::nullopt, true },
+    };
     bool answerReads = true;
     backend->SetResponder([&](const juce::MidiMessage& sent) {
         if (sent.getRawDataSize() <= 5 || sent.getRawData()[5] != 0x01)
@@ -312,7 +327,9 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
     {
         SCOPED_TRACE(c.name);
         answerReads = c.answered;
+        comm->storesInto = c.ownerKeepsValues ? &effects : nullptr;
         effects.current.reset();
+        prompts.shown.clear();
         juce::UndoManager undo;
         comm->SetParameter({ 5, 7, 82, 0.9f }, false, &undo);
         if (!c.answered)
@@ -321,24 +338,68 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
             clock.Advance(KvComponentComm::requestTimeoutMs + 1);
         }
         WaitUntilAllEnded();
-        comm->PollTransactions();
         auto sent = backend->SentMessages();
-        ASSERT_EQ(sent.size(), sentBefore + 2);
+        ASSERT_EQ(sent.size(), sentBefore + 2) << "the change goes out after the read, answered or not";
         EXPECT_EQ(Decoded(sent[sentBefore]).commandId, comm::CommandIds::kGetValue) << "the value is read first";
         EXPECT_FLOAT_EQ(ValueOf(sent[sentBefore + 1]), 0.9f);
 
-        ASSERT_TRUE(undo.undo());
+        if (c.undoneBeforeTheAnswerIsTaken)
+        {
+            ASSERT_TRUE(undo.undo());
+            if (c.redoneBeforeTheAnswerIsTaken)
+            {
+                ASSERT_TRUE(undo.redo());
+            }
+        }
+        comm->PollTransactions();
+        if (!c.undoneBeforeTheAnswerIsTaken)
+        {
+            ASSERT_TRUE(undo.undo());
+        }
         WaitUntilAllEnded();
         comm->PollTransactions();
         sent = backend->SentMessages();
-        ASSERT_EQ(sent.size(), sentBefore + (c.answered ? 3 : 2));
-        if (c.answered)
+        ASSERT_EQ(sent.size(), sentBefore + (c.lastSent.has_value() ? 3 : 2));
+        if (c.lastSent.has_value())
         {
             EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
-            EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "undone to the value the device held";
+            EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), *c.lastSent);
         }
+        EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "whether the player is told the change stays";
         sentBefore = sent.size();
     }
+}
+
+// A drag of a parameter whose value the effect model does not hold yet is one step that starts where the drag did:
+// undone before the device's answers are taken, it ends at the value from before the drag, not at one it passed.
+TEST_F(RequestMixIn, ADragOfAValueNotYetReadIsUndoneToTheValueFromBeforeIt)
+{
+    // The device answers a read with the value it holds, which each set changes.
+    float held = 0.6f;
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawDataSize() <= 5 || sent.getRawData()[5] != 0x01)
+            return;
+        const auto r = Decoded(sent);
+        if (r.commandId != comm::CommandIds::kGetValue)
+            std::memcpy(&held, &r.arg3, 4);
+        backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, Bits(held)));
+    });
+    comm->storesInto = &effects;
+    effects.current.reset();
+    juce::UndoManager undo;
+    for (const float value : { 0.7f, 0.8f, 0.9f })
+        comm->SetParameter({ 5, 7, 82, value }, false, &undo);
+    WaitUntilAllEnded();
+
+    ASSERT_TRUE(undo.undo());
+    comm->PollTransactions();
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    const auto sent = backend->SentMessages();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+    EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "the device is back at the value from before the drag";
+    EXPECT_FALSE(undo.canUndo());
 }
 
 TEST_F(RequestMixIn, EnumeratedParameterUndoesWithItsCommandAndIntegerValue)

@@ -10,6 +10,7 @@
 #include "comm/wire/FloatWord.h"
 #include "comm/wire/SysExFunction.h"
 #include <algorithm>
+#include <utility>
 
 namespace comm
 {
@@ -217,24 +218,54 @@ void KvComponentComm::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parame
                                       const ParameterAction::StepStart& start)
 {
     if (const auto* read = SendFixedCommand(CommandIds::kGetValue, effectId, parameterId))
+    {
+        start->reading = true;
         m_startReads.push_back({ read, effectId, parameterId, start });
+    }
 }
 
-void KvComponentComm::TakeStartOfStep(const SysExTransaction* transaction)
+void KvComponentComm::TakeStartOfStep(SysExTransaction* transaction)
 {
-    const auto read = std::find_if(m_startReads.begin(), m_startReads.end(),
-                                   [transaction](const StartRead& pending) { return pending.read == transaction; });
-    if (read == m_startReads.end())
+    const auto pending = std::find_if(m_startReads.begin(), m_startReads.end(),
+                                      [transaction](const StartRead& read) { return read.read == transaction; });
+    if (pending == m_startReads.end())
         return;
-    if (const auto start = read->start.lock())
-        *start = ParameterAction::HeldValueRequest(*this, read->effectId, read->parameterId);
-    m_startReads.erase(read);
+    const auto read = *pending;
+    m_startReads.erase(pending);
+    const auto start = read.start.lock();
+    if (start == nullptr)
+        return;
+    start->reading = false;
+    // The value the owner stored from the answer, with its own reading of it; the answer itself when the owner
+    // keeps no values (an effect model it lacks, or one that does not take this parameter).
+    start->value = ParameterAction::HeldValueRequest(*this, read.effectId, read.parameterId);
+    if (!start->value.has_value())
+        if (const auto answer = ReadValueReply({ transaction, transaction->GetState() }))
+            start->value = ParameterAction::SetBackRequest(*this, read.effectId, read.parameterId,
+                                                           { answer->entry.value, answer->entry.integerValue });
+    if (!std::exchange(start->undoWaits, false))
+        return;
+    if (start->value.has_value())
+        SetParameter(*start->value, false, nullptr);
+    else
+        TellStepNotUndone();
+}
+
+void KvComponentComm::TellStepNotUndone() const
+{
+    auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::Headless();
+    prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Undo",
+                        "The Kestrel did not say what the value was before this change, so the change cannot be "
+                        "undone: the value stays as it is.",
+                        {});
 }
 
 void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
 {
     undoManager.beginNewTransaction();
     m_undoGesture = true;
+    // The gesture's first change starts a step of its own, however soon after the last one it comes.
+    m_lastAction.request = {};
 }
 
 void KvComponentComm::EndUndoGesture()

@@ -175,12 +175,14 @@ private:
         const SysExTransaction* read = nullptr;
         juce::uint16 effectId = 0;
         juce::uint16 parameterId = 0;
-        std::weak_ptr<std::optional<ParamSetRequest>> start;
+        std::weak_ptr<ParameterAction::Start> start;
     };
     // Reads the parameter's value and its text from the device: once the owner has handled the reply, the value
-    // the effect model holds is the step's start (none when the read failed).
+    // it tells is the step's start (none when the read failed), and an undo that waited for it sets it.
     void ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId, const ParameterAction::StepStart& start);
-    void TakeStartOfStep(const SysExTransaction* transaction);
+    void TakeStartOfStep(SysExTransaction* transaction);
+    // Tells the player that undoing a step left the parameter as it was: the device never told where it started.
+    void TellStepNotUndone() const;
     std::vector<StartRead> m_startReads;
 
     // Records the undo steps: reads the context and keeps the last step.
