@@ -686,6 +686,41 @@ TEST_F(EditorPanel, QuickKeyStepsUndoneAndRedoneEndAtTheValueTheyReached)
         << EmulatorValue(first, knob->paramId, channel) << " instead of " << reached;
 }
 
+// A knob turned while the page still waits for the device's values is undone to the value the device held, never to
+// one the editor had not read yet.
+TEST_F(EditorPanel, AKnobTurnedBeforeThePageHasItsValueIsUndoneToTheDevicesValue)
+{
+    const auto first = blockeditortest::FirstBlockOfPreset(*manager);
+    ASSERT_NE(first, 0);
+    auto& faults = Device().Faults();
+    faults.holdReplies = true;
+    editor->SelectBlock(first, true);
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    const int channel = editor->GetChannel();
+    // The device takes its requests one at a time and holds its answer to the first, the block's change counter:
+    // the page's reads, still waiting, find this value.
+    constexpr float held = 0.5f;
+    SetEmulatorValue(first, knob->paramId, channel, held);
+    auto& undo = editor->GetUndoManager();
+    undo.clearUndoHistory();
+    effects::ChannelParamValue unread;
+    ASSERT_FALSE(effects.GetChannelValue(first, knob->paramId, static_cast<std::uint32_t>(channel), unread))
+        << "the editor has the value already";
+
+    knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+    knob->dispatchPendingMessages();
+    editor->PollTransactions();
+    ASSERT_TRUE(undo.canUndo()) << "the turn is a step before the device has answered anything";
+    faults.holdReplies = false;
+    ASSERT_TRUE(RefreshUntil(
+        [&] { return EmulatorValue(first, knob->paramId, channel) > held + 1e-4f && editor->GetPending().empty(); }));
+
+    ASSERT_TRUE(undo.undo());
+    EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - held) < 1e-4f; }))
+        << EmulatorValue(first, knob->paramId, channel) << " instead of " << held;
+}
+
 // The Settings page's Bypass button lies inside the page's field, clear of every other control of the page, and
 // bypasses the block: the device bypasses it in the current scene, and the button shows it bypassed.
 TEST_F(EditorPanel, TheSettingsPagesBypassButtonSitsInThePageAndBypassesTheBlock)

@@ -9,11 +9,23 @@ namespace
 {
 constexpr juce::uint16 kAmpEffect = 58;
 
+// An effect model that holds the same value for every parameter, the value an undo sets back.
+struct HeldValues : comm::CommEffectModel
+{
+    bool FindParamDef(juce::uint16, juce::uint16, comm::ParamDefinitionInfo&) const override { return false; }
+    std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16, juce::uint16, int) const override
+    {
+        return comm::ParamChannelValue { 0.5f, 0 };
+    }
+    void ApplyValueRules(juce::uint32, int, comm::ParamValueEntry&) const override {}
+    void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock&) override {}
+};
+
 // Keeps every parameter set instead of sending it; an undoable step sends its set, and its undo, through here.
 class RecordingRequests : public comm::KvComponentComm
 {
 public:
-    RecordingRequests() : comm::KvComponentComm(comm::CommContext {}) {}
+    explicit RecordingRequests(HeldValues& held) : comm::KvComponentComm(comm::CommContext { nullptr, &held }) {}
 
     void SetParameter(const comm::ParamSetRequest& request, bool, juce::UndoManager* undo) override
     {
@@ -39,7 +51,8 @@ public:
 class ParamSenderSets : public ::testing::Test
 {
 protected:
-    RecordingRequests requests;
+    HeldValues held;
+    RecordingRequests requests { held };
     juce::UndoManager undo;
     ParamSender sender { requests, undo };
     SenderWidget widget;

@@ -3,6 +3,7 @@
 #include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
 #include <map>
+#include <optional>
 
 using comm::CommandRecord;
 using comm::KvComponentComm;
@@ -70,7 +71,10 @@ struct FakeEffects : comm::CommEffectModel
         definition = it->second;
         return true;
     }
-    comm::ParamChannelValue GetChannelParamValue(juce::uint16, juce::uint16, int) const override { return current; }
+    std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16, juce::uint16, int) const override
+    {
+        return current;
+    }
     // Stands in for the effect model's value rules: a parameter it knows gets the integer value kRuledInteger and
     // the command and model of the reply are kept.
     void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const override
@@ -86,7 +90,7 @@ struct FakeEffects : comm::CommEffectModel
     }
 
     std::map<std::pair<int, int>, comm::ParamDefinitionInfo> definitions;
-    comm::ParamChannelValue current { 0.25f, 3 };
+    std::optional<comm::ParamChannelValue> current = comm::ParamChannelValue { 0.25f, 3 };
     juce::MemoryBlock definitionBytes;
     mutable std::vector<std::pair<juce::uint32, int>> ruledCommands;
 };
@@ -95,7 +99,12 @@ class RecordingComm : public KvComponentComm
 {
 public:
     using KvComponentComm::KvComponentComm;
-    void OnParamValue(const ParamValueEntry& entry) override { values.push_back(entry); }
+    void OnParamValue(const ParamValueEntry& entry) override
+    {
+        values.push_back(entry);
+        if (storesInto != nullptr)
+            storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
+    }
     void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
     void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
     void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
@@ -106,6 +115,8 @@ public:
         blockBytes = bytes.getSize();
     }
 
+    // The effect model each value told is stored in, as a block page stores its replies; none when null.
+    FakeEffects* storesInto = nullptr;
     std::vector<ParamValueEntry> values;
     std::vector<juce::uint32> statuses;
     std::vector<juce::uint32> arg2s;
@@ -122,8 +133,8 @@ protected:
     {
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         EXPECT_TRUE(OpenDefaultPorts());
-        comm =
-            std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock });
+        comm = std::make_unique<RecordingComm>(
+            comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock, &prompts });
     }
     ~RequestMixIn() override { comm.reset(); }
 
@@ -153,6 +164,7 @@ protected:
 
     FakeSettings settings;
     FakeEffects effects;
+    app::ScriptedUiPrompts prompts;
     std::unique_ptr<RecordingComm> comm;
 };
 }
@@ -274,6 +286,120 @@ TEST_F(RequestMixIn, ChangesOfOneParameterUnder100MsFormOneUndoStep)
     ASSERT_EQ(sent.size(), 5 + 5);
     EXPECT_EQ(Decoded(sent.getLast()).commandId, 82u);
     EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.25f) << "undone to the value from before the drag";
+}
+
+// A change to a parameter whose value the effect model does not hold yet (a page whose reads are still unanswered)
+// reads the value ahead of the change: undone, it sets the value the device answered, from the owner's effect model
+// or, when the owner keeps no values, from the answer itself; undone before the answer is taken, it sets it once it
+// is. When the device never answers, the change still goes out, the undo sets nothing (any value would be a guess)
+// and the player is told.
+TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
+{
+    const struct
+    {
+        const char* name;
+        bool answered;
+        bool ownerKeepsValues;
+        bool undoneBeforeTheAnswerIsTaken;
+        bool redoneBeforeTheAnswerIsTaken;
+        std::optional<float> lastSent; // after the change, what the undo (or the redo) sent
+        bool told;
+    } cases[] = {
+        { "answered", true, true, false, false, 0.6f, false },
+        { "answered to an owner that keeps no values", true, false, false, false, 0.6f, false },
+        { "undone before the answer is taken", true, true, true, false, 0.6f, false },
+        { "undone and redone before the answer is taken", true, true, true, true, 0.9f, false },
+        { "unanswered", false, true, false, false, std::nullopt, true },
+        { "undone before the read went unanswered", false, true, true, false, std::nullopt, true },
+    };
+    bool answerReads = true;
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawDataSize() <= 5 || sent.getRawData()[5] != 0x01)
+            return;
+        const auto r = Decoded(sent);
+        if (r.commandId != comm::CommandIds::kGetValue)
+            backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, r.arg3));
+        else if (answerReads)
+            backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, Bits(0.6f)));
+    });
+    int sentBefore = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        answerReads = c.answered;
+        comm->storesInto = c.ownerKeepsValues ? &effects : nullptr;
+        effects.current.reset();
+        prompts.shown.clear();
+        juce::UndoManager undo;
+        comm->SetParameter({ 5, 7, 82, 0.9f }, false, &undo);
+        if (!c.answered)
+        {
+            ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == sentBefore + 1; }));
+            clock.Advance(KvComponentComm::requestTimeoutMs + 1);
+        }
+        WaitUntilAllEnded();
+        auto sent = backend->SentMessages();
+        ASSERT_EQ(sent.size(), sentBefore + 2) << "the change goes out after the read, answered or not";
+        EXPECT_EQ(Decoded(sent[sentBefore]).commandId, comm::CommandIds::kGetValue) << "the value is read first";
+        EXPECT_FLOAT_EQ(ValueOf(sent[sentBefore + 1]), 0.9f);
+
+        if (c.undoneBeforeTheAnswerIsTaken)
+        {
+            ASSERT_TRUE(undo.undo());
+            if (c.redoneBeforeTheAnswerIsTaken)
+            {
+                ASSERT_TRUE(undo.redo());
+            }
+        }
+        comm->PollTransactions();
+        if (!c.undoneBeforeTheAnswerIsTaken)
+        {
+            ASSERT_TRUE(undo.undo());
+        }
+        WaitUntilAllEnded();
+        comm->PollTransactions();
+        sent = backend->SentMessages();
+        ASSERT_EQ(sent.size(), sentBefore + (c.lastSent.has_value() ? 3 : 2));
+        if (c.lastSent.has_value())
+        {
+            EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+            EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), *c.lastSent);
+        }
+        EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "whether the player is told the change stays";
+        sentBefore = sent.size();
+    }
+}
+
+// A drag of a parameter whose value the effect model does not hold yet is one step that starts where the drag did:
+// undone before the device's answers are taken, it ends at the value from before the drag, not at one it passed.
+TEST_F(RequestMixIn, ADragOfAValueNotYetReadIsUndoneToTheValueFromBeforeIt)
+{
+    // The device answers a read with the value it holds, which each set changes.
+    float held = 0.6f;
+    backend->SetResponder([&](const juce::MidiMessage& sent) {
+        if (sent.getRawDataSize() <= 5 || sent.getRawData()[5] != 0x01)
+            return;
+        const auto r = Decoded(sent);
+        if (r.commandId != comm::CommandIds::kGetValue)
+            std::memcpy(&held, &r.arg3, 4);
+        backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, Bits(held)));
+    });
+    comm->storesInto = &effects;
+    effects.current.reset();
+    juce::UndoManager undo;
+    for (const float value : { 0.7f, 0.8f, 0.9f })
+        comm->SetParameter({ 5, 7, 82, value }, false, &undo);
+    WaitUntilAllEnded();
+
+    ASSERT_TRUE(undo.undo());
+    comm->PollTransactions();
+    WaitUntilAllEnded();
+    comm->PollTransactions();
+    const auto sent = backend->SentMessages();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+    EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "the device is back at the value from before the drag";
+    EXPECT_FALSE(undo.canUndo());
 }
 
 TEST_F(RequestMixIn, EnumeratedParameterUndoesWithItsCommandAndIntegerValue)

@@ -1,6 +1,5 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
-#include <cmath>
 
 using editortest::DrivenFocusRun;
 
@@ -32,19 +31,12 @@ TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
     ASSERT_TRUE(driver.WaitForValue(knob, "showing", "1", kStartLimitMs)) << "the Input's page never showed\n"
                                                                           << EditorLog();
 
-    // The knob takes keys once it is enabled and has the focus; its value and the device's follow each key. The
-    // page's read of the threshold can come back after the knob is enabled, and until then the editor holds 0 for
-    // it: the turn waits for the factory preset's threshold, which is not 0, the value Ctrl+Z goes back to.
+    // The knob takes keys once it is enabled and has the focus; its value and the device's follow each key. It
+    // shows the device's threshold once the page's read of it has come back, which can be after it is enabled.
     juce::String last;
     ASSERT_TRUE(driver.WaitForValue(knob, "enabled", "1", kStartLimitMs)) << "the knob never took input";
-    ASSERT_TRUE(driver.Poll(
-        [&] {
-            last = Device({ "param", input, "0" });
-            return last.isNotEmpty() && std::abs(last.getFloatValue()) > 1e-6f;
-        },
-        kStartLimitMs))
-        << "the editor never read the threshold (holds " << last << ")";
-    const auto before = last;
+    const auto before = DeviceWhenKnown({ "param", input, "0" });
+    ASSERT_TRUE(before.isNotEmpty());
     const auto knobBefore = driver.Get(knob, "value");
     ActWhenReady({ "click", knob }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(knob, "focused", "1", kStartLimitMs)) << "a click left the knob without the keys";

@@ -58,7 +58,8 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
         return selected.getIntValue();
     };
     ASSERT_GE(openPickerOnTheSlotsCab(), 0);
-    const auto factoryBank = Device({ "param", cabinet, "0" });
+    const auto factoryBank = DeviceWhenKnown({ "param", cabinet, "0" });
+    ASSERT_TRUE(factoryBank.isNotEmpty());
 
     // The bank drop-down shows the user cabs; a click on the second of them, "V30 Close Mic" (the emulated
     // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in the

@@ -18,8 +18,9 @@ namespace
 {
 constexpr juce::uint16 kFirstAmp = 58;
 
-// The real main window and content over the emulated Kestrel, with the command target wired as the editor
-// wires it; the heartbeat runs on the rig's manual clocks.
+// The real main window and content over the emulated Kestrel, with the command target and the effect model wired as
+// the editor wires them (the device model, the window and the command target share one); the heartbeat runs on the
+// rig's manual clocks.
 class ContentCommands : public ::testing::Test
 {
 protected:
@@ -33,11 +34,13 @@ protected:
         targetLinks.device = rig.device.get();
         targetLinks.settings = rig.settings.get();
         targetLinks.prompts = &rig.prompts;
+        targetLinks.effects = &rig.effects;
         target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
         rig.device->addChangeListener(target.get());
         rig.ShareDefinitionsCache();
         auto links = mwtest::WindowLinksOf(rig);
         links.commandTarget = target.get();
+        links.effects = &rig.effects;
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
         content = window->GetContent();
         ASSERT_NE(content, nullptr);
@@ -145,7 +148,8 @@ TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
     }));
 }
 
-// A knob turn in the block editor is undone and redone on the device by the focused editor's history.
+// A knob turn in the block editor is undone and redone on the device by the focused editor's history: undone, the
+// device is back at the value it held before the turn.
 TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
 {
     ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
@@ -153,13 +157,21 @@ TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
     auto* editor = content->GetBlockEditor();
     content->GetGrid()->SelectBlockById(kFirstAmp, false);
     ASSERT_EQ(editor->GetEffectId(), kFirstAmp);
-    editor->SetParameter({ kFirstAmp, 1, 82, 0.875f }, false, &editor->GetUndoManager());
     const auto deviceValue = [this] {
         return Emulated<float>([](emulator::DeviceState& s) {
             auto* amp = emulator::FindLiveBlock(s, kFirstAmp);
             return amp != nullptr && amp->values[0].count(1) != 0 ? amp->values[0].at(1) : -1.0f;
         });
     };
+    // The device holds a value the editor has not read.
+    constexpr float before = 0.25f;
+    ASSERT_TRUE(Emulated<bool>([](emulator::DeviceState& s) {
+        auto* amp = emulator::FindLiveBlock(s, kFirstAmp);
+        if (amp != nullptr)
+            amp->values[0][1] = before;
+        return amp != nullptr;
+    }));
+    editor->SetParameter({ kFirstAmp, 1, 82, 0.875f }, false, &editor->GetUndoManager());
     ASSERT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) < 1e-4f; }));
 
     // The keyboard focus in the block editor makes its history the one Undo and Redo act on.
@@ -174,10 +186,9 @@ TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
     juce::ApplicationCommandInfo info(2542);
     target->getCommandInfo(2542, info);
     EXPECT_EQ(info.flags & juce::ApplicationCommandInfo::isDisabled, 0) << "Undo is offered";
-    // The rig's effect model holds no values read from the device, so the undone value is the one it records
-    // for the parameter; what matters is that the device leaves the turned value and comes back to it.
     Perform(2542);
-    EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) > 1e-4f; })) << deviceValue();
+    EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - before) < 1e-4f; }))
+        << deviceValue() << " instead of " << before;
     Perform(2543);
     EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) < 1e-4f; })) << deviceValue();
 }

@@ -198,6 +198,22 @@ protected:
         return reply.ok ? reply.values.joinIntoString(" ") : juce::String();
     }
 
+    // Waits until the device model has an answer (a parameter's value once the device has reported it: a page
+    // shows its values some time after its controls) and returns it; empty, with a failure added, when it never has.
+    juce::String DeviceWhenKnown(const juce::StringArray& what)
+    {
+        juce::String value;
+        const bool known = driver.Poll(
+            [&] {
+                value = Device(what);
+                return value.isNotEmpty();
+            },
+            kStartLimitMs);
+        EXPECT_TRUE(known) << "the device model never answered device " << what.joinIntoString(" ") << "\n"
+                           << EditorLog();
+        return value;
+    }
+
     driver::DriverClient driver;
 };
 

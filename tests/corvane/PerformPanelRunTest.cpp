@@ -174,7 +174,7 @@ TEST_F(DrivenFocusRun, PerformButtonShowsThePanelAndAKnobDraggedOntoTopAIsKept)
     ActWhenReady({ "hover", hosted }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("perform.bubble", "showing", "1", kStartLimitMs))
         << "no value bubble over the knob";
-    const auto deviceBefore = Device({ "param", input, "0" });
+    const auto deviceBefore = DeviceWhenKnown({ "param", input, "0" });
     const auto editorKnobBefore = driver.Get(knob, "value");
     ActWhenReady({ "drag", hosted, "0", "-60" }, kStartLimitMs);
     juce::String last;

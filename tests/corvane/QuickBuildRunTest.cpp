@@ -76,7 +76,7 @@ TEST_F(DrivenFocusRun, QuickBuildKeyShowsThePaletteAndADraggedBlockEntersTheGrid
     ActWhenReady({ "click", "editor.tab.2" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue(lfoSwitch, "showing", "1", kStartLimitMs)) << "the LFO tab shows no switch\n"
                                                                                << EditorLog();
-    const auto off = Device({ "param", flanger, juce::String(kLfoQuantize) });
+    const auto off = DeviceWhenKnown({ "param", flanger, juce::String(kLfoQuantize) });
     ASSERT_EQ(off.getFloatValue(), 0.0f) << "the switch starts on";
     ASSERT_EQ(driver.Get(lfoSwitch + ".switch", "toggle"), "0") << "the switch shows on";
 

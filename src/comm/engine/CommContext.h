@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include <juce_core/juce_core.h>
+#include <optional>
 
 namespace comm
 {
@@ -43,8 +44,9 @@ public:
     virtual ~CommEffectModel() = default;
     virtual bool FindParamDef(juce::uint16 effectId, juce::uint16 parameterId,
                               ParamDefinitionInfo& definition) const = 0;
-    virtual ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
-                                                   int channel) const = 0;
+    // The value the model holds for the parameter in that channel; none before the device has told it.
+    virtual std::optional<ParamChannelValue> GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
+                                                                  int channel) const = 0;
     // Applies the parameter's value rules to a value reply the request mix-in decoded (command commandId from a
     // device of model deviceModel): what the reply's value and text mean for that parameter.
     virtual void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const = 0;

@@ -9,6 +9,8 @@
 #include "comm/wire/DumpRequests.h"
 #include "comm/wire/FloatWord.h"
 #include "comm/wire/SysExFunction.h"
+#include <algorithm>
+#include <utility>
 
 namespace comm
 {
@@ -115,9 +117,9 @@ SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint
     return SendMessage(message);
 }
 
-void KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
+SysExTransaction* KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
 {
-    SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
+    return SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
 }
 
 void KvComponentComm::QueryBlockValues()
@@ -212,10 +214,58 @@ void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce
         SendAndOccupy(request, m_slots[0]);
 }
 
+void KvComponentComm::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId,
+                                      const ParameterAction::StepStart& start)
+{
+    if (const auto* read = SendFixedCommand(CommandIds::kGetValue, effectId, parameterId))
+    {
+        start->reading = true;
+        m_startReads.push_back({ read, effectId, parameterId, start });
+    }
+}
+
+void KvComponentComm::TakeStartOfStep(SysExTransaction* transaction)
+{
+    const auto pending = std::find_if(m_startReads.begin(), m_startReads.end(),
+                                      [transaction](const StartRead& read) { return read.read == transaction; });
+    if (pending == m_startReads.end())
+        return;
+    const auto read = *pending;
+    m_startReads.erase(pending);
+    const auto start = read.start.lock();
+    if (start == nullptr)
+        return;
+    start->reading = false;
+    // The value the owner stored from the answer, with its own reading of it; the answer itself when the owner
+    // keeps no values (an effect model it lacks, or one that does not take this parameter).
+    start->value = ParameterAction::HeldValueRequest(*this, read.effectId, read.parameterId);
+    if (!start->value.has_value())
+        if (const auto answer = ReadValueReply({ transaction, transaction->GetState() }))
+            start->value = ParameterAction::SetBackRequest(*this, read.effectId, read.parameterId,
+                                                           { answer->entry.value, answer->entry.integerValue });
+    if (!std::exchange(start->undoWaits, false))
+        return;
+    if (start->value.has_value())
+        SetParameter(*start->value, false, nullptr);
+    else
+        TellStepNotUndone();
+}
+
+void KvComponentComm::TellStepNotUndone() const
+{
+    auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::Headless();
+    prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Undo",
+                        "The Kestrel did not say what the value was before this change, so the change cannot be "
+                        "undone: the value stays as it is.",
+                        {});
+}
+
 void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
 {
     undoManager.beginNewTransaction();
     m_undoGesture = true;
+    // The gesture's first change starts a step of its own, however soon after the last one it comes.
+    m_lastAction.request = {};
 }
 
 void KvComponentComm::EndUndoGesture()
@@ -349,6 +399,7 @@ void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
     for (auto& slot : m_slots)
         if (slot.inFlight == transaction)
             slot.inFlight = nullptr;
+    TakeStartOfStep(transaction);
 }
 
 void KvComponentComm::HandleEnded(const EndedRequest& ended)

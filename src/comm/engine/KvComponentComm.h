@@ -146,7 +146,7 @@ private:
     // Writes the command id (by model), arg1 and arg2 (and arg3 when given) and sends.
     SysExTransaction* SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                  const juce::uint32* arg3);
-    void SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2);
+    SysExTransaction* SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2);
     SysExTransaction* SendParameter(const ParamSetRequest& request);
     SysExTransaction* Submit(TransactionPtr transaction);
     // Queues on the slot when its request in flight has the same target; otherwise sends at once.
@@ -168,6 +168,22 @@ private:
     std::array<Slot, 2> m_slots;
     // Held from TakeEndedRequest until the next take or FinishReplies.
     TransactionPtr m_taken;
+
+    // A read of a parameter sent ahead of a change to it, and the start of the change's undo step it tells.
+    struct StartRead
+    {
+        const SysExTransaction* read = nullptr;
+        juce::uint16 effectId = 0;
+        juce::uint16 parameterId = 0;
+        std::weak_ptr<ParameterAction::Start> start;
+    };
+    // Reads the parameter's value and its text from the device: once the owner has handled the reply, the value
+    // it tells is the step's start (none when the read failed), and an undo that waited for it sets it.
+    void ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId, const ParameterAction::StepStart& start);
+    void TakeStartOfStep(SysExTransaction* transaction);
+    // Tells the player that undoing a step left the parameter as it was: the device never told where it started.
+    void TellStepNotUndone() const;
+    std::vector<StartRead> m_startReads;
 
     // Records the undo steps: reads the context and keeps the last step.
     friend class ParameterAction;

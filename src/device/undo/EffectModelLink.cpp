@@ -19,17 +19,13 @@ bool EffectModelLink::FindParamDef(juce::uint16 effectId, juce::uint16 parameter
     return true;
 }
 
-comm::ParamChannelValue EffectModelLink::GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
-                                                              int channel) const
+std::optional<comm::ParamChannelValue>
+EffectModelLink::GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId, int channel) const
 {
-    comm::ParamChannelValue result;
     effects::ChannelParamValue stored;
-    if (channel >= 0 && m_store.GetChannelValue(effectId, parameterId, (std::uint32_t) channel, stored))
-    {
-        result.value = stored.value;
-        result.integerValue = stored.integerValue;
-    }
-    return result;
+    if (channel < 0 || !m_store.GetChannelValue(effectId, parameterId, (std::uint32_t) channel, stored))
+        return std::nullopt;
+    return comm::ParamChannelValue { stored.value, stored.integerValue };
 }
 
 void EffectModelLink::ApplyValueRules(juce::uint32 commandId, int deviceModel, comm::ParamValueEntry& entry) const

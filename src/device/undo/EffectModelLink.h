@@ -17,8 +17,8 @@ public:
 
     bool FindParamDef(juce::uint16 effectId, juce::uint16 parameterId,
                       comm::ParamDefinitionInfo& definition) const override;
-    comm::ParamChannelValue GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
-                                                 int channel) const override;
+    std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
+                                                                int channel) const override;
     void ApplyValueRules(juce::uint32 commandId, int deviceModel, comm::ParamValueEntry& entry) const override;
     void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId, const juce::MemoryBlock& bytes) override;
 

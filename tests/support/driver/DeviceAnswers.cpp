@@ -49,7 +49,9 @@ juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::C
             return ErrorReply("no block " + words[1] + " in the preset");
         const auto value = effects->GetChannelParamValue(effectId, static_cast<juce::uint16>(words[2].getIntValue()),
                                                          static_cast<int>(channel));
-        return OkReply({ juce::String(value.value, 6) });
+        if (!value.has_value())
+            return ErrorReply("the device model holds no value of parameter " + words[2] + " of block " + words[1]);
+        return OkReply({ juce::String(value->value, 6) });
     }
     return ErrorReply("no device request " + words.joinIntoString(" "));
 }

@@ -22,7 +22,8 @@ namespace driver
 //   cell <row> <column>     the effect id in that grid cell, 0 for an empty one
 //   inputs <row> <column>   the cables into that grid cell: bit r set for one from row r of the column before
 //   block <effectId>        the block's channel (0 = A) and bypass (1 = bypassed)
-//   param <effectId> <id>   the parameter's value on the block's current channel, as the device last reported it
+//   param <effectId> <id>   the parameter's value on the block's current channel, as the device last reported it;
+//                           an error until the device has reported one
 // Any answer but online and operations is an error while the device model holds no valid preset. Message thread only.
 juce::String AnswerDevice(const device::NexoDeviceManager* device, const comm::CommEffectModel* effects,
                           const juce::StringArray& words);
