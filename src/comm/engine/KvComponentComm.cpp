@@ -4,7 +4,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
-#include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/DumpRequests.h"
@@ -101,7 +100,7 @@ SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint
                                               const juce::uint32* arg3)
 {
     juce::MidiMessage message;
-    EncodeArgsCmd(m_codec, message, commandId, arg1, arg2, arg3);
+    EncodeArgsCommand(m_codec, message, commandId, arg1, arg2, arg3);
     return SendMessage(message);
 }
 
@@ -188,7 +187,7 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
 SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
 {
     juce::MidiMessage message;
-    EncodeParamValueCmd(m_codec, message, request.commandId, request.effectId, request.parameterId, request.value);
+    EncodeValueCommand(m_codec, message, request.commandId, request.effectId, request.parameterId, request.value);
     return SendMessage(message);
 }
 

@@ -1,7 +1,6 @@
 #include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
-#include "comm/wire/FloatWord.h"
 #include <algorithm>
 #include <optional>
 
@@ -18,10 +17,10 @@ struct CommandFields
     uint32_t payloadLength = 0;
 };
 
-void EncodeRecord(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, const CommandFields& fields)
+void Encode(SysExCodec& codec, juce::MidiMessage& out, const CommandIdByModel& id, const CommandFields& fields)
 {
     CommandRecord& record = codec.outgoing;
-    record.commandId = commandId;
+    record.commandId = id.For(codec.model);
     if (fields.arg1)
         record.arg1 = *fields.arg1;
     if (fields.arg2)
@@ -33,33 +32,6 @@ void EncodeRecord(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId,
         std::copy(fields.payload, fields.payload + record.payloadLength, record.payload.begin());
     EncodeCommandMessage(codec, out, record);
 }
-
-void Encode(SysExCodec& codec, juce::MidiMessage& out, const CommandIdByModel& id, const CommandFields& fields)
-{
-    EncodeRecord(codec, out, id.For(codec.model), fields);
-}
-}
-
-void EncodeArgsCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t arg1, uint32_t arg2,
-                   const uint32_t* arg3)
-{
-    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
-    // cut without a word.
-    [[maybe_unused]] constexpr uint32_t kFourteenBits = 0x3FFF;
-    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
-    CommandFields fields;
-    fields.arg1 = arg1;
-    fields.arg2 = arg2;
-    if (arg3 != nullptr)
-        fields.arg3 = *arg3;
-    EncodeRecord(codec, out, commandId, fields);
-}
-
-void EncodeParamValueCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t effectId,
-                         uint32_t parameterId, float value)
-{
-    const auto bits = FloatToWord(value);
-    EncodeArgsCmd(codec, out, commandId, effectId, parameterId, &bits);
 }
 
 std::array<uint8_t, 32> MakeNameField(const juce::String& name)

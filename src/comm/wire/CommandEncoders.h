@@ -8,14 +8,6 @@ namespace comm
 // the values of the previous command encoded through the same codec) and encodes it into out. The
 // command id is the one of the codec's model, or 0 for a model without the command set.
 
-// A command by the id the codec's model reads, with arguments 1 and 2, argument 3 when given (else the previous
-// command's) and no payload.
-void EncodeArgsCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t arg1, uint32_t arg2,
-                   const uint32_t* arg3);
-// A parameter's value command: effect and parameter as arguments 1 and 2, the value's float bits as argument 3.
-void EncodeParamValueCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t effectId,
-                         uint32_t parameterId, float value);
-
 void EncodeChangeSceneCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t scene);
 void EncodeSavePresetCmd(SysExCodec& codec, juce::MidiMessage& out, uint32_t preset);
 void EncodeSetPresetNameCmd(SysExCodec& codec, juce::MidiMessage& out, const juce::String& name);
