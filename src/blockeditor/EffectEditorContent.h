@@ -237,7 +237,7 @@ private:
 
     // Component and listener overrides: JUCE and the widgets bound to the editor call them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void ParamValueChanged(LUMEffectParam& control) override;
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     void ParamTransferReady(LUMEffectParam& control) override;
     void ParamGestureBegan(LUMEffectParam& control) override;
@@ -253,6 +253,9 @@ private:
     // markers.
     void ShowValueReply(const comm::KvComponentComm::ValueReply& reply);
     void ShowValue(const comm::ParamValueEntry& entry);
+    // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
+    // value text changed for a parameter whose text the editor compares.
+    bool KeepReplyValue(comm::ParamValueEntry& entry);
     // Reply hooks: the requests base calls them from PollTransactions.
     void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
     void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
@@ -263,8 +266,10 @@ private:
     void OnCommandReply81(juce::uint32 status) override;
 
     void InitializeSkinComponents();
+    // Whether the editor takes the widget's changes: a page tab's, or a parameter's, which counts as used.
+    bool TakesChangeOf(LUMEffectParam& control);
     void DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail);
-    void SendControlValue(LUMEffectParam* control);
+    void SendControlValue(LUMEffectParam* control, const ParamWireValue& value);
     void SendTypedValue(LUMEffectParam* control);
     // The block a widget belongs to: its own, else the edited one.
     juce::uint16 EffectIdOf(const LUMEffectParam& control) const;

@@ -33,9 +33,14 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
         m_header->HandleChange(source);
 }
 
-void EffectEditorContent::ParamValueChanged(LUMEffectParam& control)
+void EffectEditorContent::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
 {
-    DispatchParamChange(&control, ValueChanged, 0);
+    if (!TakesChangeOf(control))
+        return;
+    SendControlValue(&control, value);
+    m_refreshPending = true;
+    if (m_library != nullptr)
+        m_library->MarkLibraryBlockChanged();
 }
 
 void EffectEditorContent::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail)
@@ -76,15 +81,21 @@ void EffectEditorContent::PerformCommand(juce::uint32 commandId)
         m_header->Perform(commandId);
 }
 
+bool EffectEditorContent::TakesChangeOf(LUMEffectParam& control)
+{
+    const bool tab = m_tabs.Contains(&control);
+    if (control.paramId == 0xFFFF && !tab)
+        return false;
+    if (!tab)
+        m_performAssign.ControlUsed(&control);
+    return true;
+}
+
 void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail)
 {
-    const bool tab = m_tabs.Contains(control);
-    if (control->paramId == 0xFFFF && !tab)
+    if (!TakesChangeOf(*control))
         return;
-    if (!tab)
-    {
-        m_performAssign.ControlUsed(control);
-    }
+    const bool tab = m_tabs.Contains(control);
     switch (code)
     {
         case Activated:
@@ -97,11 +108,6 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
                 m_modifierShortcuts->ControlPressed(control);
             break;
         case ModifierRequested: m_modifierShortcuts->EditControlModifier(control); break;
-        case ButtonClicked:
-        case ValueChanged:
-            SendControlValue(control);
-            m_refreshPending = true;
-            break;
         case StepUp:
         case StepUpAlternate:
         case StepDown:
@@ -128,6 +134,9 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
                 && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
+        // Value changes arrive through ParamValueChanged.
+        case ButtonClicked:
+        case ValueChanged:
         case EditCancelled:
         default: break;
     }
@@ -135,13 +144,11 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
         m_library->MarkLibraryBlockChanged();
 }
 
-void EffectEditorContent::SendControlValue(LUMEffectParam* control)
+void EffectEditorContent::SendControlValue(LUMEffectParam* control, const ParamWireValue& value)
 {
-    if (control == nullptr)
-        return;
     const auto effectId = EffectIdOf(*control);
     if (control->SetsTwoParams())
-        return m_sender.SendValue(effectId, *control);
+        return m_sender.SendValue(effectId, *control, value);
     const int blockType = effects::EffectIdToBlockType(effectId);
 
     if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
@@ -170,7 +177,7 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }
-    m_sender.SendValue(effectId, *control);
+    m_sender.SendValue(effectId, *control, value);
 }
 
 void EffectEditorContent::SendTypedValue(LUMEffectParam* control)

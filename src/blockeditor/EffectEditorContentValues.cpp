@@ -54,8 +54,7 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
         {
             const ParamDeviceValue value { entry.parameterId, entry.value, entry.integerValue, entry.text,
                                            UnitFromValueText(entry.text) };
-            element->KeepDeviceValue(value);
-            element->ShowDeviceValue(value);
+            element->TakeDeviceValue(value);
             SetNamTarget(element, entry.integerValue, device::NamOf(m_services.device));
         }
         m_valueBubble.TakeValueText(static_cast<juce::uint16>(entry.effectId),
@@ -153,8 +152,7 @@ void EffectEditorContent::ShowValueReply(const comm::KvComponentComm::ValueReply
 void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
 {
     auto entry = received;
-    const bool textChanged =
-        StoreReplyValue(m_services.effects, entry, static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId)));
+    const bool textChanged = KeepReplyValue(entry);
     UpdateControlsFromValue(nullptr, entry);
     const auto* layout =
         m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
@@ -176,6 +174,25 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
         m_refreshPending = false;
         RequestGraphData(true);
     }
+}
+
+bool EffectEditorContent::KeepReplyValue(comm::ParamValueEntry& entry)
+{
+    const int blockType = effects::EffectIdToBlockType(entry.effectId);
+    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
+    auto* effects = m_services.effects;
+    if (effects == nullptr)
+        return false;
+    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId));
+    bool textChanged = false;
+    if (ComparesValueText(blockType, entry.parameterId))
+    {
+        effects::ChannelParamValue held;
+        effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
+        textChanged = held.valueText != entry.text;
+    }
+    effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
+    return textChanged;
 }
 
 void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)

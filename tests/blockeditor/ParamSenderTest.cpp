@@ -72,9 +72,9 @@ TEST_F(ParamSenderSets, AWidgetsWireValueGoesOutWithItsCommand)
 {
     widget.paramId = 4;
     widget.wire = { ParamWireValue::Kind::Fraction, 0.25f };
-    sender.SendValue(kAmpEffect, widget);
+    sender.SendValue(kAmpEffect, widget, widget.wire);
     widget.wire = { ParamWireValue::Kind::Index, 3.0f };
-    sender.SendValue(kAmpEffect, widget);
+    sender.SendValue(kAmpEffect, widget, widget.wire);
     ASSERT_EQ(requests.sets.size(), 2u);
     ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kSetValueAsPanel, 0.25f);
     ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kSetValue, 3.0f);

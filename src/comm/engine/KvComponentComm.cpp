@@ -98,20 +98,8 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {
-    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
-    // cut without a word.
-    [[maybe_unused]] constexpr juce::uint32 kFourteenBits = 0x3FFF;
-    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
-    auto& record = m_codec.outgoing;
-    record.commandId = commandId;
-    record.arg1 = arg1;
-    record.arg2 = arg2;
-    if (arg3 != nullptr)
-        record.arg3 = *arg3;
-    record.payloadLength = 0;
     juce::MidiMessage message;
-    if (!EncodeCommandMessage(m_codec, message, record))
-        return nullptr;
+    EncodeArgsCommand(m_codec, message, commandId, arg1, arg2, arg3);
     return SendMessage(message);
 }
 
@@ -197,8 +185,9 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
 
 SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
 {
-    const auto bits = comm::FloatToWord(request.value);
-    return SendRecord(request.commandId, request.effectId, request.parameterId, &bits);
+    juce::MidiMessage message;
+    EncodeValueCommand(m_codec, message, request.commandId, request.effectId, request.parameterId, request.value);
+    return SendMessage(message);
 }
 
 void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
