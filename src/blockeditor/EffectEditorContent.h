@@ -78,9 +78,9 @@ public:
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
-    // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
-    // show them, every other reply to the reply hooks below. The player's changes still on their way are handed
-    // over first (see controls::HandOverPostedChanges).
+    // Takes the ended requests, oldest first, through the reply hooks below: the parameter values the device reported
+    // go to the controls that show them. The player's changes still on their way are handed over first (see
+    // controls::HandOverPostedChanges).
     void PollTransactions() override;
 
     // Header.
@@ -249,9 +249,11 @@ private:
     void mouseDrag(const juce::MouseEvent& e) override;
 
     // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
-    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
-    // markers.
-    void ShowValueReply(const comm::KvComponentComm::ValueReply& reply);
+    // read of the index alone (OnCommandReply27) shows as the parameter's list item; a read of the live value
+    // (OnCommandReply25) also moves the graph markers.
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& index) override;
     void ShowValue(const comm::ParamValueEntry& entry);
     // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
     // value text changed for a parameter whose text the editor compares.

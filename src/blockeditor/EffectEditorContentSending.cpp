@@ -7,6 +7,7 @@
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
+#include "controls/PostedChangeHandover.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/paramactions/ParamActions.h"
 #include "device/NexoDeviceManager.h"
@@ -31,6 +32,14 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
         return m_pageControls.ApplySettings(m_services.settings);
     if (m_header != nullptr)
         m_header->HandleChange(source);
+}
+
+void EffectEditorContent::PollTransactions()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    // A change still on its way goes out before a reply can put the device's older value on its widget.
+    controls::HandOverPostedChanges(*this);
+    KvComponentComm::PollTransactions();
 }
 
 void EffectEditorContent::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)

@@ -10,7 +10,6 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
-#include "controls/PostedChangeHandover.h"
 #include "controls/graph/CurveGraph.h"
 
 namespace blockeditor
@@ -120,33 +119,27 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
     }
 }
 
-void EffectEditorContent::PollTransactions()
+void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& entry)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    controls::HandOverPostedChanges(*this);
-    while (const auto ended = TakeEndedRequest())
-    {
-        if (const auto value = ReadValueReply(*ended))
-            ShowValueReply(*value);
-        else
-            HandleEnded(*ended);
-    }
-    FinishReplies();
+    ShowValue(entry);
 }
 
-void EffectEditorContent::ShowValueReply(const comm::KvComponentComm::ValueReply& reply)
+void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
 {
-    using Kind = comm::KvComponentComm::ValueReply::Kind;
-    auto entry = reply.entry;
-    if (reply.kind == Kind::Index && entry.text.isEmpty() && m_services.effects != nullptr)
+    ShowValue(entry);
+    m_graphs.TakeMarker(entry);
+}
+
+void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& index)
+{
+    auto entry = index;
+    if (m_services.effects != nullptr)
         if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
             definition->GetValueText(entry.integerValue, entry.text);
-    if (reply.kind == Kind::Index && entry.text.isEmpty())
+    if (entry.text.isEmpty())
         entry.text =
             CabNumberIndexText(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.integerValue);
     ShowValue(entry);
-    if (reply.kind == Kind::LiveValue)
-        m_graphs.TakeMarker(entry);
 }
 
 void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)

@@ -63,6 +63,14 @@ void EncodeValueCommand(SysExCodec& codec, juce::MidiMessage& out, uint32_t comm
     EncodeArgsCommand(codec, out, commandId, effectId, parameterId, &bits);
 }
 
+void SendValueCommand(SysExCodec& codec, CommandOut& out, uint32_t commandId, uint32_t effectId, uint32_t parameterId,
+                      float value)
+{
+    juce::MidiMessage message;
+    EncodeValueCommand(codec, message, commandId, effectId, parameterId, value);
+    out.Send(message);
+}
+
 bool DecodeCommandMessage(const juce::MidiMessage& message, CommandRecord& record)
 {
     const SysExFrameReader frame(message);

@@ -19,6 +19,20 @@ void EncodeArgsCommand(SysExCodec& codec, juce::MidiMessage& out, uint32_t comma
 void EncodeValueCommand(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t effectId,
                         uint32_t parameterId, float value);
 
+// Where a command message goes once it is made: the engine's queue, for the request of a component's transaction.
+class CommandOut
+{
+public:
+    virtual void Send(const juce::MidiMessage& message) = 0;
+
+protected:
+    ~CommandOut() = default;
+};
+
+// Makes the parameter's value command (as EncodeValueCommand) and hands it to out.
+void SendValueCommand(SysExCodec& codec, CommandOut& out, uint32_t commandId, uint32_t effectId, uint32_t parameterId,
+                      float value);
+
 // Fills record from a command message. A message that is not a complete command message (not F0,
 // not function 1, fields reaching into the checksum) leaves record unchanged and returns false. A
 // payload length above 1024, or more packed groups than the body holds, sets status 1 and
