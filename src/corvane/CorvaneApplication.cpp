@@ -52,6 +52,7 @@ CorvaneApplication::~CorvaneApplication()
 void CorvaneApplication::initialise(const juce::String&)
 {
     m_initialised = true;
+    m_quitWake = std::make_unique<app::QuitWake>();
     m_quitSignals = std::make_unique<app::QuitSignalWatcher>([this] { systemRequestedQuit(); });
 
     if (!corvane::LoadApplicationResources(m_singletons.m_skin.get(), skin::GetEditorSkinArchive(), m_prompts,
@@ -198,14 +199,11 @@ void CorvaneApplication::ShowMenuBar()
 
 void CorvaneApplication::systemRequestedQuit()
 {
-    if (m_mainWindow == nullptr)
-    {
-        quit();
+    if (m_mainWindow != nullptr && !m_mainWindow->PrepareToQuit())
         return;
-    }
-
-    if (m_mainWindow->PrepareToQuit())
-        quit();
+    quit();
+    if (m_quitWake != nullptr)
+        m_quitWake->Wake();
 }
 
 void CorvaneApplication::shutdown()

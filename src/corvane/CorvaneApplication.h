@@ -2,6 +2,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/Launcher.h"
 #include "app/QuitSignalWatcher.h"
+#include "app/QuitWake.h"
 #include "appui/JuceUiPrompts.h"
 #include "commands/KvMenuBarModel.h"
 #include "corvane/EditorBlockMenus.h"
@@ -82,6 +83,7 @@ private:
     app::KvGlobalConfiguration* m_settings = nullptr;
     app::LanguageManager* m_language = nullptr;
 
+    std::unique_ptr<app::QuitWake> m_quitWake;
     std::unique_ptr<app::QuitSignalWatcher> m_quitSignals;
     // Set once initialise runs: an instance that ends before it (another one runs) leaves the settings file alone.
     bool m_initialised = false;

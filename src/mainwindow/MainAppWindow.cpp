@@ -186,6 +186,8 @@ void MainAppWindow::SetupTitleBar()
         return;
     if (look->m_titleBarHeight > 0)
         setTitleBarHeight(look->m_titleBarHeight);
+    if (auto* close = getCloseButton())
+        close->setComponentID("mainWindowClose");
     juce::Button* buttons[] = { look->m_netbookButton.get(), look->m_settingsButton.get(), look->m_pauseButton.get() };
     for (auto* button : buttons)
     {

@@ -1,4 +1,5 @@
 #include "manager/ManagerCells.h"
+#include "manager/ChangeGlyphs.h"
 #include "app/KvGlobalConfiguration.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "nam/NamSysEx.h"
@@ -6,34 +7,6 @@
 
 namespace manager
 {
-namespace
-{
-constexpr int kGlyphSize = 10;
-
-// The pending dot and the saved check of a cell, drawn in the state's colour.
-std::unique_ptr<juce::Drawable> MakeGlyph(bool pending, juce::Colour colour)
-{
-    auto glyph = std::make_unique<juce::DrawablePath>();
-    juce::Path path;
-    const auto size = static_cast<float>(kGlyphSize);
-    if (pending)
-    {
-        path.addEllipse(size * 0.25f, size * 0.25f, size * 0.5f, size * 0.5f);
-        glyph->setFill(colour);
-    }
-    else
-    {
-        path.startNewSubPath(size * 0.1f, size * 0.55f);
-        path.lineTo(size * 0.4f, size * 0.85f);
-        path.lineTo(size * 0.9f, size * 0.15f);
-        glyph->setFill(juce::Colours::transparentBlack);
-        glyph->setStrokeFill(colour);
-        glyph->setStrokeType(juce::PathStrokeType(1.5f));
-    }
-    glyph->setPath(path);
-    return glyph;
-}
-}
 
 ManagerCells::ManagerCells(ManagerSession& session, const ManagerSkinValues& skinValues)
     : m_session(session), m_skinValues(skinValues)
@@ -97,7 +70,7 @@ void ManagerCells::ShowCellState(int index, bool pending)
         item.hasNumberColour = true;
         item.numberColour = colour;
         item.showImage = marker != nullptr;
-        item.imageSize = kGlyphSize;
+        item.imageSize = kChangeGlyphSize;
         item.image = std::move(marker);
     });
 }
@@ -106,7 +79,7 @@ void ManagerCells::ShowCellState(int index, bool pending)
 std::unique_ptr<juce::Drawable> ManagerCells::ChangeMarker(bool pending, juce::Colour colour) const
 {
     if (m_skinValues.hasPendingColor)
-        return MakeGlyph(pending, colour);
+        return pending ? PendingGlyph(colour) : SavedGlyph(colour);
     if (!pending || !m_skinValues.redDot.isValid())
         return nullptr;
     auto dot = std::make_unique<juce::DrawableImage>();

@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "manager/ChangeGlyphs.h"
 #include "app/AppCommandIds.h"
 #include "filebrowser/BrowserChooserDlg.h"
 #include "app/LanguageManager.h"
@@ -129,6 +130,9 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.look.dividerWidth = v.columnDividerWidth;
     if (!v.hasPendingColor && v.redDot.isValid())
         list.look.SetCellImage(v.redDot);
+    // Each cell leads with the room its change mark is drawn in, so neither the mark nor the selection's accent
+    // bar lies over the slot's number.
+    list.grid.imageAreaWidth = kChangeGlyphSize + 6;
     list.SetCellColours(v.mouseOverColor, v.selectionColor, v.overlappingColor);
     StyleFocusAwareSelection(list, v);
     list.look.badgeFontEnabled = v.badgeFontSize > 0.0f;
@@ -226,6 +230,27 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_scratchpadArrow->setAlwaysOnTop(true);
         m_scratchpadArrow->notifyOnClick = true;
         m_scratchpadArrow->addChangeListener(this);
+    }
+    else if (name == "labelTitleBarTabCover")
+    {
+        m_tabCover = skinLabel();
+        m_tabCover->setAlwaysOnTop(true);
+    }
+    else if (name == "tabCabsTM" || name == "tabCabsFRTM")
+    {
+        // Placed within its tab; without the tab it is kept but shown nowhere.
+        const bool lumen = name == "tabCabsFRTM";
+        auto& mark = lumen ? m_lumenCabsMark : m_cabsMark;
+        controls::LabelProps props;
+        controls::ReadLabelProps(skinManager, &widget, props);
+        mark = controls::CreateLabel(props);
+        mark->setComponentID("manager." + name);
+        mark->setBounds(ReadBounds(widget));
+        mark->setAlwaysOnTop(true);
+        mark->setInterceptsMouseClicks(false, false);
+        if (auto& tab = m_tabs[lumen ? 2u : 1u])
+            tab->addAndMakeVisible(*mark);
+        m_widgets[name] = mark.get();
     }
     else if (name == "labelSearchIcon")
     {
@@ -377,8 +402,16 @@ void TulvarManageDialog::focusOfChildComponentChanged(FocusChangeType)
 
 void TulvarManageDialog::SetControlsEnabled(bool enabled)
 {
+    juce::Component* browser = m_pane.GetBrowser();
+    juce::Component* lists[] = { m_list.get(), browser };
+    // A list disabled while it has the keys loses them to the window; it takes them back once enabled, so the
+    // keys that step through the browser's entries, auditioning each, outlast the preset change an audition makes.
+    if (!enabled)
+        for (auto* list : lists)
+            if (list != nullptr && list->isEnabled() && list->hasKeyboardFocus(true))
+                m_focusBeforeHold = juce::Component::getCurrentlyFocusedComponent();
     juce::Component* controls[] = {
-        m_list.get(), m_closeX.get(),           m_refresh.get(),         m_save.get(),   m_autoAudition.get(),
+        m_list.get(), m_closeX.get(),           m_refresh.get(),         m_save.get(),   browser, m_autoAudition.get(),
         m_help.get(), m_scratchpadButton.get(), m_scratchpadArrow.get(), m_fcBanks.get()
     };
     for (auto* control : controls)
@@ -388,6 +421,20 @@ void TulvarManageDialog::SetControlsEnabled(bool enabled)
     for (auto& tab : m_tabs)
         if (tab != nullptr)
             tab->setEnabled(enabled);
+    if (!enabled)
+    {
+        if (m_focusBeforeHold != nullptr)
+            m_focusDuringHold = juce::Component::getCurrentlyFocusedComponent();
+        return;
+    }
+    auto* before = m_focusBeforeHold.getComponent();
+    m_focusBeforeHold = nullptr;
+    // Only keys that stayed where the disabling put them are handed back: a component the player gave them to
+    // meanwhile keeps them.
+    auto* now = juce::Component::getCurrentlyFocusedComponent();
+    if (before != nullptr && before->isShowing() && (now == nullptr || now == m_focusDuringHold.getComponent()))
+        before->grabKeyboardFocus();
+    m_focusDuringHold = nullptr;
 }
 
 void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)

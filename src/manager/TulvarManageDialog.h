@@ -160,6 +160,10 @@ private:
     ManagerTabFiller m_tabFiller;
 
     std::array<std::unique_ptr<LUMPaintedButton>, kTabCount> m_tabs;
+    // The "TM" marks on the two cab tabs, children of their tabs, and the strip of the title bar's colour that
+    // hides the tabs' lower corners, so the tabs stand on the title bar.
+    std::unique_ptr<LUMLabelComponent> m_cabsMark, m_lumenCabsMark;
+    std::unique_ptr<LUMLabelComponent> m_tabCover;
     std::unique_ptr<LUMPaintedDropDown> m_jumpTo;
     std::unique_ptr<RectTextButton> m_closeX;
     std::unique_ptr<RectTextButton> m_refresh;
@@ -181,6 +185,9 @@ private:
     controls::PanelProps m_searchPill;
     controls::SlotPanelProps m_saveSlot;
     controls::SlotPanelProps m_cancelSlot;
+    // What had the keys when a list holding them was disabled, and what took them then; the first takes them back
+    // when the controls come back, unless the second has given them away meanwhile.
+    juce::Component::SafePointer<juce::Component> m_focusBeforeHold, m_focusDuringHold;
     // Whether the status line last described the browser pane's list.
     bool m_statusFromBrowser = false;
     // A device operation's begin status disabled the controls; they come back when it has ended.

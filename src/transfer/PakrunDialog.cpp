@@ -83,10 +83,6 @@ void PakrunDialog::paint(juce::Graphics& g)
 {
     m_widgets.PaintBackdrop(g);
     if (m_dropHighlight)
-    {
-        // A file held over the window: its edge lights up where it will be taken.
-        g.setColour(m_widgets.GetAlertColour());
-        g.drawRoundedRectangle(getLocalBounds().toFloat().reduced(2.0f), 6.0f, 3.0f);
-    }
+        m_widgets.PaintDropTarget(g);
 }
 }

@@ -199,6 +199,20 @@ void PakrunSkinWidgets::ReadStyle(const juce::XmlElement& style)
         m_footerBounds = ReadBounds(style).toNearestInt();
         m_footerFont = WidgetFont(style);
     }
+    else if (name == "dropTarget")
+    {
+        m_dropTarget.box = ReadBounds(style).toNearestInt();
+        // Absent numbers keep the frame's defaults; an absent colour draws nothing.
+        m_dropTarget.colour = ReadColour(style, "color", juce::Colour());
+        const auto number = [&style](const char* key, float& value) {
+            value = static_cast<float>(style.getDoubleAttribute(key, value));
+        };
+        number("radius", m_dropTarget.radius);
+        number("fillAlpha", m_dropTarget.fillAlpha);
+        number("stroke", m_dropTarget.stroke);
+        number("dash", m_dropTarget.dash);
+        number("gap", m_dropTarget.gap);
+    }
     else if (name.startsWith("circle"))
     {
         m_circles.push_back({ ReadColour(style, "color", juce::Colour(0xff3a3a3a)), ReadBounds(style) });
@@ -272,5 +286,23 @@ void PakrunSkinWidgets::PaintBackdrop(juce::Graphics& g) const
         g.setColour(m_footerColour.withMultipliedAlpha(alpha));
         g.drawText(m_footerText, m_footerBounds, juce::Justification::centredLeft, false);
     }
+}
+
+void PakrunSkinWidgets::PaintDropTarget(juce::Graphics& g) const
+{
+    const auto& frame = m_dropTarget;
+    if (frame.box.isEmpty())
+        return;
+    const auto box = frame.box.toFloat();
+    g.setColour(frame.colour.withMultipliedAlpha(juce::jlimit(0.0f, 1.0f, frame.fillAlpha)));
+    g.fillRoundedRectangle(box, frame.radius);
+    juce::Path edge;
+    const auto half = frame.stroke * 0.5f;
+    edge.addRoundedRectangle(box.reduced(half), juce::jmax(0.0f, frame.radius - half));
+    const float dashes[] = { frame.dash, frame.gap };
+    juce::Path dashed;
+    juce::PathStrokeType(frame.stroke).createDashedStroke(dashed, edge, dashes, 2);
+    g.setColour(frame.colour);
+    g.fillPath(dashed);
 }
 }

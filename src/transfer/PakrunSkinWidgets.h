@@ -35,6 +35,9 @@ public:
     // The version line greys out with the footer's link.
     void RepaintFooter();
     void PaintBackdrop(juce::Graphics& g) const;
+    // The frame that shows where a file held over the window lands: its box washed in the frame colour, edged
+    // with dashes in the full colour. Nothing without a "dropTarget" box.
+    void PaintDropTarget(juce::Graphics& g) const;
     // While a panel covers the area, the widgets inside it are hidden (and the circles and the progress field
     // are not painted); uncovered, the widgets hidden for it show again.
     void SetCovered(const juce::Rectangle<int>& area, bool covered);
@@ -44,6 +47,12 @@ public:
     float GetDisabledDropdownAlpha() const { return m_disabledDropdownAlpha; }
 
 private:
+    struct DropTargetFrame
+    {
+        juce::Rectangle<int> box;
+        juce::Colour colour { 0xff7e90f9 };
+        float radius = 8.0f, fillAlpha = 0.08f, stroke = 2.0f, dash = 6.0f, gap = 4.0f;
+    };
     struct Circle
     {
         juce::Colour colour;
@@ -75,6 +84,7 @@ private:
     juce::Rectangle<int> m_footerBounds;
     juce::Font m_footerFont;
     std::vector<Circle> m_circles;
+    DropTargetFrame m_dropTarget;
     bool m_covered = false;
     std::vector<juce::Component::SafePointer<juce::Component>> m_hiddenForCover;
 };

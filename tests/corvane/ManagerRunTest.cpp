@@ -248,3 +248,46 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
 
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
+
+// The player closes the main window while Manage Presets holds a pending rename: the manager asks first. Cancel keeps
+// the editor running with the manager open and the rename pending, and tells the player to close the manager. Then
+// the desktop's session ends (SIGTERM, which comes to the same quit request): OK drops the rename and the editor
+// quits.
+TEST_F(DrivenFocusRun, ClosingWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRunning)
+{
+    using namespace managerrun;
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartDriven(seed))
+        return;
+    const auto log = [this] { return EditorLog(); };
+    ASSERT_TRUE(WaitForStartUpDone()) << log();
+    const auto current = Device({ "preset" });
+    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
+    ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
+    const int cell = current.getIntValue();
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << log();
+    Act({ "key", kList, "F2" });
+    ASSERT_TRUE(driver.WaitForValue(Cell(cell) + ".name", "focused", "1", kStartLimitMs)) << "F2 opened no name editor";
+    Act({ "type", "-", "Qzqzx" });
+    Act({ "key", "-", "return" });
+    ASSERT_TRUE(driver.WaitForValue(Cell(cell), "numbercolour", kPendingColour, kStartLimitMs))
+        << "the renamed preset never showed as pending: " << driver.Get(Cell(cell), "numbercolour");
+
+    Act({ "click", "mainWindowClose" });
+    ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "Cancel"));
+    ASSERT_TRUE(AnswerMessage("Please close Manage Presets/Cabs/NAM before exiting the application.", "OK"));
+    EXPECT_EQ(driver.Get(kList, "showing"), "1") << "Cancel closed the manager";
+    EXPECT_EQ(driver.Get(Cell(cell), "numbercolour"), kPendingColour) << "Cancel dropped the pending rename";
+    EXPECT_EQ(driver.Get(Cell(cell), "text").trim(), "Qzqzx");
+    EXPECT_TRUE(Running()) << "Cancel let the editor quit\n" << log();
+
+    ASSERT_EQ(kill(m_pid, SIGTERM), 0);
+    ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "OK"));
+    ASSERT_TRUE(editortest::PollFor([&] { return !Running(); }, kQuitLimitMs))
+        << "OK did not let the editor quit; manager showing " << driver.Get(kList, "showing")
+        << ", in front: " << driver.Ask({ "message" }).values.joinIntoString(" | ") << "; its threads:\n"
+        << ThreadStates() << log();
+    EXPECT_TRUE(WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0) << "the editor ended with status " << m_status;
+}

@@ -579,3 +579,42 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
         ASSERT_EQ(settlesOn({ 0, 1, 2 }), juce::Array<int>({ 0, 1, 2 }));
     }
 }
+
+// A preset change holds the browser pane with the other controls while it runs; the pane, which had the keys,
+// takes them back when it ends, so stepping through its entries with the keys goes on.
+TEST_F(ManagerEditingOverRig, TheBrowserIsHeldThroughAPresetChangeAndKeepsTheKeys)
+{
+    Connect();
+    ShowFilled(0);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [this] {
+            const auto& operations = rig->device->Operations();
+            return operations.Get(device::OP_REFRESH_NAM_MODELS).m_result == app::kStateMachineCompleted
+                   && operations.ActiveCount() == 0;
+        },
+        [this] { BeatWithMessages(); }));
+    auto* browser = manager->Pane().GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    if (browser->getWidth() == 0)
+        manager->Pane().ToggleBrowserPanel();
+    ASSERT_TRUE(DeliverPosted());
+    ASSERT_TRUE(HasDisplayFocus());
+    browser->list->grabKeyboardFocus();
+    ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
+
+    // The device holds its answer, so the change is seen holding the controls before it ends.
+    auto& faults = rig->backend->Device(1).Faults();
+    faults.holdReplies = true;
+    manager->GetList()->SetCellSelected(5, true, true, false);
+    manager->GetList()->Notify(controls::ListCellActivated);
+    const bool held =
+        DeliverPosted()
+        && mwtest::EmulatedRig::RunUntil([&] { return !browser->isEnabled(); }, [this] { BeatWithMessages(); });
+    const bool listHeld = !manager->GetList()->isEnabled();
+    faults.holdReplies = false;
+    ASSERT_TRUE(held) << "the browser is held with the controls";
+    EXPECT_TRUE(listHeld);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return browser->isEnabled(); }, [this] { BeatWithMessages(); }));
+    EXPECT_TRUE(manager->GetList()->isEnabled());
+    EXPECT_TRUE(browser->list->hasKeyboardFocus(true)) << "the keys went back to the browser";
+}

@@ -54,6 +54,42 @@ TEST_F(ManagerOverRig, ListsTakeTheSkinsLook)
     EXPECT_TRUE(browser->list->look.emptyText.contains("Press SAVE")) << "the NAM tab's help names both";
 }
 
+// The tabs stand on the dialog's title bar: a strip of its colour, above every tab, hides the tabs' lower corners,
+// and the two cab tabs carry their "TM" marks, which move and hide with them.
+TEST_F(ManagerOverRig, TabsStandOnTheTitleBarAndTheCabTabsCarryTheirMarks)
+{
+    Connect();
+    ShowFilled(1);
+    auto* cover = manager->FindWidget("labelTitleBarTabCover");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isAlwaysOnTop());
+    EXPECT_EQ(cover->getY(), manager::TulvarManageDialog::kDialogY);
+    const auto shown = manager->createComponentSnapshot(manager->getLocalBounds());
+    for (const char* name : { "tabPresets", "tabCabs", "tabNAMProfiles" })
+    {
+        SCOPED_TRACE(name);
+        const auto* tab = manager->FindWidget(name);
+        ASSERT_NE(tab, nullptr);
+        ASSERT_TRUE(tab->isVisible());
+        EXPECT_EQ(tab->getBottom(), cover->getBottom()) << "the tab reaches down to the strip's foot";
+        EXPECT_TRUE(cover->getBounds().contains(tab->getBounds().withTop(cover->getY())));
+        // Its lower corners are drawn in the title bar's colour.
+        EXPECT_EQ(shown.getPixelAt(tab->getX(), tab->getBottom() - 1).getARGB(), 0xFF2A2D33u);
+        EXPECT_EQ(shown.getPixelAt(tab->getRight() - 1, tab->getBottom() - 1).getARGB(), 0xFF2A2D33u);
+    }
+    for (const auto& [markName, tabName] :
+         { std::pair<const char*, const char*> { "tabCabsTM", "tabCabs" }, { "tabCabsFRTM", "tabCabsFR" } })
+    {
+        SCOPED_TRACE(markName);
+        auto* mark = dynamic_cast<juce::Label*>(manager->FindWidget(markName));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->getText(), "TM");
+        EXPECT_EQ(mark->getParentComponent(), manager->FindWidget(tabName));
+        EXPECT_TRUE(mark->isAlwaysOnTop());
+        EXPECT_TRUE(mark->getParentComponent()->getLocalBounds().contains(mark->getBounds()));
+    }
+}
+
 // The browser's rows of NAM files show the gear type and the gear icons, as the device list's NAM slots do; rows
 // of preset files on the presets tab show neither.
 TEST_F(ManagerOverRig, BrowserNamRowsShowTheirGearTypeAndIcons)

@@ -5,6 +5,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageTables.h"
 #include "managerjobs/ManagerMenuRules.h"
+#include <juce_data_structures/juce_data_structures.h>
 
 using managerrig::ManagerOverRig;
 
@@ -110,4 +111,85 @@ TEST_F(ManagerMessagesOverRig, CloseDuringBlockExportAsksAboutTheExport)
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return manager->Jobs().GetWorker() == nullptr; },
                                               [this] { BeatWithMessages(); }));
     EXPECT_GT(library.GetNumRecords(), 0);
+}
+
+// A file of bundled presets imported to a list is refused in words of the tab it came to. The texts go by the key
+// table's names: a language file that words them otherwise under those keys is what the box shows.
+TEST_F(ManagerMessagesOverRig, BundledPresetsAreRefusedInTheWordsOfTheirTab)
+{
+    const juce::uint8 prefix[] = { 0xF0, 0x00, 0x6E, 0x2B, 16, 0x46, 0x00, 0xF7 };
+    juce::MemoryBlock bundled(prefix, sizeof(prefix));
+    const auto preset = scantest::PresetDump(16, "Bundled");
+    bundled.append(preset.getData(), preset.getSize());
+    const auto file = scratch.child("bundled.syx");
+    ASSERT_TRUE(file.replaceWithData(bundled.getData(), bundled.getSize()));
+    struct Case
+    {
+        int tab;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 0, "PROMPT_MANAGER_WARN_PRESET_BUNDLE_TMPRESETS",
+          "You are importing one or more Preset Bundles.\n\nManage Presets ignores bundled Cabs.\n\nTo import the "
+          "Bundle's Preset data, please use the Manage Presets Browser.\n\nTo import complete bundles, please use the "
+          "IMPORT button in the main Corvane Window." },
+        { 1, "PROMPT_MANAGER_WARN_PRESET_BUNDLE_TMCABS",
+          "You are importing one or more Preset Bundles.\n\nManage Cabs ignores bundled Presets.\n\nTo import the "
+          "Bundle's Cab data, please use the Manage Cabs Browser.\n\nTo import complete bundles, please use the "
+          "IMPORT button in the main Corvane Window." },
+    };
+    const auto importTo = [&](int tab) {
+        ShowFilled(tab);
+        manager->GetList()->SetCellSelected(3, true, true, false);
+        rig->prompts.menuAnswers.push_back(managerjobs::MENU_IMPORT);
+        rig->prompts.fileAnswers.push_back(file);
+        rig->prompts.shown.clear();
+        manager->Editing().HandleContextMenu();
+        return rig->prompts.shown.empty() ? juce::String() : Last().message;
+    };
+    Connect();
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(importTo(c.tab), c.text) << c.tab;
+        EXPECT_FALSE(manager->GetTabState(c.tab).locations.HasPending()) << c.tab;
+    }
+
+    juce::PropertiesFile::Options options;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    {
+        juce::PropertiesFile words(language.GetLanguageFile(), options);
+        for (const auto& c : cases)
+            words.setValue(c.key, juce::String("Bundle refused on tab ") + juce::String(c.tab));
+        ASSERT_TRUE(words.save());
+    }
+    language.LoadLanguage();
+    for (const auto& c : cases)
+        EXPECT_EQ(importTo(c.tab), "Bundle refused on tab " + juce::String(c.tab));
+}
+
+// CLOSE ends a folder scan the scan dialog still shows running: the dialog goes as cancelled and nothing the run
+// found reaches the browser, neither at once nor once the run has ended.
+TEST_F(ManagerMessagesOverRig, CloseCancelsARunningScan)
+{
+    testsupport::TempFolder fixtures;
+    scantest::WriteFixtureFolder(fixtures.get());
+    Connect();
+    ShowFilled(0);
+    auto* dialog = window->GetContent()->GetBrowserScan();
+    ASSERT_NE(dialog, nullptr);
+    dialog->StartScan(16, 0, { fixtures.child("presets").getFullPathName() }, true, false);
+    // The dialog counts the run as running until its own poll has seen the run end; no message has been
+    // delivered since the start.
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(dialog->IsScanning());
+    ASSERT_EQ(dialog->GetProgressText(), "Scanning...");
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->GetScanState(), filebrowser::BrowserChooserDlg::ScanCancelled);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return !dialog->IsScanning(); }, [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(DeliverPosted());
+    EXPECT_NE(dialog->GetProgressText(), "Scan Complete.");
+    EXPECT_TRUE(dialog->TakeResults().empty());
+    EXPECT_TRUE(manager->Pane().GetBrowser()->ShownEntries().empty());
 }

@@ -298,6 +298,13 @@ TEST_F(ManagerOverRig, SaveWritesRenamedPresetsAndMarksThemSaved)
     ShowFilled(0);
     managerrig::RenameCell(*manager, 7, "Saved Seven");
     EXPECT_TRUE(manager->Cells().ShowsPending(7));
+    // The cell's mark keeps the glyphs' 10 x 10 extent, so the list draws it at its own scale.
+    const auto markBounds = [this] {
+        const auto* item = manager->GetList()->ItemAt(7);
+        return item != nullptr && item->showImage && item->image != nullptr ? item->image->getDrawableBounds()
+                                                                            : juce::Rectangle<float>();
+    };
+    EXPECT_EQ(markBounds().toString(), "0 0 10 10");
     auto& tally = rig->backend->Device(1).Emulator().Tally();
     tally.Reset();
     rig->prompts.okCancelAnswers.push_back(true);
@@ -309,6 +316,7 @@ TEST_F(ManagerOverRig, SaveWritesRenamedPresetsAndMarksThemSaved)
                                               [this] { BeatWithMessages(); }));
     EXPECT_TRUE(manager->Cells().ShowsSaved(7));
     EXPECT_FALSE(manager->Cells().ShowsPending(7));
+    EXPECT_EQ(markBounds().toString(), "0 0 10 10");
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
     EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Saved Seven");
     // The switch back reaches the device through the engine after the worker has ended.

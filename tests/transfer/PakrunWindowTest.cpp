@@ -255,3 +255,56 @@ TEST_F(PakrunWindow, ReleaseNotesLinkShowsTheNotes)
         EXPECT_TRUE(dialog->FindWidget("btnBegin")->isVisible());
     }
 }
+
+// The tool's name and the help balloon are pictures of the skin, shown from the start.
+TEST_F(PakrunWindow, TitleAndHelpBalloonArePictures)
+{
+    const auto plain = dialog->createComponentSnapshot(dialog->getLocalBounds());
+    for (const char* name : { "svgTitle", "svgHelpBalloon" })
+    {
+        SCOPED_TRACE(name);
+        auto* picture = dialog->FindWidget(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        // Drawn without the picture, its box shows the backdrop alone.
+        picture->setVisible(false);
+        const auto without = dialog->createComponentSnapshot(picture->getBounds());
+        picture->setVisible(true);
+        int differing = 0;
+        for (int y = 0; y < without.getHeight(); ++y)
+            for (int x = 0; x < without.getWidth(); ++x)
+                differing += plain.getPixelAt(picture->getX() + x, picture->getY() + y) != without.getPixelAt(x, y);
+        EXPECT_GT(differing, 100);
+    }
+}
+
+// A file held over the window marks where it lands, the file step's area: washed in the frame colour and edged
+// with dashes (6 on, 4 off) in the full colour. Nothing outside it changes, and the mark goes with the file.
+TEST_F(PakrunWindow, DropTargetIsADashedFrameOverTheFileStep)
+{
+    const juce::Rectangle<int> box(244, 222, 590, 82);
+    const juce::Colour frame(0xff7e90f9);
+    const auto plain = dialog->createComponentSnapshot(dialog->getLocalBounds());
+    dialog->fileDragEnter(juce::StringArray("/a.syx"), 400, 260);
+    const auto held = dialog->createComponentSnapshot(dialog->getLocalBounds());
+
+    for (const auto& outside : { juce::Point<int>(box.getX() - 2, box.getCentreY()),
+                                 juce::Point<int>(box.getCentreX(), box.getBottom() + 1), juce::Point<int>(600, 150) })
+        EXPECT_EQ(held.getPixelAt(outside.x, outside.y), plain.getPixelAt(outside.x, outside.y)) << outside.toString();
+    // Inside, beside the step's caption, the backdrop takes a blue wash.
+    const auto before = plain.getPixelAt(700, 250), washed = held.getPixelAt(700, 250);
+    EXPECT_NE(washed, before);
+    EXPECT_GT(washed.getBlue(), before.getBlue());
+    EXPECT_LT(washed.getBlue() - before.getBlue(), 40) << "a wash, not a fill";
+
+    // Along the top edge, past the corners, about six pixels in ten are the frame's colour.
+    int onDash = 0, counted = 0;
+    for (int x = box.getX() + 12; x < box.getRight() - 12; ++x, ++counted)
+        onDash += held.getPixelAt(x, box.getY()) == frame;
+    EXPECT_GT(onDash, counted * 4 / 10);
+    EXPECT_LT(onDash, counted * 7 / 10);
+
+    dialog->fileDragExit(juce::StringArray("/a.syx"));
+    const auto after = dialog->createComponentSnapshot(dialog->getLocalBounds());
+    EXPECT_EQ(after.getPixelAt(box.getX() + 20, box.getY()), plain.getPixelAt(box.getX() + 20, box.getY()));
+}
