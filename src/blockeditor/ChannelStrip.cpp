@@ -65,7 +65,7 @@ int ChannelStrip::Update(juce::uint16 effectId, device::NexoDeviceManager* devic
     return channel;
 }
 
-void ChannelStrip::ParamValueChanged(LUMEffectParam& widget)
+void ChannelStrip::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
     for (int i = 0; i < kButtonCount; ++i)
         if (&widget == m_buttons[static_cast<size_t>(i)].get())

@@ -46,7 +46,7 @@ public:
     juce::String TypeName(int channel) const;
 
 private:
-    void ParamValueChanged(LUMEffectParam& widget) override;
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&) override;
     void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     std::array<std::unique_ptr<LUMPaintedButton>, kButtonCount> m_buttons;

@@ -1,8 +1,5 @@
 #include "blockeditor/DependentControls.h"
-#include "blockeditor/ValueRules.h"
-#include "comm/engine/ParamSetRequest.h"
 #include "controls/ParamBinding.h"
-#include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
 
@@ -91,22 +88,5 @@ void RefillDependentDropDowns(int blockType, juce::uint16 paramId, juce::uint16 
             if (auto* list = control->As<WidgetItemList>())
                 RefillDropDown(*list, controls, effectId, dependent);
     }
-}
-
-bool StoreReplyValue(effects::EffectManager* effects, comm::ParamValueEntry& entry, std::uint32_t channel)
-{
-    const int blockType = effects::EffectIdToBlockType(entry.effectId);
-    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
-    if (effects == nullptr)
-        return false;
-    bool textChanged = false;
-    if (ComparesValueText(blockType, entry.parameterId))
-    {
-        effects::ChannelParamValue held;
-        effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
-        textChanged = held.valueText != entry.text;
-    }
-    effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
-    return textChanged;
 }
 }

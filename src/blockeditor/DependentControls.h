@@ -4,14 +4,6 @@
 #include <juce_core/juce_core.h>
 
 class LUMEffectParam;
-namespace comm
-{
-struct ParamValueEntry;
-}
-namespace effects
-{
-class EffectManager;
-}
 
 namespace paramctrl
 {
@@ -24,10 +16,6 @@ namespace blockeditor
 // depend on it: the Multi Delay's feedback taps (59, 60), the Pitch Shifter's notes and key (64-70, 107) and the
 // cab banks of the Cabinet (0-3) and the IR Player (0, 11).
 bool ComparesValueText(int blockType, juce::uint16 paramId);
-
-// Keeps a parameter value the device answered (its value index as the editor reads the reply) on channel; whether
-// the value text changed for a parameter whose text the editor compares.
-bool StoreReplyValue(effects::EffectManager* effects, comm::ParamValueEntry& entry, std::uint32_t channel);
 
 // The parameters whose drop-down lists are built again when paramId changes: both feedback taps of the Multi
 // Delay, the seven notes of the Pitch Shifter (for a note or its key), the NAM Player's parameter itself, the cab

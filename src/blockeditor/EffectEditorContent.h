@@ -78,9 +78,9 @@ public:
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
-    // Takes the ended requests, oldest first: the parameter values the device reported go to the controls that
-    // show them, every other reply to the reply hooks below. The player's changes still on their way are handed
-    // over first (see controls::HandOverPostedChanges).
+    // Takes the ended requests, oldest first, through the reply hooks below: the parameter values the device reported
+    // go to the controls that show them. The player's changes still on their way are handed over first (see
+    // controls::HandOverPostedChanges).
     void PollTransactions() override;
 
     // Header.
@@ -237,7 +237,7 @@ private:
 
     // Component and listener overrides: JUCE and the widgets bound to the editor call them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void ParamValueChanged(LUMEffectParam& control) override;
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     void ParamTransferReady(LUMEffectParam& control) override;
     void ParamGestureBegan(LUMEffectParam& control) override;
@@ -249,10 +249,15 @@ private:
     void mouseDrag(const juce::MouseEvent& e) override;
 
     // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
-    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
-    // markers.
-    void ShowValueReply(const comm::KvComponentComm::ValueReply& reply);
+    // read of the index alone (OnCommandReply27) shows as the parameter's list item; a read of the live value
+    // (OnCommandReply25) also moves the graph markers.
+    void OnParamValue(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
+    void OnCommandReply27(const comm::ParamValueEntry& index) override;
     void ShowValue(const comm::ParamValueEntry& entry);
+    // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
+    // value text changed for a parameter whose text the editor compares.
+    bool KeepReplyValue(comm::ParamValueEntry& entry);
     // Reply hooks: the requests base calls them from PollTransactions.
     void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
     void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
@@ -263,8 +268,10 @@ private:
     void OnCommandReply81(juce::uint32 status) override;
 
     void InitializeSkinComponents();
+    // Whether the editor takes the widget's changes: a page tab's, or a parameter's, which counts as used.
+    bool TakesChangeOf(LUMEffectParam& control);
     void DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail);
-    void SendControlValue(LUMEffectParam* control);
+    void SendControlValue(LUMEffectParam* control, const ParamWireValue& value);
     void SendTypedValue(LUMEffectParam* control);
     // The block a widget belongs to: its own, else the edited one.
     juce::uint16 EffectIdOf(const LUMEffectParam& control) const;

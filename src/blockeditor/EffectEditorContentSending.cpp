@@ -7,6 +7,7 @@
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
+#include "controls/PostedChangeHandover.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/paramactions/ParamActions.h"
 #include "device/NexoDeviceManager.h"
@@ -33,9 +34,22 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
         m_header->HandleChange(source);
 }
 
-void EffectEditorContent::ParamValueChanged(LUMEffectParam& control)
+void EffectEditorContent::PollTransactions()
 {
-    DispatchParamChange(&control, ValueChanged, 0);
+    JUCE_ASSERT_MESSAGE_THREAD
+    // A change still on its way goes out before a reply can put the device's older value on its widget.
+    controls::HandOverPostedChanges(*this);
+    KvComponentComm::PollTransactions();
+}
+
+void EffectEditorContent::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
+{
+    if (!TakesChangeOf(control))
+        return;
+    SendControlValue(&control, value);
+    m_refreshPending = true;
+    if (m_library != nullptr)
+        m_library->MarkLibraryBlockChanged();
 }
 
 void EffectEditorContent::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail)
@@ -76,15 +90,21 @@ void EffectEditorContent::PerformCommand(juce::uint32 commandId)
         m_header->Perform(commandId);
 }
 
+bool EffectEditorContent::TakesChangeOf(LUMEffectParam& control)
+{
+    const bool tab = m_tabs.Contains(&control);
+    if (control.paramId == 0xFFFF && !tab)
+        return false;
+    if (!tab)
+        m_performAssign.ControlUsed(&control);
+    return true;
+}
+
 void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail)
 {
-    const bool tab = m_tabs.Contains(control);
-    if (control->paramId == 0xFFFF && !tab)
+    if (!TakesChangeOf(*control))
         return;
-    if (!tab)
-    {
-        m_performAssign.ControlUsed(control);
-    }
+    const bool tab = m_tabs.Contains(control);
     switch (code)
     {
         case Activated:
@@ -97,11 +117,6 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
                 m_modifierShortcuts->ControlPressed(control);
             break;
         case ModifierRequested: m_modifierShortcuts->EditControlModifier(control); break;
-        case ButtonClicked:
-        case ValueChanged:
-            SendControlValue(control);
-            m_refreshPending = true;
-            break;
         case StepUp:
         case StepUpAlternate:
         case StepDown:
@@ -128,6 +143,9 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
                 && control->paramId == 0)
                 PerformCommand(kManageNamCommand);
             break;
+        // Value changes arrive through ParamValueChanged.
+        case ButtonClicked:
+        case ValueChanged:
         case EditCancelled:
         default: break;
     }
@@ -135,13 +153,11 @@ void EffectEditorContent::DispatchParamChange(LUMEffectParam* control, ParamChan
         m_library->MarkLibraryBlockChanged();
 }
 
-void EffectEditorContent::SendControlValue(LUMEffectParam* control)
+void EffectEditorContent::SendControlValue(LUMEffectParam* control, const ParamWireValue& value)
 {
-    if (control == nullptr)
-        return;
     const auto effectId = EffectIdOf(*control);
     if (control->SetsTwoParams())
-        return m_sender.SendValue(effectId, *control);
+        return m_sender.SendValue(effectId, *control, value);
     const int blockType = effects::EffectIdToBlockType(effectId);
 
     if (HandleEditorAction(control, RoutePseudoParameter(blockType, control->paramId)))
@@ -170,7 +186,7 @@ void EffectEditorContent::SendControlValue(LUMEffectParam* control)
         prompts.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning, this);
         return;
     }
-    m_sender.SendValue(effectId, *control);
+    m_sender.SendValue(effectId, *control, value);
 }
 
 void EffectEditorContent::SendTypedValue(LUMEffectParam* control)

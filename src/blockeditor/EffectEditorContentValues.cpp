@@ -10,7 +10,6 @@
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
-#include "controls/PostedChangeHandover.h"
 #include "controls/graph/CurveGraph.h"
 
 namespace blockeditor
@@ -54,8 +53,7 @@ void EffectEditorContent::UpdateControlsFromValue(LUMEffectParam* control, const
         {
             const ParamDeviceValue value { entry.parameterId, entry.value, entry.integerValue, entry.text,
                                            UnitFromValueText(entry.text) };
-            element->KeepDeviceValue(value);
-            element->ShowDeviceValue(value);
+            element->TakeDeviceValue(value);
             SetNamTarget(element, entry.integerValue, device::NamOf(m_services.device));
         }
         m_valueBubble.TakeValueText(static_cast<juce::uint16>(entry.effectId),
@@ -121,40 +119,33 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
     }
 }
 
-void EffectEditorContent::PollTransactions()
+void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& entry)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    controls::HandOverPostedChanges(*this);
-    while (const auto ended = TakeEndedRequest())
-    {
-        if (const auto value = ReadValueReply(*ended))
-            ShowValueReply(*value);
-        else
-            HandleEnded(*ended);
-    }
-    FinishReplies();
+    ShowValue(entry);
 }
 
-void EffectEditorContent::ShowValueReply(const comm::KvComponentComm::ValueReply& reply)
+void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
 {
-    using Kind = comm::KvComponentComm::ValueReply::Kind;
-    auto entry = reply.entry;
-    if (reply.kind == Kind::Index && entry.text.isEmpty() && m_services.effects != nullptr)
+    ShowValue(entry);
+    m_graphs.TakeMarker(entry);
+}
+
+void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& index)
+{
+    auto entry = index;
+    if (m_services.effects != nullptr)
         if (const auto definition = m_services.effects->FindParamDef(entry.effectId, entry.parameterId))
             definition->GetValueText(entry.integerValue, entry.text);
-    if (reply.kind == Kind::Index && entry.text.isEmpty())
+    if (entry.text.isEmpty())
         entry.text =
             CabNumberIndexText(effects::EffectIdToBlockType(entry.effectId), entry.parameterId, entry.integerValue);
     ShowValue(entry);
-    if (reply.kind == Kind::LiveValue)
-        m_graphs.TakeMarker(entry);
 }
 
 void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
 {
     auto entry = received;
-    const bool textChanged =
-        StoreReplyValue(m_services.effects, entry, static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId)));
+    const bool textChanged = KeepReplyValue(entry);
     UpdateControlsFromValue(nullptr, entry);
     const auto* layout =
         m_services.layouts != nullptr ? m_services.layouts->FindEffectLayout(static_cast<int>(m_blockType)) : nullptr;
@@ -176,6 +167,25 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
         m_refreshPending = false;
         RequestGraphData(true);
     }
+}
+
+bool EffectEditorContent::KeepReplyValue(comm::ParamValueEntry& entry)
+{
+    const int blockType = effects::EffectIdToBlockType(entry.effectId);
+    entry.integerValue = ReplyValueIndex(blockType, entry.parameterId, entry.text, entry.value, entry.integerValue);
+    auto* effects = m_services.effects;
+    if (effects == nullptr)
+        return false;
+    const auto channel = static_cast<std::uint32_t>(CurrentChannelOf(entry.effectId));
+    bool textChanged = false;
+    if (ComparesValueText(blockType, entry.parameterId))
+    {
+        effects::ChannelParamValue held;
+        effects->GetChannelValue(entry.effectId, entry.parameterId, channel, held);
+        textChanged = held.valueText != entry.text;
+    }
+    effects->StoreChannelValue(channel, effects::ChannelValueFromReply(entry));
+    return textChanged;
 }
 
 void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)

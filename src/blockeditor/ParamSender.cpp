@@ -11,16 +11,22 @@ namespace
 constexpr int kLayoutNameLength = 32;
 }
 
-void ParamSender::SendValue(juce::uint16 effectId, LUMEffectParam& control)
+WireValue WireValueOf(const ParamWireValue& value)
 {
+    return { value.kind == ParamWireValue::Kind::Fraction ? comm::CommandIds::kSetValueAsPanel
+                                                          : comm::CommandIds::kSetValue,
+             value.value };
+}
+
+void ParamSender::SendValue(juce::uint16 effectId, LUMEffectParam& control, const ParamWireValue& value)
+{
+    const auto first = WireValueOf(value);
     if (!control.SetsTwoParams())
     {
-        const auto wire = WireValueOf(control.GetWireValue());
-        comm::ParameterAction::Record(m_requests, { effectId, control.paramId, wire.command, wire.value }, true,
+        comm::ParameterAction::Record(m_requests, { effectId, control.paramId, first.command, first.value }, true,
                                       m_undo);
         return;
     }
-    const auto first = WireValueOf(control.GetWireValue());
     const auto second = WireValueOf(control.GetSecondaryWireValue());
     if (control.paramId != kNoParam)
         m_requests.QueueParameterSet({ effectId, control.paramId, first.command, first.value }, 0);

@@ -10,6 +10,16 @@ class EffectManager;
 
 namespace blockeditor
 {
+// What a control's value becomes on the wire.
+struct WireValue
+{
+    std::uint32_t command = comm::CommandIds::kSetValue;
+    float value = 0.0f;
+};
+
+// A widget's value with the command that sets it: a fraction sets the normalized value, an index the value.
+WireValue WireValueOf(const ParamWireValue& value);
+
 // Turns what the player does to a parameter widget into the device's parameter sets: the widget's value, a step,
 // a reset to the default, the knob's switch and a typed number. Sets the player can undo go to the undo manager.
 // Message thread only.
@@ -18,8 +28,9 @@ class ParamSender
 public:
     ParamSender(comm::KvComponentComm& requests, juce::UndoManager& undo) : m_requests(requests), m_undo(undo) {}
 
-    // The widget's wire value; a widget that sets two parameters queues both, each in its own slot.
-    void SendValue(juce::uint16 effectId, LUMEffectParam& control);
+    // The widget's value as it posted it; a widget that sets two parameters queues both, each in its own slot (the
+    // second value its own).
+    void SendValue(juce::uint16 effectId, LUMEffectParam& control, const ParamWireValue& value);
     // A step up or down; past the block's parameters the widget's secondary parameter steps.
     void Step(juce::uint16 effectId, LUMEffectParam& control, bool up, bool normalStep);
     // Back to the parameter's default (both parameters of a two-parameter widget).

@@ -10,13 +10,6 @@ namespace
 {
 }
 
-WireValue WireValueOf(const ParamWireValue& value)
-{
-    return { value.kind == ParamWireValue::Kind::Fraction ? comm::CommandIds::kSetValueAsPanel
-                                                          : comm::CommandIds::kSetValue,
-             value.value };
-}
-
 PseudoAction RoutePseudoParameter(int blockType, std::uint16_t paramId)
 {
     switch (blockType)

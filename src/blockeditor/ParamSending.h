@@ -8,16 +8,6 @@ namespace blockeditor
 {
 constexpr std::uint16_t kNoParam = 0xFFFF;
 
-// What a control's value becomes on the wire.
-struct WireValue
-{
-    std::uint32_t command = comm::CommandIds::kSetValue;
-    float value = 0.0f;
-};
-
-// A widget's value with the command that sets it: a fraction sets the normalized value, an index the value.
-WireValue WireValueOf(const ParamWireValue& value);
-
 // The editor's own actions behind parameter ids that the device does not have.
 enum class PseudoAction
 {

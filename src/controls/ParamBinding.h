@@ -9,6 +9,7 @@
 #include "controls/ParamWidgetListener.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 // Pacing of one kind of device request made for a control: pending flag, stamp and time-out.
@@ -98,6 +99,9 @@ public:
     // panels that read the code back: now when synchronous (a pending delivery is dropped), else from the message
     // loop, where posts made before a delivery merge into the last one. Message thread only.
     void PostChangeOf(uint32_t code, uint32_t detail = 0, bool synchronous = false);
+    // Posts a value change from the message loop as PostChangeOf does, with the value it sends: the bound listener
+    // hears the value as it was when posted. Message thread only.
+    void PostValueChange(const ParamWireValue& value);
     // The last action posted, which a panel's juce::ChangeListener reads back while it handles the delivery.
     uint32_t GetChangeCode() const { return m_posted.code; }
     uint32_t GetChangeDetail() const { return m_posted.detail; }
@@ -111,9 +115,9 @@ public:
     virtual bool HasValueField() const { return false; }
     // Which kind of widget this is, so that an owner treats it without asking its class.
     virtual ParamWidgetKind WidgetKind() const { return ParamWidgetKind::Other; }
-    // The device's value arrived: the binding keeps value, text and unit (and stops waiting for it); the panel
-    // then has the widget show it.
-    void KeepDeviceValue(const ParamDeviceValue& received);
+    // The device's value arrived: the binding keeps value, text and unit (and stops waiting for it), then the widget
+    // shows it its own way (ShowDeviceValue).
+    void TakeDeviceValue(const ParamDeviceValue& received);
 
     void SetUnit(uint32_t newUnitId);
     void SetParamName(const juce::String& name);
@@ -176,6 +180,8 @@ private:
     {
         uint32_t code = 0;
         uint32_t detail = 0;
+        // The value a value change was posted with; none when the widget is read at the delivery.
+        std::optional<ParamWireValue> value;
     };
     PostedAction m_posted;
     ListenerLink m_listenerLink { *this };
@@ -262,8 +268,15 @@ inline void LUMEffectParam::BindListener(ParamWidgetListener* listener)
 inline void LUMEffectParam::PostChangeOf(uint32_t code, uint32_t detail, bool synchronous)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    m_posted = { code, detail };
+    m_posted = { code, detail, std::nullopt };
     synchronous ? sendSynchronousChangeMessage() : sendChangeMessage();
+}
+
+inline void LUMEffectParam::PostValueChange(const ParamWireValue& value)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    m_posted = { ValueChanged, 0, value };
+    sendChangeMessage();
 }
 
 inline void LUMEffectParam::ListenerLink::changeListenerCallback(juce::ChangeBroadcaster*)
@@ -273,7 +286,10 @@ inline void LUMEffectParam::ListenerLink::changeListenerCallback(juce::ChangeBro
         return;
     const auto code = static_cast<ParamChangeCode>(owner.m_posted.code);
     if (code == ValueChanged || code == ButtonClicked)
-        target->ParamValueChanged(owner);
+    {
+        const auto value = owner.m_posted.value ? *owner.m_posted.value : owner.GetWireValue();
+        target->ParamValueChanged(owner, value);
+    }
     else
         target->ParamActed(owner, code, owner.m_posted.detail);
 }
@@ -302,13 +318,14 @@ inline void LUMEffectParam::AnnounceTransfer()
         target->ParamTransferReady(*this);
 }
 
-inline void LUMEffectParam::KeepDeviceValue(const ParamDeviceValue& received)
+inline void LUMEffectParam::TakeDeviceValue(const ParamDeviceValue& received)
 {
     storedSecondary = storedValue;
     storedValue = static_cast<uint16_t>(received.index);
     valueRequest.Clear();
     valueText = received.text;
     SetUnit(received.unitId);
+    ShowDeviceValue(received);
 }
 
 inline void LUMEffectParam::SetUnit(uint32_t newUnitId)

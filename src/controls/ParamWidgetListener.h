@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class LUMEffectParam;
+struct ParamWireValue;
 
 // What a parameter widget tells the one owner bound to it, always on the message thread. A value change and the
 // other actions arrive when the widget's posted change is delivered (posts made before a delivery merge into the
@@ -10,8 +11,9 @@ class LUMEffectParam;
 class ParamWidgetListener
 {
 public:
-    // The player set the widget's value: turned, dragged, clicked or picked it.
-    virtual void ParamValueChanged(LUMEffectParam& widget) = 0;
+    // The player set the widget's value: turned, dragged, clicked or picked it. value is what the widget sends: the
+    // value it posted with the change, or else its value at the delivery.
+    virtual void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) = 0;
     // Any other action: a step, a reset, typed text, a click that sets nothing, a menu or modifier request, a
     // picker's own command (detail tells which).
     virtual void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) = 0;

@@ -45,6 +45,9 @@ protected:
         ASSERT_EQ(editor->GetPage()->name, pageName);
     }
 
+    // The page's button, once it takes clicks: the editor enables its page when it takes the end of the operation
+    // it was disabled for, from the message loop, so it can still be disabled after the device model has ended every
+    // operation, and a click on a disabled button is dropped.
     juce::Button* ButtonOf(juce::uint16 effectId, juce::uint16 paramId)
     {
         auto* button = dynamic_cast<juce::Button*>(ComponentOf(editor->FindParamControl(effectId, paramId)));
@@ -52,6 +55,7 @@ protected:
         if (button != nullptr)
         {
             EXPECT_TRUE(button->isVisible()) << paramId;
+            EXPECT_TRUE(RefreshUntil([button] { return button->isEnabled(); })) << paramId;
         }
         return button;
     }

@@ -8,7 +8,7 @@ namespace
 {
 struct IgnoredClicks : ParamWidgetListener
 {
-    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamValueChanged(LUMEffectParam&, const ParamWireValue&) override {}
     void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 };
 }

@@ -17,7 +17,7 @@ struct HeldValues : comm::CommEffectModel
     {
         return comm::ParamChannelValue { 0.5f, 0 };
     }
-    void ApplyValueRules(juce::uint32, int, comm::ParamValueEntry&) const override {}
+    int ValueRuleBlockType(juce::uint16) const override { return -1; }
     void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock&) override {}
 };
 
@@ -85,9 +85,9 @@ TEST_F(ParamSenderSets, AWidgetsWireValueGoesOutWithItsCommand)
 {
     widget.paramId = 4;
     widget.wire = { ParamWireValue::Kind::Fraction, 0.25f };
-    sender.SendValue(kAmpEffect, widget);
+    sender.SendValue(kAmpEffect, widget, widget.wire);
     widget.wire = { ParamWireValue::Kind::Index, 3.0f };
-    sender.SendValue(kAmpEffect, widget);
+    sender.SendValue(kAmpEffect, widget, widget.wire);
     ASSERT_EQ(requests.sets.size(), 2u);
     ExpectSet(0, kAmpEffect, 4, comm::CommandIds::kSetValueAsPanel, 0.25f);
     ExpectSet(1, kAmpEffect, 4, comm::CommandIds::kSetValue, 3.0f);

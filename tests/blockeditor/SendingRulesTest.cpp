@@ -1,3 +1,4 @@
+#include "blockeditor/ParamSender.h"
 #include "blockeditor/ParamSending.h"
 #include <gtest/gtest.h>
 

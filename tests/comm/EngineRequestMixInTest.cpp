@@ -1,4 +1,5 @@
 #include "comm/engine/KvComponentComm.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpBuilders.h"
 #include "EngineTestSupport.h"
@@ -75,15 +76,12 @@ struct FakeEffects : comm::CommEffectModel
     {
         return current;
     }
-    // Stands in for the effect model's value rules: a parameter it knows gets the integer value kRuledInteger and
-    // the command and model of the reply are kept.
-    void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const override
+    // Every effect is an amplifier to the value rules; the effects asked about are kept.
+    int ValueRuleBlockType(juce::uint16 effect) const override
     {
-        ruledCommands.push_back({ commandId, deviceModel });
-        if (definitions.count({ entry.effectId, entry.parameterId }) != 0)
-            entry.integerValue = kRuledInteger;
+        blockTypesAsked.push_back(effect);
+        return kestrel::kBlockTypeAmplifier;
     }
-    static constexpr int kRuledInteger = 42;
     void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock& bytes) override
     {
         definitionBytes = bytes;
@@ -92,7 +90,7 @@ struct FakeEffects : comm::CommEffectModel
     std::map<std::pair<int, int>, comm::ParamDefinitionInfo> definitions;
     std::optional<comm::ParamChannelValue> current = comm::ParamChannelValue { 0.25f, 3 };
     juce::MemoryBlock definitionBytes;
-    mutable std::vector<std::pair<juce::uint32, int>> ruledCommands;
+    mutable std::vector<juce::uint16> blockTypesAsked;
 };
 
 class RecordingComm : public KvComponentComm
@@ -487,56 +485,28 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
     SysExTransaction t(3000);
     t.AddReply(CommandReply(c.command, c.effect, c.parameter, Bits(c.value), c.status, c.payload), 1);
     comm.ProcessCommandReply(&t);
-    // An owner that takes its replies itself reads the value the hook is given; a failed request carries none.
-    t.request = enginetest::Frame(0x01);
-    const auto read = comm.ReadValueReply({ &t, SysExTransaction::Complete });
-    EXPECT_FALSE(comm.ReadValueReply({ &t, SysExTransaction::Failed }));
 
     ASSERT_EQ(comm.values.size(), c.reachesHook ? 1u : 0u);
-    ASSERT_EQ(read.has_value(), c.reachesHook);
     if (!c.reachesHook)
         return;
-    for (const auto& entry : { comm.values[0], read->entry })
-    {
-        EXPECT_EQ(entry.effectId, c.effect);
-        EXPECT_FLOAT_EQ(entry.value, c.expectedValue);
-        EXPECT_EQ(entry.integerValue, c.expectedInteger);
-        EXPECT_EQ(entry.text, juce::String(c.expectedText));
-    }
-    // Both readings asked the effect model's rules with the reply's command, from a Kestrel.
-    const std::pair<juce::uint32, int> asked { c.command, 16 };
-    EXPECT_EQ(effects.ruledCommands, (std::vector<std::pair<juce::uint32, int>> { asked, asked }));
+    const auto& entry = comm.values[0];
+    EXPECT_EQ(entry.effectId, c.effect);
+    EXPECT_FLOAT_EQ(entry.value, c.expectedValue);
+    EXPECT_EQ(entry.integerValue, c.expectedInteger);
+    EXPECT_EQ(entry.text, juce::String(c.expectedText));
+    // The rules read the block type of the reply's effect from the effect model.
+    EXPECT_EQ(effects.blockTypesAsked, std::vector<juce::uint16> { c.effect });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RequestMixInReplies,
     ::testing::Values(
         ReplyCase { "TextValueInHundredths", 9, 1, 1318, 0.7f, 0, { '2', '5', '0' }, 0, true, 2.5f, 0, "250" },
-        ReplyCase { "KnownParameterTakesTheEffectModelsRules",
-                    9,
-                    5,
-                    7,
-                    0.5f,
-                    0,
-                    {},
-                    13,
-                    true,
-                    0.5f,
-                    FakeEffects::kRuledInteger,
-                    "" },
+        // A switch (kind 13) set to one half reads as on.
+        ReplyCase { "KnownParameterTakesItsDefinitionsRules", 9, 5, 7, 0.5f, 0, {}, 13, true, 0.5f, 1, "" },
         ReplyCase { "UnknownParameterKeepsItsIntegerValue", 82, 5, 7, 0.49f, 0, {}, 0, true, 0.49f, 0, "" },
-        ReplyCase { "NamedReadKeepsItsLabel",
-                    26,
-                    5,
-                    128,
-                    3.0f,
-                    0,
-                    { 'L', 'v' },
-                    2,
-                    true,
-                    3.0f,
-                    FakeEffects::kRuledInteger,
-                    "Lv" },
+        // The amplifier's level read with its name from a Kestrel is the value itself (rounded, it would be 4).
+        ReplyCase { "NamedReadKeepsItsLabel", 26, 5, 128, 3.7f, 0, { 'L', 'v' }, 2, true, 3.7f, 3, "Lv" },
         ReplyCase { "FailedStatusReachesNoHook", 9, 5, 7, 0.5f, 2, {}, 0, false, 0, 0, "" },
         ReplyCase { "LabelHighBytesBecomeSpaces", 26, 5, 7, 0.5f, 0, { 'A', 0xC3, 'B' }, 0, true, 0.5f, 0, "A B" }),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });

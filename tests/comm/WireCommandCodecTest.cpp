@@ -5,6 +5,7 @@
 #include "comm/wire/CommandReplyDecoders.h"
 #include "comm/wire/PayloadPacking.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <random>
 
 using namespace comm;
@@ -126,6 +127,34 @@ std::vector<uint8_t> CommandBytes(uint32_t payloadLength, const std::vector<uint
                                   static_cast<uint8_t>(payloadLength >> 7) };
     body.insert(body.end(), groups.begin(), groups.end());
     return Bytes(Frame(16, FN_COMMAND, body));
+}
+
+// A command by its id writes both arguments and no payload, and keeps the previous third argument unless given one;
+// a value command carries the value's float bits as the third.
+TEST(WireCommandCodec, ArgumentAndValueCommands)
+{
+    SysExCodec codec;
+    juce::MidiMessage out;
+    CommandRecord sent;
+
+    EncodeSetPresetNameCmd(codec, out, "Lead");
+    EncodeValueCommand(codec, out, CommandIds::kSetValueAsPanel, 5, 7, 0.25f);
+    ASSERT_TRUE(DecodeCommandMessage(out, sent));
+    EXPECT_EQ(sent.commandId, CommandIds::kSetValueAsPanel);
+    EXPECT_EQ(sent.arg1, 5u);
+    EXPECT_EQ(sent.arg2, 7u);
+    float value = 0.0f;
+    std::memcpy(&value, &sent.arg3, sizeof(value));
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_EQ(sent.payloadLength, 0u);
+
+    const auto valueBits = sent.arg3;
+    EncodeArgsCommand(codec, out, CommandIds::kGetValue, 9, 11, nullptr);
+    ASSERT_TRUE(DecodeCommandMessage(out, sent));
+    EXPECT_EQ(sent.commandId, CommandIds::kGetValue);
+    EXPECT_EQ(sent.arg1, 9u);
+    EXPECT_EQ(sent.arg2, 11u);
+    EXPECT_EQ(sent.arg3, valueBits);
 }
 
 TEST(WireCommandCodec, DecodingBoundsEveryRead)

@@ -53,7 +53,7 @@ struct CallRecorder : ParamWidgetListener
 {
     explicit CallRecorder(LUMEffectParam& b) : binding(b) { binding.BindListener(this); }
     ~CallRecorder() { binding.BindListener(nullptr); }
-    void ParamValueChanged(LUMEffectParam& widget) override { Note(widget, "value"); }
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&) override { Note(widget, "value"); }
     void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override
     {
         Note(widget, "acted " + std::to_string(action) + " " + std::to_string(detail));

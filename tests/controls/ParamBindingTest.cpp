@@ -149,6 +149,35 @@ TEST(ParamBinding, BoundListenerHearsEachDeliveryAsATypedCall)
     }
 }
 
+// A value change is heard with the value it was posted with, whatever the widget holds at the delivery, and posts
+// merged into one delivery give the last value; a change posted without a value is heard with the widget's own at
+// the delivery.
+TEST(ParamBinding, ValueChangeIsHeardWithThePostedValue)
+{
+    struct ValueRecorder : ParamWidgetListener
+    {
+        std::vector<ParamWireValue> heard;
+        void ParamValueChanged(LUMEffectParam&, const ParamWireValue& value) override { heard.push_back(value); }
+        void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
+    };
+    CountingBinding b;
+    ValueRecorder listener;
+    b.BindListener(&listener);
+    b.PostValueChange({ ParamWireValue::Kind::Fraction, 0.25f });
+    b.PostValueChange({ ParamWireValue::Kind::Fraction, 0.5f });
+    b.SetPosition(9);
+    b.dispatchPendingMessages();
+    b.PostChangeOf(ValueChanged);
+    b.SetPosition(4);
+    b.dispatchPendingMessages();
+    b.BindListener(nullptr);
+    ASSERT_EQ(listener.heard.size(), 2u);
+    EXPECT_EQ(listener.heard[0].kind, ParamWireValue::Kind::Fraction);
+    EXPECT_FLOAT_EQ(listener.heard[0].value, 0.5f);
+    EXPECT_EQ(listener.heard[1].kind, ParamWireValue::Kind::Index);
+    EXPECT_FLOAT_EQ(listener.heard[1].value, 4.0f);
+}
+
 // One listener at a time is bound: binding another moves the calls to it, unbinding stops them, and a panel that
 // reads the codes back keeps hearing them all the while.
 TEST(ParamBinding, OneListenerIsBoundBesideThePanelsThatReadCodes)

@@ -14,7 +14,7 @@ namespace
 // The drop-down's bound listener: counts the transfers announced and keeps the last one's size.
 struct ChosenCounter : public ParamWidgetListener
 {
-    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamValueChanged(LUMEffectParam&, const ParamWireValue&) override {}
     void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
     void ParamTransferReady(LUMEffectParam& widget) override
     {

@@ -105,7 +105,7 @@ void EditorLibrary::SetEnabled(bool enable)
         m_dropDown->setEnabled(enable);
 }
 
-void EditorLibrary::ParamValueChanged(LUMEffectParam& widget)
+void EditorLibrary::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
     if (&widget == m_dropDown.get())
         InsertLibrarySelection();

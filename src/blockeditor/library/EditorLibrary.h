@@ -90,7 +90,7 @@ public:
     juce::Colour GetChangeColour() const { return m_libraryChangeColour; }
 
 private:
-    void ParamValueChanged(LUMEffectParam& widget) override;
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&) override;
     void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
 
     juce::String Text(juce::uint32 id, const juce::String& fallback) const;

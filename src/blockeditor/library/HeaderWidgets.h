@@ -87,7 +87,7 @@ public:
 
 private:
     // A click on a menu arrow shows its menu; on a scene number, selects the scene.
-    void ParamValueChanged(LUMEffectParam&) override {}
+    void ParamValueChanged(LUMEffectParam&, const ParamWireValue&) override {}
     void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
 
     void ReadWidget(const skin::SkinManager* skin, const juce::XmlElement& widget, app::UiPrompts& prompts);

@@ -1,7 +1,7 @@
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
-#include "blockeditor/ParamSending.h"
+#include "blockeditor/ParamSender.h"
 #include "blockeditor/ValueRules.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
@@ -342,7 +342,7 @@ void ModifierDialog::ApplyScale(bool apply)
 
 // ---------------------------------------------------------------- user changes
 
-void ModifierDialog::ParamValueChanged(LUMEffectParam& control)
+void ModifierDialog::ParamValueChanged(LUMEffectParam& control, const ParamWireValue&)
 {
     if (control.paramId == kNoParamId)
         return;
@@ -479,8 +479,7 @@ void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
     // As in the block editor: the widget keeps the value and shows it its own way (a held knob stays put).
     const ParamDeviceValue value { entry.parameterId, entry.value, entry.integerValue, entry.text,
                                    UnitFromValueText(entry.text) };
-    control->KeepDeviceValue(value);
-    control->ShowDeviceValue(value);
+    control->TakeDeviceValue(value);
 }
 
 controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const

@@ -94,7 +94,7 @@ private:
     void NumberControls();
     bool AnyControlEditing() const;
     // The player's actions on the dialog's controls.
-    void ParamValueChanged(LUMEffectParam& control) override;
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue&) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     void SendControlValue(LUMEffectParam& control);
     void SendTypedValue(LUMEffectParam& control);

@@ -47,9 +47,8 @@ public:
     // The value the model holds for the parameter in that channel; none before the device has told it.
     virtual std::optional<ParamChannelValue> GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
                                                                   int channel) const = 0;
-    // Applies the parameter's value rules to a value reply the request mix-in decoded (command commandId from a
-    // device of model deviceModel): what the reply's value and text mean for that parameter.
-    virtual void ApplyValueRules(juce::uint32 commandId, int deviceModel, ParamValueEntry& entry) const = 0;
+    // The block type of the effect as the value rules of its replies read it: -1 for a shunt or an unknown type.
+    virtual int ValueRuleBlockType(juce::uint16 effectId) const = 0;
     virtual void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,
                                       const juce::MemoryBlock& bytes) = 0;
 };

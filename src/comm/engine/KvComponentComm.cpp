@@ -2,6 +2,7 @@
 #include "comm/engine/TransactionDump.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/engine/MidiProcessing.h"
+#include "comm/engine/ValueReplyRoute.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
@@ -27,14 +28,6 @@ bool CarriesValue(juce::uint32 commandId)
 {
     return IsValueWriteCommand(commandId) || commandId == CommandIds::kReadValue || commandId == CommandIds::kGetValue
            || commandId == CommandIds::kGetInteger;
-}
-
-// The Global block's parameters whose replies carry the value as text, in hundredths.
-bool CarriesValueAsText(juce::uint32 effectId, juce::uint32 parameterId)
-{
-    constexpr juce::uint32 kFirstTextParam = 1318;
-    constexpr juce::uint32 kLastTextParam = 1333;
-    return effectId == kestrel::kEffectIdGlobal && parameterId >= kFirstTextParam && parameterId <= kLastTextParam;
 }
 
 // The first min(length, 32) payload bytes as a zero-ended label, bytes of 0x80 and above as spaces.
@@ -100,20 +93,8 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
 SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
                                               const juce::uint32* arg3)
 {
-    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
-    // cut without a word.
-    [[maybe_unused]] constexpr juce::uint32 kFourteenBits = 0x3FFF;
-    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
-    auto& record = m_codec.outgoing;
-    record.commandId = commandId;
-    record.arg1 = arg1;
-    record.arg2 = arg2;
-    if (arg3 != nullptr)
-        record.arg3 = *arg3;
-    record.payloadLength = 0;
     juce::MidiMessage message;
-    if (!EncodeCommandMessage(m_codec, message, record))
-        return nullptr;
+    EncodeArgsCommand(m_codec, message, commandId, arg1, arg2, arg3);
     return SendMessage(message);
 }
 
@@ -199,8 +180,14 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
 
 SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
 {
-    const auto bits = comm::FloatToWord(request.value);
-    return SendRecord(request.commandId, request.effectId, request.parameterId, &bits);
+    if (m_context.engine == nullptr)
+        return nullptr;
+    // Kept in submission order before the engine has it, as Submit keeps it; the wire hands the command on.
+    auto transaction = std::make_shared<SysExTransaction>(requestTimeoutMs);
+    m_pending.push_back(transaction);
+    QueuedRequest queued { *m_context.engine, transaction };
+    SendValueCommand(m_codec, queued, request.commandId, request.effectId, request.parameterId, request.value);
+    return transaction.get();
 }
 
 void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
@@ -240,9 +227,9 @@ void KvComponentComm::TakeStartOfStep(SysExTransaction* transaction)
     // keeps no values (an effect model it lacks, or one that does not take this parameter).
     start->value = ParameterAction::HeldValueRequest(*this, read.effectId, read.parameterId);
     if (!start->value.has_value())
-        if (const auto answer = ReadValueReply({ transaction, transaction->GetState() }))
+        if (const auto answer = ReadAnswerOf(*transaction))
             start->value = ParameterAction::SetBackRequest(*this, read.effectId, read.parameterId,
-                                                           { answer->entry.value, answer->entry.integerValue });
+                                                           { answer->value, answer->integerValue });
     if (!std::exchange(start->undoWaits, false))
         return;
     if (start->value.has_value())
@@ -439,21 +426,6 @@ void KvComponentComm::HandleEnded(const EndedRequest& ended)
     }
 }
 
-ParamValueEntry KvComponentComm::MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId,
-                                                float value, const juce::String& text) const
-{
-    ParamValueEntry entry;
-    entry.effectId = (juce::uint16) effectId;
-    entry.parameterId = (juce::uint16) parameterId;
-    entry.text = text;
-    entry.value = value;
-    if (m_context.effects != nullptr)
-        m_context.effects->ApplyValueRules(commandId, m_codec.model, entry);
-    if (CarriesValueAsText(entry.effectId, entry.parameterId))
-        entry.value = (float) (text.getDoubleValue() / 100.0);
-    return entry;
-}
-
 std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage& reply)
 {
     if (reply.getRawDataSize() < 9 || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
@@ -465,52 +437,41 @@ std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage
     return commandId;
 }
 
-std::optional<KvComponentComm::ValueReply> KvComponentComm::ReadValueReply(const EndedRequest& ended)
+void KvComponentComm::ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId)
 {
-    juce::MidiMessage reply;
-    if (ended.state != SysExTransaction::Complete || ended.transaction->GetRequestFunction() != FN_COMMAND
-        || !ended.transaction->GetReply(0, reply))
-        return std::nullopt;
-    const auto commandId = CommandIdOf(reply);
-    return commandId ? DecodeValueReply(reply, *commandId) : std::nullopt;
-}
-
-std::optional<KvComponentComm::ValueReply> KvComponentComm::DecodeValueReply(const juce::MidiMessage& reply,
-                                                                             juce::uint32 commandId)
-{
+    ValueReplyRoute route { m_context.effects, m_codec.model, commandId, *this };
     if (IsValueWriteCommand(commandId))
     {
-        juce::uint32 arg1 = 0, arg2 = 0;
-        float value = 0.0f;
-        juce::String text;
-        if (DecodeParamValueReply(m_codec, reply, arg1, arg2, value, text) != 0)
-            return std::nullopt;
-        return ValueReply { ValueReply::Kind::Value, MakeValueEntry(commandId, arg1, arg2, value, text) };
+        ReadParamValueReply(m_codec, reply, route);
+        return;
     }
-    if (!CarriesValue(commandId))
-        return std::nullopt;
-
     auto& record = m_codec.reply;
     if (!DecodeCommandMessage(reply, record) || record.status != 0)
-        return std::nullopt;
+        return;
     if (commandId == CommandIds::kReadValue)
-        return ValueReply { ValueReply::Kind::LiveValue,
-                            MakeValueEntry(CommandIds::kReadValue, record.arg1, record.arg2,
-                                           comm::WordToFloat(record.arg3), {}) };
+        return route.TakeLiveValue(record.arg1, record.arg2, comm::WordToFloat(record.arg3));
     if (commandId == CommandIds::kGetValue)
     {
         char label[32];
         FillLabel(record, label);
-        auto entry = MakeValueEntry(CommandIds::kGetValue, record.arg1, record.arg2, comm::WordToFloat(record.arg3),
-                                    juce::String(label));
-        std::copy(std::begin(label), std::end(label), entry.label);
-        return ValueReply { ValueReply::Kind::Value, entry };
+        return route.TakeNamedValue(record.arg1, record.arg2, comm::WordToFloat(record.arg3), label);
     }
-    ParamValueEntry entry;
-    entry.effectId = (juce::uint16) record.arg1;
-    entry.parameterId = (juce::uint16) record.arg2;
-    entry.integerValue = (int) record.arg3;
-    return ValueReply { ValueReply::Kind::Index, entry };
+    route.TakeIndex(record.arg1, record.arg2, (int) record.arg3);
+}
+
+std::optional<ParamValueEntry> KvComponentComm::ReadAnswerOf(SysExTransaction& read)
+{
+    juce::MidiMessage reply;
+    if (read.GetState() != SysExTransaction::Complete || !read.GetReply(0, reply)
+        || CommandIdOf(reply) != CommandIds::kGetValue)
+        return std::nullopt;
+    auto& record = m_codec.reply;
+    if (!DecodeCommandMessage(reply, record) || record.status != 0)
+        return std::nullopt;
+    char label[32];
+    FillLabel(record, label);
+    const ValueReplyRoute route { m_context.effects, m_codec.model, CommandIds::kGetValue, *this };
+    return route.RuledEntry(record.arg1, record.arg2, comm::WordToFloat(record.arg3), juce::String(label));
 }
 
 void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
@@ -524,16 +485,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
     const auto commandId = *command;
 
     if (CarriesValue(commandId))
-    {
-        if (const auto value = DecodeValueReply(reply, commandId))
-            switch (value->kind)
-            {
-                case ValueReply::Kind::Value: OnParamValue(value->entry); break;
-                case ValueReply::Kind::LiveValue: OnCommandReply25(value->entry); break;
-                case ValueReply::Kind::Index: OnCommandReply27(value->entry); break;
-            }
-        return;
-    }
+        return ReadValueReply(reply, commandId);
     if (commandId == CommandIds::kValueString)
     {
         juce::uint32 arg1 = 0, arg2 = 0;

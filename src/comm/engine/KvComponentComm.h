@@ -30,35 +30,8 @@ public:
     virtual void PollTransactions();
     virtual void CancelPending();
 
-    // A transaction of this component's that has ended, and how it ended.
-    struct EndedRequest
-    {
-        SysExTransaction* transaction = nullptr;
-        int state = SysExTransaction::Cancelled;
-    };
-    // A parameter's value in a completed reply, and which request it answers: a value command or a name read
-    // (Value), a read of the live value (LiveValue) or of the value's index alone (Index).
-    struct ValueReply
-    {
-        enum class Kind
-        {
-            Value,
-            LiveValue,
-            Index
-        };
-        Kind kind = Kind::Value;
-        ParamValueEntry entry;
-    };
-
-    // One pass over the replies, for an owner that takes them itself: the oldest transaction when it has
-    // ended, taken off the pending list (the one taken before is released first); none while the oldest still
-    // waits. FinishReplies ends the pass.
-    std::optional<EndedRequest> TakeEndedRequest();
-    // The parameter value a completed reply carries; none for a failed request or a reply of another kind.
-    std::optional<ValueReply> ReadValueReply(const EndedRequest& ended);
-    // Hands the request to the reply hooks (a timed-out one that asked for it warns).
-    void HandleEnded(const EndedRequest& ended);
-    // Releases the last transaction taken and sends the values that waited for their slot.
+    // Ends a pass over the replies: releases the last transaction taken and sends the values that waited for their
+    // slot.
     virtual void FinishReplies();
 
     // Reply hooks: called on the message thread from PollTransactions.
@@ -135,6 +108,12 @@ protected:
     BlockValueQueries* m_blockQueries = nullptr;
 
 private:
+    // A transaction of this component's that has ended, and how it ended.
+    struct EndedRequest
+    {
+        SysExTransaction* transaction = nullptr;
+        int state = SysExTransaction::Cancelled;
+    };
     struct Slot
     {
         bool counted = false;
@@ -157,13 +136,18 @@ private:
     void SendQueuedValue(Slot& slot);
     // Forgets the slot's waiting value and gives back its hold on the refresh.
     void DropQueuedValue(Slot& slot);
+    // One step of a pass over the replies: the oldest transaction when it has ended, taken off the pending list (the
+    // one taken before is released first); none while the oldest still waits.
+    std::optional<EndedRequest> TakeEndedRequest();
+    // Hands the request to the reply hooks (a timed-out one that asked for it warns).
+    void HandleEnded(const EndedRequest& ended);
     void ReleaseTransaction(SysExTransaction* transaction);
     void ReleaseTaken();
     // The command id of a well-formed command reply in the range this component handles.
     static std::optional<juce::uint32> CommandIdOf(const juce::MidiMessage& reply);
-    std::optional<ValueReply> DecodeValueReply(const juce::MidiMessage& reply, juce::uint32 commandId);
-    ParamValueEntry MakeValueEntry(juce::uint32 commandId, juce::uint32 effectId, juce::uint32 parameterId, float value,
-                                   const juce::String& text) const;
+    // Hands the parameter value a value reply carries to the hook of its kind, the effect model's rules applied on
+    // the way (ValueReplyRoute).
+    void ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId);
 
     std::array<Slot, 2> m_slots;
     // Held from TakeEndedRequest until the next take or FinishReplies.
@@ -181,6 +165,9 @@ private:
     // it tells is the step's start (none when the read failed), and an undo that waited for it sets it.
     void ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId, const ParameterAction::StepStart& start);
     void TakeStartOfStep(SysExTransaction* transaction);
+    // The value a completed read of one parameter answered, the effect model's rules applied; none for another
+    // answer.
+    std::optional<ParamValueEntry> ReadAnswerOf(SysExTransaction& read);
     // Tells the player that undoing a step left the parameter as it was: the device never told where it started.
     void TellStepNotUndone() const;
     std::vector<StartRead> m_startReads;

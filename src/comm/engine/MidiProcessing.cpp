@@ -107,6 +107,12 @@ void MidiProcessing::SubmitTransaction(TransactionPtr transaction)
     notify();
 }
 
+void QueuedRequest::Send(const juce::MidiMessage& message)
+{
+    m_transaction->request = message;
+    m_engine.SubmitTransaction(std::move(m_transaction));
+}
+
 void MidiProcessing::CancelTransactions(const std::vector<TransactionPtr>& transactions)
 {
     const juce::ScopedLock sl(m_queueLock);

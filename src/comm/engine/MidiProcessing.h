@@ -2,6 +2,7 @@
 #include "app/Clock.h"
 #include <juce_events/juce_events.h>
 #include "comm/engine/SysExTransaction.h"
+#include "comm/wire/CommandMessage.h"
 #include "comm/ports/InProcessPorts.h"
 #include "comm/ports/MidiPortBackend.h"
 #include "comm/ports/MidiPortInfo.h"
@@ -147,5 +148,21 @@ private:
     juce::int64 m_lastPortCheckMs = 0;
     juce::CriticalSection m_refreshLock;
     juce::int64 m_lastRefreshMs = 0;
+};
+
+// A component's transaction on its way into the engine's queue: the command made for it becomes its request and it is
+// queued at once. Message thread.
+class QueuedRequest final : public CommandOut
+{
+public:
+    QueuedRequest(MidiProcessing& engine, TransactionPtr transaction)
+        : m_engine(engine), m_transaction(std::move(transaction))
+    {
+    }
+    void Send(const juce::MidiMessage& message) override;
+
+private:
+    MidiProcessing& m_engine;
+    TransactionPtr m_transaction;
 };
 }

@@ -1,4 +1,5 @@
 #include "comm/wire/CommandMessage.h"
+#include "comm/wire/FloatWord.h"
 #include "comm/wire/PayloadPacking.h"
 #include "comm/wire/SysExBodyWriter.h"
 #include "comm/wire/SysExFrame.h"
@@ -36,6 +37,38 @@ bool EncodeCommandMessage(const SysExCodec& codec, juce::MidiMessage& out, const
     body.Raw(groups.data(), PackedGroupCount(p));
     body.Frame(out, FN_COMMAND, codec.model);
     return true;
+}
+
+void EncodeArgsCommand(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t arg1, uint32_t arg2,
+                       const uint32_t* arg3)
+{
+    // The wire carries the command and the first two arguments in two 7-bit bytes each: a larger value would be
+    // cut without a word.
+    [[maybe_unused]] constexpr uint32_t kFourteenBits = 0x3FFF;
+    jassert(commandId <= kFourteenBits && arg1 <= kFourteenBits && arg2 <= kFourteenBits);
+    auto& record = codec.outgoing;
+    record.commandId = commandId;
+    record.arg1 = arg1;
+    record.arg2 = arg2;
+    if (arg3 != nullptr)
+        record.arg3 = *arg3;
+    record.payloadLength = 0;
+    EncodeCommandMessage(codec, out, record);
+}
+
+void EncodeValueCommand(SysExCodec& codec, juce::MidiMessage& out, uint32_t commandId, uint32_t effectId,
+                        uint32_t parameterId, float value)
+{
+    const auto bits = FloatToWord(value);
+    EncodeArgsCommand(codec, out, commandId, effectId, parameterId, &bits);
+}
+
+void SendValueCommand(SysExCodec& codec, CommandOut& out, uint32_t commandId, uint32_t effectId, uint32_t parameterId,
+                      float value)
+{
+    juce::MidiMessage message;
+    EncodeValueCommand(codec, message, commandId, effectId, parameterId, value);
+    out.Send(message);
 }
 
 bool DecodeCommandMessage(const juce::MidiMessage& message, CommandRecord& record)

@@ -80,6 +80,17 @@ uint32_t DecodeParamValueReply(SysExCodec& codec, const juce::MidiMessage& reply
     return 0;
 }
 
+uint32_t ReadParamValueReply(SysExCodec& codec, const juce::MidiMessage& reply, ParamValueTaker& taker)
+{
+    uint32_t effectId = 0, parameterId = 0;
+    float value = 0.0f;
+    juce::String text;
+    const uint32_t status = DecodeParamValueReply(codec, reply, effectId, parameterId, value, text);
+    if (status == 0)
+        taker.TakeParamValue(effectId, parameterId, value, text);
+    return status;
+}
+
 uint32_t DecodeNamedItemReply(SysExCodec& codec, const juce::MidiMessage& reply, juce::String& name, uint32_t& value)
 {
     const uint32_t status = DecodeReply(codec, reply);

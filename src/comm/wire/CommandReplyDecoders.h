@@ -23,6 +23,21 @@ uint32_t DecodeIdNameReply(SysExCodec& codec, const juce::MidiMessage& reply, ui
 uint32_t DecodeParamValueReply(SysExCodec& codec, const juce::MidiMessage& reply, uint32_t& arg1, uint32_t& arg2,
                                float& value, juce::String& text);
 
+// Where a value command's reply goes once it is read: the parameter's ids, its value and its text as the device sent
+// them.
+class ParamValueTaker
+{
+public:
+    virtual void TakeParamValue(uint32_t effectId, uint32_t parameterId, float value, const juce::String& text) = 0;
+
+protected:
+    ~ParamValueTaker() = default;
+};
+
+// Reads a value command's reply as DecodeParamValueReply does and hands what it carries to taker; a reply with a
+// non-zero status hands nothing on. Returns the status.
+uint32_t ReadParamValueReply(SysExCodec& codec, const juce::MidiMessage& reply, ParamValueTaker& taker);
+
 // name: at most 31 payload bytes up to the first zero with bytes of 0x80 or above shown as spaces, and
 // value: arg3; when the first payload byte is 0x80 or above the name is empty and value is not written.
 uint32_t DecodeNamedItemReply(SysExCodec& codec, const juce::MidiMessage& reply, juce::String& name, uint32_t& value);

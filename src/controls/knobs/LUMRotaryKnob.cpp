@@ -209,8 +209,8 @@ void LUMRotaryKnob::mouseDown(const juce::MouseEvent& e)
 
 void LUMRotaryKnob::mouseUp(const juce::MouseEvent&)
 {
-    // The angle let go at goes out now, while device replies still leave the knob alone: the posted change reads
-    // the angle when it is delivered, and a reply handled before that would have turned it.
+    // The last angle posted goes out now, within the gesture: delivered after its end, it would be an undo step of
+    // its own.
     dispatchPendingMessages();
     dragging = false;
     EndGesture();
@@ -238,7 +238,7 @@ void LUMRotaryKnob::mouseDrag(const juce::MouseEvent& e)
     SetAngle(clamped);
     lastMouse = now;
     referenceAngle = angle;
-    PostChangeOf(ValueChanged);
+    PostValueChange(GetWireValue());
     repaint();
 }
 

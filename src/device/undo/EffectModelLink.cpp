@@ -1,7 +1,6 @@
 #include "device/undo/EffectModelLink.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
-#include "effects/ReplyValueRules.h"
 
 namespace device
 {
@@ -28,12 +27,10 @@ EffectModelLink::GetChannelParamValue(juce::uint16 effectId, juce::uint16 parame
     return comm::ParamChannelValue { stored.value, stored.integerValue };
 }
 
-void EffectModelLink::ApplyValueRules(juce::uint32 commandId, int deviceModel, comm::ParamValueEntry& entry) const
+int EffectModelLink::ValueRuleBlockType(juce::uint16 effectId) const
 {
-    comm::ParamDefinitionInfo definition;
-    const bool known = FindParamDef(entry.effectId, entry.parameterId, definition);
-    const int type = effects::IsShuntBlockId(entry.effectId) ? -1 : effects::EffectIdToBlockType(entry.effectId);
-    effects::ApplyReplyValueRules(commandId, deviceModel, known ? &definition : nullptr, type > 0 ? type : -1, entry);
+    const int type = effects::IsShuntBlockId(effectId) ? -1 : effects::EffectIdToBlockType(effectId);
+    return type > 0 ? type : -1;
 }
 
 void EffectModelLink::ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId,

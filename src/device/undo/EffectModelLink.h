@@ -19,7 +19,7 @@ public:
                       comm::ParamDefinitionInfo& definition) const override;
     std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16 effectId, juce::uint16 parameterId,
                                                                 int channel) const override;
-    void ApplyValueRules(juce::uint32 commandId, int deviceModel, comm::ParamValueEntry& entry) const override;
+    int ValueRuleBlockType(juce::uint16 effectId) const override;
     void ParseDefinitionReply(juce::uint32 effectId, juce::uint32 parameterId, const juce::MemoryBlock& bytes) override;
 
 private:

@@ -201,8 +201,7 @@ void PerformCtrl::ShowValue(const comm::ParamValueEntry& reply)
     // A knob held by the mouse keeps its pointer but still takes the device's text: no later read is due once the
     // device's counters have been seen, so a reply left out here would leave the readout behind for good.
     const ParamDeviceValue value { reply.parameterId, reply.value, reply.integerValue, reply.text, 0 };
-    m_widget->KeepDeviceValue(value);
-    m_widget->ShowDeviceValue(value);
+    m_widget->TakeDeviceValue(value);
 }
 
 void PerformCtrl::OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)

@@ -1,9 +1,8 @@
-#include "effects/ReplyValueRules.h"
-#include "effects/EffectTypes.h"
+#include "comm/engine/ReplyValueRules.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 
-namespace effects
+namespace comm
 {
 namespace
 {
@@ -27,23 +26,23 @@ bool ReadsAmpLevelAsIs(int deviceModel)
 }
 }
 
-void ApplyReplyValueRules(juce::uint32 commandId, int deviceModel, const comm::ParamDefinitionInfo* definition,
-                          int blockType, comm::ParamValueEntry& entry)
+void ApplyReplyValueRules(juce::uint32 commandId, int deviceModel, const ParamDefinitionInfo* definition, int blockType,
+                          ParamValueEntry& entry)
 {
     if (definition == nullptr)
         return;
     const float value = entry.value;
 
     const int kind = definition->kind;
-    const bool isNameReply = commandId == comm::CommandIds::kGetValue;
+    const bool isNameReply = commandId == CommandIds::kGetValue;
     if (IsRoundedKind(kind) || (isNameReply && kind == kNamedStepKind))
         entry.integerValue =
             RoundAwayFromZero((definition->maximum - definition->minimum) * value + definition->minimum);
-    else if (!isNameReply && commandId != comm::CommandIds::kReadValue && kind == kSwitchKind)
+    else if (!isNameReply && commandId != CommandIds::kReadValue && kind == kSwitchKind)
         entry.integerValue = value >= 0.5f ? 1 : 0;
 
-    if (isNameReply && !IsShuntBlockId(entry.effectId) && entry.parameterId == kAmpLevelParam
-        && ReadsAmpLevelAsIs(deviceModel) && blockType == kestrel::kBlockTypeAmplifier)
+    if (isNameReply && entry.parameterId == kAmpLevelParam && ReadsAmpLevelAsIs(deviceModel)
+        && blockType == kestrel::kBlockTypeAmplifier)
         entry.integerValue = (int) value;
 }
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include "comm/engine/ReplyValueRules.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
-#include "effects/ReplyValueRules.h"
 
 namespace
 {
@@ -36,7 +36,8 @@ TEST(ReplyValueRules, IntegerValueFollowsTheParameterKindCommandAndModel)
         { "amp level on model 17 too", kGetValue, 17, 58, 128, 2, 0, 10, kAmp, 3.7f, 3 },
         { "amp level on another model is rounded", kGetValue, 18, 58, 128, 2, 0, 10, kAmp, 0.37f, 4 },
         { "parameter 128 of another block type is rounded", kGetValue, 16, 58, 128, 2, 0, 10, 3, 0.37f, 4 },
-        { "a shunt's parameter 128 is rounded", kGetValue, 16, 1024, 128, 2, 0, 10, kAmp, 0.37f, 4 },
+        { "a shunt's parameter 128 is rounded (the effect model gives a shunt no block type)", kGetValue, 16, 1024, 128,
+          2, 0, 10, -1, 0.37f, 4 },
         { "no definition leaves it", 9, 16, 5, 7, -1, 0, 1, kAmp, 0.9f, -7 },
         { "other kinds leave it", 9, 16, 5, 7, 0, 0, 1, kAmp, 0.9f, -7 },
     };
@@ -48,7 +49,7 @@ TEST(ReplyValueRules, IntegerValueFollowsTheParameterKindCommandAndModel)
         entry.value = c.value;
         entry.integerValue = -7;
         const comm::ParamDefinitionInfo definition { c.kind, c.minimum, c.maximum, 0 };
-        effects::ApplyReplyValueRules(c.command, c.model, c.kind < 0 ? nullptr : &definition, c.blockType, entry);
+        comm::ApplyReplyValueRules(c.command, c.model, c.kind < 0 ? nullptr : &definition, c.blockType, entry);
         EXPECT_EQ(entry.integerValue, c.expectedInteger) << c.what;
         EXPECT_FLOAT_EQ(entry.value, c.value) << c.what << ": the value stays as received";
     }

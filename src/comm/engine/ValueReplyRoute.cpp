@@ -1,0 +1,66 @@
+#include "comm/engine/ValueReplyRoute.h"
+#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/ReplyValueRules.h"
+#include "comm/wire/BlockTypeIds.h"
+#include <algorithm>
+
+namespace comm
+{
+namespace
+{
+// The Global block's parameters whose replies carry the value as text, in hundredths.
+bool CarriesValueAsText(juce::uint32 effectId, juce::uint32 parameterId)
+{
+    constexpr juce::uint32 kFirstTextParam = 1318;
+    constexpr juce::uint32 kLastTextParam = 1333;
+    return effectId == kestrel::kEffectIdGlobal && parameterId >= kFirstTextParam && parameterId <= kLastTextParam;
+}
+}
+
+void ValueReplyRoute::TakeParamValue(uint32_t effectId, uint32_t parameterId, float value, const juce::String& text)
+{
+    m_hooks.OnParamValue(RuledEntry(effectId, parameterId, value, text));
+}
+
+void ValueReplyRoute::TakeNamedValue(uint32_t effectId, uint32_t parameterId, float value, const char (&label)[32])
+{
+    auto entry = RuledEntry(effectId, parameterId, value, juce::String(label));
+    std::copy(std::begin(label), std::end(label), entry.label);
+    m_hooks.OnParamValue(entry);
+}
+
+void ValueReplyRoute::TakeLiveValue(uint32_t effectId, uint32_t parameterId, float value)
+{
+    m_hooks.OnCommandReply25(RuledEntry(effectId, parameterId, value, {}));
+}
+
+void ValueReplyRoute::TakeIndex(uint32_t effectId, uint32_t parameterId, int index)
+{
+    ParamValueEntry entry;
+    entry.effectId = (juce::uint16) effectId;
+    entry.parameterId = (juce::uint16) parameterId;
+    entry.integerValue = index;
+    m_hooks.OnCommandReply27(entry);
+}
+
+ParamValueEntry ValueReplyRoute::RuledEntry(uint32_t effectId, uint32_t parameterId, float value,
+                                            const juce::String& text) const
+{
+    ParamValueEntry entry;
+    entry.effectId = (juce::uint16) effectId;
+    entry.parameterId = (juce::uint16) parameterId;
+    entry.text = text;
+    entry.value = value;
+    if (m_effects != nullptr)
+    {
+        // The definition and the block type are looked up by the entry's ids; the rules work on the entry here.
+        ParamDefinitionInfo definition;
+        const bool known = m_effects->FindParamDef(entry.effectId, entry.parameterId, definition);
+        ApplyReplyValueRules(m_commandId, m_deviceModel, known ? &definition : nullptr,
+                             m_effects->ValueRuleBlockType(entry.effectId), entry);
+    }
+    if (CarriesValueAsText(entry.effectId, entry.parameterId))
+        entry.value = (float) (text.getDoubleValue() / 100.0);
+    return entry;
+}
+}
