@@ -136,4 +136,3 @@ protected:
     mainwindow::MainContentComponent* content = nullptr;
 };
 }
-

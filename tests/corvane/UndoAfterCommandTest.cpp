@@ -23,6 +23,11 @@ struct UndoCase
     bool undoable;
 };
 
+void PrintTo(const UndoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // What Undo and Redo can reach on the device: the preset's name, each grid cell's block, and the channel and bypass
 // of each block in every scene.
 juce::String PresetPicture(emulator::DeviceState& state)
@@ -85,7 +90,8 @@ TEST_P(UndoAfterCommand, UndoAndRedoTakeBackOnlyTheEditorsParameterChanges)
     if (c.before != 0)
     {
         Perform(c.before);
-        ASSERT_TRUE(BeatUntil([this] { return Idle() && rig.device->Clipboards().Block().blockType != kestrel::kBlockTypeNull; }));
+        ASSERT_TRUE(BeatUntil(
+            [this] { return Idle() && rig.device->Clipboards().Block().blockType != kestrel::kBlockTypeNull; }));
     }
     content->GetGrid()->SelectCell((juce::uint32) c.row, (juce::uint32) c.column, false);
     ASSERT_TRUE(BeatUntil([this] { return Idle(); }));
@@ -103,26 +109,25 @@ TEST_P(UndoAfterCommand, UndoAndRedoTakeBackOnlyTheEditorsParameterChanges)
     ASSERT_TRUE(BeatUntil([&] { return Idle() && Picture() != before; })) << c.name << " changed nothing";
     const auto after = Picture();
     ASSERT_TRUE(FocusBlockEditor());
-    EXPECT_EQ(Offered(kUndo), c.undoable) << c.name;
+    ASSERT_EQ(Offered(kUndo), c.undoable) << c.name;
 
     // What the commands send reaches the device before the picture is read: one carried out wrongly shows.
     Perform(kUndo);
     rig.WaitForAnswers();
     const auto undone = c.undoable ? before : after;
     EXPECT_TRUE(BeatUntil([&] { return Idle() && Picture() == undone; })) << c.name << ": after Undo " << Picture();
-    EXPECT_EQ(Offered(kRedo), c.undoable) << c.name;
+    ASSERT_EQ(Offered(kRedo), c.undoable) << c.name;
     Perform(kRedo);
     rig.WaitForAnswers();
     EXPECT_TRUE(BeatUntil([&] { return Idle() && Picture() == after; })) << c.name << ": after Redo " << Picture();
 }
 
 // Factory preset 0 holds the amp in row 2, column 3, with the empty cell above it.
-INSTANTIATE_TEST_SUITE_P(
-    Commands, UndoAfterCommand,
-    ::testing::Values(UndoCase { "SettingsPageBypassButton", kPageBypass, 2, 3, 0, true },
-                      UndoCase { "BlockBypassEngage", 1206, 2, 3, 0, false },
-                      UndoCase { "BlockAllScenesBypass", 1214, 2, 3, 0, false },
-                      UndoCase { "BlockPasteIntoAnEmptyCell", 1202, 1, 3, kBlockCopy, false },
-                      UndoCase { "BlockDelete", 1203, 2, 3, 0, false },
-                      UndoCase { "PresetClearPreset", 1100, 2, 3, 0, false }),
-    [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, UndoAfterCommand,
+                         ::testing::Values(UndoCase { "SettingsPageBypassButton", kPageBypass, 2, 3, 0, true },
+                                           UndoCase { "BlockBypassEngage", 1206, 2, 3, 0, false },
+                                           UndoCase { "BlockAllScenesBypass", 1214, 2, 3, 0, false },
+                                           UndoCase { "BlockPasteIntoAnEmptyCell", 1202, 1, 3, kBlockCopy, false },
+                                           UndoCase { "BlockDelete", 1203, 2, 3, 0, false },
+                                           UndoCase { "PresetClearPreset", 1100, 2, 3, 0, false }),
+                         [](const ::testing::TestParamInfo<UndoCase>& param) { return std::string(param.param.name); });
