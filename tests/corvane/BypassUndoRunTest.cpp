@@ -53,8 +53,9 @@ TEST_F(DrivenFocusRun, BypassByTheBlockMenuIsNoUndoStepWhileThePagesBypassButton
     // The Settings page's Bypass button shows the bypass and engages the amp again, as one undo step.
     ActWhenReady({ "click", "editor.tab.1" }, kStartLimitMs);
     const auto bypass = "param." + amp + "." + kAmpBypass;
-    ASSERT_TRUE(driver.WaitForValue(bypass, "toggle", "1", kStartLimitMs)) << "the Bypass button did not show the bypass\n"
-                                                                          << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue(bypass, "toggle", "1", kStartLimitMs))
+        << "the Bypass button did not show the bypass\n"
+        << EditorLog();
     ActWhenReady({ "click", bypass }, kStartLimitMs);
     ASSERT_TRUE(WaitForDevice({ "block", amp }, "0 0", kStartLimitMs, &last))
         << "the Bypass button left the amp at " << last << "\n"
