@@ -1,109 +1,15 @@
-#include "blockeditor/EffectEditorContent.h"
 #include "commands/CommandTexts.h"
 #include "commands/CommandsAwaitingPanels.h"
-#include "commands/NexoCommandTarget.h"
-#include "corvane/CommandWindowActions.h"
-#include "grid/GridUnitContent.h"
-#include "mainwindow/MainContentComponent.h"
-#include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "controls/readout/KestrelReadout.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
-#include "support/Display.h"
-#include <X11/Xlib.h>
+// Last: it brings in Xlib, whose macros the headers above must not meet.
+#include "ContentCommandsFixture.h"
 
-namespace
-{
-constexpr juce::uint16 kFirstAmp = 58;
-
-// The real main window and content over the emulated Kestrel, with the command target and the effect model wired as
-// the editor wires them (the device model, the window and the command target share one); the heartbeat runs on the
-// rig's manual clocks.
-class ContentCommands : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!testsupport::HasDisplay())
-            GTEST_SKIP() << "no X display";
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        commands::CommandTargetLinks targetLinks;
-        targetLinks.engine = rig.engine.get();
-        targetLinks.device = rig.device.get();
-        targetLinks.settings = rig.settings.get();
-        targetLinks.prompts = &rig.prompts;
-        targetLinks.effects = &rig.effects;
-        target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
-        rig.device->addChangeListener(target.get());
-        rig.ShareDefinitionsCache();
-        auto links = mwtest::WindowLinksOf(rig);
-        links.commandTarget = target.get();
-        links.effects = &rig.effects;
-        window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
-        content = window->GetContent();
-        ASSERT_NE(content, nullptr);
-        target->SetWindow(content, nullptr);
-        target->SetBlockLinks(content->GetGridSelection(), [this]() -> juce::uint16 {
-            auto* editor = content->GetBlockEditor();
-            return editor != nullptr ? editor->GetEffectId() : 0;
-        });
-        target->SetWindowActions(corvane::MakeCommandWindowActions(*window, [] {}));
-        target->SetManager(content->GetManagerPanel());
-    }
-
-    void TearDown() override
-    {
-        if (target != nullptr)
-        {
-            rig.device->removeChangeListener(target.get());
-            target->SetWindowActions({});
-            target->SetManager(nullptr);
-            target->SetBlockLinks(nullptr, {});
-            target->SetWindow(nullptr, nullptr);
-        }
-        window.reset();
-    }
-
-    void Beat()
-    {
-        mwtest::BeatWindow(rig, *window);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-
-    bool BeatUntil(const std::function<bool()>& done)
-    {
-        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
-    }
-
-    bool Connected()
-    {
-        return rig.device->CurrentPreset().IsValid() && !rig.device->Operations().IsRunning(device::OP_INITIALIZATION)
-               && rig.device->Operations().ActiveCount() == 0 && content->GetControlBar()->AreControlsEnabled();
-    }
-
-    void Perform(int id)
-    {
-        juce::ApplicationCommandTarget::InvocationInfo info(id);
-        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
-        target->perform(info);
-    }
-
-    template <class T>
-    T Emulated(const std::function<T(emulator::DeviceState&)>& read)
-    {
-        T value {};
-        rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { value = read(state); });
-        return value;
-    }
-
-    mwtest::EmulatedRig rig;
-    std::unique_ptr<commands::NexoCommandTarget> target;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
-    mainwindow::MainContentComponent* content = nullptr;
-};
-}
+using contenttest::ContentCommands;
+using contenttest::kFirstAmp;
 
 // Every registered command has its handler, or it waits for a named panel that has not landed: no command
 // the player can reach does nothing, and a handler that lands takes its command off the waiting list.
@@ -174,18 +80,8 @@ TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
     editor->SetParameter({ kFirstAmp, 1, 82, 0.875f }, false, &editor->GetUndoManager());
     ASSERT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - 0.875f) < 1e-4f; }));
 
-    // The keyboard focus in the block editor makes its history the one Undo and Redo act on.
-    window->setVisible(true);
-    window->toFront(true);
-    editor->setWantsKeyboardFocus(true);
-    ASSERT_TRUE(BeatUntil([&] {
-        if (!editor->hasKeyboardFocus(true))
-            editor->grabKeyboardFocus();
-        return content->GetActiveUndoManager() == &editor->GetUndoManager();
-    }));
-    juce::ApplicationCommandInfo info(2542);
-    target->getCommandInfo(2542, info);
-    EXPECT_EQ(info.flags & juce::ApplicationCommandInfo::isDisabled, 0) << "Undo is offered";
+    ASSERT_TRUE(FocusBlockEditor());
+    EXPECT_TRUE(Offered(2542)) << "Undo is offered";
     Perform(2542);
     EXPECT_TRUE(BeatUntil([&] { return std::abs(deviceValue() - before) < 1e-4f; }))
         << deviceValue() << " instead of " << before;

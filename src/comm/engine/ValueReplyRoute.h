@@ -32,7 +32,6 @@ public:
     ParamValueEntry RuledEntry(uint32_t effectId, uint32_t parameterId, float value, const juce::String& text) const;
 
 private:
-
     const CommEffectModel* m_effects;
     int m_deviceModel;
     juce::uint32 m_commandId;
