@@ -113,6 +113,9 @@ void EffectEditorContent::SetEditedBlock(juce::uint16 effectId)
     m_undoManager.clearUndoHistory();
     UpdateTypeDropdowns(effectId);
     UpdateChannelButtons();
+    device::PresetStateBlock preset;
+    const bool presetValid = m_services.device != nullptr && m_services.device->CurrentPreset().Get(preset);
+    KeepUndoHistoryTo(presetValid ? (int) preset.presetNumber : -1, m_channel);
 }
 
 void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)

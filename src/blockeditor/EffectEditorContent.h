@@ -216,6 +216,7 @@ protected:
     juce::uint16 m_effectId = 0;
     juce::uint16 m_refreshedEffectId = 0xFFFF;
     int m_refreshedChannel = -1;
+    std::pair<int, int> m_undoHistoryPlace { -1, -1 };
     juce::uint32 m_blockType = 0;
     juce::uint16 m_typeParamId = 0xFFFF;
     juce::uint16 m_typeSelectorParamId = 0xFFFF;
@@ -230,6 +231,10 @@ protected:
 private:
     void UpdateTypeDropdowns(juce::uint16 effectId);
     void UpdateChannelButtons();
+    // The undo history keeps to the preset and the block's channel it was made in: an undo sets its parameter in
+    // the preset and channel the device edits now, so a step made elsewhere would overwrite a value the player
+    // never touched there. Another preset or channel clears it.
+    void KeepUndoHistoryTo(int presetNumber, int channel);
     void PopulatePage();
     void PageTabClicked(LUMLabelComponent* tab);
     // After the device's definitions were read: a page built without them is built again.

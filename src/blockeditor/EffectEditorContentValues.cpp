@@ -11,6 +11,7 @@
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
 #include "controls/graph/CurveGraph.h"
+#include <utility>
 
 namespace blockeditor
 {
@@ -106,6 +107,7 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         return;
 
     UpdateChannelButtons();
+    KeepUndoHistoryTo(presetValid ? (int) preset.presetNumber : -1, m_channel);
     if (covered)
         return;
     if (m_effectId != m_refreshedEffectId || m_channel != m_refreshedChannel)
@@ -117,6 +119,13 @@ void EffectEditorContent::RefreshFromDevice(bool covered)
         UpdatePageTabs();
         RequestPageValues();
     }
+}
+
+void EffectEditorContent::KeepUndoHistoryTo(int presetNumber, int channel)
+{
+    const std::pair<int, int> place { presetNumber, channel };
+    if (std::exchange(m_undoHistoryPlace, place) != place)
+        m_undoManager.clearUndoHistory();
 }
 
 void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& entry)

@@ -310,6 +310,36 @@ TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
     EXPECT_FALSE(editor->GetChannelButton(0)->getToggleState());
 }
 
+// An undo sets its parameter on the block's channel of the moment: a step made on channel A, undone once B is
+// shown, would overwrite B's value with A's old one. Another channel takes the history with it.
+TEST_F(EditorPanel, AnotherChannelTakesTheUndoHistoryOfTheLastOne)
+{
+    const auto first = SelectFirstBlock();
+    device::BlockStateRecord state;
+    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(first, state));
+    if (state.ChannelCount() < 2)
+        GTEST_SKIP() << "the first block has one channel";
+    auto* knob = FindControl<LUMRotaryKnob>();
+    ASSERT_NE(knob, nullptr);
+    SetEmulatorValue(first, knob->paramId, 0, 0.2f);
+    SetEmulatorValue(first, knob->paramId, 1, 0.8f);
+    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.2f) < 1e-3f; }));
+    auto& undo = editor->GetUndoManager();
+    knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+    knob->dispatchPendingMessages();
+    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(first, knob->paramId, 0) > 0.2f + 1e-4f; }));
+    ASSERT_TRUE(undo.canUndo()) << "the turn is a step on channel A";
+
+    editor->GetChannelButton(1)->triggerClick();
+    ASSERT_TRUE(RefreshUntil([&] {
+        auto* current = FindControl<LUMRotaryKnob>();
+        return editor->GetChannel() == 1 && current != nullptr && std::abs(KnobFraction(*current) - 0.8f) < 1e-3f;
+    }));
+    EXPECT_FALSE(undo.canUndo()) << "channel A's step is offered on channel B";
+    EXPECT_FALSE(undo.undo());
+    EXPECT_NEAR(EmulatorValue(first, knob->paramId, 1), 0.8f, 1e-4f) << "channel B's value was overwritten";
+}
+
 TEST_F(EditorPanel, PageTabsSwitchPagesAndTheTabIsRememberedPerBlockType)
 {
     editor->SelectBlock(1, true); // Global: five pages
