@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
 #include <gtest/gtest.h>
 
-using editortest::DrivenRun;
+using editortest::DrivenFocusRun;
 
 namespace
 {
@@ -18,13 +18,19 @@ struct MenuDialogWay
 
 // A dialog opened from a menu shows alone: the menu (of the menu bar or a right-click menu, a submenu's item too) is
 // taken off the screen before the dialog shows, so no menu stays drawn behind the dialog while it asks.
-TEST_F(DrivenRun, ADialogOpenedFromAMenuShowsWithNoMenuLeft)
+TEST_F(DrivenFocusRun, ADialogOpenedFromAMenuShowsWithNoMenuLeft)
 {
     if (!StartDriven())
         return;
     const auto amp = WaitForFactoryAmp();
     ASSERT_TRUE(amp.isNotEmpty()) << "the device model never held the factory preset\n" << EditorLog();
     ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    // The editor's menus close when another window takes the display's focus: the window manager's part of a
+    // player's click on the window gives it.
+    Act({ "front", "Corvane" });
+    ASSERT_TRUE(driver.WaitForValue("grid", "active", "1", kStartLimitMs))
+        << "the main window never had the display's focus\n"
+        << EditorLog();
     const auto windowsNow = [&] { return driver.Ask({ "windows" }).values; };
 
     const MenuDialogWay ways[] = {
