@@ -1,4 +1,5 @@
 #include "mainwindow/MainAppWindow.h"
+#include "mainwindow/MenuBarOpenOnRelease.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandsAwaitingPanels.h"
 #include "app/KvGlobalConfiguration.h"
@@ -165,6 +166,8 @@ void MainAppWindow::paintOverChildren(juce::Graphics& g)
 void MainAppWindow::SetMenuBar(juce::MenuBarModel* model)
 {
     setMenuBar(model);
+    if (model != nullptr)
+        setMenuBarComponent(new MenuBarOpenOnRelease(model));
     const auto frame = FrameWithTitleBar();
     m_naturalSize = NaturalWindowSize(frame);
     m_constrainer.SetFrame(frame);

@@ -374,7 +374,8 @@ TEST_F(Content, BlockInformationLightsTheBarsButton)
     }
 }
 
-// The bar's FC masking button dims the names in the block editor's header too, and only the names.
+// The bar's FC masking button (the "10") says what it does and dims the names in the block editor's header too,
+// and only the names.
 TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
 {
     auto* bar = content->GetControlBar();
@@ -383,6 +384,10 @@ TEST_F(Content, FcMaskingReachesTheBlockEditorsPresetAndSceneNames)
     ASSERT_NE(editor, nullptr);
     auto* button = dynamic_cast<LUMPaintedButton*>(bar->FindWidget("btnFcMasking"));
     ASSERT_NE(button, nullptr);
+    // The button reads only "10": its tooltip says what it dims and why, so the dimmed 11th letter is not taken for
+    // a drawing fault.
+    EXPECT_TRUE(button->getTooltip().contains("past the 10th")) << button->getTooltip();
+    EXPECT_TRUE(button->getTooltip().contains("scribble strips")) << button->getTooltip();
     constexpr int kPresetName = 2, kFirstSceneNumber = 3, kFirstSceneName = 11;
     for (const bool mask : { true, false })
     {
