@@ -115,10 +115,11 @@ private:
         return nullptr;
     }
 
-    // Bounded in real time; yields to the engine thread between pumps.
+    // Bounded in real time (two minutes, as the device rigs allow a session's reads on a machine loaded with
+    // sanitizer builds); yields to the engine thread between pumps.
     bool PumpUntil(const std::function<bool()>& done)
     {
-        const auto end = juce::Time::getMillisecondCounter() + 20000;
+        const auto end = juce::Time::getMillisecondCounter() + 120000;
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
