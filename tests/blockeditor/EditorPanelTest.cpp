@@ -22,6 +22,31 @@ class EditorPanel : public EditorRig
 {
 protected:
     // Selects the preset's first block and waits for its knobs to show the device's values.
+    bool HasTwoChannels(juce::uint16 block)
+    {
+        device::BlockStateRecord state;
+        return manager->CurrentPreset().GetBlockState(block, state) && state.ChannelCount() >= 2;
+    }
+
+    // The knob's parameter at 0.2 on channel A and 0.8 on channel B of the emulated device: true once the knob shows
+    // A's value.
+    bool SetApartOnChannelsAAndB(juce::uint16 block, LUMRotaryKnob& knob)
+    {
+        SetEmulatorValue(block, knob.paramId, 0, 0.2f);
+        SetEmulatorValue(block, knob.paramId, 1, 0.8f);
+        return RefreshUntil([&] { return std::abs(KnobFraction(knob) - 0.2f) < 1e-3f; });
+    }
+
+    // Channel B's button clicked: true once the page's knob shows B's value.
+    bool SwitchToChannelB()
+    {
+        editor->GetChannelButton(1)->triggerClick();
+        return RefreshUntil([&] {
+            auto* current = FindControl<LUMRotaryKnob>();
+            return editor->GetChannel() == 1 && current != nullptr && std::abs(KnobFraction(*current) - 0.8f) < 1e-3f;
+        });
+    }
+
     juce::uint16 SelectFirstBlock()
     {
         const auto first = blockeditortest::FirstBlockOfPreset(*manager);
@@ -290,22 +315,14 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
 TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
 {
     const auto first = SelectFirstBlock();
-    device::BlockStateRecord state;
-    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(first, state));
-    if (state.ChannelCount() < 2)
+    if (!HasTwoChannels(first))
         GTEST_SKIP() << "the first block has one channel";
     auto* knob = FindControl<LUMRotaryKnob>();
     ASSERT_NE(knob, nullptr);
-    SetEmulatorValue(first, knob->paramId, 0, 0.2f);
-    SetEmulatorValue(first, knob->paramId, 1, 0.8f);
-    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.2f) < 1e-3f; }));
+    ASSERT_TRUE(SetApartOnChannelsAAndB(first, *knob));
     EXPECT_TRUE(editor->GetChannelButton(0)->getToggleState());
 
-    editor->GetChannelButton(1)->triggerClick();
-    ASSERT_TRUE(RefreshUntil([&] {
-        auto* current = FindControl<LUMRotaryKnob>();
-        return editor->GetChannel() == 1 && current != nullptr && std::abs(KnobFraction(*current) - 0.8f) < 1e-3f;
-    }));
+    ASSERT_TRUE(SwitchToChannelB());
     EXPECT_TRUE(editor->GetChannelButton(1)->getToggleState());
     EXPECT_FALSE(editor->GetChannelButton(0)->getToggleState());
 }
@@ -315,26 +332,18 @@ TEST_F(EditorPanel, SwitchingChannelShowsTheOtherChannelsValues)
 TEST_F(EditorPanel, AnotherChannelTakesTheUndoHistoryOfTheLastOne)
 {
     const auto first = SelectFirstBlock();
-    device::BlockStateRecord state;
-    ASSERT_TRUE(manager->CurrentPreset().GetBlockState(first, state));
-    if (state.ChannelCount() < 2)
+    if (!HasTwoChannels(first))
         GTEST_SKIP() << "the first block has one channel";
     auto* knob = FindControl<LUMRotaryKnob>();
     ASSERT_NE(knob, nullptr);
-    SetEmulatorValue(first, knob->paramId, 0, 0.2f);
-    SetEmulatorValue(first, knob->paramId, 1, 0.8f);
-    ASSERT_TRUE(RefreshUntil([&] { return std::abs(KnobFraction(*knob) - 0.2f) < 1e-3f; }));
+    ASSERT_TRUE(SetApartOnChannelsAAndB(first, *knob));
     auto& undo = editor->GetUndoManager();
     knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
     knob->dispatchPendingMessages();
     ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(first, knob->paramId, 0) > 0.2f + 1e-4f; }));
     ASSERT_TRUE(undo.canUndo()) << "the turn is a step on channel A";
 
-    editor->GetChannelButton(1)->triggerClick();
-    ASSERT_TRUE(RefreshUntil([&] {
-        auto* current = FindControl<LUMRotaryKnob>();
-        return editor->GetChannel() == 1 && current != nullptr && std::abs(KnobFraction(*current) - 0.8f) < 1e-3f;
-    }));
+    ASSERT_TRUE(SwitchToChannelB());
     EXPECT_FALSE(undo.canUndo()) << "channel A's step is offered on channel B";
     EXPECT_FALSE(undo.undo());
     EXPECT_NEAR(EmulatorValue(first, knob->paramId, 1), 0.8f, 1e-4f) << "channel B's value was overwritten";
