@@ -6,6 +6,7 @@
 #include "comm/wire/CommandIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/CurveShapes.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
@@ -586,7 +587,7 @@ TEST_F(EditorPanel, APageTheDeviceChoosesAfreshShowsTheDevicesValues)
         auto* block = emulator::FindLiveBlock(state, delay);
         block->values[0][model] = 4.0f / 7.0f;
         block->values[0][tempo] = 2.0f / 5.0f;
-        ++block->changeCounter;
+        emulator::NoteBlockChanged(state, *block);
     });
     // Each reply takes three heartbeats: the page is rebuilt while the reads behind the model's wait.
     Device().Faults().replyDelayMs = 100;

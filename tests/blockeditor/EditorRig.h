@@ -4,6 +4,7 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/DeviceState.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "paramctrl/KvControlManager.h"
@@ -154,7 +155,7 @@ protected:
             if (auto* block = emulator::FindLiveBlock(state, effectId))
             {
                 block->values[static_cast<size_t>(channel)][paramId] = value;
-                ++block->changeCounter;
+                emulator::NoteBlockChanged(state, *block);
             }
         });
     }

@@ -82,7 +82,8 @@ protected:
     bool PumpUntil(const std::function<bool()>& done, const std::function<bool()>& moveClock = {})
     {
         const auto end = juce::Time::getMillisecondCounter() + 120000;
-        while (!done() && juce::Time::getMillisecondCounter() < end)
+        bool held = done();
+        while (!held && juce::Time::getMillisecondCounter() < end)
         {
             if (moveClock && moveClock())
                 clock.Advance(1001);
@@ -92,8 +93,9 @@ protected:
             manager->Pump();
             engine->notify();
             juce::Thread::sleep(1);
+            held = done();
         }
-        return done();
+        return held;
     }
 
     bool RunToEnd(int number, const std::function<bool()>& moveClock = {})

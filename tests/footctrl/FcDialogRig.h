@@ -3,6 +3,7 @@
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/DeviceState.h"
 #include "panels/overlay/FcOverlayDialog.h"
 #include "paramctrl/KvControlManager.h"
@@ -105,7 +106,7 @@ protected:
             if (auto* block = emulator::FindLiveBlock(state, effectId))
             {
                 block->values[0][paramId] = value;
-                ++block->changeCounter;
+                emulator::NoteBlockChanged(state, *block);
             }
         });
     }

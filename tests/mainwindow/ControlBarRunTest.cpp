@@ -7,6 +7,7 @@
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/readout/KestrelReadout.h"
 #include "device/DeviceOperation.h"
+#include "emulator/BlockChangeCounters.h"
 #include "mainwindow/MainAppWindow.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/controlbar/ControlBarWidgets.h"
@@ -107,7 +108,7 @@ TEST_F(ControlBarRun, PresetSceneAndTempoEntriesReachTheDeviceWithoutATempoWrite
             return;
         controllers->values[controllers->channel[static_cast<size_t>(s.currentScene)]][32] =
             (100.0f - 24.0f) / (250.0f - 24.0f);
-        ++controllers->changeCounter;
+        emulator::NoteBlockChanged(s, *controllers);
     });
     ASSERT_TRUE(BeatUntil([this] { return Text("editTempo") == "100"; })) << Text("editTempo").toStdString();
     EXPECT_EQ(bar->GetBeatPeriodMs(), 600u);
@@ -143,7 +144,7 @@ TEST_F(ControlBarRun, SceneArrowsWrapAndTheDisplayOffsetComesFromTheDevice)
         if (auto* global = emulator::FindLiveBlock(s, 1))
         {
             global->values[0][72] = 1.0f;
-            ++global->changeCounter;
+            emulator::NoteBlockChanged(s, *global);
         }
         s.currentScene = 0;
     });

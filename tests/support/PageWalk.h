@@ -4,6 +4,7 @@
 #include "controls/ParamChangeCode.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
+#include "emulator/BlockChangeCounters.h"
 #include "emulator/DeviceState.h"
 #include "emulator/EffectCatalogue.h"
 #include <algorithm>
@@ -169,7 +170,7 @@ public:
             if (auto* block = emulator::FindLiveBlock(state, effectId))
             {
                 block->values[0][paramId] = value;
-                ++block->changeCounter;
+                emulator::NoteBlockChanged(state, *block);
             }
         });
     }
