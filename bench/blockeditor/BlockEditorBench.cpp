@@ -1,22 +1,10 @@
-#include "app/Clock.h"
-#include "app/UiPrompts.h"
 #include "blockeditor/KvEffectEditorContent.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/BlockTypeIds.h"
-#include "device/KvDeviceManager.h"
-#include "effects/EffectTypes.h"
-#include "effects/KvEffectManager.h"
-#include "effects/layouts/KvEffectLayoutManager.h"
-#include "effects/layouts/LayoutHeaderCheck.h"
-#include "effects/layouts/LayoutStartup.h"
-#include "emulator/DeviceState.h"
-#include "emulator/VirtualKestrelBackend.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
-#include "paramctrl/KvControlManager.h"
+#include "comm/wire/BlockTypeIds.h"
+#include "effects/EffectTypes.h"
+#include "emulator/DeviceState.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
-#include "skin/KvSkinManager.h"
-#include "skin/SkinArchive.h"
+#include "support/IdentifiedKestrel.h"
 #include <benchmark/benchmark.h>
 
 namespace blockeditorbench
@@ -24,56 +12,28 @@ namespace blockeditorbench
 namespace
 {
 // The block editor over the device model of an identified, initialised emulated Kestrel, as the program
-// runs it: the real engine, the emulator answering at once, the heartbeat's pumps driven by hand.
+// runs it.
 class EditorOverEmulator
 {
 public:
     bool Start(int extraEffectId, int extraCell)
     {
         if (extraEffectId > 0)
-            backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
+            emulated.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
                 state.working.grid[static_cast<size_t>(extraCell)].effectId = static_cast<juce::uint16>(extraEffectId);
                 state.working.blocks[extraEffectId] = emulator::BlockState {};
             });
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->SetSysExModel(comm::MODEL_KESTREL);
-        engine->Start(true, true);
-        if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
+        if (!emulated.Start())
             return false;
-        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        device::DeviceManagerLinks links;
-        links.engine = engine.get();
-        links.prompts = &prompts;
-        links.clock = &clock;
-        links.effects = &effectManager;
-        manager = std::make_unique<device::KvDeviceManager>(links);
-        manager->AddIdentificationCandidate(16);
-        manager->SetOnline(true);
-        if (!PumpUntil([this] { return manager->Operations().ActiveCount() == 0 && manager->Identity().versionKnown; })
-            || !manager->OnDeviceIdentified())
-            return false;
-        if (!PumpUntil([this] {
-                clock.Advance(33);
-                return manager->CurrentPreset().IsValid() && manager->Operations().ActiveCount() == 0;
-            }))
-            return false;
-        paramctrl::ControlManagerServices controlServices;
-        controlServices.skin = &skin;
-        controlServices.effects = &effectManager;
-        controlServices.layouts = &layouts;
-        controlServices.device = manager.get();
-        controlServices.prompts = &prompts;
-        controls = std::make_unique<paramctrl::KvControlManager>(controlServices);
-        controls->LoadGenericControls(&skin);
         blockeditor::EditorServices services;
-        services.skin = &skin;
-        services.device = manager.get();
-        services.effects = &effectManager;
-        services.layouts = &layouts;
-        services.controls = controls.get();
-        services.engine = engine.get();
-        services.prompts = &prompts;
-        services.clock = &clock;
+        services.skin = &emulated.skin;
+        services.device = emulated.manager.get();
+        services.effects = &emulated.effectManager;
+        services.layouts = &emulated.layouts;
+        services.controls = emulated.controls.get();
+        services.engine = emulated.engine.get();
+        services.prompts = &emulated.prompts;
+        services.clock = &emulated.clock;
         editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
         editor->setSize(1200, 400);
         visit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
@@ -81,22 +41,12 @@ public:
         return true;
     }
 
-    ~EditorOverEmulator()
-    {
-        visit.reset();
-        editor.reset();
-        if (manager != nullptr)
-            manager->StopThreads();
-        manager.reset();
-        engine.reset();
-    }
-
     // Selects the block and visits it as the heartbeat does until every knob of its page shows a value.
     bool Open(juce::uint16 effectId)
     {
         editor->SelectBlock(effectId, true);
-        return PumpUntil([this] {
-            engine->notify();
+        return emulated.PumpUntil([this] {
+            emulated.engine->notify();
             Heartbeat();
             int knobs = 0;
             for (auto* control : editor->GetParamControls())
@@ -116,8 +66,8 @@ public:
     bool OpenUntilEveryValueAsked(juce::uint16 effectId)
     {
         editor->SelectBlock(effectId, true);
-        return PumpUntil([this] {
-            engine->notify();
+        return emulated.PumpUntil([this] {
+            emulated.engine->notify();
             Heartbeat();
             int bound = 0;
             for (auto* control : editor->GetParamControls())
@@ -140,21 +90,21 @@ public:
     // clock a heartbeat further on.
     void Heartbeat()
     {
-        clock.Advance(33);
+        emulated.clock.Advance(33);
         visits::VisitTick tick;
-        tick.nowMs = static_cast<juce::uint32>(clock.NowMs());
+        tick.nowMs = static_cast<juce::uint32>(emulated.clock.NowMs());
         tick.intervals.paramPollMs = 100;
         tick.intervals.meterPollMs = 33;
         tick.intervals.modifierPollMs = 600;
-        tick.device = manager.get();
-        tick.engine = engine.get();
+        tick.device = emulated.manager.get();
+        tick.engine = emulated.engine.get();
         visit->VisitConnected(tick);
     }
 
     // Lets the engine and the emulated device answer everything the editor has asked.
     bool LetTheDeviceAnswer()
     {
-        return PumpUntil([this] {
+        return emulated.PumpUntil([this] {
             for (const auto& transaction : editor->GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
@@ -166,35 +116,7 @@ private:
     // The editor's own pseudo parameters (labels, buttons, pickers) start here; the device sends them no value.
     static constexpr juce::uint16 kFirstEditorOwnParam = 0xFF00;
 
-    // Bounded in real time; yields to the engine thread between pumps.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 20000;
-        while (!done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            auto& sender = engine->GetMultiMsgSender();
-            if (sender.IsBusy())
-                sender.Step();
-            manager->Pump();
-            engine->notify();
-            juce::Thread::yield();
-        }
-        return true;
-    }
-
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    std::unique_ptr<comm::MidiProcessing> engine;
-    skin::KvSkinManager skin;
-    const bool skinLoaded = skin::LoadEditorSkin(skin).wasOk();
-    app::ScriptedUiPrompts prompts;
-    effects::KvEffectManager effectManager;
-    effects::KvEffectLayoutManager layouts;
-    std::unique_ptr<device::KvDeviceManager> manager;
-    std::unique_ptr<paramctrl::KvControlManager> controls;
+    benchsupport::IdentifiedKestrel emulated; // declared first, so the editor goes before it
 
 public:
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;

@@ -1,19 +1,7 @@
-#include "app/Clock.h"
-#include "app/UiPrompts.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
-#include "device/KvDeviceManager.h"
 #include "effects/EffectTypes.h"
-#include "effects/KvEffectManager.h"
-#include "effects/layouts/KvEffectLayoutManager.h"
-#include "effects/layouts/LayoutHeaderCheck.h"
-#include "effects/layouts/LayoutStartup.h"
-#include "emulator/VirtualKestrelBackend.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
-#include "paramctrl/KvControlManager.h"
 #include "setlists/tools/SequencerDialog.h"
-#include "skin/KvSkinManager.h"
-#include "skin/SkinArchive.h"
+#include "support/IdentifiedKestrel.h"
 #include <benchmark/benchmark.h>
 
 namespace fcdialogsbench
@@ -23,64 +11,27 @@ namespace
 constexpr juce::uint16 kControllers = 2;
 constexpr juce::uint32 kRefreshIntervalMs = 100;
 
-// The overlay dialogs over the device model of an identified emulated Kestrel, as the program runs them: the real
-// engine, the emulator answering at once, the heartbeat driven by hand.
+// The overlay dialogs over the device model of an identified emulated Kestrel, as the program runs them.
 class DialogsOverEmulator
 {
 public:
     bool Start()
     {
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->SetSysExModel(comm::MODEL_KESTREL);
-        engine->Start(true, true);
-        if (!engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true) || !skinLoaded)
+        if (!emulated.Start())
             return false;
-        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        device::DeviceManagerLinks links;
-        links.engine = engine.get();
-        links.prompts = &prompts;
-        links.clock = &clock;
-        links.effects = &effectManager;
-        manager = std::make_unique<device::KvDeviceManager>(links);
-        manager->AddIdentificationCandidate(16);
-        manager->SetOnline(true);
-        if (!PumpUntil([this] { return manager->Operations().ActiveCount() == 0 && manager->Identity().versionKnown; })
-            || !manager->OnDeviceIdentified() || !PumpUntil([this] {
-                   clock.Advance(33);
-                   return manager->Operations().ActiveCount() == 0;
-               }))
-            return false;
-        paramctrl::ControlManagerServices controlServices;
-        controlServices.skin = &skin;
-        controlServices.effects = &effectManager;
-        controlServices.layouts = &layouts;
-        controlServices.device = manager.get();
-        controlServices.prompts = &prompts;
-        controls = std::make_unique<paramctrl::KvControlManager>(controlServices);
-        controls->LoadGenericControls(&skin);
         setlists::SequencerLinks dialogLinks;
-        dialogLinks.skin = &skin;
-        dialogLinks.device = manager.get();
-        dialogLinks.effects = &effectManager;
-        dialogLinks.engine = engine.get();
-        dialogLinks.prompts = &prompts;
-        dialogLinks.clock = &clock;
-        dialogLinks.layouts = &layouts;
-        dialogLinks.controls = controls.get();
+        dialogLinks.skin = &emulated.skin;
+        dialogLinks.device = emulated.manager.get();
+        dialogLinks.effects = &emulated.effectManager;
+        dialogLinks.engine = emulated.engine.get();
+        dialogLinks.prompts = &emulated.prompts;
+        dialogLinks.clock = &emulated.clock;
+        dialogLinks.layouts = &emulated.layouts;
+        dialogLinks.controls = emulated.controls.get();
         sequencer = std::make_unique<setlists::SequencerDialog>(dialogLinks);
         fcConfig = std::make_unique<footctrl::FcConfigDlg>(dialogLinks);
         sequencerPage = FindPage(effects::EffectIdToBlockType(kControllers), "Sequencer");
         return sequencerPage != nullptr;
-    }
-
-    ~DialogsOverEmulator()
-    {
-        sequencer.reset();
-        fcConfig.reset();
-        if (manager != nullptr)
-            manager->StopThreads();
-        manager.reset();
-        engine.reset();
     }
 
     // One heartbeat past the refresh interval reads the dialog's values; then the replies are collected until every
@@ -89,9 +40,9 @@ public:
     // change counter unchanged nothing would read them again.
     bool ShowFirstValues(panels::FcOverlayDialog& dialog)
     {
-        clock.Advance(kRefreshIntervalMs + 1);
-        dialog.Refresh(static_cast<juce::uint32>(clock.NowMs()), kRefreshIntervalMs);
-        return PumpUntil([&] {
+        emulated.clock.Advance(kRefreshIntervalMs + 1);
+        dialog.Refresh(static_cast<juce::uint32>(emulated.clock.NowMs()), kRefreshIntervalMs);
+        return emulated.PumpUntil([&] {
             dialog.CollectReplies();
             for (auto* control : dialog.GetControls())
                 if (control->paramId < 65528 && control->valueRequest.pending)
@@ -100,6 +51,7 @@ public:
         });
     }
 
+    benchsupport::IdentifiedKestrel emulated; // declared first, so the dialogs go before it
     const effects::EffectPage* sequencerPage = nullptr;
     std::unique_ptr<setlists::SequencerDialog> sequencer;
     std::unique_ptr<footctrl::FcConfigDlg> fcConfig;
@@ -107,44 +59,13 @@ public:
 private:
     const effects::EffectPage* FindPage(int blockType, const juce::String& name) const
     {
-        if (const auto* layout = layouts.FindEffectLayout(blockType))
+        if (const auto* layout = emulated.layouts.FindEffectLayout(blockType))
             for (const auto& variant : layout->variants)
                 for (const auto& page : variant->pages)
                     if (page->name == name)
                         return page.get();
         return nullptr;
     }
-
-    // Bounded in real time (two minutes, as the device rigs allow a session's reads on a machine loaded with
-    // sanitizer builds); yields to the engine thread between pumps.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 120000;
-        while (!done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            auto& sender = engine->GetMultiMsgSender();
-            if (sender.IsBusy())
-                sender.Step();
-            manager->Pump();
-            engine->notify();
-            juce::Thread::yield();
-        }
-        return true;
-    }
-
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    std::unique_ptr<comm::MidiProcessing> engine;
-    skin::KvSkinManager skin;
-    const bool skinLoaded = skin::LoadEditorSkin(skin).wasOk();
-    app::ScriptedUiPrompts prompts;
-    effects::KvEffectManager effectManager;
-    effects::KvEffectLayoutManager layouts;
-    std::unique_ptr<device::KvDeviceManager> manager;
-    std::unique_ptr<paramctrl::KvControlManager> controls;
 };
 
 // Opens a dialog (controls built, the first values read and shown) and closes it again untimed.
