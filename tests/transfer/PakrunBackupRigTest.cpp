@@ -1,66 +1,22 @@
-#include "app/UiPrompts.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
-#include "emulator/VirtualKestrelBackend.h"
-#include "support/EngineIdle.h"
+#include "TransferWindowRig.h"
 #include "support/QuietXErrors.h"
-#include "support/TempFolder.h"
 #include "transfer/KestrelBackupDialog.h"
-#include "transfer/KestrelDevice.h"
-#include "transfer/PakrunDialog.h"
 #include "transfer/PakrunDialogWindow.h"
-#include "transfer/PakrunLookAndFeel.h"
-#include "transfer/TransferSkin.h"
-#include "transfer/pkSheet.h"
-#include <gtest/gtest.h>
 
 using transfer::KestrelBackupDialog;
 using transfer::PakrunDialog;
 
 namespace
 {
-const juce::String kBackupPort = "Kestrel Virtual 1";
-
-// The transfer window in receive mode over an engine and one emulated Kestrel; the player's choices go into
-// the backup panel's widgets, time runs in steps of 10 ms.
-class BackupRig : public testing::Test
+// The transfer window in receive mode; the player's choices go into the backup panel's widgets, time runs in
+// steps of 10 ms.
+class BackupRig : public transferrig::TransferWindowRig
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-        look.LoadSkin();
-        pkSheetTexts().clear();
-        SheetAnswer() = 1;
-        sheetContext.script = [](transfer::pkSheet& sheet) {
-            juce::StringArray texts;
-            for (const auto& block : sheet.GetBlocks())
-                texts.add(block.text);
-            pkSheetTexts().add(texts.joinIntoString(" | "));
-            return SheetAnswer();
-        };
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->GetInProcessPorts().Keep(kBackupPort);
-        ASSERT_TRUE(engine->OpenPorts(kBackupPort, kBackupPort, true));
-    }
-
-    void TearDown() override
-    {
-        sheetContext.script = nullptr;
-        dialog.reset();
-        engine.reset();
-    }
-
-    static juce::StringArray& pkSheetTexts()
-    {
-        static juce::StringArray texts;
-        return texts;
-    }
-    // What the player answers a sheet: 1 for its first button.
-    static int& SheetAnswer()
-    {
-        static int answer = 1;
-        return answer;
+        ASSERT_NO_FATAL_FAILURE(TransferWindowRig::SetUp());
+        RecordSheets();
     }
 
     // Opens the window on the emulated unit, in receive mode with the receive folder given.
@@ -68,18 +24,7 @@ protected:
     {
         Device().SetMarkII(markII);
         device.CreatePanels(&skin, sheetContext, nullptr);
-        transfer::PakrunLinks links;
-        links.engine = engine.get();
-        links.skin = &skin;
-        links.look = &look;
-        links.clock = &clock;
-        links.applicationData = folder.child("data");
-        links.sheets = &sheetContext;
-        links.showNotice = [this](const juce::String& text) { notices.add(text); };
-        dialog = std::make_unique<PakrunDialog>(links);
-        dialog->SetModelTable(device.GetModels(), { &device });
-        dialog->SelectModel(device.GetModels()[0], &device);
-        dialog->SetPortNames(kBackupPort, kBackupPort);
+        OpenOnTheKestrel(Links());
         dialog->SetSendMode(false);
         dialog->SetReceiveFolder(receiveFolder);
         ASSERT_TRUE(RunUntil([&] { return dialog->IsIdentified() && device.IsNamSupported(); }, 400));
@@ -93,7 +38,6 @@ protected:
     }
 
     juce::Component* FindWidget(const char* name) { return dialog->FindWidget(name); }
-    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
     KestrelBackupDialog& Panel() { return *dynamic_cast<KestrelBackupDialog*>(device.GetBackupPanel()); }
 
     juce::ToggleButton& Toggle(const char* name)
@@ -151,17 +95,6 @@ protected:
         return files;
     }
 
-    testsupport::TempFolder folder;
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    skin::SkinManager skin;
-    transfer::PakrunLookAndFeel look { &skin };
-    transfer::SheetContext sheetContext;
-    std::unique_ptr<comm::MidiProcessing> engine;
-    transfer::KestrelDevice device;
-    std::unique_ptr<PakrunDialog> dialog;
-    juce::StringArray notices;
     // How long a step waits for the unit's answer; short while no answer is to come (the unit is made to answer
     // nothing, or a dropped reply's request waits out its timeout), and each step then waits only until the unit
     // has taken in what was sent.
@@ -196,12 +129,12 @@ TEST_F(BackupRig, EscapeDuringABackupAsksFirst)
                                    if (asked || RequestIndex() < 3)
                                        return;
                                    asked = true;
-                                   pkSheetTexts().clear();
-                                   SheetAnswer() = 0;
+                                   sheets.clear();
+                                   answer = 0;
                                    EXPECT_TRUE(window.escapeKeyPressed());
-                                   question = pkSheetTexts().joinIntoString(" | ");
+                                   question = sheets.joinIntoString(" | ");
                                    keptGoing = window.isVisible() && dialog->IsBusy();
-                                   SheetAnswer() = 1;
+                                   answer = 1;
                                    window.escapeKeyPressed();
                                });
     EXPECT_TRUE(asked);
@@ -243,10 +176,8 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
 
     // The bank goes back to bank A through the send path, then is backed up again: the same bytes.
     sheetContext.script = [](transfer::pkSheet& sheet) {
-        for (auto* child : sheet.getChildren())
-            if (auto* banks = dynamic_cast<juce::ComboBox*>(child);
-                banks != nullptr && child->getName() == "bankChooser")
-                banks->setSelectedId(1, juce::sendNotificationSync);
+        if (auto* banks = FindBanks(sheet))
+            banks->setSelectedId(1, juce::sendNotificationSync);
         return 1;
     };
     dialog->SetSendMode(true);

@@ -1,33 +1,20 @@
 #include "SendBlocks.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
-#include "emulator/VirtualKestrelBackend.h"
+#include "TransferWindowRig.h"
 #include "online/UpdateSite.h"
-#include "support/EngineIdle.h"
+#include "support/Display.h"
 #include "support/StandInSite.h"
-#include "support/TempFolder.h"
 #include "transfer/KestrelMultiFirmwarePanel.h"
-#include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSettings.h"
-#include "transfer/PakrunLookAndFeel.h"
-#include "transfer/TransferSkin.h"
 #include "transfer/pkFirmwarePanel.h"
 #include "transfer/pkMultiFirmwarePanel.h"
-#include "transfer/pkSheet.h"
-#include "support/Display.h"
-#include <gtest/gtest.h>
 // After JUCE's GUI headers, whose names the X11 macros would break; the macros are dropped again for the test
 // files compiled after this one.
 #include <X11/Xlib.h>
 #undef KeyPress
 #undef KeyRelease
 
-using transfer::PakrunDialog;
-using transfer::pkSheet;
-
 namespace
 {
-const juce::String kFirmwarePort = "Kestrel Virtual 1";
 constexpr const char* kFeedPath = "/rss/firmware/firmware.xml";
 
 std::string ReplyBytesOf(const juce::MemoryBlock& block)
@@ -35,12 +22,14 @@ std::string ReplyBytesOf(const juce::MemoryBlock& block)
     return std::string(static_cast<const char*>(block.getData()), block.getSize());
 }
 
-// The transfer window on screen over one emulated Kestrel, the firmware feed on a stand-in site; sheets answer
-// from a script and are recorded; time runs on a manual clock a tick at a time while the site answers in real
-// time.
-class FirmwareRig : public testing::Test
+// The transfer window on screen, the firmware feed on a stand-in site; sheets answer from a script and are
+// recorded; time runs on the manual clock a tick at a time while the site answers in real time: 1500 ticks and
+// two minutes at least, so a loaded machine whose site threads answer slowly still gets its answer.
+class FirmwareRig : public transferrig::TransferWindowRig
 {
 protected:
+    FirmwareRig() : TransferWindowRig({ 1500, 10, 120000 }) {}
+
     void SetUp() override
     {
         // The window goes on screen; without a window manager X complains of atoms, which a test ignores as an
@@ -48,29 +37,10 @@ protected:
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-        look.LoadSkin();
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->GetInProcessPorts().Keep(kFirmwarePort);
-        ASSERT_TRUE(engine->OpenPorts(kFirmwarePort, kFirmwarePort, true));
+        ASSERT_NO_FATAL_FAILURE(TransferWindowRig::SetUp());
         settings.setValue(online::kUpdateSiteKey, site.baseUrl());
-        sheetContext.script = [this](pkSheet& sheet) {
-            juce::StringArray texts;
-            for (const auto& block : sheet.GetBlocks())
-                texts.add(block.text);
-            sheets.add(texts.joinIntoString(" | "));
-            return answer;
-        };
+        RecordSheets();
     }
-
-    void TearDown() override
-    {
-        sheetContext.script = nullptr;
-        dialog.reset();
-        engine.reset();
-    }
-
-    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
 
     void Firmware(int major, int minor, bool markII)
     {
@@ -100,41 +70,13 @@ protected:
 
     void OpenWindow()
     {
-        transfer::PakrunLinks links;
-        links.engine = engine.get();
-        links.skin = &skin;
-        links.look = &look;
-        links.clock = &clock;
-        links.applicationData = folder.child("data");
-        links.sheets = &sheetContext;
+        auto links = Links();
         links.siteSettings = &settings;
-        links.showNotice = [this](const juce::String& text) { notices.add(text); };
         device.CreatePanels(&skin, sheetContext, nullptr);
-        dialog = std::make_unique<PakrunDialog>(links);
-        dialog->SetModelTable(device.GetModels(), { &device });
-        dialog->SelectModel(device.GetModels()[0], &device);
-        dialog->SetPortNames(kFirmwarePort, kFirmwarePort);
+        OpenOnTheKestrel(links);
         // The download runs only while its progress shows on screen.
         dialog->addToDesktop(0);
         dialog->setVisible(true);
-    }
-
-    // Ticks until done holds, letting the site's threads answer in between; false after 1500 ticks and two
-    // minutes, so a loaded machine whose site threads answer slowly still gets its answer.
-    bool TickUntil(const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 120000;
-        for (int tick = 0; tick < 1500 || juce::Time::getMillisecondCounter() < end; ++tick)
-        {
-            if (done())
-                return true;
-            dialog->Tick();
-            testsupport::WaitUntilEngineIdle(*engine);
-            engine->GetMultiMsgSender().Step();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-            clock.Advance(PakrunDialog::kTickMs);
-        }
-        return done();
     }
 
     bool Checked()
@@ -158,18 +100,6 @@ protected:
 
     standin::Server site { {}, 600000 };
     juce::PropertySet settings;
-    testsupport::TempFolder folder;
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    skin::SkinManager skin;
-    transfer::PakrunLookAndFeel look { &skin };
-    transfer::SheetContext sheetContext;
-    std::unique_ptr<comm::MidiProcessing> engine;
-    transfer::KestrelDevice device;
-    std::unique_ptr<PakrunDialog> dialog;
-    juce::StringArray notices, sheets;
-    int answer = 1;
     // The tool's own settings file, as the window finds it.
     transfer::PakrunSettings tool { folder.child("data") };
 };

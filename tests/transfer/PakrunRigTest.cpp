@@ -1,53 +1,21 @@
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
+#include "TransferWindowRig.h"
 #include "comm/wire/SysExFrame.h"
-#include "emulator/VirtualKestrelBackend.h"
-#include "support/EngineIdle.h"
-#include "support/TempFolder.h"
-#include "transfer/KestrelDevice.h"
-#include "transfer/PakrunDialog.h"
-#include "transfer/PakrunLookAndFeel.h"
 #include "transfer/PakrunSettings.h"
-#include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
-#include <gtest/gtest.h>
 
 using namespace transfer;
 
 namespace
 {
-const juce::String kPort = "Kestrel Virtual 1";
-
-// The transfer window over an engine talking to one emulated Kestrel, its ports opened as the editor hands
-// them over; time runs on a manual clock, a tick at a time.
-class PakrunRig : public testing::Test
+// The transfer window, its ports opened as the editor hands them over; time runs a tick (100 ms of manual time)
+// at a time, 200 ticks at most.
+class PakrunRig : public transferrig::TransferWindowRig
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(LoadTransferSkin(skin).wasOk());
-        look.LoadSkin();
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->GetInProcessPorts().Keep(kPort);
-        ASSERT_TRUE(engine->OpenPorts(kPort, kPort, true));
-    }
-
-    void TearDown() override
-    {
-        dialog.reset();
-        engine.reset();
-    }
-
     void OpenWindow()
     {
-        PakrunLinks links;
-        links.engine = engine.get();
-        links.skin = &skin;
-        links.look = &look;
-        links.clock = &clock;
+        auto links = Links();
         links.applicationData = folder.get();
-        links.sheets = &sheetContext;
-        links.showNotice = [this](const juce::String& text) { notices.add(text); };
         dialog = std::make_unique<PakrunDialog>(links);
         dialog->SelectModel(device.GetModels()[0], &device);
         dialog->SetPortNames(kPort, kPort);
@@ -55,29 +23,13 @@ protected:
 
     void Identity(const std::function<void(emulator::DeviceIdentity&)>& change)
     {
-        backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { change(state.identity); });
-    }
-
-    // Ticks (100 ms of manual time each) until done holds; false after 200 ticks.
-    bool TickUntil(const std::function<bool()>& done)
-    {
-        for (int tick = 0; tick < 200; ++tick)
-        {
-            if (done())
-                return true;
-            dialog->Tick();
-            WaitForDueAnswers();
-            engine->GetMultiMsgSender().Step();
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-            clock.Advance(PakrunDialog::kTickMs);
-        }
-        return done();
+        Device().WithState([&](emulator::DeviceState& state) { change(state.identity); });
     }
 
     // Waits until the unit has answered what was asked. While it answers nothing or holds its replies, no answer
     // is due before the clock moves on: the wait lasts only until what the engine sent has reached the unit, so
     // the unit sees each message at the time it was sent.
-    void WaitForDueAnswers()
+    void AwaitAnswers() override
     {
         auto& unit = backend->Device(1);
         if (!unit.Faults().dropReplies.load() && unit.Faults().replyDelayMs.load() == 0)
@@ -93,18 +45,6 @@ protected:
         auto* label = dynamic_cast<juce::Label*>(dialog->FindWidget("labelConnected"));
         return label != nullptr ? label->getText() : juce::String();
     }
-
-    testsupport::TempFolder folder;
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    skin::SkinManager skin;
-    PakrunLookAndFeel look { &skin };
-    transfer::SheetContext sheetContext;
-    std::unique_ptr<comm::MidiProcessing> engine;
-    KestrelDevice device;
-    std::unique_ptr<PakrunDialog> dialog;
-    juce::StringArray notices;
 };
 }
 

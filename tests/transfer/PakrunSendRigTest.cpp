@@ -1,105 +1,51 @@
 #include "SendBlocks.h"
-#include "comm/engine/MidiProcessing.h"
-#include "comm/engine/SysExMultiMsgTimer.h"
-#include "comm/wire/SysExStreamSplitter.h"
-#include "emulator/VirtualKestrelBackend.h"
-#include "support/EngineIdle.h"
-#include "support/QuietXErrors.h"
-#include "support/TempFolder.h"
+#include "TransferWindowRig.h"
 #include "app/UiPrompts.h"
-#include "transfer/PakrunDialog.h"
+#include "comm/wire/SysExStreamSplitter.h"
+#include "support/QuietXErrors.h"
 #include "transfer/PakrunDialogWindow.h"
-#include "transfer/PakrunLookAndFeel.h"
-#include "transfer/TransferSkin.h"
 #include "transfer/TransferTexts.h"
-#include "transfer/pkSheet.h"
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using transfer::PakrunDialog;
 using transfer::pkDevice;
-using transfer::pkSheet;
 
 namespace
 {
-const juce::String kSendPort = "Kestrel Virtual 1";
-
-// The transfer window in send mode over an engine and one emulated Kestrel at firmware 33, Mark II; files come
-// in as the player drops them, the confirmation sheets answer from a script, time runs a tick at a time.
-class SendRig : public testing::Test
+// The transfer window in send mode, the emulated Kestrel a Mark II at firmware 33; files come in as the player
+// drops them, the confirmation sheets answer from a script, time runs a tick at a time.
+class SendRig : public transferrig::TransferWindowRig
 {
 protected:
+    SendRig() : TransferWindowRig({ 400 }) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(transfer::LoadTransferSkin(skin).wasOk());
-        look.LoadSkin();
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
-        engine->GetInProcessPorts().Keep(kSendPort);
-        ASSERT_TRUE(engine->OpenPorts(kSendPort, kSendPort, true));
+        ASSERT_NO_FATAL_FAILURE(TransferWindowRig::SetUp());
         Device().SetMarkII(true);
-        sheetContext.script = [this](pkSheet& sheet) {
-            juce::StringArray texts;
-            for (const auto& block : sheet.GetBlocks())
-                texts.add(block.text);
-            sheets.add(texts.joinIntoString(" | "));
+        RecordSheets([this](transfer::pkSheet& sheet) {
             if (auto* banks = FindBanks(sheet); banks != nullptr && bankItem > 0)
                 banks->setSelectedId(bankItem, juce::sendNotificationSync);
-            return answer;
-        };
-        transfer::PakrunLinks links;
-        links.engine = engine.get();
-        links.skin = &skin;
-        links.look = &look;
-        links.clock = &clock;
-        links.applicationData = folder.child("data");
-        links.sheets = &sheetContext;
-        links.showNotice = [this](const juce::String& text) { notices.add(text); };
+        });
+        auto links = Links();
         links.prompts = &prompts;
-        dialog = std::make_unique<PakrunDialog>(links);
-        dialog->SetModelTable(device.GetModels(), { &device });
-        dialog->SelectModel(device.GetModels()[0], &device);
-        dialog->SetPortNames(kSendPort, kSendPort);
+        OpenOnTheKestrel(links);
         ASSERT_TRUE(TickUntil([&] { return dialog->IsIdentified() && device.IsNamSupported(); }));
     }
 
-    void TearDown() override
+    // While an answer is withheld the wait lasts only until the unit has taken in what was sent.
+    void AwaitAnswers() override
     {
-        sheetContext.script = nullptr;
-        dialog.reset();
-        engine.reset();
-    }
-
-    static juce::ComboBox* FindBanks(pkSheet& sheet)
-    {
-        for (auto* child : sheet.getChildren())
-            if (child->getName() == "bankChooser")
-                return dynamic_cast<juce::ComboBox*>(child);
-        return nullptr;
-    }
-
-    emulator::KestrelEmulator& Device() { return backend->Device(1).Emulator(); }
-
-    bool TickUntil(const std::function<bool()>& done)
-    {
-        for (int tick = 0; tick < 400; ++tick)
-        {
-            if (done())
-                return true;
-            dialog->Tick();
-            if (answerWithheld && answerWithheld())
-                testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
-            else
-                testsupport::WaitUntilEngineIdle(*engine);
-            engine->GetMultiMsgSender().Step();
-            // What the paced sender let go on this tick reaches the unit at this tick's time, however slowly the
-            // unit's thread runs: a message taken in after the clock moved on would arrive a tick late.
+        if (answerWithheld && answerWithheld())
             testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-            clock.Advance(PakrunDialog::kTickMs);
-        }
-        return done();
+        else
+            testsupport::WaitUntilEngineIdle(*engine);
     }
+
+    // What the paced sender let go on this tick reaches the unit at this tick's time, however slowly the unit's
+    // thread runs: a message taken in after the clock moved on would arrive a tick late.
+    void AwaitSent() override { testsupport::WaitUntilTakenIn(*engine, backend->Device(1)); }
 
     // Drops the block as a file on the window, presses Begin and waits until the window tells how it ended.
     juce::String Send(const juce::MemoryBlock& block, const juce::String& name = "sent.syx")
@@ -116,20 +62,21 @@ protected:
         return notices[0];
     }
 
-    testsupport::TempFolder folder;
-    app::ManualClock clock;
-    std::shared_ptr<emulator::VirtualKestrelBackend> backend =
-        std::make_shared<emulator::VirtualKestrelBackend>(1, clock);
-    skin::SkinManager skin;
-    transfer::PakrunLookAndFeel look { &skin };
-    transfer::SheetContext sheetContext;
-    std::unique_ptr<comm::MidiProcessing> engine;
-    transfer::KestrelDevice device;
+    // A bank of four presets dropped and begun, to bank A of a unit that holds its replies: the send stays under
+    // way until it is stopped.
+    void StartAHeldSend()
+    {
+        backend->Device(1).Faults().replyDelayMs = 600000;
+        const auto file = folder.child("bank.syx");
+        const auto block = sendblocks::Presets(4);
+        file.replaceWithData(block.getData(), block.getSize());
+        bankItem = 1;
+        dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
+        dialog->StartTransfer();
+    }
+
     // The window's menus and file choosers answer from here.
     app::ScriptedUiPrompts prompts;
-    std::unique_ptr<PakrunDialog> dialog;
-    juce::StringArray notices, sheets;
-    int answer = 1;
     int bankItem = 0;
     // True while no answer is due before the clock moves on; empty while every answer is due at once.
     std::function<bool()> answerWithheld;
@@ -262,14 +209,7 @@ TEST_F(SendRig, SendsAndTheirEnds)
 // Cancel stops the sender part way through a bank.
 TEST_F(SendRig, CancelStopsTheSender)
 {
-    auto& faults = backend->Device(1).Faults();
-    faults.replyDelayMs = 600000;
-    const auto file = folder.child("bank.syx");
-    const auto block = sendblocks::Presets(4);
-    file.replaceWithData(block.getData(), block.getSize());
-    bankItem = 1;
-    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
-    dialog->StartTransfer();
+    StartAHeldSend();
     ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
     dialog->Tick();
     EXPECT_TRUE(dialog->FindWidget("btnCancel")->isEnabled());
@@ -387,7 +327,7 @@ TEST_F(SendRig, DeviceAndPortMenus)
     prompts.menuAnswers.push_back(16);
     deviceMenu->onClick();
     EXPECT_FALSE(dialog->IsIdentified());
-    dialog->SetPortNames(kSendPort, kSendPort);
+    dialog->SetPortNames(kPort, kPort);
     EXPECT_TRUE(TickUntil([&] { return dialog->IsIdentified(); }));
 
     prompts.menuAnswers.push_back(-1);
@@ -454,13 +394,7 @@ TEST_F(SendRig, EscapeDuringASendAsksFirst)
     testsupport::InstallQuietXErrorHandler();
     transfer::PakrunDialogWindow window(*dialog, nullptr);
     window.setVisible(true);
-    backend->Device(1).Faults().replyDelayMs = 600000;
-    const auto file = folder.child("bank.syx");
-    const auto block = sendblocks::Presets(4);
-    file.replaceWithData(block.getData(), block.getSize());
-    bankItem = 1;
-    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
-    dialog->StartTransfer();
+    StartAHeldSend();
     ASSERT_TRUE(TickUntil([&] { return dialog->IsBusy(); }));
     sheets.clear();
     answer = 0;
