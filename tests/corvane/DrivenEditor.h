@@ -15,6 +15,14 @@ namespace tone3000run
 {
 inline bool StartSignedIn(editortest::DrivenRun& run, t3ktest::StandInServer& server);
 }
+namespace standin
+{
+class Server;
+}
+namespace exchangeway
+{
+inline bool StartOnExchange(editortest::DrivenRun& run, standin::Server& site, int listedPresets);
+}
 
 namespace editortest
 {
@@ -25,6 +33,7 @@ namespace editortest
 class DrivenRun : public EditorRun
 {
     friend bool tone3000run::StartSignedIn(DrivenRun& run, t3ktest::StandInServer& server);
+    friend bool exchangeway::StartOnExchange(DrivenRun& run, standin::Server& site, int listedPresets);
 
 protected:
     // Starts the editor with the settings seed and connects to its driver; false (the test failed) when either
@@ -78,6 +87,25 @@ protected:
     bool WaitForCommandEnabled(const juce::String& commandId)
     {
         return driver.Poll([&] { return driver.Ask({ "enabled", commandId }).Value() == "1"; }, kStartLimitMs);
+    }
+
+    // Starts the editor with the seed, Manage Presets opening on the device's presets without asking first, and waits
+    // until the editor has ended its start-up work; answers the device model's current preset, empty (the test
+    // failed) when a step did not happen.
+    juce::String StartForManager(juce::StringPairArray seed)
+    {
+        seed.set("PROMPT_MANAGER_LOAD", "0");
+        if (!StartDriven(seed))
+            return {};
+        if (!WaitForStartUpDone())
+        {
+            ADD_FAILURE() << "the editor never ended its start-up\n" << EditorLog();
+            return {};
+        }
+        const auto current = Device({ "preset" });
+        if (current.isEmpty())
+            ADD_FAILURE() << "the device model holds no preset\n" << EditorLog();
+        return current;
     }
 
     // Opens Manage Presets once the command is available and waits until its list shows the device's presets;

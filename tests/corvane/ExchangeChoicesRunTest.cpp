@@ -1,12 +1,11 @@
 #include "DrivenEditor.h"
-#include "support/ExchangeStandIn.h"
+#include "ExchangeWay.h"
 #include <gtest/gtest.h>
 
 using editortest::DrivenFocusRun;
 
 namespace exchangechoicesrun
 {
-constexpr auto kExchangeCommand = "1310";
 const juce::String kHelpTitle = "Determining Your Setup";
 
 // A form field of every search the site was sent, in order.
@@ -32,14 +31,8 @@ TEST_F(DrivenFocusRun, ExchangeSearchesByTheChosenSetupAndExplainsTheSetups)
     for (int i = 1; i <= 15; ++i)
         catalogue.entries.push_back({ "preset", 100 + i, "Filler " + juce::String(i), "Bo", "filler.syx" });
     standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
-    juce::StringPairArray seed;
-    seed.set("EXCHANGE_SITE_URL", site.baseUrl());
-    if (!StartDriven(seed))
+    if (!exchangeway::StartOnExchange(*this, site, 15))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 15 presets"); }, kStartLimitMs))
-        << EditorLog();
     ASSERT_EQ(SearchesSent(site, "setup").joinIntoString(" "), "0 0");
 
     // "Direct/FRFR", the second setup, shows on the drop-down once chosen and searches nothing by itself.

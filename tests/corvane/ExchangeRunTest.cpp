@@ -1,7 +1,7 @@
 #include "DrivenEditor.h"
+#include "ExchangeWay.h"
 #include "emulator/DumpWriter.h"
 #include "emulator/PresetImage.h"
-#include "support/ExchangeStandIn.h"
 #include <gtest/gtest.h>
 
 using editortest::DrivenRun;
@@ -17,7 +17,6 @@ std::string PresetFile(const juce::String& name)
     return std::string(bytes.begin(), bytes.end());
 }
 
-constexpr auto kExchangeCommand = "1310";
 const juce::String kPresets = "exchange.tableListBoxPresets";
 }
 
@@ -35,14 +34,8 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     catalogue.files["presets/exchange crunch.syx"] = PresetFile("Exchange Crunch");
     catalogue.files["presets/lead.syx"] = PresetFile("Bright Lead");
     standin::Server site([&](const standin::Recorded& request) { return catalogue.Serve(request); }, 600000);
-    juce::StringPairArray seed;
-    seed.set("EXCHANGE_SITE_URL", site.baseUrl());
-    if (!StartDriven(seed))
+    if (!exchangeway::StartOnExchange(*this, site, 2))
         return;
-    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
-    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
-    ASSERT_TRUE(editortest::PollFor([&] { return Announced("Tulvar-Change: listed 2 presets"); }, kStartLimitMs))
-        << EditorLog();
     EXPECT_TRUE(Announced("Tulvar-Change: listed 1 cabs"));
     EXPECT_EQ(site.count("POST", "/corvane/search2.php"), 2);
 
@@ -96,7 +89,7 @@ TEST_F(DrivenRun, ExchangeListsTheSitesPresetsAndAuditionsOne)
     Act({ "key", "exchange.dialog", "escape" });
     ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "0", kStartLimitMs))
         << "the exchange window stays open";
-    ActWhenReady({ "command", kExchangeCommand }, kStartLimitMs);
+    ActWhenReady({ "command", exchangeway::kExchangeCommand }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("exchange.dialog", "showing", "1", kStartLimitMs))
         << "the exchange window never opened again";
     EXPECT_EQ(driver.Get("exchange.dialog", "bounds"), placed);

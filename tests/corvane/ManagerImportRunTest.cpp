@@ -22,14 +22,11 @@ TEST_F(DrivenFocusRun, ManagerImportsAPresetFileAndSavesItToTheDevice)
     ASSERT_TRUE(folder.createDirectory());
     ASSERT_TRUE(editortest::WritePresetFile(folder.getChildFile("mine.syx"), kImportedName.toRawUTF8()));
     juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
     seed.set("MRU_DIR_IMPORT", folder.getFullPathName());
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto current = Device({ "preset" });
-    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    const auto current = StartForManager(seed);
+    if (current.isEmpty())
+        return;
     ASSERT_TRUE(OpenManagePresets());
     ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const auto listTakesInput = [&] { return driver.WaitForValue(kList, "enabled", "1", kStartLimitMs); };

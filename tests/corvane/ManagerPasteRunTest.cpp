@@ -11,14 +11,10 @@ using editortest::DrivenFocusRun;
 TEST_F(DrivenFocusRun, ManagerPastesAPresetAndSavesItToTheDevice)
 {
     using namespace drivenmanager;
-    juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto current = Device({ "preset" });
-    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    const auto current = StartForManager({});
+    if (current.isEmpty())
+        return;
     ASSERT_TRUE(OpenManagePresets());
     ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int source = current.getIntValue();

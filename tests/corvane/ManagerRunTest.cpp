@@ -29,15 +29,12 @@ TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
     const auto library = m_home.child("Library");
     ASSERT_TRUE(library.createDirectory().wasOk());
     juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
     seed.set("BLOCKS_DEFS_DIR", library.getFullPathName());
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto current = Device({ "preset" });
+    const auto current = StartForManager(seed);
+    if (current.isEmpty())
+        return;
     const auto currentName = Device({ "name" });
-    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
     ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
     ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int first = current.getIntValue();
@@ -184,15 +181,11 @@ TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
 {
     using namespace managerrun;
-    juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
     editorOptions.push_back("--virtual-kestrel-firmware=28.05");
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto current = Device({ "preset" });
-    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    const auto current = StartForManager({});
+    if (current.isEmpty())
+        return;
     ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
     ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int cell = current.getIntValue();
@@ -256,14 +249,10 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
 TEST_F(DrivenFocusRun, ClosingWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRunning)
 {
     using namespace managerrun;
-    juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto current = Device({ "preset" });
-    ASSERT_TRUE(current.isNotEmpty()) << "the device model holds no preset\n" << log();
+    const auto current = StartForManager({});
+    if (current.isEmpty())
+        return;
     ActWhenReady({ "command", kManagePresets }, kStartLimitMs);
     ASSERT_TRUE(SelectsCurrent(driver, current, kStartLimitMs)) << log();
     const int cell = current.getIntValue();

@@ -25,18 +25,13 @@ TEST_F(DrivenFocusRun, ManagerSavesARenamedPresetToTheDevice)
 {
     using namespace drivenmanager;
     using namespace managersaverun;
-    juce::StringPairArray seed;
-    seed.set("PROMPT_MANAGER_LOAD", "0");
-    if (!StartDriven(seed))
-        return;
     const auto log = [this] { return EditorLog(); };
-    ASSERT_TRUE(WaitForStartUpDone()) << log();
-    const auto first = Device({ "preset" });
-    ASSERT_TRUE(first.isNotEmpty()) << "the device model holds no preset\n" << log();
+    const auto first = StartForManager({});
+    if (first.isEmpty())
+        return;
     ASSERT_NE(first, juce::String(kFirstFunkIndex)) << "the device starts on the preset the run loads";
     ASSERT_TRUE(OpenManagePresets());
-    ASSERT_TRUE(driver.WaitForValue(kList, "selected", first, kStartLimitMs))
-        << "the current preset " << first << " was not selected: " << driver.Get(kList, "selected");
+    ASSERT_TRUE(SelectsCurrent(driver, first, kStartLimitMs));
     const auto listTakesInput = [&] { return driver.WaitForValue(kList, "enabled", "1", kStartLimitMs); };
     const auto statusShows = [&](const juce::String& wanted) {
         return driver.WaitForValue("manager.statusLine", "text", wanted, kStartLimitMs);

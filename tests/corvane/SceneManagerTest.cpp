@@ -1,14 +1,9 @@
-#include "commands/NexoCommandTarget.h"
 #include "corvane/CommandWindowActions.h"
-#include "emulator/DeviceState.h"
 #include "grid/GridUnitContent.h"
 #include "blockeditor/modifier/ModifierDialog.h"
-#include "mainwindow/MainContentComponent.h"
-#include "mainwindow/WindowOverRig.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "setlists/scenes/SceneManagerPanel.h"
-#include "support/Display.h"
-#include <X11/Xlib.h>
+#include "CommandWindowFixture.h"
 
 namespace
 {
@@ -18,9 +13,8 @@ constexpr juce::uint16 kDrive = 118;
 constexpr juce::uint16 kDelay = 70;
 constexpr int kSceneManager = 2407;
 
-// The real main window over the emulated Kestrel with the command target wired as the editor wires it, the
-// window shown so the manager's rows count as on screen; the heartbeat runs on the rig's manual clocks.
-class SceneManager : public ::testing::Test
+// The command window, shown so the manager's rows count as on screen.
+class SceneManager : public contenttest::CommandWindow
 {
 protected:
     void SetUp() override
@@ -28,14 +22,7 @@ protected:
         if (!testsupport::HasDisplay())
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        commands::CommandTargetLinks targetLinks;
-        targetLinks.engine = rig.engine.get();
-        targetLinks.device = rig.device.get();
-        targetLinks.settings = rig.settings.get();
-        targetLinks.prompts = &rig.prompts;
-        target = std::make_unique<commands::NexoCommandTarget>(targetLinks);
-        rig.device->addChangeListener(target.get());
-        rig.ShareDefinitionsCache();
+        MakeTarget(nullptr);
         auto links = mwtest::WindowLinksOf(rig);
         links.commandTarget = target.get();
         window = std::make_unique<mainwindow::MainAppWindow>("Corvane", links);
@@ -48,40 +35,10 @@ protected:
         EXPECT_EQ(content->GetSceneManager(), nullptr) << "built on its first showing";
     }
 
-    void TearDown() override
-    {
-        if (target != nullptr)
-        {
-            rig.device->removeChangeListener(target.get());
-            target->SetWindowActions({});
-            target->SetBlockLinks(nullptr, {});
-            target->SetWindow(nullptr, nullptr);
-        }
-        window.reset();
-    }
-
-    void Beat()
-    {
-        mwtest::BeatWindow(rig, *window);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
-    }
-
-    bool BeatUntil(const std::function<bool()>& done)
-    {
-        return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
-    }
-
     bool Connected()
     {
         return rig.device->CurrentPreset().IsValid() && rig.device->Operations().ActiveCount() == 0
                && content->GetControlBar()->AreControlsEnabled();
-    }
-
-    void Perform(int id)
-    {
-        juce::ApplicationCommandTarget::InvocationInfo info(id);
-        info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
-        target->perform(info);
     }
 
     // Opens the manager and waits until it shows the preset's blocks and the device's scene names.
@@ -97,14 +54,6 @@ protected:
             return panel->IsPresetDataValid() && panel->GetColumnBlock(3) != 0
                    && panel->GetRow(0).GetNameLabel().getText().isNotEmpty();
         }));
-    }
-
-    template <class T>
-    T Emulated(const std::function<T(emulator::DeviceState&)>& read)
-    {
-        T value {};
-        rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { value = read(state); });
-        return value;
     }
 
     std::uint32_t EmulatedBypass(juce::uint16 effectId, int scene)
@@ -123,10 +72,6 @@ protected:
         });
     }
 
-    mwtest::EmulatedRig rig;
-    std::unique_ptr<commands::NexoCommandTarget> target;
-    std::unique_ptr<mainwindow::MainAppWindow> window;
-    mainwindow::MainContentComponent* content = nullptr;
     setlists::SceneManagerPanel* panel = nullptr;
 };
 }
