@@ -1,17 +1,10 @@
 #pragma once
 #include "blockeditor/KvEffectEditorContent.h"
-#include "device/DeviceTestFixture.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
-#include "effects/layouts/KvEffectLayoutManager.h"
-#include "effects/layouts/LayoutStartup.h"
-#include "emulator/BlockChangeCounters.h"
-#include "emulator/DeviceState.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
-#include "paramctrl/KvControlManager.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
-#include "support/EngineIdle.h"
-#include "support/EditorSkin.h"
+#include "support/ControlsOverKestrel.h"
 
 namespace blockeditortest
 {
@@ -49,33 +42,17 @@ inline visits::PollIntervals HeartbeatIntervals()
 }
 
 // The block editor over the device model of an identified, initialised emulated Kestrel.
-class EditorRig : public devicetest::DeviceModelFixture
+class EditorRig : public testsupport::ControlsOverKestrel
 {
 protected:
     void SetUp() override
     {
         if (shareDefinitions)
             UseModelWithSharedDefinitions();
-        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        paramctrl::ControlManagerServices services;
-        services.skin = &testsupport::EditorSkin();
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.device = manager.get();
-        services.prompts = &prompts;
-        controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&testsupport::EditorSkin());
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(
-            manager->OnDeviceIdentified()); // initialization, the polling job and the definitions (read or cached)
         // The polling job reads the current preset and its block states on the manual clock's schedule.
-        ASSERT_TRUE(PumpUntil([this] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
-            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockStateArrived(*manager)
-                   && manager->Operations().ActiveCount() == 0;
+        ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedKestrel([this] {
+            return manager->CurrentPreset().IsValid() && blockeditortest::FirstBlockStateArrived(*manager);
         }));
-        PublishDefinitions();
         MakeEditor(Services());
     }
 
@@ -125,38 +102,10 @@ protected:
     // Visits the editor as the heartbeat does, 33 ms apart, until done() holds (bounded in real time).
     bool RefreshUntil(const std::function<bool()>& done)
     {
-        return PumpUntil([&] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
+        return HeartbeatsUntil([&] {
             juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
             VisitEditor();
             return done();
-        });
-    }
-
-    // The emulator's stored value of a block's parameter in its channel, -1 when none is stored.
-    float EmulatorValue(int effectId, int paramId, int channel)
-    {
-        float value = -1.0f;
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (auto* block = emulator::FindLiveBlock(state, effectId))
-            {
-                const auto& values = block->values[static_cast<size_t>(channel)];
-                const auto found = values.find(paramId);
-                value = found == values.end() ? -1.0f : found->second;
-            }
-        });
-        return value;
-    }
-
-    void SetEmulatorValue(int effectId, int paramId, int channel, float value)
-    {
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (auto* block = emulator::FindLiveBlock(state, effectId))
-            {
-                block->values[static_cast<size_t>(channel)][paramId] = value;
-                emulator::NoteBlockChanged(state, *block);
-            }
         });
     }
 
@@ -169,8 +118,6 @@ protected:
         return nullptr;
     }
 
-    effects::KvEffectLayoutManager layouts;
-    std::unique_ptr<paramctrl::KvControlManager> controls;
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
     std::unique_ptr<blockeditor::requests::BlockEditorVisit> visit;
     // Whether the visit finds a dialog over the editor.

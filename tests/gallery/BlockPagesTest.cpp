@@ -139,14 +139,7 @@ protected:
     void UsePlantedLayouts(const effects::LayoutArchive& archive)
     {
         effects::LoadEffectLayouts(plantedLayouts, archive, prompts);
-        paramctrl::ControlManagerServices services;
-        services.skin = &testsupport::EditorSkin();
-        services.effects = &effects;
-        services.layouts = &plantedLayouts;
-        services.device = manager.get();
-        services.prompts = &prompts;
-        plantedControls = std::make_unique<paramctrl::KvControlManager>(services);
-        plantedControls->LoadGenericControls(&testsupport::EditorSkin());
+        plantedControls = ControlsOver(plantedLayouts);
         auto editorServices = Services();
         editorServices.layouts = &plantedLayouts;
         editorServices.controls = plantedControls.get();

@@ -9,23 +9,18 @@
 #ifdef Status
 #undef Status
 #endif
-#include "device/DeviceTestFixture.h"
-#include "effects/layouts/KvEffectLayoutManager.h"
-#include "effects/layouts/LayoutStartup.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
-#include "paramctrl/KvControlManager.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
-#include "support/EngineIdle.h"
-#include "support/EditorSkin.h"
+#include "support/ControlsOverKestrel.h"
 
 namespace levelingpolls
 {
 // The leveling window of our skin over the device model of an identified, initialised emulated Kestrel; the
 // heartbeat's ticks carry the test's own time.
-class LevelingPolls : public devicetest::DeviceModelFixture
+class LevelingPolls : public testsupport::ControlsOverKestrel
 {
 protected:
     void SetUp() override
@@ -34,23 +29,7 @@ protected:
             GTEST_SKIP() << "no X display";
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         UseModelWithSharedDefinitions();
-        effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), prompts);
-        paramctrl::ControlManagerServices services;
-        services.skin = &testsupport::EditorSkin();
-        services.effects = &effects;
-        services.layouts = &layouts;
-        services.device = manager.get();
-        services.prompts = &prompts;
-        controls = std::make_unique<paramctrl::KvControlManager>(services);
-        controls->LoadGenericControls(&testsupport::EditorSkin());
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
-            return manager->CurrentPreset().IsValid() && manager->Operations().ActiveCount() == 0;
-        }));
-        PublishDefinitions();
+        ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedKestrel([this] { return manager->CurrentPreset().IsValid(); }));
         panels::leveling::LevelingLinks links;
         links.skin = &testsupport::EditorSkin();
         links.device = manager.get();
@@ -98,8 +77,6 @@ protected:
         return found;
     }
 
-    effects::KvEffectLayoutManager layouts;
-    std::unique_ptr<paramctrl::KvControlManager> controls;
     std::unique_ptr<panels::leveling::PresetLevelingWindow> window;
     std::unique_ptr<mainwindow::requests::LevelingVisit> visit;
 };

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include "mainwindow/EmulatedRig.h"
+#include "mainwindow/requests/HeartbeatOverRig.h"
 #include "comm/engine/KvComponentComm.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "emulator/BlockChangeCounters.h"
-#include "mainwindow/Heartbeat.h"
 #include "mainwindow/requests/AmpInfoPolls.h"
 #include "mainwindow/requests/GridRecordFollower.h"
 #include "visits/PollRules.h"
@@ -16,31 +15,19 @@ using namespace mainwindow::requests;
 
 // The window's side of the heartbeat: applies the link state and starts the initialization once the device
 // is identified, as the window does.
-struct SessionHost : mainwindow::HeartbeatHost, juce::ChangeListener
+struct SessionHost : mwtest::LinkHost, juce::ChangeListener
 {
-    explicit SessionHost(device::NexoDeviceManager& model) : m_model(model) { m_model.addChangeListener(this); }
+    explicit SessionHost(device::NexoDeviceManager& model) : mwtest::LinkHost(model)
+    {
+        m_model.addChangeListener(this);
+    }
     ~SessionHost() override { m_model.removeChangeListener(this); }
 
-    void UpdateConnectionState(bool connected) override
-    {
-        if (connected != m_connected)
-            m_model.SetOnline(connected);
-        m_connected = connected;
-    }
-    bool ArePortsHeldElsewhere() const override { return false; }
-    bool IsAnyDialogVisible() const override { return false; }
-    void RefusePause() override {}
-    bool IsPausedViewShowing() const override { return false; }
-    void ShowPaused(bool) override {}
-    void StartJob(int) override {}
     void changeListenerCallback(juce::ChangeBroadcaster*) override
     {
         if (m_model.Operations().CurrentStatus(nullptr, nullptr) == app::kStatusQueryDeviceVersionEnd)
             m_model.OnDeviceIdentified();
     }
-
-    device::NexoDeviceManager& m_model;
-    bool m_connected = false;
 };
 
 // The grid's visit as the grid builds it: follows the device model's current-preset record.
@@ -142,18 +129,7 @@ private:
 class LiveRefresh : public ::testing::Test
 {
 protected:
-    LiveRefresh() : host(*rig.device), heartbeat(LinksOf(rig)) {}
-
-    static mainwindow::HeartbeatLinks LinksOf(mwtest::EmulatedRig& r)
-    {
-        mainwindow::HeartbeatLinks links;
-        links.engine = r.engine.get();
-        links.device = r.device.get();
-        links.settings = r.settings.get();
-        links.clock = &r.clock;
-        links.wallClock = &r.wallClock;
-        return links;
-    }
+    LiveRefresh() : host(*rig.device), heartbeat(mwtest::HeartbeatLinksOf(rig)) {}
 
     void Tick()
     {

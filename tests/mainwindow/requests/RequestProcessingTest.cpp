@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-#include "mainwindow/EmulatedRig.h"
+#include "mainwindow/requests/HeartbeatOverRig.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
-#include "mainwindow/Heartbeat.h"
 #include <vector>
 
 namespace
@@ -66,38 +65,6 @@ private:
     JobScript& m_script;
 };
 
-// The window's side of the heartbeat: the link state goes to the device model as the window applies it.
-struct LinkHost : mainwindow::HeartbeatHost
-{
-    explicit LinkHost(device::NexoDeviceManager& model) : m_model(model) {}
-    void UpdateConnectionState(bool connected) override
-    {
-        if (connected != m_connected)
-            m_model.SetOnline(connected);
-        m_connected = connected;
-    }
-    bool ArePortsHeldElsewhere() const override { return false; }
-    bool IsAnyDialogVisible() const override { return false; }
-    void RefusePause() override {}
-    bool IsPausedViewShowing() const override { return false; }
-    void ShowPaused(bool) override {}
-    void StartJob(int) override {}
-
-    device::NexoDeviceManager& m_model;
-    bool m_connected = false;
-};
-
-mainwindow::HeartbeatLinks HeartbeatLinksFor(mwtest::EmulatedRig& rig)
-{
-    mainwindow::HeartbeatLinks links;
-    links.engine = rig.engine.get();
-    links.device = rig.device.get();
-    links.settings = rig.settings.get();
-    links.clock = &rig.clock;
-    links.wallClock = &rig.wallClock;
-    return links;
-}
-
 // The heartbeat over an emulated Kestrel whose job worker follows a script; time is on the manual clocks.
 class RequestProcessing : public ::testing::Test
 {
@@ -112,8 +79,8 @@ protected:
         links.configuration = rig.settings.get();
         rig.device = std::make_unique<ScriptedJobModel>(links, script);
         rig.device->AddIdentificationCandidate(comm::MODEL_KESTREL);
-        host = std::make_unique<LinkHost>(*rig.device);
-        heartbeat = std::make_unique<Heartbeat>(HeartbeatLinksFor(rig));
+        host = std::make_unique<mwtest::LinkHost>(*rig.device);
+        heartbeat = std::make_unique<Heartbeat>(mwtest::HeartbeatLinksOf(rig));
     }
 
     void TickAfter(juce::int64 ms)
@@ -166,7 +133,7 @@ protected:
 
     mwtest::EmulatedRig rig;
     JobScript script;
-    std::unique_ptr<LinkHost> host;
+    std::unique_ptr<mwtest::LinkHost> host;
     std::unique_ptr<Heartbeat> heartbeat;
 };
 
