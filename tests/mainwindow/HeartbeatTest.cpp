@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
-#include "EmulatedRig.h"
-#include "mainwindow/Heartbeat.h"
+#include "HeartbeatOverRig.h"
 
 namespace
 {
@@ -38,16 +37,12 @@ struct Beat
 {
     Beat() : heartbeat(LinksOf(rig)) {}
 
+    // The rig's heartbeat links, with its device lock and prompts as well.
     static mainwindow::HeartbeatLinks LinksOf(mwtest::EmulatedRig& r)
     {
-        mainwindow::HeartbeatLinks links;
-        links.engine = r.engine.get();
-        links.device = r.device.get();
-        links.settings = r.settings.get();
+        auto links = mwtest::HeartbeatLinksOf(r);
         links.deviceLock = &r.deviceLock;
         links.prompts = &r.prompts;
-        links.clock = &r.clock;
-        links.wallClock = &r.wallClock;
         return links;
     }
 

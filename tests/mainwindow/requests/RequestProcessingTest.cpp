@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "mainwindow/requests/HeartbeatOverRig.h"
+#include "mainwindow/HeartbeatOverRig.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
 #include <vector>
