@@ -255,7 +255,7 @@ TEST_F(DrivenFocusRun, FcButtonShowsTheLayoutWithTheDevicesDisplayTexts)
     ActWhenReady({ "click", kMasterLayout }, kStartLimitMs);
     ASSERT_TRUE(fc.Answer("Cancel")) << "layout 9 did not ask";
     EXPECT_TRUE(fc.LayoutShown(1));
-    EXPECT_EQ(fc.TextOf(1), shown[0]);
+    EXPECT_TRUE(fc.Shows(1, shown[0]));
     ActWhenReady({ "click", kMasterLayout }, kStartLimitMs);
     ASSERT_TRUE(fc.Answer("OK")) << "layout 9 did not ask again";
     EXPECT_TRUE(fc.LayoutShown(9));

@@ -45,13 +45,13 @@ TEST_F(PerformHint, ThePerformancePanelShowsTheEditorsDragHintOverAShownBlock)
     ASSERT_TRUE(rig->device->CurrentPreset().GetGridCells(cells));
     const auto block = std::find_if(cells.begin(), cells.end(), [](const auto& c) { return c.effectId != 0; });
     ASSERT_NE(block, cells.end());
+    // The hint follows the panel and the shown block at the panel's next visit, which a busy machine may take a
+    // few beats to reach.
     editor->SelectBlock(block->effectId, false);
-    Beat();
-    EXPECT_TRUE(hint->isVisible());
+    ASSERT_TRUE(BeatUntil([hint] { return hint->isVisible(); })) << "the hint never showed over the block";
     EXPECT_EQ(hint->getText(), "Drag a control to a performance slot.");
 
     content->TogglePerformPanel();
-    Beat();
-    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(BeatUntil([hint] { return !hint->isVisible(); })) << "the hint stayed with the panel hidden";
 }
 }
