@@ -1,5 +1,5 @@
 #include "comm/engine/MidiProcessing.h"
-#include "comm/wire/ReplyMatching.h"
+#include "comm/wire/SysExFunction.h"
 #include "emulator/CatalogueParser.h"
 #include "emulator/DeviceCommand.h"
 #include "emulator/EmbeddedCatalogue.h"
@@ -66,20 +66,12 @@ void ParseBuiltInCatalogue(benchmark::State& state)
 }
 BENCHMARK(ParseBuiltInCatalogue);
 
-bool Match(const juce::MidiMessage& message, comm::SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    return comm::MatchReply(message, &info, 16).isReply;
-}
-
 // Sequential requests through the real engine and the virtual device's thread.
 void RoundTripsThroughEngine(benchmark::State& state)
 {
     auto backend = std::make_shared<VirtualKestrelBackend>(1);
-    comm::MidiProcessing engine(backend, app::Clock::System(), Match);
+    comm::MidiProcessing engine(backend, app::Clock::System());
+    engine.SetSysExModel(comm::MODEL_KESTREL);
     engine.Start(true, true);
     engine.OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true);
     const auto& mix = RequestMix();

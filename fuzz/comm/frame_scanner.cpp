@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         covered = offset + messageSize;
         const juce::MidiMessage message(scanner.Data() + offset, static_cast<int>(messageSize));
-        comm::IsAcceptedFrame(message);
         const comm::InFlightTransaction t { message, 1, 3 };
         comm::MatchReply(message, &t, 16);
     }

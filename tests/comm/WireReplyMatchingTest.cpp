@@ -59,6 +59,8 @@ TEST(WireReplyMatching, WhichMessagesAnswerWhichRequests)
         { "older 0E with wrong checksum", Frame(7, 0x0E), Corrupt(Frame(7, 0x0E, { 1 })), true },
         { "older 0D never a reply", Frame(7, 0x0D), Frame(7, 0x0D), false },
         { "older 29 answers 0E", Frame(7, 0x0E), Frame(7, 0x29), true },
+        { "older 29 with wrong checksum", Frame(7, 0x0E), Corrupt(Frame(7, 0x29)), false },
+        { "older 77 with wrong checksum", Frame(7, 0x46), Corrupt(Frame(7, 0x77)), false },
         { "older 77 answers 46", Frame(7, 0x46), Frame(7, 0x77), true },
         { "older 7D never", Frame(7, 0x7D), Frame(7, 0x7D), false },
         { "foreign maker 08", Frame(16, 0x08), MsgHex("F0 43 10 4C 08 00 F7"), false },
@@ -202,15 +204,5 @@ TEST(WireReplyMatching, OlderPrefixCountsItsItems)
     EXPECT_EQ(decision.expectedReplies, 39);
     EXPECT_EQ(Match(Frame(7, 0x46, { 0x01, 0 }), Frame(7, 0x46), 0, 1, 6).expectedReplies, 66 + 66 + 1);
     EXPECT_EQ(Match(Frame(7, 0x46, { 0x01, 0 }), Frame(7, 0x46), 0, 1, 9).expectedReplies, -1);
-}
-
-TEST(WireReplyMatching, FrameAcceptance)
-{
-    EXPECT_TRUE(IsAcceptedFrame(Command(1)));
-    EXPECT_FALSE(IsAcceptedFrame(Corrupt(Command(1))));
-    EXPECT_TRUE(IsAcceptedFrame(Corrupt(Frame(16, 0x02, { 1 }))));
-    EXPECT_TRUE(IsAcceptedFrame(Corrupt(Frame(7, 0x10, { 1 }))));
-    EXPECT_FALSE(IsAcceptedFrame(Corrupt(Frame(7, 0x02, { 1 }))));
-    EXPECT_FALSE(IsAcceptedFrame(MsgHex("F0 00 6E F7")));
 }
 }

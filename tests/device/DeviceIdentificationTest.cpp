@@ -100,7 +100,7 @@ TEST_F(DeviceModelFixture, ProbeFallbackAsksTheCandidate)
     engine = std::make_unique<comm::MidiProcessing>(
         backend, clock, [](const juce::MidiMessage& message, comm::SysExTransaction* inFlight) {
             return inFlight != nullptr && inFlight->GetRequestFunction() != 0x00
-                   && emutest::MatchWithWireRules(message, inFlight);
+                   && comm::MatchDeviceReply(message, inFlight, comm::MODEL_KESTREL);
         });
     engine->Start(true, true);
     ASSERT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));

@@ -12,26 +12,14 @@ using emulator::Bytes;
 using emulator::VirtualKestrel;
 using emulator::VirtualKestrelBackend;
 
-// The editor's reply matching, as the engine is given it in the program.
-inline bool MatchWithWireRules(const juce::MidiMessage& message, SysExTransaction* inFlight)
-{
-    if (inFlight == nullptr || !comm::IsAcceptedFrame(message))
-        return false;
-    const comm::InFlightTransaction info { inFlight->request, inFlight->GetReplyCount(),
-                                           inFlight->GetExpectedReplies() };
-    const auto decision = comm::MatchReply(message, &info, comm::MODEL_KESTREL);
-    if (decision.isReply && decision.changesExpected)
-        inFlight->SetExpectedReplies(decision.expectedReplies);
-    return decision.isReply;
-}
-
-// The real engine talking to one virtual Kestrel; time-outs run on a manual clock.
+// The real engine, with the program's own reply matching, talking to one virtual Kestrel; time-outs run on a
+// manual clock.
 class EmulatorThroughEngine : public ::testing::Test
 {
 protected:
     EmulatorThroughEngine()
     {
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock, MatchWithWireRules);
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));

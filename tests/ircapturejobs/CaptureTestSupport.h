@@ -91,7 +91,7 @@ protected:
     CaptureOverEngine()
     {
         backend->SetCaptureKey(TestKey());
-        engine = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
+        engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         engine->SetSysExModel(comm::MODEL_KESTREL);
         engine->Start(true, true);
         EXPECT_TRUE(engine->OpenPorts("Kestrel Virtual 1", "Kestrel Virtual 1", true));

@@ -19,7 +19,8 @@ class SongSetListDialog : public emutest::EmulatorThroughEngine
 protected:
     SongSetListDialog()
     {
-        second = std::make_unique<comm::MidiProcessing>(backend, clock, emutest::MatchWithWireRules);
+        second = std::make_unique<comm::MidiProcessing>(backend, clock);
+        second->SetSysExModel(comm::MODEL_KESTREL);
         second->Start(true, true);
         EXPECT_TRUE(second->OpenPorts("Kestrel Virtual 2", "Kestrel Virtual 2", true));
     }

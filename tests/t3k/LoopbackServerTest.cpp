@@ -27,6 +27,28 @@ juce::String exchange(int port, const juce::String& raw)
     return answer.toString();
 }
 
+// Whether a connection to address:port is taken.
+bool connects(const juce::String& address, int port)
+{
+    juce::StreamingSocket socket;
+    return socket.connect(address, port, 2000);
+}
+
+// The redirect server takes connections on 127.0.0.1 alone: another address of this machine, which a server
+// listening on every address would answer (as the plain listener beside it does), is refused.
+TEST(LoopbackServer, ListensOnTheLoopbackAddressAlone)
+{
+    juce::StreamingSocket everyAddress;
+    ASSERT_TRUE(everyAddress.createListener(0));
+    ASSERT_TRUE(connects("127.0.0.2", everyAddress.getBoundPort())) << "this machine does not route 127.0.0.2";
+
+    t3k::LoopbackServer server("Signed in", "You can close this page.");
+    const int port = server.start();
+    ASSERT_GT(port, 0);
+    EXPECT_TRUE(connects("127.0.0.1", port));
+    EXPECT_FALSE(connects("127.0.0.2", port)) << "the sign-in redirect is answered beyond this machine's loopback";
+}
+
 TEST(LoopbackServer, AnswersTheRedirectAndRefusesEverythingElse)
 {
     const juce::String title(juce::CharPointer_UTF8("Caf\xc3\xa9"));

@@ -279,17 +279,6 @@ uint8_t RequestFunctionOf(const juce::MidiMessage& request)
     return frame.IsFrame() ? frame.Function() : 0;
 }
 
-bool IsAcceptedFrame(const juce::MidiMessage& message)
-{
-    const SysExFrameReader frame(message);
-    if (!frame.IsFrame())
-        return false;
-    if (HasValidChecksum(frame.Data(), frame.Size()))
-        return true;
-    const uint8_t f = frame.Function();
-    return IsCurrentHeaderMessage(frame) ? f == 0x02 : OneOf(f, { 0x0D, 0x0E, 0x10 });
-}
-
 ReplyDecision MatchReply(const juce::MidiMessage& message, const InFlightTransaction* inFlight, uint8_t currentModel)
 {
     const SysExFrameReader frame(message);

@@ -28,8 +28,4 @@ ReplyDecision MatchReply(const juce::MidiMessage& message, const InFlightTransac
 
 // Byte 5 of a request that starts with F0 and has at least 6 bytes; otherwise 0.
 uint8_t RequestFunctionOf(const juce::MidiMessage& request);
-
-// The frame acceptance of received messages: at least 6 bytes starting with F0 and a correct checksum,
-// except function 0x02 from current models and 0x0D, 0x0E, 0x10 from older ones.
-bool IsAcceptedFrame(const juce::MidiMessage& message);
 }
