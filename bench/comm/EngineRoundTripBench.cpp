@@ -1,7 +1,10 @@
 #include "app/Clock.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/ports/ScriptedMidiPortBackend.h"
+#include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
+#include <atomic>
+#include <thread>
 
 namespace
 {
@@ -22,8 +25,40 @@ bool SameFunction(const juce::MidiMessage& message, comm::SysExTransaction* inFl
     return inFlight != nullptr && message.getRawData()[5] == inFlight->GetRequestFunction();
 }
 
-// 10,000 sequential request/reply round trips through the engine against a backend that answers
-// every request at once.
+double SecondsSince(juce::int64 startTicks)
+{
+    return juce::Time::highResolutionTicksToSeconds(juce::Time::getHighResolutionTicks() - startTicks);
+}
+
+// The floor under any round trip between two threads: rounds of a bare ping-pong, each side waking the other
+// through the event the engine's threads wait on; the seconds they took.
+double PingPongSeconds(int rounds)
+{
+    juce::WaitableEvent ping, pong;
+    std::atomic<bool> done { false };
+    std::thread partner([&] {
+        while (!done.load())
+            if (ping.wait(100))
+                pong.signal();
+    });
+    const auto start = juce::Time::getHighResolutionTicks();
+    for (int i = 0; i < rounds; ++i)
+    {
+        ping.signal();
+        while (!pong.wait(100))
+        {
+        }
+    }
+    const double seconds = SecondsSince(start);
+    done = true;
+    ping.signal();
+    partner.join();
+    return seconds;
+}
+
+// 10,000 sequential request/reply round trips through the engine against a backend that answers every request
+// at once, each batch beside as many rounds of a bare two-thread ping-pong: most of a round trip is two threads
+// waking each other, so the engine's own cost shows in the ratio of the two.
 void EngineRoundTrips(benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI juce;
@@ -39,10 +74,13 @@ void EngineRoundTrips(benchmark::State& state)
         return;
     }
 
-    constexpr int roundTrips = 10000;
+    const int roundTrips = benchworkload::Pick(10000, 1000);
     const auto request = CommandFrame(0x01);
+    double engineSeconds = 0.0;
+    double pingPongSeconds = 0.0;
     for (auto _ : state)
     {
+        const auto start = juce::Time::getHighResolutionTicks();
         for (int i = 0; i < roundTrips; ++i)
         {
             auto t = std::make_shared<comm::SysExTransaction>(3000);
@@ -52,7 +90,14 @@ void EngineRoundTrips(benchmark::State& state)
                 t->WaitForChange(100);
             backend->ClearSent();
         }
+        engineSeconds += SecondsSince(start);
+        state.PauseTiming();
+        pingPongSeconds += PingPongSeconds(roundTrips);
+        state.ResumeTiming();
     }
+    const double rounds = (double) roundTrips * (double) state.iterations();
+    state.counters["ping_pong_us_per_round"] = pingPongSeconds * 1.0e6 / rounds;
+    state.counters["ratio_to_ping_pong"] = pingPongSeconds > 0.0 ? engineSeconds / pingPongSeconds : 0.0;
     state.counters["round_trips_per_s"] =
         benchmark::Counter((double) roundTrips * (double) state.iterations(), benchmark::Counter::kIsRate);
     state.counters["us_per_round_trip"] = benchmark::Counter((double) roundTrips * (double) state.iterations(),
