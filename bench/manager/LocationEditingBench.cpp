@@ -1,8 +1,8 @@
 #include "managerjobs/LocationEditing.h"
 #include <benchmark/benchmark.h>
 
-// The manager's list edits on its largest lists: alphabetising 1,024 slots and completing a 512-slot move, each
-// under 10 ms (they run on the message thread between two frames).
+// The manager's list edits on its largest lists: alphabetising 1,024 and 2,048 slots (under 5 ms) and completing
+// a move of 512 and 1,024 slots (under 10 ms); they run on the message thread between two frames.
 namespace
 {
 // count preset slots with shuffled names and a little data each, as a filled unit lists them.
@@ -38,7 +38,7 @@ void AlphabetizeSlots(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(AlphabetizeSlots)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(AlphabetizeSlots)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 // The first half of 1,024 slots dropped onto the second half.
 void MoveSlots(benchmark::State& state)
@@ -55,5 +55,5 @@ void MoveSlots(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(MoveSlots)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveSlots)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 }

@@ -11,22 +11,30 @@ juce::String SortName(const MemoryLocation& location)
     return location.name.isEmpty() ? juce::String("<EMPTY>") : location.name;
 }
 
-// The sorted insertion: a name equal to the element at the lower bound goes right after it, so ties keep
-// the order in which they were inserted only as far as that rule goes.
-size_t InsertionPoint(const std::vector<MemoryLocation>& sorted, const MemoryLocation& location)
+// The sorted insertion of names[offset] into order (offsets into names, sorted so far): a name equal to the
+// element at the lower bound goes right after it, so ties keep the order in which they were inserted only as far
+// as that rule goes.
+size_t InsertionPoint(const std::vector<juce::String>& names, const std::vector<int>& order, int offset)
 {
+    const auto& name = names[(size_t) offset];
+    const auto compareWith = [&](size_t at) { return CompareLocationNames(name, names[(size_t) order[at]]); };
     size_t lo = 0;
-    size_t hi = sorted.size();
-    const auto name = SortName(location);
+    size_t hi = order.size();
+    // The comparison with the element at lo, carried over from the step that moved lo there.
+    int atLo = lo < hi ? compareWith(lo) : 0;
     while (lo < hi)
     {
-        if (CompareLocationNames(name, SortName(sorted[lo])) == 0)
+        if (atLo == 0)
             return lo + 1;
         const size_t mid = (lo + hi) / 2;
         if (mid == lo)
-            return CompareLocationNames(name, SortName(sorted[lo])) >= 0 ? lo + 1 : lo;
-        if (CompareLocationNames(name, SortName(sorted[mid])) >= 0)
+            return atLo >= 0 ? lo + 1 : lo;
+        const int atMid = compareWith(mid);
+        if (atMid >= 0)
+        {
             lo = mid;
+            atLo = atMid;
+        }
         else
             hi = mid;
     }
@@ -191,20 +199,24 @@ std::vector<int> Alphabetize(MemoryLocationList& list, const juce::Array<int>& s
     const int first = sources[0];
     jassert(first >= 0);
     const int end = juce::jmin(first + sources.size(), list.GetCount());
-    std::vector<MemoryLocation> sorted;
-    std::vector<int> origins;
+    // The run's names are worked out once, and only slot offsets move while the order is found: a slot's record is
+    // moved once, to where it lands.
+    std::vector<juce::String> names;
     for (int i = first; i < end; ++i)
-    {
-        const auto& location = *list.Get(i);
-        const auto at = InsertionPoint(sorted, location);
-        sorted.insert(sorted.begin() + static_cast<std::ptrdiff_t>(at), location);
-        origins.insert(origins.begin() + static_cast<std::ptrdiff_t>(at), i);
-    }
+        names.push_back(SortName(*list.Get(i)));
+    std::vector<int> order;
+    order.reserve(names.size());
+    for (int offset = 0; offset < (int) names.size(); ++offset)
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(names, order, offset)), offset);
+    std::vector<MemoryLocation> sorted;
+    sorted.reserve(order.size());
+    for (const auto offset : order)
+        sorted.push_back(std::move(*list.Get(first + offset)));
     for (size_t k = 0; k < sorted.size(); ++k)
     {
         const int index = first + static_cast<int>(k);
         *list.Get(index) = std::move(sorted[k]);
-        if (origins[k] == index)
+        if (first + order[k] == index)
             continue;
         list.Get(index)->flags |= LOCATION_CHANGED | LOCATION_NAME_CHANGED;
         changed.push_back(index);

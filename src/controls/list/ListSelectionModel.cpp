@@ -9,6 +9,7 @@ void ListSelectionModel::Reset(const std::vector<bool>& blankCells, const std::v
     m_numbers = numbers;
     m_numbers.resize(m_blank.size(), 0);
     m_selected.assign(m_blank.size(), false);
+    m_selectedIndices.clear();
     m_current.assign(m_blank.size(), false);
     m_grid = shape;
     anchorIndex = 0;
@@ -33,27 +34,17 @@ bool ListSelectionModel::IsValid(int index) const
 
 int ListSelectionModel::FirstSelected() const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (m_selected[(size_t) i])
-            return i;
-    return -1;
+    return m_selectedIndices.empty() ? -1 : *m_selectedIndices.begin();
 }
 
 int ListSelectionModel::SelectedCount() const
 {
-    int n = 0;
-    for (bool s : m_selected)
-        n += s ? 1 : 0;
-    return n;
+    return (int) m_selectedIndices.size();
 }
 
 std::vector<int> ListSelectionModel::SelectedIndices() const
 {
-    std::vector<int> indices;
-    for (int i = 0; i < Count(); ++i)
-        if (m_selected[(size_t) i])
-            indices.push_back(i);
-    return indices;
+    return { m_selectedIndices.begin(), m_selectedIndices.end() };
 }
 
 void ListSelectionModel::Flag(int index, bool select)
@@ -61,23 +52,36 @@ void ListSelectionModel::Flag(int index, bool select)
     if (m_selected[(size_t) index] == select)
         return;
     m_selected[(size_t) index] = select;
+    if (select)
+        m_selectedIndices.insert(index);
+    else
+        m_selectedIndices.erase(index);
     m_changed.push_back(index);
+}
+
+void ListSelectionModel::DeselectAllBut(int kept)
+{
+    for (auto index : SelectedIndices())
+        if (index != kept)
+            Flag(index, false);
 }
 
 void ListSelectionModel::SetSelected(int index, bool select, bool exclusive, bool notify)
 {
-    if (index == -1)
+    if (index == -1 && select)
     {
         for (int i = 0; i < Count(); ++i)
-            Flag(i, select);
+            Flag(i, true);
+    }
+    else if (index == -1)
+    {
+        DeselectAllBut(-1);
     }
     else if (IsIndex(index))
     {
         if (exclusive)
-            for (int i = 0; i < Count(); ++i)
-                Flag(i, i == index ? select : false);
-        else
-            Flag(index, select);
+            DeselectAllBut(index);
+        Flag(index, select);
     }
     if (notify)
         Post(ListSelectionChanged);

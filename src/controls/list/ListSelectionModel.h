@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/list/ListLayout.h"
+#include <set>
 #include <vector>
 
 namespace controls
@@ -71,9 +72,13 @@ private:
     void Flag(int index, bool select);
     void Post(int code) { m_codes.push_back(code); }
     void DeselectAll(bool notify);
+    // Unselects every selected cell except kept (-1: every one).
+    void DeselectAllBut(int kept);
     int FinishMove(int row, int column, int start);
 
     std::vector<bool> m_selected, m_current, m_blank;
+    // The selected cells in order, so that the first, the count and a deselection cost no walk over every cell.
+    std::set<int> m_selectedIndices;
     std::vector<int> m_numbers;
     GridShape m_grid;
     std::vector<int> m_codes, m_changed;

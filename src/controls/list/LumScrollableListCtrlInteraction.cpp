@@ -73,10 +73,10 @@ void LumScrollableListCtrl::PostCodes(const std::vector<int>& codes)
         Notify(code);
 }
 
+// Every change to a cell's item tells the selection model at once (the fill, UpdateItem, StoreItemOf), so a gesture
+// finds the model in step with the cells.
 void LumScrollableListCtrl::RunGesture(const std::function<void()>& gesture)
 {
-    for (int i = 0; i < (int) cellItems.size(); ++i)
-        selection.UpdateCell(i, cellItems[(size_t) i].IsBlank(), cellItems[(size_t) i].number);
     selection.options.multipleSelection = options.multipleSelection;
     selection.options.notifyOnMouseDown = options.notifyOnMouseDown;
     selection.options.hotAreaClickNotifies = options.hotAreaClickNotifies;
