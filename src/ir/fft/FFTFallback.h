@@ -31,6 +31,9 @@ public:
         bool inverse = false;
         std::vector<std::pair<uint32_t, uint32_t>> factors; // (radix p, remaining length m)
         std::vector<Complex> twiddles;
+        // Per factor, the twiddles its butterflies read, in the order they read them: for butterfly k of a
+        // radix-p stage, twiddles[j * k * stride] for j = 1 .. p - 1, side by side.
+        std::vector<std::vector<Complex>> stageTwiddles;
     };
     const Plan& ForwardPlan() const { return m_forward; }
 
