@@ -1,0 +1,233 @@
+#include "EmulatorTestSupport.h"
+#include "app/UiPrompts.h"
+#include "effects/EffectTypes.h"
+#include "effects/layouts/KvEffectLayoutManager.h"
+#include "effects/layouts/LayoutStartup.h"
+#include "emulator/BlockTypes.h"
+#include "emulator/EffectCatalogue.h"
+#include "emulator/ParamValues.h"
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+
+using namespace emulator;
+using namespace emutest;
+
+namespace
+{
+// Word pairs that name the two ends of a band: the low end first.
+const std::pair<const char*, const char*> kBandEnds[] = {
+    { "LOWCUT", "HIGHCUT" }, { "LOWCUT", "HICUT" }, { "LOCUT", "HICUT" },
+    { "LOCUT", "HIGHCUT" },  { "HPF", "LPF" },      { "FREQSTART", "FREQSTOP" },
+};
+
+// Graphs that show what the device recorded or heard (a loop, a spectrum, a tone match's captures): the
+// emulated device records nothing, so they stay at the middle line.
+const std::set<int> kRecordingGraphBlocks = { 50, 51, 52 };
+
+struct CurveReading
+{
+    KestrelEmulator device;
+    int effectId = 0;
+
+    explicit CurveReading(int blockType) : effectId(FirstEffectOfType(blockType))
+    {
+        device.WithState([this](DeviceState& state) {
+            if (!GridHolds(state.working, effectId))
+            {
+                state.working.grid[kGridCells - 1].effectId = static_cast<uint16_t>(effectId);
+                state.working.blocks[effectId] = BlockState {};
+            }
+        });
+    }
+
+    std::vector<float> Curve(int curve)
+    {
+        const auto reply = Ask(device, 35, static_cast<uint32_t>(effectId), static_cast<uint32_t>(curve));
+        std::vector<float> points(reply.payloadLength / 4);
+        std::memcpy(points.data(), reply.payload.data(), points.size() * 4);
+        return points;
+    }
+
+    void Set(int paramId, float normalized)
+    {
+        ASSERT_EQ(
+            Ask(device, 82, static_cast<uint32_t>(effectId), static_cast<uint32_t>(paramId), Bits(normalized)).status,
+            0u);
+    }
+};
+
+bool IsFlat(const std::vector<float>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](float point) { return std::abs(point) < 1e-4f; });
+}
+
+// Another value of the parameter than its default: a quarter or three quarters along its range.
+float OtherValue(const CatalogueParam& param)
+{
+    const float at = param.DefaultNormalized();
+    return at < 0.5f ? 0.75f : 0.25f;
+}
+
+struct LayoutGraph
+{
+    int blockType = 0;
+    juce::String variant;
+    int curve = 0;
+};
+
+// Every curve of every graph the compiled-in layouts show, with the block type and variant it is shown for.
+std::vector<LayoutGraph> GraphsOfTheLayouts()
+{
+    effects::KvEffectLayoutManager manager;
+    app::ScriptedUiPrompts prompts;
+    effects::LoadEffectLayouts(manager, effects::CompiledInLayouts(), prompts);
+    std::vector<LayoutGraph> graphs;
+    for (const auto& layout : manager.Layouts())
+        for (const auto& variant : layout->variants)
+            for (const auto& page : variant->pages)
+                for (const auto* list : { &page->controls, &page->parameterControls, &page->mixerControls })
+                    for (const auto& control : *list)
+                        if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(control.get()))
+                            for (const int curve : kv->graphIndexes)
+                                graphs.push_back({ layout->blockType, variant->name, curve });
+    return graphs;
+}
+
+// Sets the block's type parameter to the variant's value when its choices name it.
+void ChooseVariant(CurveReading& reading, int blockType, const juce::String& variant)
+{
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    if (info == nullptr || info->typeParam < 0)
+        return;
+    const auto* param = EffectCatalogue::BuiltIn().FindParam(reading.effectId, info->typeParam);
+    if (param == nullptr || !param->values.contains(variant))
+        return;
+    const int index = param->values.indexOf(variant);
+    reading.Set(info->typeParam, static_cast<float>(index) / static_cast<float>(param->values.size() - 1));
+}
+}
+
+// No band a block opens starts closed: of every pair of a low and a high end (cuts, filter corners, a start and
+// stop frequency) the low end's default lies below the high end's.
+TEST(CatalogueCurves, NoPairOfBandEndsStartsClosed)
+{
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    int pairs = 0;
+    for (int blockType = 0; blockType <= 60; ++blockType)
+    {
+        const auto* block = catalogue.FindBlockType(blockType);
+        if (block == nullptr)
+            continue;
+        for (const auto& [id, low] : block->params)
+            for (const auto& [lowWord, highWord] : kBandEnds)
+            {
+                if (low.unit != "Hz" || !low.name.contains(lowWord))
+                    continue;
+                const auto partnerName = low.name.replace(lowWord, highWord);
+                for (const auto& [otherId, high] : block->params)
+                    if (high.name == partnerName)
+                    {
+                        ++pairs;
+                        EXPECT_LT(low.defaultValue, high.defaultValue)
+                            << block->name << ": " << low.name << " starts at " << low.defaultValue << " " << low.unit
+                            << ", " << high.name << " at " << high.defaultValue << " " << high.unit;
+                    }
+            }
+    }
+    EXPECT_GT(pairs, 0) << "the catalogue names its band ends";
+}
+
+// Every curve of every graph a block page shows is drawn from the block's values alone: an edit that is undone
+// gives the same curve again, and a graph that shows no recording moves when one of its block's parameters does.
+TEST(CatalogueCurves, EveryGraphFollowsItsBlocksValuesAlone)
+{
+    const auto graphs = GraphsOfTheLayouts();
+    ASSERT_FALSE(graphs.empty());
+    for (const auto& graph : graphs)
+    {
+        const auto* block = EffectCatalogue::BuiltIn().FindBlockType(graph.blockType);
+        if (block == nullptr)
+            continue;
+        SCOPED_TRACE(block->name.toStdString() + " / " + graph.variant.toStdString() + ", curve "
+                     + std::to_string(graph.curve));
+        CurveReading reading(graph.blockType);
+        ChooseVariant(reading, graph.blockType, graph.variant);
+        const auto before = reading.Curve(graph.curve);
+        ASSERT_EQ(before.size(), 128u);
+        for (const float point : before)
+            ASSERT_TRUE(std::isfinite(point) && point >= -1.0f && point <= 1.0f) << point;
+
+        // The first parameter that moves the curve; an edit of it undone gives the curve back.
+        const int typeParam = effects::FindBlockTypeInfo(graph.blockType)->typeParam;
+        bool moved = false;
+        for (auto entry = block->params.begin(); entry != block->params.end() && !moved; ++entry)
+        {
+            const auto& [id, param] = *entry;
+            if (param.kind == ParamKind::Toggle || id == typeParam)
+                continue;
+            reading.Set(id, OtherValue(param));
+            moved = reading.Curve(graph.curve) != before;
+            reading.Set(id, param.DefaultNormalized());
+            if (moved || std::next(entry) == block->params.end())
+            {
+                EXPECT_EQ(reading.Curve(graph.curve), before) << "after " << param.name << " went back to its value";
+            }
+        }
+        if (kRecordingGraphBlocks.count(graph.blockType) != 0)
+        {
+            EXPECT_TRUE(IsFlat(before)) << "the emulated device has recorded nothing to show";
+        }
+        else
+        {
+            EXPECT_TRUE(moved) << "no parameter of the block moves the curve";
+        }
+    }
+}
+
+// An equalizer's curve is its response: flat with every gain at 0 dB; a raised band lifts the curve highest at that
+// band, each band to the right of the one before.
+TEST(CatalogueCurves, AnEqualizerDrawsItsBands)
+{
+    struct Case
+    {
+        int blockType;
+        const char* gainPrefix; // gain parameters "<prefix><n>", n from 1
+        const char* typeName; // a type to choose first, or null
+    };
+    const Case cases[] = {
+        { 9, "PEQ_GAIN", nullptr },          { 8, "GEQ_GAIN", "10 Band Constant Q" }, { 8, "GEQ_GAIN", "7 Band" },
+        { 8, "GEQ_GAIN", "3 Band Console" }, { 1, "GLOBAL_OUT1EQ", nullptr },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.gainPrefix) + " " + (c.typeName == nullptr ? "" : c.typeName));
+        CurveReading reading(c.blockType);
+        if (c.typeName != nullptr)
+            ChooseVariant(reading, c.blockType, c.typeName);
+        const auto flat = reading.Curve(0);
+        ASSERT_EQ(flat.size(), 128u);
+        EXPECT_TRUE(IsFlat(flat));
+        const auto* block = EffectCatalogue::BuiltIn().FindBlockType(c.blockType);
+        long lastPeak = -1;
+        for (int band = 1;; ++band)
+        {
+            const auto name = juce::String(c.gainPrefix) + juce::String(band);
+            const auto found = std::find_if(block->params.begin(), block->params.end(),
+                                            [&](const auto& entry) { return entry.second.name == name; });
+            if (found == block->params.end())
+                break;
+            reading.Set(found->first, 0.9f);
+            const auto raised = reading.Curve(0);
+            reading.Set(found->first, found->second.DefaultNormalized());
+            if (raised == flat)
+                continue; // a band the chosen type does not use
+            const long peak = std::max_element(raised.begin(), raised.end()) - raised.begin();
+            EXPECT_GT(raised[static_cast<size_t>(peak)], 0.1f) << name;
+            EXPECT_GT(peak, lastPeak) << name << " peaks left of the band before";
+            lastPeak = peak;
+        }
+        EXPECT_GE(lastPeak, 0) << "some band raises the curve";
+    }
+}
