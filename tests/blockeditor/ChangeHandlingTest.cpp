@@ -462,7 +462,7 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_GE(count, 40);
     int wanted = -1;
     for (int i = 0; i < count; ++i)
-        if (type->GetItems()[i]->text == "Cali Mk V")
+        if (type->GetItems()[i]->text == "Summit Lead D")
             wanted = i;
     ASSERT_GE(wanted, 0);
     const float before = EmulatorValue(kAmp, 0, 0);
@@ -482,19 +482,19 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
 
     type->showPopup();
     ASSERT_TRUE(picker->isVisible());
-    picker->RebuildList("cali mk", 0);
-    EXPECT_EQ(FilledCells(), 4); // Cali Mk I, IIC, IV and V
-    picker->RebuildList("Cali Mk V", 0);
+    picker->RebuildList("summit lead", 0);
+    EXPECT_EQ(FilledCells(), 4); // Summit Lead A, B, C and D
+    picker->RebuildList("Summit Lead D", 0);
     ASSERT_EQ(FilledCells(), 1);
-    EXPECT_EQ(picker->GetControls().GetList()->ItemAt(0)->name, "Cali Mk V");
+    EXPECT_EQ(picker->GetControls().GetList()->ItemAt(0)->name, "Summit Lead D");
     clock.Advance(500); // past the picker's guard against an accidental double click
     PressFirstCell();
     Deliver();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(type->IsPickerOpen());
-    // "Cali Mk V" is the 45th of the emulated Kestrel's 48 amp types.
+    // "Summit Lead D" is the 45th of the emulated Kestrel's 48 amp types.
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kAmp, 0, 0) - 44.0f / 47.0f) < 1e-4f; }));
-    ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Cali Mk V"; }));
+    ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Summit Lead D"; }));
 }
 
 // The amp, reverb and drive type lists open in the picker with colour assignment for their block type: the colour
@@ -511,9 +511,9 @@ TEST_F(ChangeHandling, TheAmpReverbAndDriveTypeListsKeepTheirColoursInThePicker)
         const char* coloured;
         bool colours;
     } cases[] = {
-        { kestrel::kBlockTypeAmplifier, "Cali Mk V", true },
+        { kestrel::kBlockTypeAmplifier, "Summit Lead D", true },
         { kestrel::kBlockTypeReverb, "Plate", true },
-        { kestrel::kBlockTypeDrive, "Fuzz Face", true },
+        { kestrel::kBlockTypeDrive, "Germanium Fuzz", true },
         { kestrel::kBlockTypeChorus, nullptr, false },
     };
     for (const auto& c : cases)

@@ -74,6 +74,7 @@ struct LayoutGraph
 {
     int blockType = 0;
     juce::String variant;
+    int typeValue = -1; // the first type value the variant is shown for, or -1 for every type
     int curve = 0;
 };
 
@@ -91,21 +92,21 @@ std::vector<LayoutGraph> GraphsOfTheLayouts()
                     for (const auto& control : *list)
                         if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(control.get()))
                             for (const int curve : kv->graphIndexes)
-                                graphs.push_back({ layout->blockType, variant->name, curve });
+                                graphs.push_back({ layout->blockType, variant->name,
+                                                   variant->values.isEmpty() ? -1 : variant->values.getFirst(),
+                                                   curve });
     return graphs;
 }
 
-// Sets the block's type parameter to the variant's value when its choices name it.
-void ChooseVariant(CurveReading& reading, int blockType, const juce::String& variant)
+// Sets the block's type parameter to a value (a choice's index).
+void ChooseType(CurveReading& reading, int blockType, int typeValue)
 {
     const auto* info = effects::FindBlockTypeInfo(blockType);
     if (info == nullptr || info->typeParam < 0)
         return;
     const auto* param = EffectCatalogue::BuiltIn().FindParam(reading.effectId, info->typeParam);
-    if (param == nullptr || !param->values.contains(variant))
-        return;
-    const int index = param->values.indexOf(variant);
-    reading.Set(info->typeParam, static_cast<float>(index) / static_cast<float>(param->values.size() - 1));
+    if (param != nullptr && param->values.size() > 1)
+        reading.Set(info->typeParam, static_cast<float>(typeValue) / static_cast<float>(param->values.size() - 1));
 }
 }
 
@@ -153,7 +154,8 @@ TEST(CatalogueCurves, EveryGraphFollowsItsBlocksValuesAlone)
         SCOPED_TRACE(block->name.toStdString() + " / " + graph.variant.toStdString() + ", curve "
                      + std::to_string(graph.curve));
         CurveReading reading(graph.blockType);
-        ChooseVariant(reading, graph.blockType, graph.variant);
+        if (graph.typeValue >= 0)
+            ChooseType(reading, graph.blockType, graph.typeValue);
         const auto before = reading.Curve(graph.curve);
         ASSERT_EQ(before.size(), 128u);
         for (const float point : before)
@@ -197,15 +199,20 @@ TEST(CatalogueCurves, AnEqualizerDrawsItsBands)
         const char* typeName; // a type to choose first, or null
     };
     const Case cases[] = {
-        { 9, "PEQ_GAIN", nullptr },          { 8, "GEQ_GAIN", "10 Band Constant Q" }, { 8, "GEQ_GAIN", "7 Band" },
-        { 8, "GEQ_GAIN", "3 Band Console" }, { 1, "GLOBAL_OUT1EQ", nullptr },
+        { 9, "PEQ_GAIN", nullptr },      { 8, "GEQ_GAIN", "10 Band Constant Q" }, { 8, "GEQ_GAIN", "7 Band" },
+        { 8, "GEQ_GAIN", "5 Band Amp" }, { 8, "GEQ_GAIN", "3 Band Console" },     { 1, "GLOBAL_OUT1EQ", nullptr },
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.gainPrefix) + " " + (c.typeName == nullptr ? "" : c.typeName));
         CurveReading reading(c.blockType);
         if (c.typeName != nullptr)
-            ChooseVariant(reading, c.blockType, c.typeName);
+        {
+            const auto* info = effects::FindBlockTypeInfo(c.blockType);
+            const auto* type = EffectCatalogue::BuiltIn().FindParam(reading.effectId, info->typeParam);
+            ASSERT_TRUE(type->values.contains(c.typeName));
+            ChooseType(reading, c.blockType, type->values.indexOf(c.typeName));
+        }
         const auto flat = reading.Curve(0);
         ASSERT_EQ(flat.size(), 128u);
         EXPECT_TRUE(IsFlat(flat));

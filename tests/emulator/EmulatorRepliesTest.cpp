@@ -108,7 +108,7 @@ TEST_F(EmulatorReplies, ParameterSetEchoesValueAndText)
     EXPECT_EQ(Ask(device, 27, 58, 21).arg3, 10u);
 
     const auto list = Ask(device, 82, 58, 0, Bits(1.0f));
-    EXPECT_EQ(PayloadText(list), "Cali Mk IIC");
+    EXPECT_EQ(PayloadText(list), "Summit Lead B");
     EXPECT_NE(Ask(device, 82, 58, 9999, Bits(0.5f)).status, 0u);
     EXPECT_NE(Ask(device, 82, 150, 0, Bits(0.5f)).status, 0u) << "ring modulator is not in the preset";
 }
