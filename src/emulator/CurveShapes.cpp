@@ -1,4 +1,5 @@
 #include "emulator/CurveShapes.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "emulator/BlockCurves.h"
 #include <map>
 
@@ -8,9 +9,12 @@ std::vector<float> CurvePoints(int blockType, int curve, const CurveInputs& inpu
 {
     using Drawing = std::vector<float> (*)(int curve, const CurveInputs& inputs);
     static const std::map<int, Drawing> kDrawings = {
-        { 1, GlobalOutputEqCurve }, { 2, ControllersCurve },  { 3, ModifierCurve }, { 7, CompressorCurve },
-        { 8, GraphicEqCurve },      { 9, ParametricEqCurve }, { 11, CabinetCurve }, { 12, ReverbCurve },
-        { 19, PhaserCurve },        { 22, TremoloCurve },     { 24, FilterCurve },  { 33, MegatapCurve },
+        { kestrel::kBlockTypeGlobal, GlobalOutputEqCurve }, { kestrel::kBlockTypeControllers, ControllersCurve },
+        { kestrel::kBlockTypeModifier, ModifierCurve },     { kestrel::kBlockTypeCompressor, CompressorCurve },
+        { kestrel::kBlockTypeGraphicEq, GraphicEqCurve },   { kestrel::kBlockTypeParametricEq, ParametricEqCurve },
+        { kestrel::kBlockTypeCabinet, CabinetCurve },       { kestrel::kBlockTypeReverb, ReverbCurve },
+        { kestrel::kBlockTypePhaser, PhaserCurve },         { kestrel::kBlockTypeTremoloPanner, TremoloCurve },
+        { kestrel::kBlockTypeFilter, FilterCurve },         { kestrel::kBlockTypeMegatapDelay, MegatapCurve },
     };
     const auto found = kDrawings.find(blockType);
     if (found == kDrawings.end() || curve < 0)

@@ -1,5 +1,6 @@
 #include "EmulatorTestSupport.h"
 #include "app/UiPrompts.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutStartup.h"
@@ -24,7 +25,8 @@ const std::pair<const char*, const char*> kBandEnds[] = {
 
 // Graphs that show what the device recorded or heard (a loop, a spectrum, a tone match's captures): the
 // emulated device records nothing, so they stay at the middle line.
-const std::set<int> kRecordingGraphBlocks = { 50, 51, 52 };
+const std::set<int> kRecordingGraphBlocks = { kestrel::kBlockTypeLooper, kestrel::kBlockTypeToneMatch,
+                                              kestrel::kBlockTypeRealtimeAnalyzer };
 
 struct CurveReading
 {
@@ -116,7 +118,7 @@ TEST(CatalogueCurves, NoPairOfBandEndsStartsClosed)
 {
     const auto& catalogue = EffectCatalogue::BuiltIn();
     int pairs = 0;
-    for (int blockType = 0; blockType <= 60; ++blockType)
+    for (int blockType = 0; blockType < kestrel::kBlockTypeCount; ++blockType)
     {
         const auto* block = catalogue.FindBlockType(blockType);
         if (block == nullptr)
@@ -199,8 +201,12 @@ TEST(CatalogueCurves, AnEqualizerDrawsItsBands)
         const char* typeName; // a type to choose first, or null
     };
     const Case cases[] = {
-        { 9, "PEQ_GAIN", nullptr },      { 8, "GEQ_GAIN", "10 Band Constant Q" }, { 8, "GEQ_GAIN", "7 Band" },
-        { 8, "GEQ_GAIN", "5 Band Amp" }, { 8, "GEQ_GAIN", "3 Band Console" },     { 1, "GLOBAL_OUT1EQ", nullptr },
+        { kestrel::kBlockTypeParametricEq, "PEQ_GAIN", nullptr },
+        { kestrel::kBlockTypeGraphicEq, "GEQ_GAIN", "10 Band Constant Q" },
+        { kestrel::kBlockTypeGraphicEq, "GEQ_GAIN", "7 Band" },
+        { kestrel::kBlockTypeGraphicEq, "GEQ_GAIN", "5 Band Amp" },
+        { kestrel::kBlockTypeGraphicEq, "GEQ_GAIN", "3 Band Console" },
+        { kestrel::kBlockTypeGlobal, "GLOBAL_OUT1EQ", nullptr },
     };
     for (const auto& c : cases)
     {
