@@ -17,7 +17,7 @@ constexpr int kNamFactoryPreset = 1;
 constexpr uint16_t kNamPlayer1 = 206;
 
 const char* const kPresetNames[] = {
-    "Glass Clean",   "Stack Crunch", "Molten Lead",    "Linen Edge",     "Ambient Swell", "Funk Quack",
+    "Glass Clean",   "Amber Crunch", "Molten Lead",    "Linen Edge",     "Ambient Swell", "Funk Quack",
     "Desert Fuzz",   "Chime Pop",    "Heavy Chug",     "Blues Room",     "Surf Spring",   "Jazz Box",
     "Shimmer Pad",   "Octave Grind", "Ironclad Stack", "Vintage Vibe",   "Country Snap",  "Doom Drone",
     "Slide Sustain", "Worship Verb", "Phase Rhythm",   "Tape Echo Solo", "Rotary Organ",  "Bass DI",

@@ -126,7 +126,7 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     // A click inside the sorted range selects that cell alone.
     ASSERT_TRUE(select(1, "Glass Clean")) << log();
     ASSERT_TRUE(select(3, "Linen Edge")) << log();
-    EXPECT_TRUE(select(0, "Stack Crunch"));
+    EXPECT_TRUE(select(0, "Amber Crunch"));
     EXPECT_TRUE(select(1, "Glass Clean"));
     EXPECT_TRUE(select(2, "Molten Lead"));
 
@@ -155,12 +155,12 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_TRUE(select(5, kEmptyName));
     EXPECT_TRUE(select(6, kEmptyName));
 
-    ASSERT_TRUE(selectRange(0, "Stack Crunch", 1)) << log();
+    ASSERT_TRUE(selectRange(0, "Amber Crunch", 1)) << log();
     ActWhenReady({ "drag", Cell(1), Cell(2), "shift" }, kStartLimitMs);
     ASSERT_TRUE(dropped()) << "the Shift drag changed nothing: " << status() << "\n" << log();
-    EXPECT_TRUE(select(0, "Stack Crunch"));
+    EXPECT_TRUE(select(0, "Amber Crunch"));
     EXPECT_TRUE(select(1, "Glass Clean"));
-    EXPECT_TRUE(select(2, "Stack Crunch"));
+    EXPECT_TRUE(select(2, "Amber Crunch"));
     EXPECT_TRUE(select(3, "Glass Clean"));
 
     // Browser > Open Folder..., Choose Folder and the chooser's Open at the folder it starts in, then OK: the pane

@@ -244,3 +244,84 @@ TEST(CatalogueCurves, AnEqualizerDrawsItsBands)
         EXPECT_GE(lastPeak, 0) << "some band raises the curve";
     }
 }
+
+namespace
+{
+int ParamIdNamed(int blockType, const juce::String& name)
+{
+    for (const auto& [id, param] : EffectCatalogue::BuiltIn().FindBlockType(blockType)->params)
+        if (param.name == name)
+            return id;
+    ADD_FAILURE() << "no parameter " << name;
+    return -1;
+}
+
+// Sets a parameter of the reading's block to a value as shown (a choice by its text).
+void SetShown(CurveReading& reading, int blockType, const juce::String& name, const juce::String& shown)
+{
+    const int id = ParamIdNamed(blockType, name);
+    const auto& param = *EffectCatalogue::BuiltIn().FindParam(reading.effectId, id);
+    const float value = param.HasChoices() ? static_cast<float>(param.values.indexOf(shown))
+                                                 / static_cast<float>(param.values.size() - 1)
+                                           : NormalizedFromDisplay(param, shown.getFloatValue());
+    ASSERT_TRUE(!param.HasChoices() || param.values.contains(shown)) << shown;
+    reading.Set(id, value);
+}
+
+int Peaks(const std::vector<float>& points)
+{
+    int peaks = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        peaks += points[i] > points[i - 1] && points[i] >= points[i + 1] ? 1 : 0;
+    return peaks;
+}
+}
+
+// An LFO's curve takes its shape from its type and its cycles from its rate: a square wave holds two levels, a sine
+// many, and twice the rate peaks twice as often.
+TEST(CatalogueCurves, AnLfoDrawsItsShapeAtItsRate)
+{
+    struct Case
+    {
+        int blockType;
+        int curve;
+        const char *shapeName, *rateName;
+    };
+    const Case cases[] = {
+        { kestrel::kBlockTypeControllers, 0, "CONTROLLERS_LFO1TYPE", "CONTROLLERS_LFO1FREQ" },
+        { kestrel::kBlockTypeControllers, 2, "CONTROLLERS_LFO2TYPE", "CONTROLLERS_LFO2FREQ" },
+        { kestrel::kBlockTypePhaser, 0, "PHASER_LFOTYPE", "PHASER_RATE" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shapeName);
+        CurveReading reading(c.blockType);
+        SetShown(reading, c.blockType, c.rateName, "1");
+        SetShown(reading, c.blockType, c.shapeName, "Square");
+        const auto square = reading.Curve(c.curve);
+        EXPECT_EQ(std::set<float>(square.begin(), square.end()).size(), 2u);
+        SetShown(reading, c.blockType, c.shapeName, "Sine");
+        const auto slow = reading.Curve(c.curve);
+        EXPECT_GT(std::set<float>(slow.begin(), slow.end()).size(), 20u);
+        SetShown(reading, c.blockType, c.rateName, "2");
+        const auto fast = reading.Curve(c.curve);
+        EXPECT_EQ(Peaks(fast), 2 * Peaks(slow));
+    }
+}
+
+// A compressor's curve is its transfer: at a ratio of 1 the output follows the input in a straight line; a higher
+// ratio leaves the curve below the threshold as it was and lowers it above.
+TEST(CatalogueCurves, ACompressorDrawsItsTransfer)
+{
+    const int type = kestrel::kBlockTypeCompressor;
+    CurveReading reading(type);
+    SetShown(reading, type, "COMP_THRESH", "-30");
+    SetShown(reading, type, "COMP_RATIO", "1");
+    const auto straight = reading.Curve(0);
+    for (size_t i = 2; i < straight.size(); ++i)
+        EXPECT_NEAR(straight[i] - straight[i - 1], straight[1] - straight[0], 1e-4f) << "at point " << i;
+    SetShown(reading, type, "COMP_RATIO", "8");
+    const auto squeezed = reading.Curve(0);
+    EXPECT_FLOAT_EQ(squeezed[10], straight[10]) << "-55 dB in lies below the threshold";
+    EXPECT_LT(squeezed.back(), straight.back() - 0.5f) << "0 dB in is squeezed";
+}

@@ -217,7 +217,7 @@ TEST_F(EmulatorReplies, DefinitionsMarkTheParametersThatTakeModifiers)
 
 TEST_F(EmulatorReplies, PresetsScenesAndNames)
 {
-    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 1)), "Stack Crunch");
+    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 1)), "Amber Crunch");
     EXPECT_EQ(Ask(device, 39, 0, 0, 1).status, 0u);
     EXPECT_EQ(Ask(device, 36, 0, 1, 3).status, 0u);
     EXPECT_EQ(Ask(device, 43, 0, 3, 0, std::vector<uint8_t>(32, 'A')).status, 0u);
