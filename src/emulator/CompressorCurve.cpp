@@ -37,9 +37,9 @@ double CompressedDb(double input, double threshold, double ratio, double knee)
 
 std::vector<float> CompressorCurve(int curve, const CurveInputs& inputs)
 {
-    std::vector<float> points(kCurvePoints, 0.0f);
     if (curve != 0)
-        return points;
+        return MiddleLine();
+    std::vector<float> points(kCurvePoints);
     const double threshold = inputs.value("COMP_THRESH"), ratio = inputs.value("COMP_RATIO");
     const double knee = KneeWidthDb(inputs.choice("COMP_KNEE")), level = inputs.value("COMP_LEVEL");
     for (int i = 0; i < kCurvePoints; ++i)

@@ -18,7 +18,12 @@ std::vector<float> CurvePoints(int blockType, int curve, const CurveInputs& inpu
     };
     const auto found = kDrawings.find(blockType);
     if (found == kDrawings.end() || curve < 0)
-        return std::vector<float>(kCurvePoints, 0.0f);
+        return MiddleLine();
     return found->second(curve, inputs);
+}
+
+std::vector<float> MiddleLine()
+{
+    return std::vector<float>(kCurvePoints, 0.0f);
 }
 }

@@ -20,4 +20,7 @@ struct CurveInputs
 // that shows what the device recorded or heard (a loop, a spectrum, a tone match's captures: the emulated device
 // records nothing), lies on the middle line.
 std::vector<float> CurvePoints(int blockType, int curve, const CurveInputs& inputs);
+
+// A curve that lies on the middle line: nothing to draw.
+std::vector<float> MiddleLine();
 }

@@ -6,11 +6,6 @@ namespace emulator
 {
 namespace
 {
-std::vector<float> OnTheMiddleLine()
-{
-    return std::vector<float>(kCurvePoints, 0.0f);
-}
-
 // The centres of an octave-spaced graphic EQ of ten bands, 31 Hz to 16 kHz.
 double OctaveBandCentre(int band)
 {
@@ -53,7 +48,7 @@ double BandValue(const CurveInputs& inputs, const juce::String& prefix, int band
 std::vector<float> GlobalOutputEqCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return OnTheMiddleLine();
+        return MiddleLine();
     std::vector<Band> bands;
     for (int band = 1; band <= 10; ++band)
         bands.push_back({ BandShape::Bell, OctaveBandCentre(band - 1), 2.0, BandValue(inputs, "GLOBAL_OUT1EQ", band) });
@@ -63,7 +58,7 @@ std::vector<float> GlobalOutputEqCurve(int curve, const CurveInputs& inputs)
 std::vector<float> GraphicEqCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return OnTheMiddleLine();
+        return MiddleLine();
     const auto layout = GraphicLayoutOf(inputs.choice("GEQ_TYPE"));
     const double masterQ = inputs.value("GEQ_MASTERQ") / 0.7;
     std::vector<Band> bands;
@@ -86,7 +81,7 @@ std::vector<float> GraphicEqCurve(int curve, const CurveInputs& inputs)
 std::vector<float> ParametricEqCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return OnTheMiddleLine();
+        return MiddleLine();
     constexpr int kBands = 5;
     std::vector<Band> bands;
     for (int band = 1; band <= kBands; ++band)
@@ -110,7 +105,7 @@ std::vector<float> ParametricEqCurve(int curve, const CurveInputs& inputs)
 std::vector<float> FilterCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return OnTheMiddleLine();
+        return MiddleLine();
     const auto type = inputs.choice("FILTER_TYPE");
     const int order = static_cast<int>(inputs.value("FILTER_ORDER")) + 1;
     Band filter { BandShape::Bell, inputs.value("FILTER_FREQ"), inputs.value("FILTER_Q"), inputs.value("FILTER_GAIN"),
@@ -137,7 +132,7 @@ std::vector<float> FilterCurve(int curve, const CurveInputs& inputs)
 std::vector<float> CabinetCurve(int curve, const CurveInputs& inputs)
 {
     if (curve < 0 || curve > 3)
-        return OnTheMiddleLine();
+        return MiddleLine();
     const auto n = juce::String(curve + 1);
     // A speaker's own shape: a low resonance, a rise to its presence peak and a steep fall above it, whose
     // frequencies move with the cab chosen; the nearer the mic, the more bass.
@@ -160,7 +155,7 @@ std::vector<float> CabinetCurve(int curve, const CurveInputs& inputs)
 std::vector<float> ReverbCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return OnTheMiddleLine();
+        return MiddleLine();
     // A higher ratio damps the highs more: a shelf down from 4 kHz.
     const std::vector<Band> bands = {
         { BandShape::HighPass, inputs.value("REVERB_LOWCUT"), 0.7, 0.0, 2 },

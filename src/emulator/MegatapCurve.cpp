@@ -22,9 +22,9 @@ double Shaped(const juce::String& shape, double share, double alpha)
 
 std::vector<float> MegatapCurve(int curve, const CurveInputs& inputs)
 {
-    std::vector<float> points(kCurvePoints, curve == 0 ? -1.0f : 0.0f);
     if (curve != 0)
-        return points;
+        return MiddleLine();
+    std::vector<float> points(kCurvePoints, -1.0f);
     const int taps = 4 << static_cast<int>(std::lround(inputs.value("MEGATAP_NUMTAPS")));
     const auto timeShape = inputs.choice("MEGATAP_TIMESHAPE"), ampShape = inputs.choice("MEGATAP_AMPSHAPE");
     const double timeAlpha = inputs.value("MEGATAP_TIMEALPHA"), ampAlpha = inputs.value("MEGATAP_AMPALPHA");

@@ -8,9 +8,9 @@ namespace emulator
 // offset; drawn as levels from the bottom (-1) to the top (1) of the graph.
 std::vector<float> ModifierCurve(int curve, const CurveInputs& inputs)
 {
-    std::vector<float> points(kCurvePoints, 0.0f);
     if (curve != 0)
-        return points;
+        return MiddleLine();
+    std::vector<float> points(kCurvePoints);
     const auto share = [&](const char* name) { return std::clamp(inputs.value(name) / 100.0, 0.0, 1.0); };
     const double start = share("MOD_STARTPT"), mid = share("MOD_MIDPT"), end = share("MOD_ENDPT");
     const double low = share("MOD_MIN"), high = share("MOD_MAX");

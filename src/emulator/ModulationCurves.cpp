@@ -77,14 +77,14 @@ std::vector<float> ControllersCurve(int curve, const CurveInputs& inputs)
         case 1: return EnvelopeCurve(inputs, "CONTROLLERS_ADSR1");
         case 2: return ControllerLfoCurve(inputs, "CONTROLLERS_LFO2");
         case 3: return EnvelopeCurve(inputs, "CONTROLLERS_ADSR2");
-        default: return std::vector<float>(kCurvePoints, 0.0f);
+        default: return MiddleLine();
     }
 }
 
 std::vector<float> PhaserCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return std::vector<float>(kCurvePoints, 0.0f);
+        return MiddleLine();
     auto shape = inputs.choice("PHASER_LFOTYPE");
     const auto mode = inputs.choice("PHASER_MODE");
     if (mode == "Barberpole Up" || inputs.choice("PHASER_TYPE") == "Barberpole")
@@ -101,7 +101,7 @@ std::vector<float> PhaserCurve(int curve, const CurveInputs& inputs)
 std::vector<float> TremoloCurve(int curve, const CurveInputs& inputs)
 {
     if (curve != 0)
-        return std::vector<float>(kCurvePoints, 0.0f);
+        return MiddleLine();
     auto levels = LfoLevels(inputs.choice("TREMOLO_LFOTYPE"), inputs.value("TREMOLO_RATE"),
                             inputs.value("TREMOLO_PHASE"), inputs.value("TREMOLO_DUTY") / 100.0);
     const double depth = inputs.value("TREMOLO_DEPTH") / 100.0;
