@@ -137,19 +137,26 @@ DeviceCommand BlockStateCommands::CurveData(const DeviceCommand& request)
     if (block == nullptr || request.arg2 > 3)
         return FailureOf(request, status::kBadArgument);
     const auto channel = m_blocks.CurrentChannel(effectId);
-    const auto valueOf = [&](const juce::String& name) {
+    const auto find = [catalogued](const juce::String& name) -> const std::pair<const int, CatalogueParam>* {
         if (catalogued != nullptr)
-            for (const auto& [id, param] : catalogued->params)
-                if (param.name == name)
-                    return DisplayValue(param, m_blocks.StoredValue(effectId, id, channel));
-        return 0.0;
+            for (const auto& entry : catalogued->params)
+                if (entry.second.name == name)
+                    return &entry;
+        return nullptr;
     };
-    juce::StringArray names;
-    if (catalogued != nullptr)
-        for (const auto& [id, param] : catalogued->params)
-            names.add(param.name);
-    const auto points =
-        CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), block->changeCounter, valueOf, names);
+    CurveInputs inputs;
+    inputs.value = [&](const juce::String& name) {
+        const auto* entry = find(name);
+        return entry == nullptr ? 0.0
+                                : DisplayValue(entry->second, m_blocks.StoredValue(effectId, entry->first, channel));
+    };
+    inputs.choice = [&](const juce::String& name) {
+        const auto* entry = find(name);
+        return entry == nullptr || !entry->second.HasChoices()
+                   ? juce::String()
+                   : DisplayText(entry->second, m_blocks.StoredValue(effectId, entry->first, channel));
+    };
+    const auto points = CurvePoints(BlockTypeOfEffect(effectId), static_cast<int>(request.arg2), inputs);
     auto reply = ReplyTo(request);
     for (const float point : points)
     {

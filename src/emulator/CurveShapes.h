@@ -1,5 +1,5 @@
 #pragma once
-#include "emulator/EffectCatalogue.h"
+#include <juce_core/juce_core.h>
 #include <functional>
 #include <vector>
 
@@ -8,14 +8,19 @@ namespace emulator
 // How many points a graph curve has.
 constexpr int kCurvePoints = 128;
 
-// A block's display value of a parameter by name (the catalogue's default when the block holds none).
-using DisplayValueOf = std::function<double(const juce::String& name)>;
+// What a curve reads of its block, by parameter name: the display value (a choice's index) and a choice's text.
+struct CurveInputs
+{
+    std::function<double(const juce::String& name)> value;
+    std::function<juce::String(const juce::String& name)> choice;
+};
 
-// The points of one of a block's graph curves, each a level of -1 to 1 around the graph's middle line: the
-// Parametric EQ's frequency response from its five bands (gain over 20 Hz to 20 kHz, 24 dB to the edge), a
-// modifier's mapping from its source to its target's range; for a block with tone controls among its parameter
-// names (EQ bands "<x>FREQ<n>" with "<x>GAIN<n>" and "<x>Q<n>", a low cut, a high cut) the response they shape;
-// for other blocks a shape that follows the block's change count, so the graph moves as it is edited.
-std::vector<float> CurvePoints(int blockType, int curve, uint32_t changeCount, const DisplayValueOf& valueOf,
-                               const juce::StringArray& parameterNames = {});
+// The points of one of a block's graph curves, each a level of -1 to 1 around the graph's middle line, computed
+// from the block's values alone (BlockCurves.h lists what each block draws). A curve a block does not draw, and one
+// that shows what the device recorded or heard (a loop, a spectrum, a tone match's captures: the emulated device
+// records nothing), lies on the middle line.
+std::vector<float> CurvePoints(int blockType, int curve, const CurveInputs& inputs);
+
+// A curve that lies on the middle line: nothing to draw.
+std::vector<float> MiddleLine();
 }

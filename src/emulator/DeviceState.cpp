@@ -17,23 +17,23 @@ constexpr int kNamFactoryPreset = 1;
 constexpr uint16_t kNamPlayer1 = 206;
 
 const char* const kPresetNames[] = {
-    "Glass Clean",   "Brit Crunch",  "Molten Lead",  "Tweed Edge",     "Ambient Swell", "Funk Quack",
-    "Desert Fuzz",   "Chime Pop",    "Heavy Chug",   "Blues Room",     "Surf Spring",   "Jazz Box",
-    "Shimmer Pad",   "Octave Grind", "Plexi Stack",  "Vintage Vibe",   "Country Snap",  "Doom Drone",
-    "Slide Sustain", "Worship Verb", "Phase Rhythm", "Tape Echo Solo", "Rotary Organ",  "Bass DI",
+    "Glass Clean",   "Amber Crunch", "Molten Lead",    "Linen Edge",     "Ambient Swell", "Funk Quack",
+    "Desert Fuzz",   "Chime Pop",    "Heavy Chug",     "Blues Room",     "Surf Spring",   "Jazz Box",
+    "Shimmer Pad",   "Octave Grind", "Ironclad Stack", "Vintage Vibe",   "Country Snap",  "Doom Drone",
+    "Slide Sustain", "Worship Verb", "Phase Rhythm",   "Tape Echo Solo", "Rotary Organ",  "Bass DI",
 };
 
 const char* const kCabNames[] = {
-    "4x12 Brit 800 G12T",  "2x12 Blue Alnico", "1x12 Tweed Deluxe", "4x10 Bass Ported",
-    "2x12 Class-A Silver", "4x12 Recto V30",   "1x12 Jazz Open",    "2x10 Blackface",
+    "4x12 Ironclad 80s",   "2x12 Alnico Bright",   "1x12 Linen Combo", "4x10 Bass Ported",
+    "2x12 Bellbird Chime", "4x12 Mammoth Ceramic", "1x12 Jazz Open",   "2x10 Riverside",
 };
 
 // The factory NAM models: name, author, gear make, gear model, gear type, tone type.
 const char* const kNamModels[][6] = {
-    { "Plexi Crunch A2", "Corvane Lab", "Brit", "Plexi 50", "amp", "crunch" },
-    { "Clean Twin A2", "Corvane Lab", "Tweed", "Twin", "amp_cab", "clean" },
-    { "High Gain 5150 A2", "Corvane Lab", "Modern", "Hi-Gain", "amp", "hi_gain" },
-    { "Tweed Breakup A2", "Corvane Lab", "Tweed", "Deluxe", "pedal", "overdrive" },
+    { "Ironclad Crunch A2", "Corvane Lab", "Ironclad", "Ironclad 50", "amp", "crunch" },
+    { "Linen Clean A2", "Corvane Lab", "Linen", "Linen 40", "amp_cab", "clean" },
+    { "High Gain Mammoth A2", "Corvane Lab", "Modern", "Hi-Gain", "amp", "hi_gain" },
+    { "Linen Breakup A2", "Corvane Lab", "Linen", "Linen 12", "pedal", "overdrive" },
 };
 
 // A slot's name record: the metadata's texts in their 32-byte fields, the input level set (calibrated).

@@ -266,13 +266,16 @@ DeviceCommand CaptureCurveRevision(const CaptureRecord& capture, const DeviceCom
     return reply;
 }
 
-// Curve 0: the frequency response of the last test or capture in dB; curve 1: the start of its samples.
+// Curve 0: the frequency response of the last test or capture in dB; curve 1: the start of its samples; no values
+// before the first test or capture.
 DeviceCommand CaptureCurveData(const CaptureRecord& capture, const DeviceCommand& request)
 {
     constexpr uint32_t kResponseSamples = 2048;
     if (request.arg2 > 1)
         return FailureOf(request, status::kBadArgument);
     auto reply = ReplyTo(request);
+    if (!capture.held)
+        return reply; // nothing tested or captured yet: no curve to draw
     const auto values = request.arg2 == 0
                             ? FrequencyCurve(CaptureSamples(capture.sweeps, kResponseSamples), kCaptureCurveValues)
                             : CaptureSamples(capture.sweeps, kCaptureCurveValues);

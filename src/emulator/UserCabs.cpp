@@ -7,7 +7,7 @@ namespace emulator
 {
 namespace
 {
-const char* const kUserCabNames[kUserCabCount] = { "Greenback Room", "V30 Close Mic", "Alnico Blend", "Ribbon Far" };
+const char* const kUserCabNames[kUserCabCount] = { "Mellow Room", "Ceramic Close Mic", "Alnico Blend", "Ribbon Far" };
 }
 
 void SeedUserCabs(DeviceState& state)

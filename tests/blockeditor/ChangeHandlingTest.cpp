@@ -462,7 +462,7 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_GE(count, 40);
     int wanted = -1;
     for (int i = 0; i < count; ++i)
-        if (type->GetItems()[i]->text == "Cali Mk V")
+        if (type->GetItems()[i]->text == "Summit Lead D")
             wanted = i;
     ASSERT_GE(wanted, 0);
     const float before = EmulatorValue(kAmp, 0, 0);
@@ -482,19 +482,19 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
 
     type->showPopup();
     ASSERT_TRUE(picker->isVisible());
-    picker->RebuildList("cali mk", 0);
-    EXPECT_EQ(FilledCells(), 4); // Cali Mk I, IIC, IV and V
-    picker->RebuildList("Cali Mk V", 0);
+    picker->RebuildList("summit lead", 0);
+    EXPECT_EQ(FilledCells(), 4); // Summit Lead A, B, C and D
+    picker->RebuildList("Summit Lead D", 0);
     ASSERT_EQ(FilledCells(), 1);
-    EXPECT_EQ(picker->GetControls().GetList()->ItemAt(0)->name, "Cali Mk V");
+    EXPECT_EQ(picker->GetControls().GetList()->ItemAt(0)->name, "Summit Lead D");
     clock.Advance(500); // past the picker's guard against an accidental double click
     PressFirstCell();
     Deliver();
     EXPECT_FALSE(picker->isVisible());
     EXPECT_FALSE(type->IsPickerOpen());
-    // "Cali Mk V" is the 45th of the emulated Kestrel's 48 amp types.
+    // "Summit Lead D" is the 45th of the emulated Kestrel's 48 amp types.
     ASSERT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(kAmp, 0, 0) - 44.0f / 47.0f) < 1e-4f; }));
-    ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Cali Mk V"; }));
+    ASSERT_TRUE(RefreshUntil([&] { return type->valueText == "Summit Lead D"; }));
 }
 
 // The amp, reverb and drive type lists open in the picker with colour assignment for their block type: the colour
@@ -511,9 +511,9 @@ TEST_F(ChangeHandling, TheAmpReverbAndDriveTypeListsKeepTheirColoursInThePicker)
         const char* coloured;
         bool colours;
     } cases[] = {
-        { kestrel::kBlockTypeAmplifier, "Cali Mk V", true },
+        { kestrel::kBlockTypeAmplifier, "Summit Lead D", true },
         { kestrel::kBlockTypeReverb, "Plate", true },
-        { kestrel::kBlockTypeDrive, "Fuzz Face", true },
+        { kestrel::kBlockTypeDrive, "Germanium Fuzz", true },
         { kestrel::kBlockTypeChorus, nullptr, false },
     };
     for (const auto& c : cases)
@@ -583,7 +583,7 @@ TEST_F(ChangeHandling, TheNamPlayersModelSlotNamesItsModelWhenTheNamesArriveAfte
     ASSERT_TRUE(RefreshUntil([&] { return effects.GetChannelValue(kNamPlayer, 0, 0, stored); }));
     juce::String shown;
     model->GetChoiceText(shown);
-    EXPECT_EQ(shown, "Plexi Crunch A2");
+    EXPECT_EQ(shown, "Ironclad Crunch A2");
 }
 
 // The NAM Player's "Info" page shows the metadata of the model its slot holds, also after the slot changes, and its
@@ -612,10 +612,11 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     EXPECT_EQ(tab->getText(), "Info");
     auto* full = metadataOnPage(2, true);
     ASSERT_NE(full, nullptr);
-    ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Plexi Crunch A2\n"); }));
+    ASSERT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("Ironclad Crunch A2\n"); }));
     EXPECT_TRUE(full->GetLabels().getText().startsWith("Name:\nAuthor:\nGear Make:"));
-    EXPECT_EQ(full->GetValues().getText(), "Plexi Crunch A2\nCorvane Lab\nBrit\nPlexi 50\nAmp Head\ncrunch\n\nYes\n"
-                                           "Amp Head - Requires Cabinet IR\n");
+    EXPECT_EQ(full->GetValues().getText(),
+              "Ironclad Crunch A2\nCorvane Lab\nIronclad\nIronclad 50\nAmp Head\ncrunch\n\nYes\n"
+              "Amp Head - Requires Cabinet IR\n");
 
     // Slot 3 chosen in the model list: the device holds it and the metadata page shows its model.
     editor->GetPageTab(0)->PostChangeOf(Activated, 0, true); // a click on the first tab
@@ -626,7 +627,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
     }));
     model->showPopup();
     ASSERT_TRUE(picker->isVisible());
-    picker->RebuildList("High Gain 5150", 0);
+    picker->RebuildList("High Gain Mammoth", 0);
     ASSERT_EQ(FilledCells(), 1);
     clock.Advance(500);
     PressFirstCell();
@@ -643,7 +644,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
             text != nullptr && text->GetLabels().isVisible())
             full = text;
     ASSERT_NE(full, nullptr);
-    EXPECT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("High Gain 5150 A2\n"); }))
+    EXPECT_TRUE(RefreshUntil([&] { return full->GetValues().getText().startsWith("High Gain Mammoth A2\n"); }))
         << full->GetValues().getText();
 }
 
@@ -653,7 +654,7 @@ TEST_F(ChangeHandling, TheNamPlayersInfoPageShowsTheSlotsMetadataAndConfigItsGea
 TEST_F(ChangeHandling, TheCabTypeDropDownShowsTheSlotsCabAndEveryChoice)
 {
     constexpr juce::uint16 kType1 = 4, kBank1 = 0, kCabSlot1Picker = 65280;
-    constexpr int kGreenbackRoom = 12; // User 1, slot 13, of the emulated Kestrel
+    constexpr int kMellowRoom = 12; // User 1, slot 13, of the emulated Kestrel
     ShowCab();
     auto* type1 = DropDown(kCab, kType1);
     ASSERT_NE(type1, nullptr);
@@ -664,7 +665,7 @@ TEST_F(ChangeHandling, TheCabTypeDropDownShowsTheSlotsCabAndEveryChoice)
 
     // The device changes slot 1 to its third factory cab; the next poll reads it as an index.
     SetEmulatorValue(kCab, kType1, 0, 2.0f / 1023.0f);
-    ASSERT_TRUE(RefreshUntil([&] { return shows(2, "1x12 Tweed Deluxe 1"); })) << type1->GetSelectedIndex();
+    ASSERT_TRUE(RefreshUntil([&] { return shows(2, "1x12 Linen Combo 1"); })) << type1->GetSelectedIndex();
 
     // The first cab of the list, chosen in the picker the long list opens in.
     type1->showPopup();
@@ -673,21 +674,20 @@ TEST_F(ChangeHandling, TheCabTypeDropDownShowsTheSlotsCabAndEveryChoice)
     PressFirstCell();
     Deliver();
     EXPECT_TRUE(
-        RefreshUntil([&] { return EmulatorValue(kCab, kType1, 0) == 0.0f && shows(0, "4x12 Brit 800 G12T 1"); }));
+        RefreshUntil([&] { return EmulatorValue(kCab, kType1, 0) == 0.0f && shows(0, "4x12 Ironclad 80s 1"); }));
 
     // A user cab chosen in the slot's cab picker: the list now names the User 1 bank's cabs.
     editor->GetCabSlots().ShowCabPicker(kCabSlot1Picker);
     picker->GetControls().GetBankDropDown()->SetSelectedId(kPickerAllBanks, false);
-    picker->RebuildList("Greenback Room", 0);
+    picker->RebuildList("Mellow Room", 0);
     clock.Advance(500);
     PressFirstCell();
     Deliver();
     ASSERT_TRUE(
-        RefreshUntil([&] { return EmulatorValue(kCab, kBank1, 0) > 0.0f && shows(kGreenbackRoom, "Greenback Room"); }));
+        RefreshUntil([&] { return EmulatorValue(kCab, kBank1, 0) > 0.0f && shows(kMellowRoom, "Mellow Room"); }));
     editor->GetCabSlots().ShowCabPicker(kCabSlot1Picker);
     const auto selected = picker->GetControls().GetList()->GetSelectedIndices();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(static_cast<int>(picker->GetControls().GetList()->ItemAt(selected[0])->number),
-              2 * 1024 + kGreenbackRoom);
+    EXPECT_EQ(static_cast<int>(picker->GetControls().GetList()->ItemAt(selected[0])->number), 2 * 1024 + kMellowRoom);
     editor->GetCabSlots().ClosePicker(false);
 }

@@ -120,32 +120,32 @@ TEST_F(DrivenFocusRun, BlockEditorKnobChangesTheEmulatedDeviceAndUndoes)
         "editor.type", "text", [](const juce::String& text) { return text.isNotEmpty(); }, kStartLimitMs))
         << "the amp's type field never showed a type";
     const auto ampType = driver.Get("editor.type", "text");
-    const auto amp = chooseType("left", "cali mk v");
+    const auto amp = chooseType("left", "summit lead d");
     ASSERT_TRUE(amp.isNotEmpty());
     ASSERT_NE(amp, ampType);
     EXPECT_TRUE(driver.WaitForValue("editor.type", "text", amp, kStartLimitMs))
         << "the header shows " << driver.Get("editor.type", "text") << ", not the chosen " << amp << "\n"
         << EditorLog();
 
-    // The drive (row 2, column 2) starts as a Tube Screamer, whose own page "Tone Stack" fills the third tab.
-    // Shift opens its short type list in the picker too; typing "face" leaves the Fuzz Face, and once the emulated
-    // Kestrel has taken that type and the editor has read it back, the third tab names the Fuzz Face's own page.
+    // The drive (row 2, column 2) starts as a Warm Overdrive, whose own page "Tone Stack" fills the third tab.
+    // Shift opens its short type list in the picker too; typing "germanium" leaves the Germanium Fuzz, and once the
+    // emulated Kestrel has taken that type and the editor has read it back, the third tab names the fuzz's own page.
     const auto drive = Device({ "cell", "2", "2" });
     ASSERT_TRUE(drive.isNotEmpty()) << "no block in row 2, column 2";
     ActWhenReady({ "click", "grid.cell.r2c2" }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("editor.tab.2", "text", "Tone Stack", kStartLimitMs))
-        << "the Tube Screamer's own page never had its tab: " << driver.Get("editor.tab.2", "text") << "\n"
+        << "the Warm Overdrive's own page never had its tab: " << driver.Get("editor.tab.2", "text") << "\n"
         << EditorLog();
-    const auto fuzz = chooseType("shift", "face");
-    ASSERT_EQ(fuzz, "Fuzz Face");
+    const auto fuzz = chooseType("shift", "germanium");
+    ASSERT_EQ(fuzz, "Germanium Fuzz");
     EXPECT_TRUE(driver.WaitForValue("editor.type", "text", fuzz, kStartLimitMs))
         << "the header shows " << driver.Get("editor.type", "text") << "\n"
         << EditorLog();
     ASSERT_TRUE(driver.WaitForValue("editor.tab.2", "text", "Fuzz", kStartLimitMs))
-        << "the third tab names " << driver.Get("editor.tab.2", "text") << ", not the Fuzz Face's page\n"
+        << "the third tab names " << driver.Get("editor.tab.2", "text") << ", not the fuzz's page\n"
         << EditorLog();
 
-    // A click on that tab shows the Fuzz Face's page: the name of its first knob ("Drive 2") in the layout's warm
+    // A click on that tab shows the fuzz's page: the name of its first knob ("Drive 2") in the layout's warm
     // red, and the expert slider "Bias" filled from its right end, where the layout directs it.
     ActWhenReady({ "click", "editor.tab.2" }, kStartLimitMs);
     const auto drive2 = "param." + drive + ".42", bias = "param." + drive + ".11";

@@ -125,7 +125,7 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
     juce::String info;
     EXPECT_TRUE(driver.WaitFor(
         "param." + nam + ".0", "text",
-        [](const juce::String& text) { return text.startsWith("Name: Plexi Crunch A2; Author: Corvane Lab"); },
+        [](const juce::String& text) { return text.startsWith("Name: Ironclad Crunch A2; Author: Corvane Lab"); },
         kStartLimitMs, &info))
         << "the Info tab shows " << info << "\n"
         << EditorLog();

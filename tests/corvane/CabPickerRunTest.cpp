@@ -61,7 +61,7 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
     const auto factoryBank = DeviceWhenKnown({ "param", cabinet, "0" });
     ASSERT_TRUE(factoryBank.isNotEmpty());
 
-    // The bank drop-down shows the user cabs; a click on the second of them, "V30 Close Mic" (the emulated
+    // The bank drop-down shows the user cabs; a click on the second of them, "Ceramic Close Mic" (the emulated
     // Kestrel's cab U1.0014), gives the slot that cab and closes the picker. The picker takes no choice in the
     // moment after it opened: the click comes once it does, as a player's comes later.
     ASSERT_TRUE(driver.WaitForValue("picker.dropdownBank", "enabled", "1", kStartLimitMs));
@@ -69,7 +69,7 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
     ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains("User 1"); }, kStartLimitMs))
         << "the bank menu offers " << driver.Ask({ "menu" }).values.joinIntoString(", ");
     Act({ "choose", "User 1" });
-    const juce::String chosen = "V30 Close Mic";
+    const juce::String chosen = "Ceramic Close Mic";
     int chosenCell = -1;
     ASSERT_TRUE(driver.Poll([&] { return (chosenCell = cellNamed(chosen)) >= 0; }, kStartLimitMs))
         << "the user bank never listed " << chosen;

@@ -12,7 +12,7 @@ constexpr auto kManageCabs = "1303";
 constexpr auto kStatusLine = "manager.statusLine";
 constexpr auto kJumpList = "manager.dropdownJumpTo";
 // The emulated Kestrel's first user cab, which the cab tab lists under its number in the first user bank.
-const juce::String kUserCab { "Greenback Room" };
+const juce::String kUserCab { "Mellow Room" };
 const juce::String kUserCabNumber = "U1." + juce::String(emulator::kFirstUserCab % 1024 + 1).paddedLeft('0', 4);
 // The cab jump list's choices for a device with one user bank, the first shown (ticked) when the tab opens; the run
 // jumps to the third.
@@ -125,18 +125,18 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
         << log();
     // A click inside the sorted range selects that cell alone.
     ASSERT_TRUE(select(1, "Glass Clean")) << log();
-    ASSERT_TRUE(select(3, "Tweed Edge")) << log();
-    EXPECT_TRUE(select(0, "Brit Crunch"));
+    ASSERT_TRUE(select(3, "Linen Edge")) << log();
+    EXPECT_TRUE(select(0, "Amber Crunch"));
     EXPECT_TRUE(select(1, "Glass Clean"));
     EXPECT_TRUE(select(2, "Molten Lead"));
 
     // Cut empties the fourth cell; Paste on the fifth puts its preset there.
-    ASSERT_TRUE(select(3, "Tweed Edge")) << log();
+    ASSERT_TRUE(select(3, "Linen Edge")) << log();
     ASSERT_TRUE(ChooseFromCellMenu(driver, 3, "Cut", kStartLimitMs)) << log();
     ASSERT_TRUE(statusContains(kEmptyName)) << "Cut left the preset in its cell: " << status() << "\n" << log();
     ASSERT_TRUE(select(4, "Ambient Swell")) << log();
     ASSERT_TRUE(ChooseFromCellMenu(driver, 4, "Paste", kStartLimitMs)) << log();
-    ASSERT_TRUE(statusContains("Tweed Edge")) << "Paste did not put the cut preset in the cell: " << status() << "\n"
+    ASSERT_TRUE(statusContains("Linen Edge")) << "Paste did not put the cut preset in the cell: " << status() << "\n"
                                               << log();
 
     // Dragged with Ctrl held, the sixth and seventh presets move onto the eighth and ninth cells and leave theirs
@@ -155,12 +155,12 @@ TEST_F(DrivenFocusRun, ManagerCutExportsAndAlphabetizesFromTheContextMenu)
     EXPECT_TRUE(select(5, kEmptyName));
     EXPECT_TRUE(select(6, kEmptyName));
 
-    ASSERT_TRUE(selectRange(0, "Brit Crunch", 1)) << log();
+    ASSERT_TRUE(selectRange(0, "Amber Crunch", 1)) << log();
     ActWhenReady({ "drag", Cell(1), Cell(2), "shift" }, kStartLimitMs);
     ASSERT_TRUE(dropped()) << "the Shift drag changed nothing: " << status() << "\n" << log();
-    EXPECT_TRUE(select(0, "Brit Crunch"));
+    EXPECT_TRUE(select(0, "Amber Crunch"));
     EXPECT_TRUE(select(1, "Glass Clean"));
-    EXPECT_TRUE(select(2, "Brit Crunch"));
+    EXPECT_TRUE(select(2, "Amber Crunch"));
     EXPECT_TRUE(select(3, "Glass Clean"));
 
     // Browser > Open Folder..., Choose Folder and the chooser's Open at the folder it starts in, then OK: the pane

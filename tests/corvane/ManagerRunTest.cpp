@@ -144,7 +144,7 @@ TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
 
     // Escape closes the manager; Manage NAM opens it on the NAM models with none selected, and Down selects the
     // first: the metadata panel under the list describes it, and the status line names it, as read from the
-    // device: the emulated Kestrel's first two slots hold "Plexi Crunch A2" and "Clean Twin A2".
+    // device: the emulated Kestrel's first two slots hold "Ironclad Crunch A2" and "Linen Clean A2".
     Act({ "key", kList, "escape" });
     ASSERT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "Escape did not close the manager";
     ActWhenReady({ "command", kManageNam }, kStartLimitMs);
@@ -161,13 +161,13 @@ TEST_F(DrivenFocusRun, ManagePresetsListsThePresetsWithTheCurrentOneSelected)
         return driver.WaitFor(
             id, "text", [&](const juce::String& text) { return text.contains(name); }, kStartLimitMs);
     };
-    EXPECT_TRUE(shows("manager.namMetadataPanel", "Name: Plexi Crunch A2"))
+    EXPECT_TRUE(shows("manager.namMetadataPanel", "Name: Ironclad Crunch A2"))
         << "the NAM metadata panel did not describe the selected model: "
         << driver.Get("manager.namMetadataPanel", "text");
-    EXPECT_TRUE(shows("manager.statusLine", "Plexi Crunch A2"))
+    EXPECT_TRUE(shows("manager.statusLine", "Ironclad Crunch A2"))
         << "the first NAM slot's name does not show: " << driver.Get("manager.statusLine", "text");
     Act({ "key", kList, "cursor down" });
-    EXPECT_TRUE(shows("manager.statusLine", "Clean Twin A2"))
+    EXPECT_TRUE(shows("manager.statusLine", "Linen Clean A2"))
         << "the second NAM slot's name does not show: " << driver.Get("manager.statusLine", "text");
 
     EXPECT_EQ(QuitAndWait(), 0) << log();

@@ -10,6 +10,7 @@ Bytes CurveAfter(uint32_t sweeps, uint32_t curve)
 {
     CaptureRecord capture;
     capture.sweeps = sweeps;
+    capture.held = sweeps > 0;
     DeviceCommand request;
     request.commandId = 35;
     request.arg1 = kCaptureGraphId;
@@ -35,4 +36,11 @@ TEST(CaptureCurves, BothCurvesDifferFromCaptureToCapture)
             seen.push_back(values);
         }
     }
+}
+
+// Before the first test or capture there is nothing to draw: both curves come without values.
+TEST(CaptureCurves, NoCurveBeforeTheFirstCapture)
+{
+    for (const uint32_t curve : { 0u, 1u })
+        EXPECT_TRUE(CurveAfter(0, curve).empty()) << "curve " << curve;
 }

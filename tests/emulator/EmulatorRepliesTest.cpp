@@ -108,7 +108,7 @@ TEST_F(EmulatorReplies, ParameterSetEchoesValueAndText)
     EXPECT_EQ(Ask(device, 27, 58, 21).arg3, 10u);
 
     const auto list = Ask(device, 82, 58, 0, Bits(1.0f));
-    EXPECT_EQ(PayloadText(list), "Cali Mk IIC");
+    EXPECT_EQ(PayloadText(list), "Summit Lead B");
     EXPECT_NE(Ask(device, 82, 58, 9999, Bits(0.5f)).status, 0u);
     EXPECT_NE(Ask(device, 82, 150, 0, Bits(0.5f)).status, 0u) << "ring modulator is not in the preset";
 }
@@ -217,7 +217,7 @@ TEST_F(EmulatorReplies, DefinitionsMarkTheParametersThatTakeModifiers)
 
 TEST_F(EmulatorReplies, PresetsScenesAndNames)
 {
-    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 1)), "Brit Crunch");
+    EXPECT_EQ(PayloadText(Ask(device, 42, 0, 0, 1)), "Amber Crunch");
     EXPECT_EQ(Ask(device, 39, 0, 0, 1).status, 0u);
     EXPECT_EQ(Ask(device, 36, 0, 1, 3).status, 0u);
     EXPECT_EQ(Ask(device, 43, 0, 3, 0, std::vector<uint8_t>(32, 'A')).status, 0u);
@@ -393,7 +393,7 @@ TEST_F(EmulatorReplies, CabAndNamNames)
 
     const auto nam = Ask(device, 136, 0, 0, 1);
     ASSERT_EQ(nam.payloadLength, 272u);
-    EXPECT_EQ(PayloadText(nam), "Clean Twin A2");
+    EXPECT_EQ(PayloadText(nam), "Linen Clean A2");
     device.SetFirmware(32, 0);
     EXPECT_NE(Ask(device, 136, 0, 0, 1).status, 0u) << "no NAM slots before firmware 33";
 }
@@ -423,7 +423,7 @@ TEST_F(EmulatorReplies, UserCabsAnswerTheirNamesAndDumpsThatCarryThem)
         int slot;
         const char* name; // empty: an empty slot
     } slots[] = {
-        { 11, "" }, { 12, "Greenback Room" }, { 13, "V30 Close Mic" }, { 14, "Alnico Blend" }, { 15, "Ribbon Far" },
+        { 11, "" }, { 12, "Mellow Room" }, { 13, "Ceramic Close Mic" }, { 14, "Alnico Blend" }, { 15, "Ribbon Far" },
         { 16, "" },
     };
     for (const auto& s : slots)

@@ -152,8 +152,8 @@ TEST_F(CaptureOverEngine, ACurveIsFetchedOnlyWhenItsRevisionChanges)
         firstFetches += capturetest::CommandCount(Cycle(1), 35);
     EXPECT_EQ(firstFetches, 2) << "the first revision always fetches";
     ASSERT_EQ(curves.size(), 2u);
-    const auto expected = emulator::CaptureSamples(0, ircapturejobs::kCurveValueCount);
-    EXPECT_EQ(curves[1][5], expected[5]);
+    // Before any test or capture the device has no curve to give: the owner gets the middle line.
+    EXPECT_EQ(curves[1][5], 0.0f);
 
     curves.clear();
     const auto unchanged = Cycle();

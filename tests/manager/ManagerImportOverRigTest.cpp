@@ -260,9 +260,9 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
             [this] { BeatWithMessages(); });
     };
     list->SetCellSelected(1, true, true, false);
-    ASSERT_TRUE(shows("Clean Twin A2"));
+    ASSERT_TRUE(shows("Linen Clean A2"));
     EXPECT_EQ(panel->column1Labels, juce::StringArray({ "Name:", "Gear Make:", "Gear Model:", "Gear Type:" }));
-    EXPECT_EQ(panel->column1Values[1], "Tweed");
+    EXPECT_EQ(panel->column1Values[1], "Linen");
     EXPECT_EQ(panel->column2Labels, juce::StringArray({ "Author:", "Trainer:", "Tone Type:", "Calibrated:", "Note:" }));
     EXPECT_EQ(panel->column2Values[0], "Corvane Lab");
     EXPECT_EQ(panel->column2Values[3], "Yes");

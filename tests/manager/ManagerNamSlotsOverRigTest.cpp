@@ -44,7 +44,7 @@ protected:
 TEST_F(ManagerNamSlotsOverRig, ClearedSlotIsSavedAsTheEmptyModel)
 {
     ShowNamTab();
-    ASSERT_EQ(StoredName(1), "Clean Twin A2");
+    ASSERT_EQ(StoredName(1), "Linen Clean A2");
     manager->GetList()->SetCellSelected(1, true, true, false);
     rig->prompts.menuAnswers.push_back(managerjobs::MENU_CLEAR);
     manager->Editing().HandleContextMenu();
