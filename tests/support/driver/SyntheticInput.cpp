@@ -6,6 +6,28 @@ namespace
 {
 constexpr int kKeyHoldMs = 250;
 
+// Runs a step of synthetic input after a delay, as juce::Timer::callAfterDelay does, but is deleted with the rest
+// of JUCE's objects at shutdown when the editor quits before it has run: a key let go late or a drag's last step
+// then leaves nothing behind.
+class DelayedInput : private juce::Timer, private juce::DeletedAtShutdown
+{
+public:
+    static void After(int delayMs, std::function<void()> step) { new DelayedInput(delayMs, std::move(step)); }
+
+private:
+    DelayedInput(int delayMs, std::function<void()> step) : m_step(std::move(step)) { startTimer(delayMs); }
+
+    void timerCallback() override
+    {
+        stopTimer();
+        const auto step = std::move(m_step);
+        delete this;
+        step();
+    }
+
+    std::function<void()> m_step;
+};
+
 // Sends one mouse event at a point on the screen to the window that holds it, the modifiers held meanwhile as the
 // platform would report them. False when the window has gone.
 bool SendMouse(juce::Component::SafePointer<juce::Component>& window, juce::Point<float> onScreen,
@@ -34,8 +56,8 @@ void ContinueDrag(juce::Component::SafePointer<juce::Component> window, juce::Po
         juce::ModifierKeys::currentModifiers = before;
         return;
     }
-    juce::Timer::callAfterDelay(kStepMs,
-                                [window, from, by, step, before] { ContinueDrag(window, from, by, step + 1, before); });
+    DelayedInput::After(kStepMs,
+                        [window, from, by, step, before] { ContinueDrag(window, from, by, step + 1, before); });
 }
 
 juce::ComponentPeer* PeerForKeys()
@@ -94,7 +116,7 @@ bool ClickAt(juce::Component& component, juce::Point<float> at, ClickKind kind)
     // A key held with the click is let go a moment after it, as a player's finger leaves it: after what the click
     // posted or timed (a drop-down opens its list on a timer) has run, as the editor's timers fire in order of time.
     if (held.isAnyModifierKeyDown())
-        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+        DelayedInput::After(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
     else
         juce::ModifierKeys::currentModifiers = before;
     return delivered;
@@ -170,7 +192,7 @@ bool DragBetween(juce::Component& from, juce::Component& to, juce::ModifierKeys 
     delivered = delivered && SendMouse(window, end, keys);
     // As with a click, a key held through the drag is let go a moment after it, once what the drag posted has run.
     if (keys.isAnyModifierKeyDown())
-        juce::Timer::callAfterDelay(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
+        DelayedInput::After(kKeyHoldMs, [before] { juce::ModifierKeys::currentModifiers = before; });
     else
         juce::ModifierKeys::currentModifiers = before;
     return delivered;
