@@ -6,10 +6,10 @@
 #include "effects/presets/PresetTranslator.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
+#include "ir/WavOpening.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "app/PlainFile.h"
-#include <juce_audio_formats/juce_audio_formats.h>
 #include <new>
 
 namespace filebrowser
@@ -172,9 +172,7 @@ void ReadIr(const juce::String& path, const juce::MemoryBlock& image, const Foun
 void ReadWav(const juce::String& path, const juce::MemoryBlock& image, const BrowserScanOptions& options,
              const FoundItemSink& sink)
 {
-    juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader(
-        format.createReaderFor(new juce::MemoryInputStream(image, false), true));
+    const auto reader = ir::OpenMonoOrStereoWav(std::make_unique<juce::MemoryInputStream>(image, false)).reader;
     if (reader == nullptr)
         return;
     const auto fileName = FileNameOf(path);
