@@ -156,8 +156,7 @@ bool ManagerFileImport::ReadDroppedPath(const juce::String& path, bool several,
         juce::uint32 code = 1;
         if (!app::IsPlainFile(file) || file.getSize() > filebrowser::kMaxNamFileBytes
             || !LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
-            return refuse(code == LUM_NAM::NAM_READ_NOT_A2 ? LUM_NAM::ReportNotNamA2Model(file)
-                                                           : Quoted(path, " does not contain a valid NAM model."));
+            return refuse(LUM_NAM::ReportNamRefusal(file, code, Quoted(path, " does not contain a valid NAM model.")));
         const auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
         records.push_back(MakeFileRecord(path, name.isNotEmpty() ? name : displayName, BrowserKindNam));
         return true;
