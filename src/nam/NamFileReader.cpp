@@ -499,11 +499,22 @@ juce::String ReportNotNamA2Model(const juce::File& file)
     return "\"" + file.getFileName() + "\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.";
 }
 
+juce::String NamRefusalReason(juce::uint32 code)
+{
+    switch (code)
+    {
+        case NAM_READ_NOT_A2: return "not a NAM A2 model; only NAM A2 files are accepted";
+        case NAM_READ_LEVELS:
+            return "a level or amp value in its metadata (loudness, gain, input or output level, drive, tone "
+                   "controls) is not a usable number";
+        default: return "not a usable NAM model";
+    }
+}
+
 juce::String ReportNamLevelsOutOfRange(const juce::File& file)
 {
-    return "\"" + file.getFileName()
-           + "\" cannot be used: a level or amp value in its metadata (loudness, gain, input or output level, drive, "
-             "tone controls) is not a usable number.\nCorrect the value in the file or train the model again.";
+    return "\"" + file.getFileName() + "\" cannot be used: " + NamRefusalReason(NAM_READ_LEVELS)
+           + ".\nCorrect the value in the file or train the model again.";
 }
 
 juce::String ReportNamRefusal(const juce::File& file, juce::uint32 code, const juce::String& otherwise)

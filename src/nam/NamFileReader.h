@@ -42,6 +42,8 @@ juce::String ComputeNamContentTag(const juce::var& document);
 
 // The message for a model of another architecture.
 juce::String ReportNotNamA2Model(const juce::File& file);
+// The cause of a refused read in a few words ("not a NAM A2 model"), for a list of skipped files.
+juce::String NamRefusalReason(juce::uint32 code);
 // The message for a model whose levels or amp values are out of range.
 juce::String ReportNamLevelsOutOfRange(const juce::File& file);
 // The message for a read of file refused with code: the two above for their codes, otherwise the caller's.
