@@ -10,6 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || size > 4096)
         return 0;
+    // Only messages JUCE's MIDI input makes: a short one starts with a status byte and is as long as it says.
+    if (size <= 3 && data[0] < 0xf0
+        && (data[0] < 0x80 || juce::MidiMessage::getMessageLengthFromFirstByte(data[0]) != static_cast<int>(size)))
+        return 0;
     const juce::MidiMessage message(data, static_cast<int>(size));
 
     comm::CommandRecord record;
