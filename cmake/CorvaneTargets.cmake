@@ -285,7 +285,8 @@ endfunction()
 # corvane_fuzz_target(<folder> <target> [DEPENDS <lib>...])
 # fuzz/<folder>/<target>.cpp defines LLVMFuzzerTestOneInput. The normal build replays its seed corpus
 # fuzz/<folder>/corpus/<target>/ as the test "fuzz.<folder>.<target>" through the one program fuzz_replay,
-# which holds every target under its own entry name; CORVANE_FUZZ builds each fuzzer on its own.
+# which holds every target under its own entry name; CORVANE_FUZZ builds each fuzzer on its own. Both run each
+# input with failing assertions around it (fuzz/support/FailingAssertions.h).
 function(corvane_fuzz_target folder target)
   corvane_fuzz_target_in("${CMAKE_CURRENT_SOURCE_DIR}" ${folder} ${target} ${ARGN})
 endfunction()
@@ -300,7 +301,22 @@ function(corvane_fuzz_target_in dir folder target)
   set_property(GLOBAL APPEND PROPERTY CORVANE_FUZZ_LIBS ${folder} ${ARG_DEPENDS})
   set_property(GLOBAL APPEND PROPERTY CORVANE_FUZZ_ENTRIES "${folder}.${target}|${entry}|${dir}/corpus/${target}")
   if(CORVANE_FUZZ)
-    add_executable(fuzz_${folder}_${target} "${source}")
+    # The fuzzer runs each input with failing assertions around it.
+    set(runner "${CMAKE_BINARY_DIR}/fuzz_runner/${folder}_${target}.cpp")
+    file(CONFIGURE OUTPUT "${runner}" @ONLY CONTENT [=[
+#include "support/FailingAssertions.h"
+#include <cstdint>
+
+extern "C" int @entry@(const uint8_t*, size_t);
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const FailingAssertions failing;
+    return @entry@(data, size);
+}
+]=])
+    add_executable(fuzz_${folder}_${target} "${wrapper}" "${runner}")
+    target_include_directories(fuzz_${folder}_${target} PRIVATE "${CMAKE_SOURCE_DIR}/fuzz")
     target_link_libraries(fuzz_${folder}_${target} PRIVATE ${folder} ${ARG_DEPENDS})
     target_link_options(fuzz_${folder}_${target} PRIVATE -fsanitize=fuzzer)
     corvane_any_gui(gui ${folder} ${ARG_DEPENDS})

@@ -23,4 +23,6 @@ if(CORVANE_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # jassert stays live in the fuzzers, and fuzz/support/FailingAssertions.cpp makes a failed one end the run.
+  add_compile_definitions(JUCE_LOG_ASSERTIONS=1)
 endif()

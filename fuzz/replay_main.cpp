@@ -1,5 +1,7 @@
-// Replays every file of a fuzz target's seed corpus folder through its entry point; used as a regular test.
+// Replays every file of a fuzz target's seed corpus folder through its entry point, a failed jassert failing it;
+// used as a regular test.
 #include "FuzzEntries.h"
+#include "support/FailingAssertions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,7 +33,10 @@ int main(int argc, char** argv)
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        target->run(bytes.data(), bytes.size());
+        {
+            const FailingAssertions failing;
+            target->run(bytes.data(), bytes.size());
+        }
         ++replayed;
     }
     if (error || replayed == 0)

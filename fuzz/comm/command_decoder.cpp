@@ -2,12 +2,17 @@
 #include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/CommandReplyDecoders.h"
+#include "app/Utf8Text.h"
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || size > 4096)
+        return 0;
+    // Only messages JUCE's MIDI input makes: a short one starts with a status byte and is as long as it says.
+    if (size <= 3 && data[0] < 0xf0
+        && (data[0] < 0x80 || juce::MidiMessage::getMessageLengthFromFirstByte(data[0]) != static_cast<int>(size)))
         return 0;
     const juce::MidiMessage message(data, static_cast<int>(size));
 
@@ -36,10 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     comm::DecodeParamValueReply(codec, message, a, b, value, text);
     comm::DecodeNamedItemReply(codec, message, text, a);
 
-    // Whatever text came back goes out again as a name.
+    // Whatever text came back goes out again as a name, with the bytes as text through the program's text door.
     juce::MidiMessage rename;
-    comm::EncodeSetSceneNameCmd(
-        codec, rename, a, text + juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size)));
+    comm::EncodeSetSceneNameCmd(codec, rename, a, text + app::TextFromUtf8(data, size));
     if (rename.getRawDataSize() != comm::CommandMessageSize(32))
         std::abort();
     return 0;

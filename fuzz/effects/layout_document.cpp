@@ -1,14 +1,16 @@
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutSelection.h"
 #include "effects/layouts/LayoutStartup.h"
+#include "app/Utf8Text.h"
 
 #include <cstddef>
 #include <cstdint>
 
-// Any text as a layout file: the loader reads what it can, and every layout it keeps can be walked.
+// Any bytes as a layout file, through the program's text door: the loader reads what it can, and every layout it
+// keeps can be walked.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    const auto text = app::TextFromUtf8(data, size);
     effects::KvEffectLayoutManager manager;
     app::ScriptedUiPrompts prompts;
     effects::LoadEffectLayouts(manager, { { "__block_layout.xml", text } }, prompts);

@@ -1,11 +1,12 @@
 // Fuzzes the ".nam" reader: any text must give a read model or a refusal with a reset record, the same record as
 // the whole text through JUCE's JSON parser gives and as the raw bytes give (read where they lie when the text
 // door would not change them), also when read for a listing (its hash aside where it is left), and a number read
-// ahead of the parser must be the parser's.
+// ahead of the parser must be the parser's. A model read never holds an infinite level or amp value.
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamWeightLists.h"
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -15,8 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
     juce::uint32 code = 7;
     const bool ok = LUM_NAM::ReadNamA2Model(text, *model, &code);
-    if (ok != (code == 0) || code > 2 || (ok && model->valid != 1))
+    if (ok != (code == 0) || code > LUM_NAM::NAM_READ_LEVELS || (ok && model->valid != 1))
         __builtin_trap();
+    const auto& m = model->metadata;
+    for (float value :
+         { m.loudness, m.gain, m.inputLevelDbu, m.outputLevelDbu, model->drive1, model->drive2, model->bass, model->mid,
+           model->treble, model->depth, model->presence, model->master, model->bright, model->sens })
+        if (std::isinf(value))
+            __builtin_trap();
 
     auto fromBytes = std::make_unique<LUM_NAM::NAM_MODEL>();
     juce::uint32 bytesCode = 9;

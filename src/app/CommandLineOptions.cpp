@@ -1,4 +1,13 @@
 #include "app/CommandLineOptions.h"
+#include "app/Utf8Text.h"
+#include <cstring>
+
+namespace juce
+{
+// The program's arguments as JUCE's start-up keeps them.
+extern int juce_argc;
+extern const char* const* juce_argv;
+}
 
 namespace app
 {
@@ -42,5 +51,19 @@ CommandLineOptions CommandLineOptions::Parse(const juce::StringArray& arguments)
         }
     }
     return options;
+}
+
+juce::StringArray ArgumentsFromArgv(int argc, const char* const* argv)
+{
+    juce::StringArray arguments;
+    for (int i = 1; i < argc && argv != nullptr; ++i)
+        if (argv[i] != nullptr)
+            arguments.add(TextFromUtf8(argv[i], std::strlen(argv[i])));
+    return arguments;
+}
+
+juce::StringArray CommandLineArguments()
+{
+    return ArgumentsFromArgv(juce::juce_argc, juce::juce_argv);
 }
 }

@@ -19,4 +19,11 @@ struct CommandLineOptions
     // are ignored.
     static CommandLineOptions Parse(const juce::StringArray& arguments);
 };
+
+// The arguments of a command line (argv after the program's name), each through the text door: JUCE copies them
+// into its strings unchecked, and an argument ending in a cut-off UTF-8 sequence would let its readers run past it.
+juce::StringArray ArgumentsFromArgv(int argc, const char* const* argv);
+
+// The running program's arguments, read as ArgumentsFromArgv reads them.
+juce::StringArray CommandLineArguments();
 }

@@ -1,6 +1,7 @@
 #include "app/GuardedJson.h"
 #include "app/Utf8Text.h"
 #include <cstring>
+#include <vector>
 
 namespace app
 {
@@ -28,22 +29,34 @@ bool IsSafeJsonText(const juce::String& text)
     int digits = 0;
     int digitLimit = 0;
     bool inString = false;
+    // Which containers are objects, innermost last, and whether the next string names a property: JUCE's parser
+    // asserts on an empty property name before it refuses the document.
+    std::vector<bool> inObject;
+    bool nameExpected = false;
+    bool inName = false;
+    int nameLength = 0;
     juce::juce_wchar quote = 0;
     juce::juce_wchar before = 0;
     juce::juce_wchar beforeThat = 0;
     for (auto p = text.getCharPointer(); !p.isEmpty();)
     {
         const auto c = p.getAndAdvance();
+        const bool wasInString = inString;
         if (inString)
         {
+            if (c == quote)
+            {
+                inString = false;
+                if (inName && nameLength == 0)
+                    return false;
+            }
+            ++nameLength;
             if (c == '\\')
             {
                 if (p.isEmpty())
                     break;
                 p.getAndAdvance();
             }
-            else if (c == quote)
-                inString = false;
         }
         else if (c >= '0' && c <= '9')
         {
@@ -58,6 +71,8 @@ bool IsSafeJsonText(const juce::String& text)
         else if (c == '"' || c == '\'')
         {
             inString = true;
+            inName = nameExpected && c == '"';
+            nameLength = 0;
             quote = c;
         }
         // JUCE's number reader takes the character after a minus as a digit without looking: at the end of
@@ -68,9 +83,16 @@ bool IsSafeJsonText(const juce::String& text)
         {
             if (++depth > kMaxJsonDepth)
                 return false;
+            inObject.push_back(c == '{');
         }
         else if (c == '}' || c == ']')
+        {
             --depth;
+            if (!inObject.empty())
+                inObject.pop_back();
+        }
+        if (!wasInString && !juce::CharacterFunctions::isWhitespace(c))
+            nameExpected = (c == '{' || c == ',') && !inObject.empty() && inObject.back();
         beforeThat = before;
         before = c;
     }

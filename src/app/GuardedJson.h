@@ -14,8 +14,8 @@ constexpr int kMaxJsonIntegerDigits = 18;
 constexpr int kMaxJsonExponentDigits = 9;
 
 // True when valid UTF-8 text can be handed to JUCE's JSON parser safely: no nesting deeper than
-// kMaxJsonDepth, no longer digit runs than the limits above and no minus without a digit after it, outside
-// strings.
+// kMaxJsonDepth, no longer digit runs than the limits above, no minus without a digit after it, outside
+// strings, and no empty property name (which the parser refuses anyway, after a failed assertion).
 bool IsSafeJsonText(const juce::String& text);
 
 // The one door for JSON into the program. The bytes pass the text door (app::TextFromUtf8) first; the result

@@ -32,7 +32,7 @@
 
 CorvaneApplication::CorvaneApplication()
     : NexoApplication(&m_singletons, m_dialogs),
-      m_commandLine(app::CommandLineOptions::Parse(getCommandLineParameterArray())),
+      m_commandLine(app::CommandLineOptions::Parse(app::CommandLineArguments())),
       m_emulatedKestrels(m_commandLine.virtualKestrelCount > 0 ? emulator::CreateVirtualKestrelBackend(
                              m_commandLine.virtualKestrelCount, m_commandLine.virtualKestrelFirmwareMajor,
                              m_commandLine.virtualKestrelFirmwareMinor)

@@ -1,4 +1,5 @@
 #include "corvane/NexoApplication.h"
+#include "app/CommandLineOptions.h"
 #include "app/KvGlobalConfiguration.h"
 
 NexoApplication::NexoApplication(app::SingletonContainer* container, app::UiPrompts& prompts)
@@ -32,7 +33,7 @@ bool NexoApplication::initialiseApp()
         const auto folder = settings != nullptr ? settings->SettingsFolder()
                                                 : app::SettingsLocations::ForCurrentUser().SettingsFolder();
         m_instanceGate = std::make_unique<app::InstanceGate>(
-            folder, getCommandLineParameters(),
+            folder, app::CommandLineArguments().joinIntoString(" "),
             [this](const juce::String& commandLine) { anotherInstanceStarted(commandLine); });
         if (m_instanceGate->AnotherHoldsIt())
             return false;

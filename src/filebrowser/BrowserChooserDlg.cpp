@@ -1,5 +1,6 @@
 #include "filebrowser/BrowserChooserDlg.h"
 #include "filebrowser/BrowserTrace.h"
+#include "filebrowser/SkippedFilesText.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
@@ -290,6 +291,9 @@ void BrowserChooserDlg::timerCallback()
     AnnounceBrowser(m_progressText + " " + GetCountText());
     if (m_close != nullptr && m_close->isShowing())
         m_close->grabKeyboardFocus();
+    const auto skipped = SkippedFilesText(m_worker.TakeSkipped());
+    if (skipped.isNotEmpty() && m_links.prompts != nullptr)
+        m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Scan", skipped, this);
 }
 
 void BrowserChooserDlg::EnableControls(bool browse, bool cancel, bool close, bool checks)

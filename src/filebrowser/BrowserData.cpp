@@ -21,8 +21,7 @@ bool ReadNamFileRecord(const juce::File& file, BROWSER_DATA& record, juce::Strin
     juce::uint32 code = 0;
     if (!LUM_NAM::ReadNamA2File(file, *model, &code))
     {
-        error = code == LUM_NAM::NAM_READ_NOT_A2 ? LUM_NAM::ReportNotNamA2Model(file)
-                                                 : "Not a usable NAM model: " + file.getFileName();
+        error = LUM_NAM::ReportNamRefusal(file, code, "Not a usable NAM model: " + file.getFileName());
         return false;
     }
     record.path = file.getFullPathName();

@@ -6,10 +6,10 @@
 #include "effects/presets/PresetTranslator.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
+#include "ir/WavOpening.h"
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "app/PlainFile.h"
-#include <juce_audio_formats/juce_audio_formats.h>
 #include <new>
 
 namespace filebrowser
@@ -25,6 +25,12 @@ constexpr juce::uint8 kNamModelHeader = 0x54;
 juce::String FileNameOf(const juce::String& path)
 {
     return path.fromLastOccurrenceOf("/", false, false).fromLastOccurrenceOf("\\", false, false);
+}
+
+void Skip(const SkippedFileSink& skipped, const juce::String& path, const juce::String& reason)
+{
+    if (skipped)
+        skipped(path, reason);
 }
 
 bool HasMakerHeader(const juce::MemoryBlock& image)
@@ -157,12 +163,13 @@ void ReadSyx(const juce::String& path, const juce::MemoryBlock& image, const Bro
     }
 }
 
-void ReadIr(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink)
+void ReadIr(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink,
+            const SkippedFileSink& skipped)
 {
     juce::String name;
     if (image.getSize() < 68
         || !ir::CleanIrFileName(static_cast<const uint8_t*>(image.getData()), (uint32_t) image.getSize(), name))
-        return;
+        return Skip(skipped, path, "not a usable impulse-response file");
     name = name.trim();
     if (name.isEmpty())
         name = "EMPTY";
@@ -170,13 +177,15 @@ void ReadIr(const juce::String& path, const juce::MemoryBlock& image, const Foun
 }
 
 void ReadWav(const juce::String& path, const juce::MemoryBlock& image, const BrowserScanOptions& options,
-             const FoundItemSink& sink)
+             const FoundItemSink& sink, const SkippedFileSink& skipped)
 {
-    juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader(
-        format.createReaderFor(new juce::MemoryInputStream(image, false), true));
-    if (reader == nullptr)
-        return;
+    const auto opening = ir::OpenMonoOrStereoWav(std::make_unique<juce::MemoryInputStream>(image, false));
+    const auto& reader = opening.reader;
+    if (reader == nullptr || (reader->numChannels != 1 && reader->numChannels != 2))
+        return Skip(skipped, path,
+                    opening.claimedChannels > 2 ? "has " + juce::String(opening.claimedChannels)
+                                                      + " channels; only mono and stereo WAV files are used"
+                                                : juce::String("not a readable WAV file"));
     const auto fileName = FileNameOf(path);
     const auto baseName = fileName.upToLastOccurrenceOf(".", false, false);
     if (reader->numChannels == 1)
@@ -190,7 +199,8 @@ void ReadWav(const juce::String& path, const juce::MemoryBlock& image, const Bro
     }
 }
 
-void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink)
+void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const FoundItemSink& sink,
+             const SkippedFileSink& skipped)
 {
     // The model is read straight into the record's data, its one copy; the reader sets every byte of it.
     auto record = MakeRecord(path, {}, BrowserKindNam, nullptr);
@@ -198,7 +208,7 @@ void ReadNam(const juce::String& path, const juce::MemoryBlock& image, const Fou
     auto* model = new (record->data.getData()) LUM_NAM::NAM_MODEL;
     juce::uint32 code = 0;
     if (!LUM_NAM::ReadNamA2ModelLeavingHash(image, *model, &code, record->namHashLeft))
-        return;
+        return Skip(skipped, path, LUM_NAM::NamRefusalReason(code));
     const auto fileName = FileNameOf(path);
     const auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
     record->name = name.isNotEmpty() ? name : fileName.upToLastOccurrenceOf(".", false, false);
@@ -230,7 +240,7 @@ bool PresetModelAccepted(juce::uint8 deviceModel, juce::uint8 fileModel)
 }
 
 void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, const BrowserScanOptions& options,
-                   const FoundItemSink& sink)
+                   const FoundItemSink& sink, const SkippedFileSink& skipped)
 {
     using namespace browserscan;
     const auto extension = browserscan::FileNameOf(path).fromLastOccurrenceOf(".", true, false).toLowerCase();
@@ -238,34 +248,43 @@ void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, con
     if (extension == ".syx")
         ReadSyx(path, bytes, options, sink);
     else if (extension == ".ir" && cabScan)
-        ReadIr(path, bytes, sink);
+        ReadIr(path, bytes, sink, skipped);
     else if (extension == ".wav" && cabScan)
-        ReadWav(path, bytes, options, sink);
+        ReadWav(path, bytes, options, sink, skipped);
     else if (extension == ".nam" && options.scanType == ScanNamModels)
-        ReadNam(path, bytes, sink);
+        ReadNam(path, bytes, sink, skipped);
 }
 
-void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink)
+void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink,
+                  const SkippedFileSink& skipped)
 {
     // One status read and one open per file: a folder of small files costs as much in file system calls as
     // in reading. A folder, a pipe or a device is skipped before it is opened.
     if (!app::IsPlainFile(file))
         return;
+    const auto path = file.getFullPathName();
+    const bool readKind = file.hasFileExtension(ScanWildcard(options.scanType).replace("*", {}));
+    const auto skip = [&](const juce::String& reason) {
+        if (readKind)
+            browserscan::Skip(skipped, path, reason);
+    };
     juce::FileInputStream stream(file);
     const auto size = stream.openedOk() ? stream.getTotalLength() : -1;
-    if (size < 0 || size > kMaxScanFileBytes)
-        return;
+    if (size < 0)
+        return skip("could not be opened");
+    if (size > kMaxScanFileBytes)
+        return skip("larger than " + juce::String(kMaxScanFileBytes / (1024 * 1024)) + " MB, the most a scan reads");
     juce::MemoryBlock bytes(static_cast<size_t>(size));
     if (size > 0 && stream.read(bytes.getData(), static_cast<int>(size)) != static_cast<int>(size))
-        return;
-    ReadScanBytes(file.getFullPathName(), bytes, options, sink);
+        return skip("could not be read to its end");
+    ReadScanBytes(path, bytes, options, sink, skipped);
 }
 
 void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options,
-               const std::function<bool()>& shouldStop, const FoundItemSink& sink)
+               const std::function<bool()>& shouldStop, const FoundItemSink& sink, const SkippedFileSink& skipped)
 {
     const auto wildcard = ScanWildcard(options.scanType);
-    OrderedFileReader reader(options, sink);
+    OrderedFileReader reader(options, sink, skipped);
     for (const auto& path : paths)
     {
         if (shouldStop())

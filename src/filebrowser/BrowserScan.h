@@ -36,18 +36,25 @@ bool PresetModelAccepted(juce::uint8 deviceModel, juce::uint8 fileModel);
 // Receives each record found with the text the scan dialog shows for it.
 using FoundItemSink = std::function<void(std::unique_ptr<BROWSER_DATA> record, const juce::String& source)>;
 
-// Reads one file already in memory; its extension (of path) chooses the reader. Unusable files and items give
-// nothing.
-void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, const BrowserScanOptions& options,
-                   const FoundItemSink& sink);
+// Receives each file of a kind the scan reads that gives no record, with why in the player's words ("not a
+// readable WAV file"): damaged models, WAV files that are not mono or stereo, files over the size cap.
+using SkippedFileSink = std::function<void(const juce::String& path, const juce::String& reason)>;
 
-// Reads one file from disk; a missing, unreadable or too large file gives nothing.
-void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink);
+// Reads one file already in memory; its extension (of path) chooses the reader. Unusable files and items give
+// no record; an unusable model, WAV or impulse-response file is named to skipped when one is given.
+void ReadScanBytes(const juce::String& path, const juce::MemoryBlock& bytes, const BrowserScanOptions& options,
+                   const FoundItemSink& sink, const SkippedFileSink& skipped = {});
+
+// Reads one file from disk; a missing, unreadable or too large file gives nothing, and is named to skipped when
+// the scan reads files of its kind.
+void ReadScanFile(const juce::File& file, const BrowserScanOptions& options, const FoundItemSink& sink,
+                  const SkippedFileSink& skipped = {});
 
 // Walks the paths in order: folders by the scan type's wildcard (recursive when asked), files by their
 // extension; the records reach the sink in that order, on the calling thread, while the files are read on two
 // threads. shouldStop is asked before each path and each file, and while the last files are read; true ends the
-// walk, and files not yet read are left unread.
+// walk, and files not yet read are left unread. Skipped files reach skipped in the same order, on the same
+// thread.
 void ScanPaths(const juce::StringArray& paths, const BrowserScanOptions& options,
-               const std::function<bool()>& shouldStop, const FoundItemSink& sink);
+               const std::function<bool()>& shouldStop, const FoundItemSink& sink, const SkippedFileSink& skipped = {});
 }

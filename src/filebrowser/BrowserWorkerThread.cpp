@@ -34,6 +34,7 @@ void BrowserWorkerThread::Discard()
     const juce::ScopedLock lock(m_foundLock);
     m_found.clear();
     m_progressText.clear();
+    m_skipped.clear();
 }
 
 int BrowserWorkerThread::CountFound() const
@@ -56,11 +57,24 @@ juce::String BrowserWorkerThread::TakeProgressText()
     return text;
 }
 
+juce::StringArray BrowserWorkerThread::TakeSkipped()
+{
+    const juce::ScopedLock lock(m_foundLock);
+    auto skipped = m_skipped;
+    m_skipped.clear();
+    return skipped;
+}
+
 void BrowserWorkerThread::run()
 {
     ScanPaths(
         m_paths, m_options, [this] { return threadShouldExit(); },
-        [this](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) { Add(std::move(record), source); });
+        [this](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) { Add(std::move(record), source); },
+        [this](const juce::String& path, const juce::String& reason) {
+            const juce::ScopedLock lock(m_foundLock);
+            if (!m_discard)
+                m_skipped.add(juce::File::createFileWithoutCheckingPath(path).getFileName() + ": " + reason);
+        });
 }
 
 void BrowserWorkerThread::Add(std::unique_ptr<BROWSER_DATA> record, const juce::String& source)

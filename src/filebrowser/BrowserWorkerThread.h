@@ -26,6 +26,8 @@ public:
     std::vector<std::unique_ptr<BROWSER_DATA>> TakeFound();
     // The source text of the latest record, cleared when read.
     juce::String TakeProgressText();
+    // Hands over the files skipped so far, each as "<file name>: <reason>", in the order found.
+    juce::StringArray TakeSkipped();
 
     void run() override;
 
@@ -39,5 +41,6 @@ private:
     std::vector<std::unique_ptr<BROWSER_DATA>> m_found;
     juce::uint32 m_foundCounter = 0;
     juce::String m_progressText;
+    juce::StringArray m_skipped;
 };
 }

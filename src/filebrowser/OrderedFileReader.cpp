@@ -15,8 +15,9 @@ size_t ReadingThreads()
 }
 }
 
-OrderedFileReader::OrderedFileReader(const BrowserScanOptions& options, const FoundItemSink& sink)
-    : m_options(options), m_sink(sink)
+OrderedFileReader::OrderedFileReader(const BrowserScanOptions& options, const FoundItemSink& sink,
+                                     const SkippedFileSink& skipped)
+    : m_options(options), m_sink(sink), m_skipped(skipped)
 {
     const auto threads = ReadingThreads();
     for (size_t i = 0; i < threads; ++i)
@@ -32,7 +33,7 @@ void OrderedFileReader::Add(const juce::File& file)
 {
     if (m_workers.empty())
     {
-        ReadScanFile(file, m_options, m_sink);
+        ReadScanFile(file, m_options, m_sink, m_skipped);
         return;
     }
     {
@@ -101,9 +102,14 @@ void OrderedFileReader::Work()
             file = m_slots[index].file;
         }
         std::vector<Found> found;
-        ReadScanFile(file, m_options, [&found](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) {
-            found.push_back({ std::move(record), source });
-        });
+        ReadScanFile(
+            file, m_options,
+            [&found](std::unique_ptr<BROWSER_DATA> record, const juce::String& source) {
+                found.push_back({ std::move(record), source });
+            },
+            [&found](const juce::String&, const juce::String& reason) {
+                found.push_back({ nullptr, reason });
+            });
         bool awaited = false;
         {
             const std::lock_guard<std::mutex> lock(m_lock);
@@ -123,16 +129,23 @@ void OrderedFileReader::HandOnFinished()
     for (;;)
     {
         std::vector<Found> found;
+        juce::String path;
         {
             const std::lock_guard<std::mutex> lock(m_lock);
             if (m_handedOn == m_slots.size() || !m_slots[m_handedOn].done)
                 return;
             found = std::move(m_slots[m_handedOn].found);
             m_slots[m_handedOn].found.clear();
+            path = m_slots[m_handedOn].file.getFullPathName();
             ++m_handedOn;
         }
         for (auto& item : found)
-            m_sink(std::move(item.record), item.source);
+        {
+            if (item.record != nullptr)
+                m_sink(std::move(item.record), item.text);
+            else if (m_skipped)
+                m_skipped(path, item.text);
+        }
     }
 }
 

@@ -8,13 +8,14 @@
 
 namespace filebrowser
 {
-// Reads the files of a scan on up to four threads of its own and hands their records to the sink in the order the files
-// were added, always on the thread that adds them: parsing models and presets costs far more than reading them,
+// Reads the files of a scan on up to four threads of its own and hands their records (and the files skipped) to the
+// sinks in the order the files were added, always on the thread that adds them: parsing models and presets costs far more than reading them,
 // and a library folder holds thousands. With one core the files are read as they are added.
 class OrderedFileReader
 {
 public:
-    OrderedFileReader(const BrowserScanOptions& options, const FoundItemSink& sink);
+    OrderedFileReader(const BrowserScanOptions& options, const FoundItemSink& sink,
+                      const SkippedFileSink& skipped = {});
     ~OrderedFileReader();
     OrderedFileReader(const OrderedFileReader&) = delete;
     OrderedFileReader& operator=(const OrderedFileReader&) = delete;
@@ -31,10 +32,11 @@ public:
     void Stop();
 
 private:
+    // A record with its source text, or a skipped file (no record) with its reason.
     struct Found
     {
         std::unique_ptr<BROWSER_DATA> record;
-        juce::String source;
+        juce::String text;
     };
     struct Slot
     {
@@ -49,6 +51,7 @@ private:
 
     const BrowserScanOptions m_options;
     const FoundItemSink m_sink;
+    const SkippedFileSink m_skipped;
     std::mutex m_lock;
     std::condition_variable m_queued, m_finished;
     std::deque<Slot> m_slots;

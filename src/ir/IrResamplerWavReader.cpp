@@ -1,4 +1,5 @@
 #include "ir/IrResampler.h"
+#include "ir/WavOpening.h"
 #include "app/PlainFile.h"
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -34,17 +35,14 @@ void IrResampler::ReadWavIr(const juce::File& file, IR_IMPORT& record)
 void IrResampler::ReadWavIr(std::unique_ptr<juce::InputStream> stream, const juce::String& name, IR_IMPORT& record)
 {
     record.Ok = true;
-    juce::WavAudioFormat format;
-    std::unique_ptr<juce::AudioFormatReader> reader;
-    if (stream != nullptr)
-        reader.reset(format.createReaderFor(stream.release(), true));
-
-    if (reader == nullptr)
+    auto opening = OpenMonoOrStereoWav(std::move(stream));
+    const auto& reader = opening.reader;
+    if (reader == nullptr && opening.claimedChannels <= 2)
     {
         record.Ok = false;
         record.Status = IR_STATUS_WAV_UNREADABLE;
     }
-    else if (reader->numChannels != 1 && reader->numChannels != 2)
+    else if (reader == nullptr || (reader->numChannels != 1 && reader->numChannels != 2))
     {
         record.Ok = false;
         record.Status = IR_STATUS_WAV_CHANNELS;

@@ -1,6 +1,7 @@
 #include "manager/ManagerCells.h"
 #include "manager/ChangeGlyphs.h"
 #include "app/KvGlobalConfiguration.h"
+#include "app/Utf8Text.h"
 #include "controls/list/LumScrollableListCtrl.h"
 #include "nam/NamSysEx.h"
 #include <cstring>
@@ -147,6 +148,6 @@ bool ManagerCells::IsLocationBlocked(int index) const
     if (!LUM_NAM::ParseNamModelSyx(location->data, *model, bank, slot))
         return false;
     const auto& name = model->metadata.name;
-    return model->valid == 0 || juce::String::fromUTF8(name, (int) strnlen(name, sizeof(name))).trim().isEmpty();
+    return model->valid == 0 || app::TextFromUtf8(name, strnlen(name, sizeof(name))).trim().isEmpty();
 }
 }

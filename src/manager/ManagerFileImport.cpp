@@ -8,6 +8,7 @@
 #include "ir/CabImage.h"
 #include "ir/IrFileImport.h"
 #include "ir/IrResampler.h"
+#include "ir/WavOpening.h"
 #include "manager/ManagerFileChecks.h"
 #include "manager/ManagerFileImport.h"
 #include "controls/list/LumScrollableListCtrl.h"
@@ -15,7 +16,6 @@
 #include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "app/PlainFile.h"
-#include <juce_audio_formats/juce_audio_formats.h>
 
 namespace manager
 {
@@ -55,11 +55,7 @@ int WavChannels(const juce::File& file)
 {
     if (!app::IsPlainFile(file))
         return 0;
-    juce::WavAudioFormat format;
-    auto stream = file.createInputStream();
-    if (stream == nullptr)
-        return 0;
-    std::unique_ptr<juce::AudioFormatReader> reader(format.createReaderFor(stream.release(), true));
+    const auto reader = ir::OpenMonoOrStereoWav(file.createInputStream()).reader;
     return reader != nullptr ? static_cast<int>(reader->numChannels) : 0;
 }
 }
@@ -160,8 +156,7 @@ bool ManagerFileImport::ReadDroppedPath(const juce::String& path, bool several,
         juce::uint32 code = 1;
         if (!app::IsPlainFile(file) || file.getSize() > filebrowser::kMaxNamFileBytes
             || !LUM_NAM::ReadNamA2Model(file.loadFileAsString(), *model, &code))
-            return refuse(code == LUM_NAM::NAM_READ_NOT_A2 ? LUM_NAM::ReportNotNamA2Model(file)
-                                                           : Quoted(path, " does not contain a valid NAM model."));
+            return refuse(LUM_NAM::ReportNamRefusal(file, code, Quoted(path, " does not contain a valid NAM model.")));
         const auto name = LUM_NAM::NamTextToString(model->metadata.name).trim();
         records.push_back(MakeFileRecord(path, name.isNotEmpty() ? name : displayName, BrowserKindNam));
         return true;

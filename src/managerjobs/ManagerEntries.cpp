@@ -1,5 +1,6 @@
 #include "managerjobs/ManagerEntries.h"
 #include "app/StringHelpers.h"
+#include "app/Utf8Text.h"
 #include "managerjobs/MemoryLocationList.h"
 
 namespace managerjobs
@@ -65,7 +66,7 @@ juce::String NamGearType(const device::NamModelInfo& model)
     size_t length = 0;
     while (length < kNamTextBytes && text[length] != 0)
         ++length;
-    return juce::String::fromUTF8(text, static_cast<int>(length)).trim();
+    return app::TextFromUtf8(text, length).trim();
 }
 
 std::vector<ManagerEntry> BuildNamEntries(const juce::Array<device::NamModelInfo>& models)

@@ -1,5 +1,6 @@
 #include "nam/NamFileReader.h"
 #include "app/GuardedJson.h"
+#include "app/OutsideNumbers.h"
 #include "app/Utf8Text.h"
 #include "nam/NamWeightLists.h"
 #include "app/PlainFile.h"
@@ -338,7 +339,8 @@ bool ReadDocument(const juce::var& document, const NamWeightLists* lists, NAM_MO
         || !CopyWeights(largeSource, model.largeWeights, kLargeWeightCount))
         return Refuse(model, code, NAM_READ_UNUSABLE);
 
-    ReadNamFileMetadata(metadata, model);
+    if (!ReadNamFileMetadata(metadata, model))
+        return Refuse(model, code, NAM_READ_LEVELS);
     if (!ParseNamWeightsHash(document[Keys().weights_hash].toString(), model.metadata.weightsHash))
     {
         if (hashLeft != nullptr)
@@ -421,8 +423,9 @@ bool ReadNamA2File(const juce::File& file, NAM_MODEL& model, juce::uint32* code)
     return ReadNamA2Model(bytes, model, code);
 }
 
-void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
+bool ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
 {
+    bool inRange = true;
     auto& m = model.metadata;
     const auto& k = Keys();
     const auto text = [&metadata](const juce::Identifier& key, char(&field)[kNamTextSize]) {
@@ -430,9 +433,12 @@ void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
         if (value.isNotEmpty())
             SetNamText(field, value);
     };
-    const auto number = [&metadata](const juce::Identifier& key, float& field) {
-        if (HasNonNull(metadata, key))
-            field = static_cast<float>(static_cast<double>(metadata[key]));
+    const auto number = [&metadata, &inRange](const juce::Identifier& key, float& field) {
+        if (!HasNonNull(metadata, key))
+            return;
+        const auto value = app::FiniteFloat(static_cast<double>(metadata[key]));
+        inRange = inRange && value.has_value();
+        field = value.value_or(0.0f);
     };
     number(k.loudness, m.loudness);
     number(k.gain, m.gain);
@@ -457,6 +463,7 @@ void ReadNamFileMetadata(const juce::var& metadata, NAM_MODEL& model)
     number(k.master, model.master);
     number(k.bright, model.bright);
     number(k.sens, model.sens);
+    return inRange;
 }
 
 bool ParseNamWeightsHash(const juce::String& text, juce::uint8 hash[kNamHashSize])
@@ -490,5 +497,32 @@ juce::String ComputeNamContentTag(const juce::var& document)
 juce::String ReportNotNamA2Model(const juce::File& file)
 {
     return "\"" + file.getFileName() + "\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.";
+}
+
+juce::String NamRefusalReason(juce::uint32 code)
+{
+    switch (code)
+    {
+        case NAM_READ_NOT_A2: return "not a NAM A2 model; only NAM A2 files are accepted";
+        case NAM_READ_LEVELS:
+            return "a level or amp value in its metadata (loudness, gain, input or output level, drive, tone "
+                   "controls) is not a usable number";
+        default: return "not a usable NAM model";
+    }
+}
+
+juce::String ReportNamLevelsOutOfRange(const juce::File& file)
+{
+    return "\"" + file.getFileName() + "\" cannot be used: " + NamRefusalReason(NAM_READ_LEVELS)
+           + ".\nCorrect the value in the file or train the model again.";
+}
+
+juce::String ReportNamRefusal(const juce::File& file, juce::uint32 code, const juce::String& otherwise)
+{
+    if (code == NAM_READ_NOT_A2)
+        return ReportNotNamA2Model(file);
+    if (code == NAM_READ_LEVELS)
+        return ReportNamLevelsOutOfRange(file);
+    return otherwise;
 }
 }

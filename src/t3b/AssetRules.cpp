@@ -1,5 +1,7 @@
 #include "t3b/AssetRules.h"
+#include "app/OutsideNumbers.h"
 #include <cmath>
+#include <limits>
 
 namespace t3b
 {
@@ -85,7 +87,7 @@ juce::String CapturesText(const juce::var& raw)
     const auto value = FirstValue(raw, { "captures_count", "capture_count" });
     if (value.isVoid() || value.isUndefined())
         return {};
-    const int n = (int) value;
+    const int n = app::ClampedInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1);
     return n < 0 ? juce::String() : t3k::countText(n, "capture", {});
 }
 
@@ -148,7 +150,9 @@ TrainingDetails ReadTrainingDetails(const juce::var& raw)
     const auto calibrated = FirstValue(raw, { "calibrated", "is_calibrated" });
     details.calibrated = !calibrated.isVoid() && (bool) calibrated;
     const auto epochs = FirstValue(raw, { "epochs", "training_epochs" });
-    details.epochs = epochs.isVoid() ? -1 : (int) epochs;
+    details.epochs =
+        epochs.isVoid() ? -1
+                        : app::ClampedInt(epochs, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1);
     auto signal = FirstValue(raw, { "capture_type", "input_type", "signal" }).toString();
     if (signal.isNotEmpty())
         signal = signal.substring(0, 1).toUpperCase() + signal.substring(1);

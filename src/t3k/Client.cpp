@@ -1,7 +1,9 @@
 #include "t3k/Client.h"
 #include "app/GuardedJson.h"
+#include "app/OutsideNumbers.h"
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 namespace t3k
 {
@@ -55,7 +57,10 @@ Client::Client(const ServiceConfig& config, app::SecretStore& store, app::Clock&
     m_tokens.accessToken = jsonString(stored, "access_token");
     m_tokens.refreshToken = jsonString(stored, "refresh_token");
     if (const auto* object = stored.getDynamicObject(); object != nullptr && object->hasProperty("expires_at"))
-        m_tokens.expiresAt = (juce::int64) object->getProperty("expires_at");
+        // An expiry that is no time from the epoch on counts as passed: the first request refreshes the tokens.
+        m_tokens.expiresAt =
+            app::WholeInRange(object->getProperty("expires_at"), 0, std::numeric_limits<juce::int64>::max())
+                .value_or(0);
 }
 
 Client::~Client()

@@ -1,4 +1,5 @@
 #include "t3k/Records.h"
+#include "app/OutsideNumbers.h"
 #include <cmath>
 #include <limits>
 
@@ -22,18 +23,7 @@ bool jsonBool(const juce::var& object, const char* key, bool fallback)
 
 int toInt(const juce::var& value)
 {
-    if (value.isDouble())
-    {
-        const double d = (double) value;
-        if (std::isnan(d))
-            return 0;
-        // Out-of-range numbers are clamped rather than converted with undefined behaviour.
-        return (int) juce::jlimit((double) std::numeric_limits<int>::min(), (double) std::numeric_limits<int>::max(),
-                                  d);
-    }
-    if (value.isInt64())
-        return (int) (juce::int64) value;
-    return (int) value;
+    return app::ClampedInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
 }
 
 template <typename T, typename Reader>

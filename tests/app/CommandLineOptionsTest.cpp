@@ -61,3 +61,16 @@ TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)
         EXPECT_EQ(requests, 2);
     }
 }
+
+TEST(CommandLineOptions, ArgumentsPassTheTextDoor)
+{
+    const char* const argv[] = { "corvane", "--virtual-kestrel=\xec", "caf\xc3\xa9.syx", "cut\xe2\x82", "" };
+    const auto arguments = app::ArgumentsFromArgv(5, argv);
+    juce::StringArray expected;
+    for (const char* text : { "--virtual-kestrel=\xef\xbf\xbd", "caf\xc3\xa9.syx", "cut\xef\xbf\xbd", "" })
+        expected.add(juce::String::fromUTF8(text));
+    EXPECT_EQ(arguments, expected);
+    EXPECT_EQ(app::CommandLineOptions::Parse(arguments).virtualKestrelCount, 0);
+    EXPECT_TRUE(app::ArgumentsFromArgv(1, argv).isEmpty()) << "the program's own name is no argument";
+    EXPECT_TRUE(app::ArgumentsFromArgv(0, nullptr).isEmpty());
+}

@@ -71,6 +71,11 @@ TEST(GuardedJson, ParsesOnlyDocumentsWithinTheLimits)
         { "minus before a zero byte", std::string("{\"a\": [1, -\0 1]}", 16), false },
         { "minus before a space", "[1, - 1]", false },
         { "minus inside a string", "[\"-\", -1, 1e-5]", true },
+        { "empty property name", "{\"\": 1}", false },
+        { "empty property name after another", "[{\"a\": \"\", \"\" \n: 2}]", false },
+        { "empty property name at the end", "{\"\"", false },
+        { "empty strings as values and in arrays", "{\"a\": \"\", \"b\": [\"\", \":\"], \"\\\"\": \"\"}", true },
+        { "an empty string then a colon inside a string", "[\"\", \":\"]", true },
     };
     for (const auto& c : cases)
     {

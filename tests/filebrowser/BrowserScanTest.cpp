@@ -6,9 +6,11 @@
 #include "nam/NamModel.h"
 #include "nam/NamSysEx.h"
 #include "../nam/NamFixtures.h"
+#include "filebrowser/SkippedFilesText.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <sys/stat.h>
 
@@ -28,6 +30,20 @@ juce::StringArray Found(const juce::StringArray& paths, const BrowserScanOptions
         });
     found.sort(false);
     return found;
+}
+
+// Each skipped file as "<file name>: <reason>", sorted, with how many records the scan found.
+juce::StringArray Skipped(const juce::StringArray& paths, const BrowserScanOptions& options, int& records)
+{
+    juce::StringArray skipped;
+    records = 0;
+    ScanPaths(
+        paths, options, [] { return false; }, [&](std::unique_ptr<BROWSER_DATA>, const juce::String&) { ++records; },
+        [&](const juce::String& path, const juce::String& reason) {
+            skipped.add(juce::File(path).getFileName() + ": " + reason);
+        });
+    skipped.sort(false);
+    return skipped;
 }
 
 class BrowserScan : public ::testing::Test
@@ -247,6 +263,85 @@ TEST_F(BrowserScan, StopEndsTheWalkBeforeTheNextFile)
         [&](std::unique_ptr<BROWSER_DATA>, const juce::String& fileName) { filesRead.insert(fileName); });
     EXPECT_EQ(asked, 3) << "asked before the path, the first file and the second";
     EXPECT_LE(filesRead.size(), 1u) << "one file at most was read";
+}
+
+TEST_F(BrowserScan, SkippedFilesAreNamedWithWhy)
+{
+    auto loud = namtest::StandardA2();
+    loud.metadata = "\"name\": \"Loud\", \"gain\": 1e308, \"loudness\": -1e308";
+    ASSERT_TRUE(folder.child("nam/loud.nam").replaceWithText(loud.ToJson()));
+    ASSERT_TRUE(folder.child("nam/cut.nam").replaceWithText("{ \"architecture\": \"SlimmableContainer\", "));
+    ASSERT_TRUE(folder.child("cabs/notes.wav").replaceWithText("not a wave file"));
+    ASSERT_TRUE(folder.child("cabs/short.ir").replaceWithText("short"));
+    ASSERT_TRUE(folder.child("cabs/hour.wav").create());
+    std::filesystem::resize_file(folder.child("cabs/hour.wav").getFullPathName().toStdString(),
+                                 static_cast<std::uintmax_t>(kMaxScanFileBytes) + 1);
+    ASSERT_TRUE(folder.child("cabs/other.nam").replaceWithText("{}"));
+    const struct
+    {
+        int scanType;
+        const char* folderName;
+        int records;
+        std::vector<juce::String> skipped;
+    } cases[] = {
+        { ScanNamModels,
+          "nam",
+          5,
+          { "cut.nam: " + LUM_NAM::NamRefusalReason(LUM_NAM::NAM_READ_UNUSABLE),
+            "loud.nam: " + LUM_NAM::NamRefusalReason(LUM_NAM::NAM_READ_LEVELS),
+            "lstm.nam: " + LUM_NAM::NamRefusalReason(LUM_NAM::NAM_READ_NOT_A2) } },
+        { ScanCabs,
+          "cabs",
+          8,
+          { "hour.wav: larger than 64 MB, the most a scan reads", "notes.wav: not a readable WAV file",
+            "short.ir: not a usable impulse-response file",
+            "three.wav: has 3 channels; only mono and stereo WAV files are used" } },
+        { ScanPresets, "cabs", 0, {} },
+    };
+    for (const auto& c : cases)
+    {
+        BrowserScanOptions options;
+        options.scanType = c.scanType;
+        int records = -1;
+        const auto skipped = Skipped({ Path(c.folderName) }, options, records);
+        EXPECT_EQ(records, c.records) << c.folderName << " " << c.scanType;
+        EXPECT_EQ(skipped, juce::StringArray(c.skipped.data(), static_cast<int>(c.skipped.size())))
+            << skipped.joinIntoString("\n");
+    }
+    int records = -1;
+    BrowserScanOptions nam;
+    nam.scanType = ScanNamModels;
+    EXPECT_EQ(Skipped({ folder.child("cabs/hour.wav").getFullPathName() }, nam, records), juce::StringArray())
+        << "a file of a kind the scan does not read is passed over unnamed";
+}
+
+TEST_F(BrowserScan, WorkerHandsOverTheSkippedFilesOnce)
+{
+    BrowserWorkerThread worker;
+    BrowserScanOptions options;
+    options.scanType = ScanNamModels;
+    ASSERT_TRUE(worker.StartScan({ Path("nam/lstm.nam"), Path("nam/model.nam") }, options));
+    ASSERT_TRUE(worker.waitForThreadToExit(20000));
+    EXPECT_EQ(worker.TakeFound().size(), 1u);
+    EXPECT_EQ(worker.TakeSkipped(),
+              juce::StringArray("lstm.nam: " + LUM_NAM::NamRefusalReason(LUM_NAM::NAM_READ_NOT_A2)));
+    EXPECT_TRUE(worker.TakeSkipped().isEmpty());
+}
+
+TEST(BrowserScanSkips, TheMessageCountsAndListsTheSkippedFiles)
+{
+    EXPECT_EQ(SkippedFilesText({}), juce::String());
+    EXPECT_EQ(SkippedFilesText({ "a.nam: why" }), "One file was skipped:\n\na.nam: why");
+    EXPECT_EQ(SkippedFilesText({ "a.nam: why", "b.wav: because" }),
+              "2 files were skipped:\n\na.nam: why\nb.wav: because");
+    juce::StringArray many;
+    for (int i = 0; i < kMaxListedSkippedFiles + 3; ++i)
+        many.add(juce::String(i) + ".nam: why");
+    const auto text = SkippedFilesText(many);
+    EXPECT_TRUE(text.startsWith(juce::String(kMaxListedSkippedFiles + 3) + " files were skipped:")) << text;
+    EXPECT_TRUE(text.contains("\n" + juce::String(kMaxListedSkippedFiles - 1) + ".nam: why")) << text;
+    EXPECT_FALSE(text.contains("\n" + juce::String(kMaxListedSkippedFiles) + ".nam: why")) << text;
+    EXPECT_TRUE(text.endsWith("\n... and 3 more.")) << text;
 }
 
 TEST(BrowserScanModels, PresetPairsAreAcceptedBothWays)

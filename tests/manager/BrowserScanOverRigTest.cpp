@@ -47,6 +47,9 @@ TEST_F(ManagerOverRig, OpenFolderScansTheChosenFolderIntoTheCabList)
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([&] { return dialog->GetProgressText() == "Scan Complete."; },
                                               [this] { BeatWithMessages(); }));
     EXPECT_EQ(dialog->GetCountText(), "8 User Cabs Found");
+    ASSERT_FALSE(rig->prompts.shown.empty()) << "the file the scan skipped is named";
+    EXPECT_EQ(rig->prompts.shown.back().message,
+              "One file was skipped:\n\nthree.wav: has 3 channels; only mono and stereo WAV files are used");
     EXPECT_EQ(rig->settings->m_mruDirImport, fixtures.child("cabs").getFullPathName());
     ASSERT_TRUE(browserscanrig::ButtonOf(*dialog, "btnClose")->isEnabled());
 

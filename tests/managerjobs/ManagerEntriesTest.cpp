@@ -91,6 +91,22 @@ TEST(ManagerEntries, NamSlotsShowTheirGearTypeOnlyWithAModel)
     }
 }
 
+TEST(ManagerEntries, GearTypesFromTheDeviceAreMadeValidText)
+{
+    const struct
+    {
+        const char* bytes;
+        const char* shown;
+    } cases[] = {
+        { "\xec", "\xef\xbf\xbd" },
+        { " amp\xc3", "amp\xef\xbf\xbd" },
+        { "\xc3\xa9tage ", "\xc3\xa9tage" },
+        { "0123456789abcdef0123456789abcdef-cut", "0123456789abcdef0123456789abcdef" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamGearType(Model("Plexi", c.bytes)), juce::String::fromUTF8(c.shown)) << c.bytes;
+}
+
 TEST(ManagerEntries, JumpChoicesFollowTheUserBanks)
 {
     EXPECT_EQ(CabJumpEntries(1).size(), 5u);

@@ -345,3 +345,14 @@ TEST(NamFileReader, NotA2Message)
     EXPECT_EQ(ReportNotNamA2Model(juce::File("/tmp/My Amp.nam")),
               "\"My Amp.nam\" is not a NAM A2 model.\nOnly NAM A2 files are accepted.");
 }
+
+TEST(NamFileReader, RefusalsNameTheFileAndTheirCause)
+{
+    const juce::File file("/tmp/My Amp.nam");
+    EXPECT_EQ(ReportNamRefusal(file, NAM_READ_NOT_A2, "other"), ReportNotNamA2Model(file));
+    EXPECT_EQ(ReportNamRefusal(file, NAM_READ_LEVELS, "other"), ReportNamLevelsOutOfRange(file));
+    EXPECT_EQ(ReportNamRefusal(file, NAM_READ_UNUSABLE, "other"), "other");
+    const auto levels = ReportNamLevelsOutOfRange(file);
+    EXPECT_TRUE(levels.startsWith("\"My Amp.nam\" cannot be used")) << levels;
+    EXPECT_TRUE(levels.contains("loudness") && levels.contains("gain")) << levels;
+}

@@ -161,6 +161,25 @@ std::vector<FixtureRow> EdgeCaseRows()
     nullGain.metadata = "\"name\": \"Null Gain\", \"loudness\": -20, \"gain\": null";
     rows.push_back(Row("null_gain.nam", nullGain, 1, HashKind::Zero));
 
+    // Levels and amp values reach the device as single-precision words: an infinity or a number beyond a float
+    // is refused like a weight would be.
+    const std::pair<const char*, const char*> badLevels[] = {
+        { "infinite_levels.nam", "\"name\": \"Loud\", \"gain\": 1e308, \"loudness\": -1e308" },
+        { "huge_gain.nam", "\"name\": \"Loud\", \"gain\": 1e39, \"loudness\": -18" },
+        { "huge_output_level.nam",
+          "\"name\": \"Loud\", \"gain\": 0.5, \"loudness\": -18, \"output_level_dbu\": -4e38" },
+        { "huge_amp_value.nam", "\"name\": \"Loud\", \"gain\": 0.5, \"loudness\": -18, \"sens\": 1e300" },
+    };
+    for (const auto& [file, metadata] : badLevels)
+    {
+        auto bad = StandardA2();
+        bad.metadata = metadata;
+        rows.push_back(Row(file, bad, 3, HashKind::Zero));
+    }
+    auto largestFloat = StandardA2();
+    largestFloat.metadata = "\"name\": \"Loud\", \"gain\": 3.4e38, \"loudness\": -3.4e38";
+    rows.push_back(Row("largest_float_levels.nam", largestFloat, 0, HashKind::Computed));
+
     auto tooFew = StandardA2();
     tooFew.root.submodels[0].second = LeafNode(1870, 1);
     rows.push_back(Row("too_few_weights.nam", tooFew, 1, HashKind::Zero));

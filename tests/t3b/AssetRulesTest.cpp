@@ -91,6 +91,9 @@ TEST(AssetRules, CountsAndCaptures)
         { "{\"captures_count\":2}", "2 captures" },
         { "{\"captures_count\":\"\",\"capture_count\":3}", "3 captures" },
         { "{\"capture_count\":-1}", "" },
+        { "{\"captures_count\":1e10}", "2147483647 captures" },
+        { "{\"captures_count\":-1e10}", "" },
+        { "{\"captures_count\":2.9}", "2 captures" },
         { "{}", "" },
         { "[]", "" },
     };
@@ -171,6 +174,8 @@ TEST(AssetRules, TrainingDetailsReadTheFirstKeyThatIsSet)
         { "{\"epochs\":0}", false, 0, "", -1.0, -1.0, "", true },
         { "{\"epochs\":-4}", false, -4, "", -1.0, -1.0, "", false },
         { "{\"epochs\":\"many\"}", false, 0, "", -1.0, -1.0, "", true },
+        { "{\"epochs\":5e44}", false, 2147483647, "", -1.0, -1.0, "", true },
+        { "{\"epochs\":-5e44}", false, -2147483647 - 1, "", -1.0, -1.0, "", false },
         { "{\"log_url\":\"https://t.example/log\"}", false, -1, "", -1.0, -1.0, "https://t.example/log", true },
         { "{\"capture_type\":\"\",\"signal\":\"sweep\"}", false, -1, "Sweep", -1.0, -1.0, "", true },
     };

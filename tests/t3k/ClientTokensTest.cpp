@@ -140,6 +140,24 @@ TEST_F(ClientTokens, SavedTokensAreOneLineOfJsonAndLoadBack)
     EXPECT_FALSE(store.Contains("Quillon/TONE3000", "oauth-tokens"));
 }
 
+TEST_F(ClientTokens, AStoredExpiryThatIsNoTimeCountsAsPassed)
+{
+    const char* const expiries[] = { "1e300", "-1e300", "-5", "9.3e18" };
+    for (const char* expiry : expiries)
+    {
+        const juce::String refresh = juce::String("refresh-") + expiry;
+        server.grant("access-stored", refresh);
+        store.Save("Quillon/TONE3000", "oauth-tokens",
+                   "{\"access_token\":\"access-stored\",\"refresh_token\":\"" + refresh + "\",\"expires_at\":" + expiry
+                       + "}");
+        client = makeClient();
+        const int before = server.count("POST", "/api/v1/oauth/token");
+        const auto token = client->getAccessToken(false);
+        EXPECT_EQ(server.count("POST", "/api/v1/oauth/token") - before, 1) << expiry;
+        EXPECT_TRUE(token.isNotEmpty() && token != "access-stored") << expiry;
+    }
+}
+
 TEST_F(ClientTokens, DeprecationNoticeNamesThePathAndNeverTheToken)
 {
     signIn();

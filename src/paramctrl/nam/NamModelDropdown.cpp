@@ -121,8 +121,7 @@ bool NamModelDropdown::ReadDroppedFile(const juce::File& file, juce::String& fai
         return false;
     juce::uint32 code = 1;
     const bool read = LUM_NAM::ReadNamA2Model(data, *model, &code);
-    if (code == LUM_NAM::NAM_READ_NOT_A2)
-        failure = LUM_NAM::ReportNotNamA2Model(file);
+    failure = LUM_NAM::ReportNamRefusal(file, code, failure);
     return read;
 }
 
