@@ -70,10 +70,8 @@ juce::String Misfit(Shown shown, const effects::ParamDefinition& definition, int
                        ? juce::String()
                        : "a list of " + juce::String(texts) + " values not picked";
         case 2:
-        case 13:
-            return shown == Shown::switched ? juce::String() : "a switch not switched";
-        case 14:
-            return shown == Shown::typed || shown == Shown::picked ? juce::String() : "a whole number not typed";
+        case 13: return shown == Shown::switched ? juce::String() : "a switch not switched";
+        case 14: return shown == Shown::typed || shown == Shown::picked ? juce::String() : "a whole number not typed";
         default: return {};
     }
 }
@@ -216,7 +214,8 @@ TEST_F(KindFitsDefinition, PageShowsAParameterAsItsDefinitionDescribesIt)
         ASSERT_NO_FATAL_FAILURE(OpenPage(effectId, c.type, c.pageNumber, c.pageName, cell++));
         auto* control = ControlOf(c.paramId);
         ASSERT_NE(control, nullptr) << "the page shows the parameter";
-        EXPECT_STREQ(kindfitsdefinition::NameOf(kindfitsdefinition::ShownBy(control)), kindfitsdefinition::NameOf(c.want));
+        EXPECT_STREQ(kindfitsdefinition::NameOf(kindfitsdefinition::ShownBy(control)),
+                     kindfitsdefinition::NameOf(c.want));
         auto* component = dynamic_cast<juce::Component*>(control);
         ASSERT_NE(component, nullptr);
         EXPECT_TRUE(component->isVisible());

@@ -8,8 +8,8 @@ namespace K = effects::ControlKind;
 TEST(ValueShapes, ValueKindsHaveTheirShapes)
 {
     const std::pair<int, ValueShape> cases[] = {
-        { 0, ValueShape::continuous },   { 1, ValueShape::choice },     { 10, ValueShape::choice },
-        { 11, ValueShape::choice },      { 12, ValueShape::choice },    { 2, ValueShape::onOff },
+        { 0, ValueShape::continuous },   { 1, ValueShape::choice },       { 10, ValueShape::choice },
+        { 11, ValueShape::choice },      { 12, ValueShape::choice },      { 2, ValueShape::onOff },
         { 13, ValueShape::momentary },   { 14, ValueShape::wholeNumber }, { 5, ValueShape::undescribed },
         { 15, ValueShape::undescribed },
     };

@@ -112,8 +112,7 @@ int KindForValue(int layoutKind, ValueShape shape, int valueTextCount)
     const auto size = SizeOfKind(layoutKind);
     switch (shape)
     {
-        case ValueShape::continuous:
-            return KindOfSize(size, K::kKnob, K::kKnobCompact, K::kKnobMini, K::kKnobPerform);
+        case ValueShape::continuous: return KindOfSize(size, K::kKnob, K::kKnobCompact, K::kKnobMini, K::kKnobPerform);
         case ValueShape::choice:
             return KindOfSize(size, K::kDropdown1, K::kDropdownCompact, K::kDropdownMini, K::kDropdownPerform);
         case ValueShape::onOff:
