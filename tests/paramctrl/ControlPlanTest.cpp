@@ -301,3 +301,14 @@ TEST(ControlPlan, DefinitionDecidesTheKindWhereTheLayoutsDoesNotFit)
     auto entry = Entry(K::kKnob, 24);
     EXPECT_EQ(Plan(kDelay, *entry)->kind, K::kKnob) << "without a definition the layout's kind stands";
 }
+
+// One kind of knob grows from one origin: a block's output Level knob fills from the start of its track in every
+// block, whatever its range.
+TEST(ControlPlan, EveryBlockLevelKnobGrowsFromTheStart)
+{
+    const std::pair<int, int> levels[] = {
+        { 7, 4 }, { 8, 11 }, { 9, 20 }, { 12, 14 }, { 13, 18 }, { 14, 32 }, { 16, 11 }, { 23, 39 }, { 24, 4 },
+    };
+    for (const auto& [blockType, paramId] : levels)
+        EXPECT_EQ(KnobArcOrigin(blockType, paramId, 0), ArcOrigin::start) << blockType << "/" << paramId;
+}
