@@ -34,7 +34,7 @@ const std::vector<KnownFault> kKnownFaults {};
 // device does not describe, since a described parameter is shown as its definition says).
 juce::String PlantFaults(juce::String layoutText)
 {
-    const juce::String ratio = "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\"/>";
+    const juce::String ratio = "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" col=\"3\"/>";
     const juce::String knee = "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_KNEE\"/>";
     const int studio = layoutText.indexOf("<EffectVariant name=\"Studio Comp\"");
     const int ratioAt = layoutText.indexOf(studio, ratio);
@@ -46,7 +46,7 @@ juce::String PlantFaults(juce::String layoutText)
         "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_KNEE\" parameterOffset=\"500\"/>");
     return layoutText.replaceSection(
         ratioAt, ratio.length(),
-        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" offsetX=\"-60\"/>");
+        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" col=\"3\" offsetX=\"-60\"/>");
 }
 
 class BlockPages : public blockeditortest::EditorRig
