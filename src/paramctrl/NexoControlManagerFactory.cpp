@@ -37,6 +37,8 @@ ParamFacts FactsOf(const effects::EffectManager* effectManager, juce::uint16 eff
     const auto info = definition->GetInfo();
     const float scale = info.third == 0.0f ? 1.0f : info.third;
     facts.valueKind = info.ValueKind();
+    facts.shape = ValueShapeOfKind(facts.valueKind);
+    facts.valueTextCount = definition->GetValueTextCount();
     facts.displayMin = info.minimum * scale;
     facts.displayMax = info.maximum * scale;
     facts.modifierAssignable = (info.valueWord & 1) != 0;
@@ -273,11 +275,13 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
     inputs.onMixerGrid = onMixerGrid;
     inputs.currentScene = m_services.device != nullptr ? (int) m_services.device->CurrentPreset().Scene() : 0;
     inputs.mouseScrolling = m_services.settings != nullptr ? m_services.settings->m_mouseScrolling : 0;
+    inputs.factsOf = [effectManager = m_services.effects](juce::uint16 effect, juce::uint16 param) {
+        return FactsOf(effectManager, effect, param);
+    };
     auto plan = PlanParameterCtrl(inputs);
     if (!plan)
         return nullptr;
-    const auto facts = FactsOf(m_services.effects, plan->effectId, plan->paramId);
-    plan->stepMode = StepModeFor(entry->kind, facts.valueKind);
+    const int kind = plan->kind;
 
     std::unique_ptr<LUMEffectParam> widget;
     switch (plan->widget)
@@ -285,23 +289,19 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         case WidgetClass::rotaryKnob:
         {
             const bool globalMix = plan->withGlobalMix;
-            auto knob = CreateRotaryKnobCtrl(*Knob(entry->kind), entry->name, globalMix,
+            auto knob = CreateRotaryKnobCtrl(*Knob(kind), entry->name, globalMix,
                                              globalMix ? plan->globalMixParamId : effects::kNoParameter);
             if (const auto* kv = dynamic_cast<const effects::KvEditorControl*>(entry); knob != nullptr && kv != nullptr)
                 SetUpKnob(*knob, *kv, *plan, m_services.settings);
             widget = Placed(std::move(knob), plan->position);
             break;
         }
-        case WidgetClass::slider:
-            widget = Placed(CreateSliderCtrl(*Slider(entry->kind), entry->name), plan->position);
-            break;
-        case WidgetClass::toggle: widget = Placed(CreateToggleCtrl(*Toggle(entry->kind)), plan->position); break;
-        case WidgetClass::blockButton:
-            widget = Placed(CreatePaintedButtonCtrl(*Button(entry->kind)), plan->position);
-            break;
+        case WidgetClass::slider: widget = Placed(CreateSliderCtrl(*Slider(kind), entry->name), plan->position); break;
+        case WidgetClass::toggle: widget = Placed(CreateToggleCtrl(*Toggle(kind)), plan->position); break;
+        case WidgetClass::blockButton: widget = Placed(CreatePaintedButtonCtrl(*Button(kind)), plan->position); break;
         case WidgetClass::dropDown:
         {
-            auto dropDown = CreateDropDownCtrl(*DropDown(entry->kind), Prompts());
+            auto dropDown = CreateDropDownCtrl(*DropDown(kind), Prompts());
             dropDown->setTopLeftPosition(plan->position);
             dropDown->SetParamName(entry->name);
             juce::StringArray labels, texts;
@@ -318,7 +318,7 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
         case WidgetClass::menuArrowLabel: widget = Placed(CreateMenuArrowLabel(nullptr), plan->position); break;
         case WidgetClass::paintedButton:
         {
-            auto button = CreatePaintedButton(*PaintedButton(entry->kind));
+            auto button = CreatePaintedButton(*PaintedButton(kind));
             if (button != nullptr)
                 button->setWantsKeyboardFocus(true);
             widget = Placed(std::move(button), plan->position);
@@ -334,14 +334,10 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             widget = Placed(std::move(slider), plan->position);
             break;
         }
-        case WidgetClass::meter:
-            widget = MakeMeter(*Meter(entry->kind), *entry, plan->position, m_services.settings);
-            break;
-        case WidgetClass::readoutCtrl: widget = MakeReadout(*Readout(entry->kind), entry->kind, plan->position); break;
+        case WidgetClass::meter: widget = MakeMeter(*Meter(kind), *entry, plan->position, m_services.settings); break;
+        case WidgetClass::readoutCtrl: widget = MakeReadout(*Readout(kind), kind, plan->position); break;
         case WidgetClass::cabNumReadout: widget = Placed(CreateCabNumReadout(cabNumber), plan->position); break;
-        case WidgetClass::editField:
-            widget = MakeEditField(*EditField(entry->kind), entry->kind, plan->position);
-            break;
+        case WidgetClass::editField: widget = MakeEditField(*EditField(kind), kind, plan->position); break;
         case WidgetClass::pivotCab: widget = Placed(CreatePivotCabControl(pivotCab), plan->position); break;
         case WidgetClass::attributedLabel:
         {
@@ -353,25 +349,24 @@ std::unique_ptr<LUMEffectParam> NexoControlManager::CreateParameterCtrl(juce::ui
             break;
         }
         case WidgetClass::namDropDown: widget = MakeNamDropDown(*entry, *plan); break;
-        case WidgetClass::namText: widget = Placed(CreateNamMetadataText(*NamText(entry->kind)), plan->position); break;
+        case WidgetClass::namText: widget = Placed(CreateNamMetadataText(*NamText(kind)), plan->position); break;
         case WidgetClass::cabNameLabel:
         {
-            auto label =
-                CreateCabNameLabel(*Label(entry->kind), dynamic_cast<device::KvDeviceManager*>(m_services.device),
-                                   m_services.settings, Prompts());
+            auto label = CreateCabNameLabel(*Label(kind), dynamic_cast<device::KvDeviceManager*>(m_services.device),
+                                            m_services.settings, Prompts());
             if (label != nullptr)
                 label->setName(entry->name);
             widget = Placed(std::move(label), plan->position);
             break;
         }
         case WidgetClass::none: return nullptr;
-        case WidgetClass::graph: widget = MakeGraph(*Graph(entry->kind), *entry, plan->position); break;
+        case WidgetClass::graph: widget = MakeGraph(*Graph(kind), *entry, plan->position); break;
     }
     if (widget == nullptr)
         return nullptr;
-    SetUpBinding(*widget, *entry, *plan, facts);
+    SetUpBinding(*widget, *entry, *plan, plan->facts);
     if (plan->widget == WidgetClass::editField)
-        ShowInitialNumber(*widget, entry->kind);
+        ShowInitialNumber(*widget, kind);
     return widget;
 }
 }

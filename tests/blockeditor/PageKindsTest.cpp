@@ -184,7 +184,9 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         ASSERT_EQ(page->name, c.pageName);
         const auto& entries = page->parameterControls;
         const auto& made = editor->GetParamControls();
-        ASSERT_EQ(static_cast<size_t>(made.size()), entries.size()) << "every entry of the page is made";
+        // The page's parameters are made first, then its Level/Mix column.
+        ASSERT_EQ(static_cast<size_t>(made.size()), entries.size() + page->mixerControls.size())
+            << "every entry of the page is made";
         for (size_t i = 0; i < entries.size(); ++i)
         {
             const auto& entry = *entries[i];

@@ -30,10 +30,11 @@ struct KnownFault
 const std::vector<KnownFault> kKnownFaults {};
 
 // The pages a layout file with planted faults breaks: the Studio Comp's Main page gets its Ratio knob moved onto
-// the Threshold knob, and its Settings page a Knee drop-down bound to a parameter without a value list.
+// the Threshold knob, and its Settings page a Knee drop-down bound to a parameter without a value list (one the
+// device does not describe, since a described parameter is shown as its definition says).
 juce::String PlantFaults(juce::String layoutText)
 {
-    const juce::String ratio = "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\"/>";
+    const juce::String ratio = "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" col=\"3\"/>";
     const juce::String knee = "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_KNEE\"/>";
     const int studio = layoutText.indexOf("<EffectVariant name=\"Studio Comp\"");
     const int ratioAt = layoutText.indexOf(studio, ratio);
@@ -41,10 +42,11 @@ juce::String PlantFaults(juce::String layoutText)
     if (studio < 0 || ratioAt < 0 || kneeAt < 0)
         return {};
     layoutText = layoutText.replaceSection(
-        kneeAt, knee.length(), "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_DRIVE\"/>");
+        kneeAt, knee.length(),
+        "<EditorControl name=\"Knee\" type=\"dropdown1\" parameterName=\"COMP_KNEE\" parameterOffset=\"500\"/>");
     return layoutText.replaceSection(
         ratioAt, ratio.length(),
-        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" offsetX=\"-60\"/>");
+        "<EditorControl name=\"Ratio\" type=\"knob\" parameterName=\"COMP_RATIO\" col=\"3\" offsetX=\"-60\"/>");
 }
 
 class BlockPages : public blockeditortest::EditorRig

@@ -229,7 +229,11 @@ TEST(ControlPlan, BindingPreferences)
         ControlPlanInputs in;
         in.effectId = kDelay;
         in.entry = entry.get();
-        in.valueKind = c.valueKind;
+        in.factsOf = [&c](juce::uint16, juce::uint16) {
+            ParamFacts facts;
+            facts.valueKind = c.valueKind;
+            return facts;
+        };
         in.mouseScrolling = c.scrolling;
         const auto plan = PlanParameterCtrl(in);
         ASSERT_TRUE(plan.has_value());
@@ -251,4 +255,60 @@ TEST(ControlPlan, BindingPreferences)
     EXPECT_FALSE(Plan(kDelay, *Entry(K::kSpacer, 3)).has_value());
     ControlPlanInputs none;
     EXPECT_FALSE(PlanParameterCtrl(none).has_value());
+}
+
+// The parameter's definition decides the widget where the layout's kind does not fit it; the plan asks for the
+// definition of the parameter the entry binds.
+TEST(ControlPlan, DefinitionDecidesTheKindWhereTheLayoutsDoesNotFit)
+{
+    struct Case
+    {
+        int layoutKind;
+        int valueKind;
+        int texts;
+        int want;
+        WidgetClass widget;
+    };
+    const Case cases[] = {
+        { K::kKnob, 2, 2, K::kToggle, WidgetClass::toggle },
+        { K::kKnob, 1, 4, K::kDropdown1, WidgetClass::dropDown },
+        { K::kKnob, 14, 0, K::kReadoutValueInt, WidgetClass::editField },
+        { K::kKnob, 0, 0, K::kKnob, WidgetClass::rotaryKnob },
+        { K::kDropdown1, 1, 4, K::kDropdown1, WidgetClass::dropDown },
+        { K::kDropdown1, 2, 2, K::kToggle, WidgetClass::toggle },
+    };
+    for (const auto& c : cases)
+    {
+        auto entry = Entry(c.layoutKind, 24);
+        std::vector<std::pair<juce::uint16, juce::uint16>> asked;
+        ControlPlanInputs in;
+        in.effectId = kDelay;
+        in.entry = entry.get();
+        in.factsOf = [&](juce::uint16 effect, juce::uint16 param) {
+            asked.emplace_back(effect, param);
+            ParamFacts facts;
+            facts.valueKind = c.valueKind;
+            facts.shape = ValueShapeOfKind(c.valueKind);
+            facts.valueTextCount = c.texts;
+            return facts;
+        };
+        const auto plan = PlanParameterCtrl(in);
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->kind, c.want) << c.layoutKind << " over value kind " << c.valueKind;
+        EXPECT_EQ(plan->widget, c.widget) << c.layoutKind << " over value kind " << c.valueKind;
+        EXPECT_EQ(asked, (std::vector<std::pair<juce::uint16, juce::uint16>> { { kDelay, 24 } }));
+    }
+    auto entry = Entry(K::kKnob, 24);
+    EXPECT_EQ(Plan(kDelay, *entry)->kind, K::kKnob) << "without a definition the layout's kind stands";
+}
+
+// One kind of knob grows from one origin: a block's output Level knob fills from the start of its track in every
+// block, whatever its range.
+TEST(ControlPlan, EveryBlockLevelKnobGrowsFromTheStart)
+{
+    const std::pair<int, int> levels[] = {
+        { 7, 4 }, { 8, 11 }, { 9, 20 }, { 12, 14 }, { 13, 18 }, { 14, 32 }, { 16, 11 }, { 23, 39 }, { 24, 4 },
+    };
+    for (const auto& [blockType, paramId] : levels)
+        EXPECT_EQ(KnobArcOrigin(blockType, paramId, 0), ArcOrigin::start) << blockType << "/" << paramId;
 }

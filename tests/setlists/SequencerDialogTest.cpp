@@ -5,6 +5,7 @@
 #include "footctrl/FcDialogRig.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/KvSliderComponent.h"
+#include "paramctrl/widgets/KvToggleCtrl.h"
 #include "setlists/tools/SequencerDialog.h"
 #include "setlists/tools/SequencerSteps.h"
 
@@ -124,7 +125,8 @@ TEST_F(SequencerRig, OpensWithThirtyTwoStepSlidersOnItsFixedPanel)
     }
     EXPECT_NE(Local(seq::kSetAllParam), nullptr);
     EXPECT_NE(dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(seq::kGridHighlightParam)), nullptr);
-    EXPECT_NE(dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(37)), nullptr) << "Run is a drop-down from 16.04";
+    EXPECT_NE(dynamic_cast<paramctrl::KvToggleCtrl*>(Local(37)), nullptr)
+        << "Run is a toggle: the device describes a switch";
 
     const juce::MouseEvent outside(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 0.0f, 0.0f,
                                    0.0f, 0.0f, 0.0f, dialog.get(), dialog.get(), juce::Time::getCurrentTime(),

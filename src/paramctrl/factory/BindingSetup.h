@@ -4,15 +4,6 @@
 
 namespace paramctrl
 {
-// What the parameter's definition says about the bound parameter; all 0 without a definition.
-struct ParamFacts
-{
-    int valueKind = 0;
-    float displayMin = 0.0f;
-    float displayMax = 0.0f;
-    bool modifierAssignable = false;
-};
-
 // Fills a new widget's binding from its layout entry and plan, in the factory's order: ids and value
 // kind, range, name, modifier, controlling parameter, Global Mix companion, the Kestrel entry's options,
 // locks, wheel preference, step mode and the component name.

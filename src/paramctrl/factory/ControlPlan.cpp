@@ -2,6 +2,7 @@
 
 #include "effects/EffectTypes.h"
 #include "effects/layouts/ControlKinds.h"
+#include "paramctrl/factory/ValueShapes.h"
 
 namespace paramctrl
 {
@@ -121,9 +122,7 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
     const auto& entry = *inputs.entry;
 
     ControlPlan plan;
-    plan.kind = entry.kind;
-    plan.widget = WidgetClassOfKind(entry.kind);
-    if (plan.widget == WidgetClass::none)
+    if (WidgetClassOfKind(entry.kind) == WidgetClass::none)
         return std::nullopt;
 
     plan.effectId = entry.hasEffectId ? entry.effectId : inputs.effectId;
@@ -132,6 +131,10 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
     plan.paramId = ParamIdOf(entry, plan.blockType, inputs.currentScene, refused);
     if (refused)
         return std::nullopt;
+    if (inputs.factsOf && plan.paramId != effects::kNoParameter)
+        plan.facts = inputs.factsOf(plan.effectId, plan.paramId);
+    plan.kind = KindForValue(entry.kind, plan.facts.shape, plan.facts.valueTextCount);
+    plan.widget = WidgetClassOfKind(plan.kind);
     plan.modifierParamId = entry.hasModifierParameter ? entry.modifierParameterId : plan.paramId;
 
     if (const auto globalMix = GlobalMixParamOf(plan.effectId, plan.blockType, plan.paramId))
@@ -142,7 +145,7 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
 
     plan.position = GridPosition(entry, inputs.page, inputs.onMixerGrid);
     if (plan.widget == WidgetClass::blockButton)
-        plan.position = ButtonPosition(entry.kind, entry, inputs.page, plan.position);
+        plan.position = ButtonPosition(plan.kind, entry, inputs.page, plan.position);
 
     const auto* kv = dynamic_cast<const effects::KvEditorControl*>(&entry);
     if (plan.widget == WidgetClass::rotaryKnob && kv != nullptr)
@@ -164,7 +167,7 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
             break;
         default: break;
     }
-    plan.stepMode = StepModeFor(entry.kind, inputs.valueKind);
+    plan.stepMode = StepModeFor(plan.kind, plan.facts.valueKind);
     return plan;
 }
 }

@@ -4,7 +4,9 @@
 #include "paramctrl/PageLayout.h"
 #include "paramctrl/factory/ControlWidgetKinds.h"
 #include "paramctrl/factory/KnobArcOrigins.h"
+#include "paramctrl/factory/ParamFacts.h"
 
+#include <functional>
 #include <optional>
 
 namespace paramctrl
@@ -17,14 +19,16 @@ struct ControlPlanInputs
     const paramctrl::PageLayout* page = nullptr;
     bool onMixerGrid = false;
     int currentScene = 0; // 0 to 7; 0 when the device model knows none
-    int valueKind = 0; // bits 4 to 7 of the parameter definition's type word; 0 without a definition
+    // What the device's definition says of a parameter (effect id, parameter id); unset: nothing is known.
+    std::function<ParamFacts(juce::uint16, juce::uint16)> factsOf;
     int mouseScrolling = 0; // setting "MOUSE_SCROLLING"
 };
 
 // Where and how a layout entry's widget is made and bound.
 struct ControlPlan
 {
-    int kind = 0;
+    int kind = 0; // the layout's kind, or the kind that fits the parameter's definition where the layout's does not
+    ParamFacts facts;
     WidgetClass widget = WidgetClass::none;
     int blockType = 0;
     juce::uint16 effectId = 0;
@@ -40,7 +44,7 @@ struct ControlPlan
     bool wheelChanged = false; // the preference changed one of the two flags above
 };
 
-// The plan of one layout entry; nothing for a null entry, a kind without a widget, or a Scene MIDI entry
+// The plan of one layout entry, its kind chosen to fit the parameter's definition; nothing for a null entry, a kind without a widget, or a Scene MIDI entry
 // whose command number (its "name") is not 1 to 8.
 std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs);
 
