@@ -134,6 +134,98 @@ bool NestingFits(const char* text, size_t size)
     return true;
 }
 
+// The characters an XML name may start with, and those it may go on with.
+bool IsNameStart(juce::uint32 c)
+{
+    return c == ':' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xD6)
+           || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+           || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
+           || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+           || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameBody(juce::uint32 c)
+{
+    return IsNameStart(c) || c == '-' || c == '.' || c == 0xB7 || (c >= '0' && c <= '9') || (c >= 0x300 && c <= 0x36F)
+           || (c >= 0x203F && c <= 0x2040);
+}
+
+// The code point of the (valid, shortest-form) UTF-8 sequence at i, and its length.
+juce::uint32 CodePointAt(const char* text, size_t size, size_t i, size_t& length)
+{
+    const auto* bytes = reinterpret_cast<const juce::uint8*>(text);
+    const juce::uint32 lead = bytes[i];
+    length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    if (length > size - i)
+        length = size - i;
+    juce::uint32 c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t k = 1; k < length; ++k)
+        c = (c << 6) | (bytes[i + k] & 0x3F);
+    return c;
+}
+
+// Whether c is taken into a name by the parser: the ASCII letters, digits and "_-:." and any other character,
+// which the name rules then judge.
+bool IsNameRunCharacter(juce::uint32 c)
+{
+    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
+           || c == '-' || c == ':' || c == '.';
+}
+
+// Every name of an element's start tag, its own and its attributes', is an XML name. JUCE's parser takes names by
+// a looser rule and then asserts on those that are not, building the element all the same.
+bool TagNamesAreValid(const char* text, size_t size, size_t from)
+{
+    char quote = 0;
+    for (size_t i = from; i < size;)
+    {
+        const char c = text[i];
+        if (quote != 0)
+        {
+            quote = c == quote ? 0 : quote;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+        if (c == '>')
+            return true;
+        size_t length = 1;
+        if (!IsNameRunCharacter(CodePointAt(text, size, i, length)))
+        {
+            i += length;
+            continue;
+        }
+        for (bool first = true; i < size; first = false)
+        {
+            const auto code = CodePointAt(text, size, i, length);
+            if (!IsNameRunCharacter(code))
+                break;
+            if (!(first ? IsNameStart(code) : IsNameBody(code)))
+                return false;
+            i += length;
+        }
+    }
+    return true;
+}
+
+bool NamesAreValid(const char* text, size_t size)
+{
+    for (size_t i = Find(text, size, 0, "<"); i < size; i = Find(text, size, i + 1, "<"))
+    {
+        if (StartsWith(text, size, i, "<!--"))
+            i = Find(text, size, i + 4, "-->");
+        else if (StartsWith(text, size, i, "<![CDATA["))
+            i = Find(text, size, i + 9, "]]>");
+        else if (StartsWith(text, size, i, "<?"))
+            i = Find(text, size, i + 2, "?>");
+        else if (!StartsWith(text, size, i, "<!") && !StartsWith(text, size, i, "</")
+                 && !TagNamesAreValid(text, size, i + 1))
+            return false;
+    }
+    return true;
+}
+
 // Shortest-form UTF-8 of code points up to U+10FFFF, without surrogates. JUCE's own check lets overlong
 // forms through, which its writer then turns into text it cannot read back.
 bool IsStrictUtf8(const char* text, size_t size)
@@ -230,7 +322,7 @@ bool IsSafeXmlText(const void* data, size_t size)
         return false;
     return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
            && !ContainsIgnoringCase(text, size, "<!ENTITY") && ReferencesAreWellFormed(text, size)
-           && NestingFits(text, size);
+           && NestingFits(text, size) && NamesAreValid(text, size);
 }
 
 std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)

@@ -62,6 +62,12 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "bare ampersand", "<a>fish & chips</a>", false },
         { "reference without digits", "<a>&#x;</a>", false },
         { "not XML", "plain text", false },
+        { "names with colons, dots, hyphens and digits after their first character", "<a:b c.d-e1=\"1\"/>", true },
+        { "quoted values and text are no names", "<a b=\"1 -2 .3\">-1 .2</a>", true },
+        { "element name starting with a digit", "<1a/>", false },
+        { "inner element name starting with a hyphen", "<a><-b/></a>", false },
+        { "attribute name starting with a dot", "<a .b=\"1\"/>", false },
+        { "attribute name holding a character no name may hold", "<a b\xC3\x97=\"1\"/>", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
