@@ -112,9 +112,16 @@ void IrCaptureDialog::Refresh(juce::uint32 nowMs)
     const int rate = m_links.settings != nullptr ? m_links.settings->m_globalRefreshRate : 1;
     m_session.Refresh(nowMs, static_cast<juce::uint32>(juce::jlimit(1, 3, rate)) * kRatePeriodMs, IsLumenCapture(),
                       [this](juce::uint32 now) { PollValues(now); });
-    // A capture the editor cannot read for want of the key: the player is told once per opening.
+    // A capture the editor cannot read for want of the key: the player is told once per opening, after the
+    // heartbeat that found it.
     if (m_session.TakeMissingKeyNotice() && !m_keyNoticeShown)
-        TellKeyMissing();
+    {
+        m_keyNoticeShown = true;
+        juce::MessageManager::callAsync([dialog = juce::Component::SafePointer<IrCaptureDialog>(this)] {
+            if (dialog != nullptr && dialog->isVisible())
+                dialog->TellKeyMissing();
+        });
+    }
     UpdateEnabling();
 }
 
