@@ -31,6 +31,8 @@ CommandLineOptions CommandLineOptions::Parse(const juce::StringArray& arguments)
             if (IsCount(arguments[i + 1]))
                 options.virtualKestrelCount = juce::jlimit(1, kMaxVirtualKestrels, arguments[++i].getIntValue());
         }
+        else if (argument == "--virtual-kestrel-factory")
+            options.virtualKestrelFactory = true;
         else if (argument.startsWith("--virtual-kestrel-firmware="))
         {
             const auto value = argument.fromFirstOccurrenceOf("=", false, false);

@@ -15,6 +15,9 @@ struct CommandLineOptions
     // minor 0 to 99); major 0 when not asked for: they report their own.
     int virtualKestrelFirmwareMajor = 0;
     int virtualKestrelFirmwareMinor = 0;
+    // "--virtual-kestrel-factory": the emulated Kestrels start with their factory contents, forgetting what they
+    // kept from earlier runs.
+    bool virtualKestrelFactory = false;
     // "--virtual-kestrel" alone offers one pair; N is limited to 1..kMaxVirtualKestrels. Other arguments
     // are ignored.
     static CommandLineOptions Parse(const juce::StringArray& arguments);

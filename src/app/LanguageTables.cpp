@@ -135,6 +135,10 @@ const IdTextEntry LanguageKeyTable[] = {
     { 124, "PROMPT_FC_SWITCHES_HELP" },
     { 125, "PROMPT_FC_SHOWAS_HELP" },
     { 126, "PROMPT_BYPASS_MODIFIER_WARNING" },
+    { 127, "PROMPT_EMULATED_MEMORY_UNREADABLE" },
+    { 128, "PROMPT_EMULATED_MEMORY_NOT_SAVED" },
+    { 129, "PROMPT_CAPTURE_KEY_MISSING" },
+    { 130, "TOOLTIP_CAPTURE_KEY_MISSING" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -299,6 +303,15 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 125, "These options can be turned on to cause more foot controllers to follow along as you change layouts or "
            "views in the editor." },
     { 126, "A modifier controls this block's bypass; changes made here may be overridden." },
+    { 127, "What the emulated Kestrel kept from your last session could not be read: {reason}.\nIt starts with its "
+           "factory presets. The unreadable file was kept as \"{file}\"." },
+    { 128, "What you stored on the emulated Kestrel could not be kept for your next session: {reason}.\nCheck that "
+           "the folder \"{file}\" exists and that you may write to it." },
+    { 129, "IR Capture cannot work in this editor: the Kestrel enciphers what it captures with a key that this "
+           "editor does not have, so Test and Capture are switched off.\n\nYou can still capture on the Kestrel "
+           "itself, and bring impulse responses from files in as cabs: choose \"Use Normal Format\" (the same as "
+           "Browser > IR Output Format > Normal) and import the files in the cab manager or the browser." },
+    { 130, "Switched off: this editor does not have the key the Kestrel enciphers its captures with." },
     { kIdTextEndMarker, nullptr },
 };
 }

@@ -89,6 +89,7 @@ void CorvaneApplication::initialise(const juce::String&)
             m_language->SetLanguage(static_cast<juce::uint32>(m_settings->m_language));
     }
 
+    const auto memoryNotice = LoadEmulatedMemory();
     SetUpBlockLibrary();
     if (m_singletons.m_layouts != nullptr)
         effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
@@ -96,6 +97,21 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_settings != nullptr)
         if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
             m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
+    // Told once the editor runs, not from inside its start-up.
+    if (memoryNotice.isNotEmpty())
+        juce::MessageManager::callAsync(
+            [this, memoryNotice, window = juce::Component::SafePointer<juce::Component>(m_mainWindow.get())] {
+                m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", memoryNotice, window.getComponent());
+            });
+}
+
+juce::String CorvaneApplication::LoadEmulatedMemory()
+{
+    if (m_emulatedKestrelsHeld == nullptr || m_settings == nullptr)
+        return {};
+    m_emulatedMemory = std::make_unique<corvane::EmulatedKestrelMemory>(
+        *m_emulatedKestrelsHeld, m_settings->SettingsFolder().getChildFile("Emulated Kestrel"));
+    return m_emulatedMemory->Load(m_commandLine.virtualKestrelFactory, m_language);
 }
 
 void CorvaneApplication::SetUpBlockLibrary()
@@ -201,6 +217,10 @@ void CorvaneApplication::systemRequestedQuit()
 {
     if (m_mainWindow != nullptr && !m_mainWindow->PrepareToQuit())
         return;
+    // Kept while the window can still tell the player that it could not be.
+    if (m_emulatedMemory != nullptr)
+        if (const auto notice = m_emulatedMemory->Save(m_language); notice.isNotEmpty())
+            m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
     quit();
     if (m_quitWake != nullptr)
         m_quitWake->Wake();

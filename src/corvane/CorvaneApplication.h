@@ -6,6 +6,7 @@
 #include "appui/JuceUiPrompts.h"
 #include "commands/KvMenuBarModel.h"
 #include "corvane/EditorBlockMenus.h"
+#include "corvane/EmulatedKestrelMemory.h"
 #include "corvane/KvSingletonContainer.h"
 #include "corvane/NexoApplication.h"
 #include "emulator/VirtualKestrelBackend.h"
@@ -50,6 +51,8 @@ protected:
 
 private:
     void SetUpBlockLibrary();
+    // Gives the emulated Kestrels what they kept from the last run; returns what the player must be told.
+    juce::String LoadEmulatedMemory();
     void CreateMainWindow();
     void ShowMenuBar();
     PickerWindow* CreatePicker();
@@ -67,6 +70,8 @@ private:
     // Made before anything connects to the display, so that they power up meanwhile; the container takes them.
     std::unique_ptr<emulator::VirtualKestrelBackend> m_emulatedKestrels;
     emulator::VirtualKestrelBackend* m_emulatedKestrelsHeld = m_emulatedKestrels.get();
+    // What the emulated Kestrels keep between runs, in the settings folder; made once the settings are loaded.
+    std::unique_ptr<corvane::EmulatedKestrelMemory> m_emulatedMemory;
     // Outlives every component that draws with it.
     skin::LumLookAndFeel m_lookAndFeel;
     // Declared before the container so that they outlive it.

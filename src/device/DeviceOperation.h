@@ -148,7 +148,9 @@ enum StepKind : juce::uint32
     STEP_EFFECT_XML_EXPORT = 71,
     STEP_QUERY_EDITOR_REFRESH = 72,
     STEP_CLEAR_EDITOR_REFRESH = 73,
-    kStepKindCount = 74
+    // Waits until the polling worker has read the device's current state afresh and the model holds it.
+    STEP_FRESH_STATE = 74,
+    kStepKindCount = 75
 };
 
 // The request name of a step kind, as the failure alert shows it.

@@ -293,6 +293,9 @@ private:
     void SendOperationRequest(const juce::MidiMessage& request, juce::uint32 timeoutMs = 3000, int expectedReplies = 1);
     PresetStateMachine* StartIdleOperation(int number) { return m_runner.StartIdle(number); }
     void ChooseModelAndQueryVersion(PresetStateMachine& op);
+    // The fresh-state step: asks the polling worker for the device's current state and holds the operation
+    // until the model has taken it, so that the operation's end is announced over what the device now holds.
+    void AwaitFreshState(PresetStateMachine& op);
     void CheckDeviceNotInUse();
     // The steps that fill or hand over a clipboard; false for any other step.
     bool RunClipboardStep(PresetStateMachine& op, juce::uint32 step);

@@ -57,6 +57,27 @@ constexpr comm::CommandIdByModel kValueWithName = comm::SameId(static_cast<uint1
 constexpr juce::uint32 kDeviceNameOfGlobal = 1334;
 }
 
+void NexoDeviceManager::AwaitFreshState(PresetStateMachine& op)
+{
+    auto* source = m_workers.PolledState();
+    if (source == nullptr || !IsDeviceOnline())
+    {
+        op.m_busy = false;
+        return;
+    }
+    if (!op.m_busy)
+    {
+        source->AskFreshState();
+        op.m_busy = true;
+        return;
+    }
+    if (!source->TryIsFreshStatePublished())
+        return;
+    m_transfer.PresetChanged();
+    TakePolledState();
+    op.m_busy = false;
+}
+
 void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step)
 {
     const bool idle = !m_runner.HasPendingRequest();
@@ -115,6 +136,7 @@ void NexoDeviceManager::ExecuteOperationStep(PresetStateMachine& op, juce::uint3
             }
             return;
         }
+        case STEP_FRESH_STATE: AwaitFreshState(op); return;
         case STEP_EFFECTS_POOL:
             m_effectIds.Clear();
             InitCapabilities();

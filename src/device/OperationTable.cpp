@@ -77,7 +77,7 @@ const OperationRow kOperations[kOperationCount] = {
     { "Clear Preset",
       app::kStatusClearPresetBegin,
       app::kStatusClearPresetEnd,
-      { STEP_BEGIN, STEP_PATCH_CLEAR, STEP_COMPLETE } },
+      { STEP_BEGIN, STEP_PATCH_CLEAR, STEP_FRESH_STATE, STEP_COMPLETE } },
     { "Set Preset Name",
       app::kStatusSetPresetNameBegin,
       app::kStatusSetPresetNameEnd,

@@ -86,6 +86,7 @@ const RequestName kRequestNames[kStepKindCount] = {
     { STEP_EFFECT_XML_EXPORT, "effect_xml_exporter" },
     { STEP_QUERY_EDITOR_REFRESH, "query_editor_refresh" },
     { STEP_CLEAR_EDITOR_REFRESH, "clear_editor_refresh" },
+    { STEP_FRESH_STATE, "query_current_state" },
 };
 }
 

@@ -3,7 +3,9 @@
 
 namespace ircapture
 {
-// What the player reads when a capture cannot be read for want of the device's cipher key: what happened and
-// how to add the key to the settings file (named by its path when known, else by its name and folder).
-juce::String MissingCipherKeyAdvice(const juce::File& settingsFile);
+// What the player reads when the capture window opens in an editor without the key the device enciphers its
+// captures with: what cannot work, why, and what the player can do instead.
+juce::String MissingCaptureKeyNotice();
+// Why Test and Capture are switched off then, for their tooltips.
+juce::String MissingCaptureKeyReason();
 }

@@ -7,6 +7,7 @@
 #include "blockeditor/cabs/CabSlots.h"
 #include "ircapture/CipherKeyAdvice.h"
 #include "ircapture/IrCaptureTrace.h"
+#include "ir/IrResampler.h"
 #include "panels/paramrequests/ParamChangeRequests.h"
 #include "picker/PickerWindow.h"
 
@@ -55,6 +56,7 @@ void IrCaptureDialog::Open(PickerWindow* picker)
         m_session.GetCodec().model = device->GetModelId();
     m_session.Open();
     m_keyNoticeShown = false;
+    m_keyMissing = m_links.device != nullptr && !device::CaptureKeyOf(m_links.device);
     ListenToDevice(true);
     // The five capture parameters of the "IRCapture" layout's page for the device's firmware.
     m_controls.Build({ m_links.layouts, m_links.controls, m_links.device }, kestrel::kBlockTypeIrCapture,
@@ -67,6 +69,18 @@ void IrCaptureDialog::Open(PickerWindow* picker)
     const auto& controls = m_controls.Get();
     SetCurrentControl(controls.empty() ? nullptr : dynamic_cast<juce::Component*>(controls.front().get()));
     UpdateEnabling();
+    if (m_keyMissing)
+        TellKeyMissing();
+}
+
+void IrCaptureDialog::TellKeyMissing()
+{
+    m_keyNoticeShown = true;
+    jassert(m_links.prompts != nullptr);
+    if (m_links.prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "IR Capture", MissingCaptureKeyNotice(),
+                                     "Use Normal Format", "Close", this)
+        && m_links.settings != nullptr)
+        m_links.settings->m_irOutputFormat = ir::CAB_TYPE_STANDARD;
 }
 
 bool IrCaptureDialog::CloseDialog()
@@ -98,15 +112,15 @@ void IrCaptureDialog::Refresh(juce::uint32 nowMs)
     const int rate = m_links.settings != nullptr ? m_links.settings->m_globalRefreshRate : 1;
     m_session.Refresh(nowMs, static_cast<juce::uint32>(juce::jlimit(1, 3, rate)) * kRatePeriodMs, IsLumenCapture(),
                       [this](juce::uint32 now) { PollValues(now); });
-    // Without the cipher key the capture cannot be read: the player is told once per opening.
+    // A capture the editor cannot read for want of the key: the player is told once per opening, after the
+    // heartbeat that found it.
     if (m_session.TakeMissingKeyNotice() && !m_keyNoticeShown)
     {
         m_keyNoticeShown = true;
-        jassert(m_links.prompts != nullptr);
-        auto& prompts = *m_links.prompts;
-        auto* file = m_links.settings != nullptr ? m_links.settings->GetPropertiesFile() : nullptr;
-        prompts.ShowMessage(app::UiPrompts::Icon::Warning, "IR Capture",
-                            MissingCipherKeyAdvice(file != nullptr ? file->GetFile() : juce::File()), this);
+        juce::MessageManager::callAsync([dialog = juce::Component::SafePointer<IrCaptureDialog>(this)] {
+            if (dialog != nullptr && dialog->isVisible())
+                dialog->TellKeyMissing();
+        });
     }
     UpdateEnabling();
 }
@@ -117,7 +131,10 @@ void IrCaptureDialog::UpdateEnabling()
     const bool captured = !m_session.GetSamples().empty();
     for (auto* button : { m_test.get(), m_capture.get() })
         if (button != nullptr)
-            button->setEnabled(idle);
+        {
+            button->setEnabled(idle && !m_keyMissing);
+            button->setTooltip(m_keyMissing ? MissingCaptureKeyReason() : juce::String());
+        }
     if (m_save != nullptr)
         m_save->setEnabled(idle && captured);
     if (m_export != nullptr)

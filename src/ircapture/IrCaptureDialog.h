@@ -112,6 +112,8 @@ private:
     void ShowValue(const comm::ParamValueEntry& entry);
     void ShowCurve(int curve, const std::array<float, ircapturejobs::kCurveValueCount>& values);
     void UpdateEnabling();
+    // Tells the player once per opening what cannot work without the capture key and offers the Normal cab format.
+    void TellKeyMissing();
     void HandlePickerResult();
     void ListenToDevice(bool listen);
     void OnDeviceChange();
@@ -127,6 +129,8 @@ private:
     juce::Array<PICKER_BANK> m_pickerBanks;
     juce::Component* m_current = nullptr;
     bool m_keyNoticeShown = false;
+    // The device model's editor has no capture key: Test and Capture cannot work and stay switched off.
+    bool m_keyMissing = false;
     bool m_listeningToDevice = false;
     bool m_slotListShown = false; // the shared picker shows the slot list, not a control's popup
     std::map<juce::uint16, int> m_values; // the last integer value of each capture parameter

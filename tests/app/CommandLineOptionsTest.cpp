@@ -45,6 +45,19 @@ TEST(CommandLineOptions, VirtualKestrelFirmware)
     }
 }
 
+TEST(CommandLineOptions, VirtualKestrelFactory)
+{
+    const std::pair<juce::StringArray, bool> cases[] = {
+        { { "--virtual-kestrel" }, false },
+        { { "--virtual-kestrel", "--virtual-kestrel-factory" }, true },
+        { { "--virtual-kestrel-factory", "--virtual-kestrel", "2" }, true },
+        { { "--virtual-kestrel-factory=1" }, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::CommandLineOptions::Parse(c.first).virtualKestrelFactory, c.second)
+            << c.first.joinIntoString(" ");
+}
+
 TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)
 {
     int requests = 0;

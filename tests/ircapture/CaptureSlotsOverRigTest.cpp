@@ -3,6 +3,7 @@
 #include "device/DeviceTestFixture.h"
 #include "emulator/DeviceState.h"
 #include "ircapture/IrCaptureDialog.h"
+#include "ircapture/CipherKeyAdvice.h"
 #include "ir/CaptureCipher.h"
 #include "ircapture/IrCaptureSlotList.h"
 #include "paramctrl/records/CabPickerBadges.h"
@@ -214,20 +215,23 @@ TEST_F(CaptureSlotsOverRig, ASavedCaptureIsListedByNameInTheBlockEditorsCabPicke
     EXPECT_EQ(item->numberText.trim(), "U1.0003");
 }
 
-// The emulated Kestrel enciphers its capture with a key the editor was not given: the wizard keeps no samples and
-// tells the player once where the key goes, while the device in the same process holds its own key.
-TEST_F(CaptureSlotsOverRig, ACaptureTheEditorHasNoKeyForTellsThePlayerWhereTheKeyGoes)
+// The emulated Kestrel enciphers its capture with a key the editor was not given: the wizard says what cannot work
+// once, as it opens, and a capture the device makes all the same (started from the device's side, not by the
+// greyed buttons) leaves no samples and no second notice, while the device in the same process holds its own key.
+TEST_F(CaptureSlotsOverRig, ACaptureTheEditorHasNoKeyForIsToldOnceAndLeavesNoSamples)
 {
     Device().Emulator().SetCaptureKey(ir::CipherKey { 0x0BADCAFEu, 0x12345678u, 0x9ABCDEF0u, 0x0F1E2D3Cu });
     ASSERT_FALSE(manager->GetCaptureKey().has_value());
     app::ScriptedUiPrompts wizardPrompts;
     Wizard wizard(*this, wizardPrompts);
+    ASSERT_EQ(wizardPrompts.shown.size(), 1u) << "nothing said as the window opened";
+    EXPECT_EQ(wizardPrompts.shown[0].title, "IR Capture");
+    EXPECT_EQ(wizardPrompts.shown[0].message, ircapture::MissingCaptureKeyNotice());
     auto& session = wizard.dialog.GetSession();
     ASSERT_TRUE(wizard.StartCapture());
-    ASSERT_TRUE(wizard.BeatUntil([&] { return !wizardPrompts.shown.empty(); }));
+    // The capture runs its course on the device and its results come back enciphered (the heartbeats' limit).
+    wizard.BeatUntil([] { return false; });
     EXPECT_TRUE(session.GetSamples().empty());
-    ASSERT_EQ(wizardPrompts.shown.size(), 1u);
-    EXPECT_EQ(wizardPrompts.shown[0].title, "IR Capture");
-    EXPECT_TRUE(wizardPrompts.shown[0].message.contains(ir::kCipherKeySetting)) << wizardPrompts.shown[0].message;
+    EXPECT_EQ(wizardPrompts.shown.size(), 1u) << "told again within one opening";
     ASSERT_TRUE(wizard.dialog.CloseDialog());
 }

@@ -1,18 +1,16 @@
 #include "ircapture/CipherKeyAdvice.h"
 #include <gtest/gtest.h>
 
-// The notice says what happened and what to do: which file to open, which line to fill and what to put there.
-TEST(CipherKeyAdvice, NamesTheFileTheLineAndTheNextStep)
+// The notice says what cannot work and why in the player's words, and what the player can do instead; it sends
+// nobody to edit a settings file for a key no player can get.
+TEST(CipherKeyAdvice, SaysWhatCannotWorkWhyAndWhatToDoInstead)
 {
-    const juce::File settings("/home/player/.config/Quillon/Corvane/Corvane.settings");
-    const auto advice = ircapture::MissingCipherKeyAdvice(settings);
-    EXPECT_TRUE(advice.contains("cannot read the Kestrel's capture results")) << advice;
-    EXPECT_TRUE(advice.contains(settings.getFullPathName())) << advice;
-    EXPECT_TRUE(advice.contains("<VALUE name=\"IR_CIPHER_KEY\" val=\"\"/>")) << advice;
-    EXPECT_TRUE(advice.contains("32 hex digits")) << advice;
-    EXPECT_TRUE(advice.contains("start Corvane again")) << advice;
-
-    const auto withoutPath = ircapture::MissingCipherKeyAdvice({});
-    EXPECT_TRUE(withoutPath.contains("Corvane.settings")) << withoutPath;
-    EXPECT_TRUE(withoutPath.contains("Preferences")) << withoutPath;
+    const auto notice = ircapture::MissingCaptureKeyNotice();
+    EXPECT_TRUE(notice.contains("IR Capture cannot work in this editor")) << notice;
+    EXPECT_TRUE(notice.contains("Test and Capture are switched off")) << notice;
+    EXPECT_TRUE(notice.contains("Normal")) << notice;
+    EXPECT_TRUE(notice.contains("Use Normal Format")) << notice;
+    EXPECT_FALSE(notice.contains("hex")) << notice;
+    EXPECT_FALSE(notice.contains("settings file")) << notice;
+    EXPECT_TRUE(ircapture::MissingCaptureKeyReason().contains("Switched off")) << ircapture::MissingCaptureKeyReason();
 }

@@ -24,7 +24,8 @@ void DeviceManagerThread::PollDeviceState()
         m_published.ReadPauses(pass.statePaused, pass.blockPaused);
         const auto now = NowMs();
         bool publish = first;
-        if (m_pollSchedule.IsStatePollDue(pass, now))
+        const bool freshAsked = m_published.TakeFreshStateAsk() && !pass.statePaused;
+        if (freshAsked || m_pollSchedule.IsStatePollDue(pass, now))
         {
             QueryCurrentState(true);
             m_pollSchedule.StatePolled(now);

@@ -1,4 +1,5 @@
 #include "device/worker/PublishedPollState.h"
+#include <utility>
 
 namespace device
 {
@@ -39,6 +40,26 @@ void PublishedPollState::SetPollingPaused(bool statePaused, bool blockPaused)
     m_blockPaused = blockPaused;
 }
 
+void PublishedPollState::AskFreshState()
+{
+    const juce::ScopedLock lock(m_lock);
+    m_freshAsked = true;
+    m_freshPublished = false;
+}
+
+bool PublishedPollState::TryIsFreshStatePublished()
+{
+    const juce::ScopedTryLock lock(m_lock);
+    return lock.isLocked() && (m_freshPublished || m_statePaused);
+}
+
+bool PublishedPollState::TakeFreshStateAsk()
+{
+    const juce::ScopedLock lock(m_lock);
+    m_freshPolling = m_freshPolling || m_freshAsked;
+    return std::exchange(m_freshAsked, false);
+}
+
 void PublishedPollState::ReadPauses(bool& statePaused, bool& blockPaused) const
 {
     const juce::ScopedLock lock(m_lock);
@@ -52,6 +73,9 @@ bool PublishedPollState::PublishState(const RawPresetState& state, bool valid)
     const bool changed = !SameStateIgnoringCounter(state, m_state);
     m_state = state;
     m_valid = valid;
+    if (m_freshPolling && !m_freshAsked)
+        m_freshPublished = true;
+    m_freshPolling = false;
     return changed;
 }
 
