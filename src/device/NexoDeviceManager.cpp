@@ -153,6 +153,8 @@ void NexoDeviceManager::Pump()
     m_heartbeatBusy = true;
     FollowSettings();
     TakePolledState();
+    // A request answered since the last heartbeat is taken before the operation that waits for it looks.
+    ProcessCompletedRequest();
     const bool statusChanged = m_runner.IsStatusChanged();
     const bool paused = m_links.engine != nullptr && m_links.engine->IsCommPaused();
     if (IsDeviceOnline())

@@ -264,7 +264,19 @@ void OperationRunner::RunOldest(bool paused, bool statusChanged)
     auto* op = m_activeOperations.getFirst();
     const bool leftStart = op->m_stepIndex >= op->m_stepIds.size() || op->CurrentStepId() != STEP_BEGIN;
     if (paused ? leftStart : !statusChanged)
-        RunStep(op);
+    {
+        // A step that has moved on runs the next one at once: an operation waits a heartbeat only for what the
+        // device has still to answer (or a step's own wait), not one heartbeat a step. A changed status word
+        // stops the run, so that the heartbeat announces it first.
+        for (int steps = 0; steps < kStepsPerHeartbeat; ++steps)
+        {
+            const int stepBefore = op->m_stepIndex;
+            RunStep(op);
+            if (paused || !op->m_active || op->m_busy || op->m_stepIndex == stepBefore || m_pending != nullptr
+                || IsStatusChanged())
+                break;
+        }
+    }
     if (!op->m_active)
         EndOperation(*op, 0);
 }

@@ -53,6 +53,8 @@ class OperationRunner
 {
 public:
     static constexpr int kMaxAttempts = 3;
+    // At most this many steps of one operation run in one heartbeat.
+    static constexpr int kStepsPerHeartbeat = 16;
     static constexpr int kWorkerStopWaitMs = 3000;
 
     OperationRunner(OperationHost& host, comm::MidiProcessing* engine, comm::CommSettings* settings,
