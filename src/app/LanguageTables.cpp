@@ -135,6 +135,9 @@ const IdTextEntry LanguageKeyTable[] = {
     { 124, "PROMPT_FC_SWITCHES_HELP" },
     { 125, "PROMPT_FC_SHOWAS_HELP" },
     { 126, "PROMPT_BYPASS_MODIFIER_WARNING" },
+    { 127, "PROMPT_MANAGER_SAVE_STORED" },
+    { 128, "PROMPT_MANAGER_SAVE_DEVICE_LOST" },
+    { 129, "PROMPT_MANAGER_CLOSED_DEVICE_LOST" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -299,6 +302,11 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 125, "These options can be turned on to cause more foot controllers to follow along as you change layouts or "
            "views in the editor." },
     { 126, "A modifier controls this block's bypass; changes made here may be overridden." },
+    { 127, "%1 of %2 %3 were stored (%4)." },
+    { 128, "The Kestrel was disconnected during the save, so Manage closed.\n\n%1\nNot stored yet: %2. They are "
+           "kept as unsaved changes: once the Kestrel is back, open Manage again and press SAVE to store them." },
+    { 129, "The Kestrel was disconnected, so Manage closed.\n\nYour unsaved changes (%1) are kept: once the Kestrel "
+           "is back, open Manage again to see and save them." },
     { kIdTextEndMarker, nullptr },
 };
 }

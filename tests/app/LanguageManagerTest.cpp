@@ -40,7 +40,7 @@ TEST_F(LanguageManagerTest, BuiltInTextsWithoutFile)
         { 8, "OK" },
         { 4, "Confirm Save To" },
         { 105, "Please close Manage Presets/Cabs/NAM before exiting the application." },
-        { 127, "unchanged" },
+        { static_cast<juce::uint32>(app::kLanguageStringCount), "unchanged" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Translated(manager, c.first, "unchanged"), c.second) << c.first;

@@ -139,8 +139,9 @@ TEST_F(ManagerImportOverRig, APresetTheDeviceRefusesStaysPendingAndThePlayerIsTo
 
     const auto shownBefore = rig->prompts.shown.size();
     SaveAll();
-    const juce::String expected = "1 preset was not saved: the Kestrel did not accept it. It stays marked as "
-                                  "changed; press SAVE to try again.";
+    const juce::String expected = "1 of 2 presets were stored (" + state.entries[5].numberText.trim()
+                                  + "). 1 preset was not saved: the Kestrel did not accept it. It stays marked as "
+                                    "changed; press SAVE to try again.";
     int told = 0;
     for (size_t i = shownBefore; i < rig->prompts.shown.size(); ++i)
         told += rig->prompts.shown[i].message == expected ? 1 : 0;
