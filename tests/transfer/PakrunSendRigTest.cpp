@@ -417,3 +417,70 @@ TEST_F(SendRig, EscapeDuringASendAsksFirst)
     EXPECT_FALSE(window.isVisible());
     window.clearContentComponent();
 }
+
+// A restore of bank A cut short by the device: the notice says how many of the 128 presets were written, as the
+// device holds them, that the bank is now mixed, and how to begin again; beginning again writes all 128.
+TEST_F(SendRig, ARestoreCutShortSaysHowFarItGotAndBeginningAgainWritesTheWholeBank)
+{
+    auto& unit = backend->Device(1);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange; // before the send begins
+        std::function<void()> midway; // once some presets are written; empty for none
+        std::function<void()> mend;
+    };
+    const Case cases[] = {
+        { "refused acknowledgements",
+          [&] { unit.Faults().uploadMessagesBeforeRefusal = 200; },
+          {},
+          [&] { unit.Faults().Clear(); } },
+        { "port vanishing", [] {}, [&] { unit.SetVanished(true); }, [&] { unit.SetVanished(false); } },
+    };
+    const auto uploaded = [this] {
+        size_t count = 0;
+        Device().WithState([&](emulator::DeviceState& state) { count = UploadedPresets(state).size(); });
+        return count;
+    };
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(128);
+    file.replaceWithData(block.getData(), block.getSize());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        unit.Faults().Clear();
+        Device().WithState([](emulator::DeviceState& state) {
+            for (auto& preset : state.presets)
+                preset.uploadedDump.reset();
+        });
+        c.arrange();
+        bankItem = 1;
+        notices.clear();
+        dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+        ASSERT_FALSE(dialog->GetSendData().isEmpty());
+        dialog->StartTransfer();
+        if (c.midway)
+        {
+            ASSERT_TRUE(TickUntil([&] { return uploaded() >= 8; }));
+            c.midway();
+        }
+        ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+        const auto written = uploaded();
+        ASSERT_GT(written, 0u);
+        ASSERT_LT(written, 128u);
+        EXPECT_TRUE(notices[0].contains(juce::String((int) written) + " of 128 presets were written")) << notices[0];
+        EXPECT_TRUE(notices[0].contains("now holds")) << "says the bank is mixed: " << notices[0];
+        EXPECT_TRUE(notices[0].contains("press Begin")) << "offers to begin again: " << notices[0];
+
+        c.mend();
+        ASSERT_TRUE(TickUntil([&] { return engine->IsOutputOpen() && !dialog->IsBusy(); }));
+        notices.clear();
+        if (dialog->GetSendData().isEmpty())
+            dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+        dialog->StartTransfer();
+        ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+        EXPECT_TRUE(notices[0].contains("TRANSFER COMPLETE")) << notices[0];
+        EXPECT_EQ(uploaded(), 128u);
+    }
+    unit.Faults().Clear();
+}
