@@ -2,6 +2,7 @@
 #include "app/PlainFile.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/SysExFileCheck.h"
 #include "nam/NamSysEx.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSendRun.h"
@@ -111,6 +112,16 @@ void PakrunSendRun::SetSendData(const juce::MemoryBlock& block, const juce::Stri
         m_state.sendKind = kind == pkDevice::FT_REFUSED || kind == pkDevice::FT_OTHER_MODEL ? kind : pkDevice::FT_NONE;
         ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
                          m_state.sendKind == pkDevice::FT_NONE ? juce::String(kNotValidText) : text, "OK", &m_window);
+        return;
+    }
+    // Every message is checked before the file is offered for sending.
+    const auto damaged = comm::FindDamagedMessage(static_cast<const juce::uint8*>(block.getData()), block.getSize());
+    if (damaged.Found())
+    {
+        ClearSendData();
+        m_state.sendKind = pkDevice::FT_REFUSED;
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+                         comm::DamagedFileText(damaged), "OK", &m_window);
         return;
     }
     m_state.sendData = block;

@@ -1,3 +1,4 @@
+#include "transfer/SendProgress.h"
 #include "SendBlocks.h"
 #include "TransferWindowRig.h"
 #include "app/UiPrompts.h"
@@ -231,12 +232,25 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
     const juce::uint8 notSysEx[] = { 1, 2, 3, 4, 5, 6, 7 };
     const auto bank = sendblocks::Presets(128);
     const juce::MemoryBlock cutBank(bank.getData(), bank.getSize() / 2 + 7);
+    // A body bit of the bank's fourth message changed: that message no longer passes its check.
+    auto damagedBank = bank;
+    {
+        auto* bytes = static_cast<juce::uint8*>(damagedBank.getData());
+        size_t start = 0;
+        for (int seen = 0; start < damagedBank.getSize(); ++start)
+            if (bytes[start] == 0xF0 && seen++ == 3)
+                break;
+        bytes[start + 7] ^= 0x01;
+    }
+    const auto damagedText =
+        "The file is damaged: its message 4 of " + juce::String(transfer::ItemEnds(bank).back()) + " (in preset ";
     const Case cases[] = {
         { "not SysEx", juce::MemoryBlock(notSysEx, sizeof(notSysEx)),
           "The selected file is not valid for the connected device." },
         { "editor-only", sendblocks::Messages(0x46, 1),
           "The selected file is not supported by Pakrun. Please use Corvane to transfer this file." },
         { "bank cut short", cutBank, "The selected file is incomplete and can not be sent." },
+        { "a message damaged", damagedBank, damagedText.toRawUTF8() },
     };
     for (const auto& c : cases)
     {
