@@ -138,6 +138,7 @@ const IdTextEntry LanguageKeyTable[] = {
     { 127, "PROMPT_MANAGER_SAVE_STORED" },
     { 128, "PROMPT_MANAGER_SAVE_DEVICE_LOST" },
     { 129, "PROMPT_MANAGER_CLOSED_DEVICE_LOST" },
+    { 130, "PROMPT_MANAGER_QUIT_KEPT_CHANGES" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -307,6 +308,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
            "kept as unsaved changes: once the Kestrel is back, open Manage again and press SAVE to store them." },
     { 129, "The Kestrel was disconnected, so Manage closed.\n\nYour unsaved changes (%1) are kept: once the Kestrel "
            "is back, open Manage again to see and save them." },
+    { 130, "Manage kept %1 unsaved change%2 when the Kestrel was disconnected. Quitting now drops %3.\n\nDo you "
+           "want to quit?" },
     { kIdTextEndMarker, nullptr },
 };
 }

@@ -629,6 +629,14 @@ bool TulvarManageDialog::Close()
     return true;
 }
 
+int TulvarManageDialog::CountKeptChanges() const
+{
+    int count = 0;
+    for (const auto& state : m_session.tabStates)
+        count += state.locations.CountKeptChanges();
+    return count;
+}
+
 // The device model reads again the lists this window wrote to, so that the rest of the program shows what the
 // device now holds.
 void TulvarManageDialog::RefreshWrittenLists()

@@ -71,6 +71,18 @@ void MemoryLocationList::RefillKeepingPending(juce::uint32 kind, int count)
             m_entries[i]->Empty();
 }
 
+int MemoryLocationList::CountKeptChanges() const
+{
+    int count = 0;
+    for (const auto* entries : { &m_entries, &m_setAside })
+        for (const auto* entry : *entries)
+        {
+            const juce::ScopedLock hold(m_lock);
+            count += entry->flags != 0 ? 1 : 0;
+        }
+    return count;
+}
+
 void MemoryLocationList::ClearLocation(int index)
 {
     if (auto* entry = m_entries[index])

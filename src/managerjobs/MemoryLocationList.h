@@ -59,6 +59,8 @@ public:
     // Appends, in increasing order, the index of every slot with pending changes; out is not emptied first.
     void GetPendingIndices(juce::Array<int>& out) const;
     bool HasPending() const;
+    // How many slots with pending changes the list holds, shown or set aside.
+    int CountKeptChanges() const;
     // The slot's flags read under the lock; 0 outside the list.
     juce::uint32 ReadFlags(int index) const;
     // Clears the slot's flags under the lock: its job has written it.

@@ -80,6 +80,7 @@ TEST(MemoryLocationList, RefillKeepsPendingSlotsOfTheSameListOnly)
 
     list.RefillKeepingPending(managerjobs::KIND_PRESETS, 0);
     EXPECT_FALSE(list.HasPending()) << "a list read short shows no changes";
+    EXPECT_EQ(list.CountKeptChanges(), 1) << "and still keeps them";
     list.RefillKeepingPending(managerjobs::KIND_PRESETS, 4);
     EXPECT_EQ(list.Get(2)->name, "Pasted") << "the whole list again shows them";
     EXPECT_EQ(list.ReadFlags(2), (juce::uint32) managerjobs::LOCATION_CHANGED);
