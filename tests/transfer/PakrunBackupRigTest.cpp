@@ -445,4 +445,10 @@ TEST_F(BackupRig, ABackupMeetingAFaultEndsInTimeAndKeepsWhatCame)
     juce::MemoryBlock whole;
     ASSERT_TRUE(Files(dir)[0].loadFileAsData(whole));
     EXPECT_EQ(CountOf(whole, 0x77), 128);
+
+    // Killed in the middle of a backup, the tool finds its temporary file at its next start and removes it.
+    dialog.reset();
+    ASSERT_TRUE(dir.getChildFile(".pakrun-backup.part").replaceWithText("left by a kill"));
+    Open(false, dir);
+    EXPECT_FALSE(dir.getChildFile(".pakrun-backup.part").exists());
 }
