@@ -139,6 +139,10 @@ const IdTextEntry LanguageKeyTable[] = {
     { 128, "PROMPT_EMULATED_MEMORY_NOT_SAVED" },
     { 129, "PROMPT_CAPTURE_KEY_MISSING" },
     { 130, "TOOLTIP_CAPTURE_KEY_MISSING" },
+    { 131, "PROMPT_MANAGER_SAVE_STORED" },
+    { 132, "PROMPT_MANAGER_SAVE_DEVICE_LOST" },
+    { 133, "PROMPT_MANAGER_CLOSED_DEVICE_LOST" },
+    { 134, "PROMPT_MANAGER_QUIT_KEPT_CHANGES" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -312,6 +316,13 @@ const IdTextEntry LanguageDefaultTextTable[] = {
            "itself, and bring impulse responses from files in as cabs: choose \"Use Normal Format\" (the same as "
            "Browser > IR Output Format > Normal) and import the files in the cab manager or the browser." },
     { 130, "Switched off: this editor does not have the key the Kestrel enciphers its captures with." },
+    { 131, "%1 of %2 %3 were stored (%4)." },
+    { 132, "The Kestrel was disconnected during the save, so Manage closed.\n\n%1\nNot stored yet: %2. They are "
+           "kept as unsaved changes: once the Kestrel is back, open Manage again and press SAVE to store them." },
+    { 133, "The Kestrel was disconnected, so Manage closed.\n\nYour unsaved changes (%1) are kept: once the Kestrel "
+           "is back, open Manage again to see and save them." },
+    { 134, "Manage kept %1 unsaved change%2 when the Kestrel was disconnected. Quitting now drops %3.\n\nDo you "
+           "want to quit?" },
     { kIdTextEndMarker, nullptr },
 };
 }

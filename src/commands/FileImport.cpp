@@ -1,3 +1,4 @@
+#include "comm/wire/SysExFileCheck.h"
 #include "commands/FileImport.h"
 #include "app/GlobalConfiguration.h"
 #include "app/GuardedXml.h"
@@ -143,6 +144,10 @@ bool FileImport::OpenFile(const juce::File& file, bool rememberFolder)
 
     if (!IsCompatibleModel(connected, model))
         return RefuseFile(wrongModel());
+    // Every message of the presets is checked before any goes to the device.
+    const auto damaged = comm::FindDamagedMessage(static_cast<const uint8_t*>(blob.getData()), blob.getSize());
+    if (damaged.Found())
+        return RefuseFile(comm::DamagedFileText(damaged));
     ClearBankPresets();
     m_bankPresetsModel = model;
     for (auto& chunk : SplitPresetChunks(blob, model))

@@ -1,6 +1,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
+#include "comm/wire/SysExFileCheck.h"
 #include "comm/wire/SysExFileClassifier.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/presets/PresetTranslatorNexo.h"
@@ -199,6 +200,15 @@ bool ManagerFileImport::CheckFileForTab(const juce::String& path, const juce::Me
 {
     const auto model = m_session.ModelId(16);
     const auto check = manager::CheckFileForTab(m_session.currentTab, path, data, several, model);
+    if (check.accepted && path.endsWithIgnoreCase(".syx"))
+    {
+        // Every message is checked before the file takes a slot that a SAVE would send.
+        const auto damaged = comm::FindDamagedMessage(static_cast<const uint8_t*>(data.getData()), data.getSize());
+        if (!damaged.Found())
+            return true;
+        m_session.Warn(Quoted(path, ": ") + comm::DamagedFileText(damaged));
+        return false;
+    }
     if (check.accepted)
         return true;
     switch (check.fixed)

@@ -83,6 +83,8 @@ managerjobs::TulvarManageThread& ManagerJobRunner::Begin()
 {
     m_worker = m_hooks.makeWorker();
     m_worker->ClearJobs();
+    m_queued.clearQuick();
+    m_deviceLost = false;
     return *m_worker;
 }
 
@@ -115,6 +117,7 @@ void ManagerJobRunner::AddSaveJobs(managerjobs::TulvarManageThread& worker)
         auto data = cleared ? state.emptyImage : location->data;
         if (cabTab && renamed && data.getSize() >= ir::kCabHeaderBytes)
             ir::SetCabIrName(static_cast<uint8_t*>(data.getData()), location->name);
+        m_queued.add(index);
         worker.AddJob(static_cast<juce::uint32>(index),
                       static_cast<juce::uint32>(state.entries[(size_t) index].location), data, !cabTab && renamed,
                       location->name);
@@ -151,11 +154,37 @@ void ManagerJobRunner::timerCallback()
     if (operation == managerjobs::MANAGE_EXPORT_PRESET_BLOCKS)
         SaveCreatedBlocks();
     // A save the player stopped leaves its unwritten slots pending without a word: the player chose it.
-    const int notSaved =
-        IsSaveOperation(operation) && !m_worker->threadShouldExit() ? m_worker->CountUnfinishedJobs() : 0;
+    const auto* engine = m_session.links.engine;
+    m_deviceLost = m_deviceLost || (engine != nullptr && !engine->IsConnected());
+    const bool stoppedByPlayer = m_worker->threadShouldExit() && !m_deviceLost;
+    const auto outcome = IsSaveOperation(operation) ? TakeSaveOutcome() : SaveOutcome {};
     EndWorker();
-    if (notSaved > 0)
-        m_session.Warn(NotSavedText(m_session.currentTab, notSaved));
+    if (!stoppedByPlayer && !outcome.notStored.isEmpty())
+        ReportShortSave(outcome);
+}
+
+SaveOutcome ManagerJobRunner::TakeSaveOutcome()
+{
+    SaveOutcome outcome;
+    const auto& entries = m_session.Current().entries;
+    for (const int index : m_queued)
+    {
+        const auto number =
+            index < static_cast<int>(entries.size()) ? entries[(size_t) index].numberText.trim() : juce::String(index);
+        (m_worker->IsListIndexDone(static_cast<juce::uint32>(index)) ? outcome.stored : outcome.notStored).add(number);
+    }
+    m_queued.clearQuick();
+    return outcome;
+}
+
+void ManagerJobRunner::ReportShortSave(const SaveOutcome& outcome)
+{
+    const int tab = m_session.currentTab;
+    const auto stored = StoredText(m_session.Translated(131), tab, outcome);
+    if (m_deviceLost)
+        m_session.Warn(DeviceLostText(m_session.Translated(132), stored, outcome));
+    else
+        m_session.Warn(stored + " " + NotSavedText(tab, outcome.notStored.size()));
 }
 
 // A renamed slot keeps its colour: the colour is filed under the saved name, where the lists look it up.
@@ -257,5 +286,12 @@ bool ManagerJobRunner::AskToStopWorker()
     }
     m_worker->signalThreadShouldExit();
     return true;
+}
+
+void ManagerJobRunner::StopForLostDevice()
+{
+    m_deviceLost = true;
+    m_worker->SetPaused(false);
+    m_worker->signalThreadShouldExit();
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/graph/LUMProgressBar.h"
 #include "manager/ManagerCells.h"
+#include "manager/SaveOutcome.h"
 #include "managerjobs/TulvarManageThread.h"
 #include <functional>
 #include <memory>
@@ -44,6 +45,17 @@ public:
     // CLOSE while a worker runs: it is paused for the stop question; stopping lets it end at its next wait. False
     // when the user lets it go on.
     bool AskToStopWorker();
+    // The port went away while a worker runs: it ends at its next wait, asking nothing. A save then tells the
+    // player what it stored, and the slots it did not store stay pending.
+    void StopForLostDevice();
+    // The last worker ended because the port went away, and the player was told so.
+    bool EndedByLostDevice() const { return m_deviceLost && m_worker == nullptr; }
+    // The window shows again: a later loss of the port is told afresh.
+    void ForgetLostDevice()
+    {
+        if (m_worker == nullptr)
+            m_deviceLost = false;
+    }
     // The window goes: the timer stops and the worker ends, the device let go when the window showed.
     void Shutdown(bool windowShown);
 
@@ -54,12 +66,20 @@ private:
     void RecordRenamedColour(const managerjobs::MemoryLocationList& locations, int index);
     void SaveCreatedBlocks();
     void DropUnfinishedJobs();
+    // Which of the slots the save queued the device stored.
+    SaveOutcome TakeSaveOutcome();
+    // After a save that did not store every slot: how far it got, in the player's words.
+    void ReportShortSave(const SaveOutcome& outcome);
     void EndWorker();
 
     ManagerSession& m_session;
     ManagerCells& m_cells;
     Hooks m_hooks;
     std::unique_ptr<managerjobs::TulvarManageThread> m_worker;
+    // The slots the running save queued, in list order.
+    juce::Array<int> m_queued;
+    // The worker was stopped, or found itself cut off, because the port went away.
+    bool m_deviceLost = false;
     LUMProgressBar m_progress;
 };
 }

@@ -57,15 +57,18 @@ void ManagerSession::Present(app::UiPrompts::Icon icon, const juce::String& boxT
     auto* prompts = links.prompts;
     if (prompts == nullptr)
         return;
+    // A message about a window that has closed meanwhile is shown over no window.
     if (!deferMessages)
     {
-        prompts->ShowMessage(icon, boxTitle, text, &window, app::UiPrompts::Primary::First);
+        prompts->ShowMessage(icon, boxTitle, text, window.isVisible() ? &window : nullptr,
+                             app::UiPrompts::Primary::First);
         return;
     }
     juce::Component::SafePointer<juce::Component> owner(&window);
     juce::MessageManager::callAsync([prompts, owner, icon, boxTitle, text] {
         if (owner != nullptr)
-            prompts->ShowMessage(icon, boxTitle, text, owner.getComponent(), app::UiPrompts::Primary::First);
+            prompts->ShowMessage(icon, boxTitle, text, owner->isVisible() ? owner.getComponent() : nullptr,
+                                 app::UiPrompts::Primary::First);
     });
 }
 

@@ -73,9 +73,12 @@ void ManagerTabFiller::FillTab(int tab)
         default: FillNamTab(state); break;
     }
     MakeItems(state, tab);
-    state.locations.Resize(static_cast<juce::uint32>(tab), static_cast<int>(state.entries.size()));
+    // A list of the same length keeps its slots' changes not yet saved: a window closed by the port going away
+    // shows them again.
+    state.locations.RefillKeepingPending(static_cast<juce::uint32>(tab), static_cast<int>(state.entries.size()));
     for (int i = 0; i < static_cast<int>(state.entries.size()); ++i)
-        state.ListLocation(i);
+        if (state.locations.ReadFlags(i) == 0)
+            state.ListLocation(i);
 }
 
 void ManagerTabFiller::FillPresetTab(ManageDialogState& state)

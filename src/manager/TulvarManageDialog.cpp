@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "manager/SaveOutcome.h"
 #include "manager/ChangeGlyphs.h"
 #include "app/AppCommandIds.h"
 #include "filebrowser/BrowserChooserDlg.h"
@@ -586,9 +587,26 @@ bool TulvarManageDialog::Close()
     const bool connected = links.engine == nullptr || links.engine->IsConnected();
     if (connected && m_jobs.IsBusy() && !m_jobs.AskToStopWorker())
         return false;
-    if (connected && !m_jobs.IsBusy() && links.language != nullptr && m_session.Current().locations.HasPending()
-        && links.prompts != nullptr && !m_session.Ask(m_session.Translated(56)))
-        return false;
+    // With the port gone there is no device to ask about or to write to: a save stops and says how far it got,
+    // and changes not stored stay pending for the window's next showing.
+    if (!connected && m_jobs.IsBusy())
+        m_jobs.StopForLostDevice();
+    auto& locations = m_session.Current().locations;
+    const bool pending = locations.HasPending();
+    if (connected && !m_jobs.IsBusy() && links.language != nullptr && pending && links.prompts != nullptr)
+    {
+        if (!m_session.Ask(m_session.Translated(56)))
+            return false;
+        locations.Resize(locations.GetKind(), 0);
+    }
+    if (!connected && !m_jobs.IsBusy() && pending && !m_jobs.EndedByLostDevice())
+    {
+        juce::Array<int> indices;
+        locations.GetPendingIndices(indices);
+        // The port is found gone on the heartbeat: the message waits for the next turn of the message loop.
+        const juce::ScopedValueSetter<bool> fromHeartbeat(m_session.deferMessages, true);
+        m_session.Warn(KeptOnCloseText(m_session.Translated(133), m_session.currentTab, indices.size()));
+    }
     m_searchBar.ClearSearch();
     setWantsKeyboardFocus(false);
     setVisible(false);
@@ -609,6 +627,14 @@ bool TulvarManageDialog::Close()
     if (m_session.listener != nullptr)
         m_session.listener->OnManageDialogClosed();
     return true;
+}
+
+int TulvarManageDialog::CountKeptChanges() const
+{
+    int count = 0;
+    for (const auto& state : m_session.tabStates)
+        count += state.locations.CountKeptChanges();
+    return count;
 }
 
 // The device model reads again the lists this window wrote to, so that the rest of the program shows what the

@@ -71,6 +71,8 @@ public:
     // CLOSE: false when the user kept the window open. While a save runs it is paused for the stop question;
     // stopping lets the worker end at its next wait.
     bool Close();
+    // How many slots of all tabs hold changes not saved, kept by a window the port going away closed.
+    int CountKeptChanges() const;
     // The refresh button: the shown tab's list is read from the device again.
     void RefreshLists();
     // The heartbeat's work while the window shows: the status line under the lists describes the single selected

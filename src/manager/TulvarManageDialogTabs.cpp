@@ -20,6 +20,7 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     m_session.listener = listener;
     m_searchBar.ShowPlaceholderFor(m_session.currentTab);
     m_cells.ForgetStates();
+    m_jobs.ForgetLostDevice();
     m_tabFiller.MakeEmptyImages();
     m_tabFiller.FillTab(m_session.currentTab);
     m_titleLabel.setText(m_session.title, juce::dontSendNotification);
@@ -39,6 +40,11 @@ void TulvarManageDialog::ShowTab(commands::ManagerListener* listener, int tab)
     if (m_list != nullptr)
     {
         m_list->SetItems(items);
+        // Changes not saved when the window last closed show again as they were.
+        juce::Array<int> pending;
+        state.locations.GetPendingIndices(pending);
+        for (const int index : pending)
+            m_cells.ShowLocation(index);
         if (m_fcBanks != nullptr)
             m_fcBanks->setToggleState(false, juce::dontSendNotification);
         m_bankView.UpdateItemMarks(false);
@@ -136,6 +142,12 @@ void TulvarManageDialog::SwitchTab(int tab)
     {
         UpdateTabButtons();
         return;
+    }
+    // The player agreed to drop the changes: they do not come back with the tab.
+    if (tab != m_session.currentTab && m_session.links.prompts != nullptr)
+    {
+        auto& locations = m_session.Current().locations;
+        locations.Resize(locations.GetKind(), 0);
     }
     ShowTab(m_session.listener, tab);
 }

@@ -31,6 +31,12 @@ void MemoryLocation::Empty()
 
 void MemoryLocationList::Resize(juce::uint32 kind, int count)
 {
+    m_setAside.clear();
+    Fill(kind, count);
+}
+
+void MemoryLocationList::Fill(juce::uint32 kind, int count)
+{
     m_kind = kind;
     if (count == m_entries.size())
     {
@@ -41,6 +47,40 @@ void MemoryLocationList::Resize(juce::uint32 kind, int count)
     m_entries.clear();
     for (int i = 0; i < count; ++i)
         m_entries.add(new MemoryLocation());
+}
+
+void MemoryLocationList::RefillKeepingPending(juce::uint32 kind, int count)
+{
+    if (kind != m_kind)
+        return Resize(kind, count);
+    // A list read short (the device has not listed its slots again yet) holds the changes aside until it is whole.
+    if (count != m_entries.size() && HasPending())
+    {
+        m_setAside.clear();
+        m_setAside.swapWith(m_entries);
+    }
+    else if (count != m_entries.size() && count == m_setAside.size())
+    {
+        m_entries.swapWith(m_setAside);
+        m_setAside.clear();
+    }
+    if (count != m_entries.size())
+        return Fill(kind, count);
+    for (int i = 0; i < count; ++i)
+        if (ReadFlags(i) == 0)
+            m_entries[i]->Empty();
+}
+
+int MemoryLocationList::CountKeptChanges() const
+{
+    int count = 0;
+    for (const auto* entries : { &m_entries, &m_setAside })
+        for (const auto* entry : *entries)
+        {
+            const juce::ScopedLock hold(m_lock);
+            count += entry->flags != 0 ? 1 : 0;
+        }
+    return count;
 }
 
 void MemoryLocationList::ClearLocation(int index)

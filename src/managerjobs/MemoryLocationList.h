@@ -51,11 +51,16 @@ public:
 
     // Holds exactly count slots of the kind, every one empty; the records are kept when the count is unchanged.
     void Resize(juce::uint32 kind, int count);
+    // As Resize, except that a list of that kind and count keeps the slots with pending changes as they are; a
+    // list of that kind refilled to another count keeps them aside until it is refilled to their count.
+    void RefillKeepingPending(juce::uint32 kind, int count);
     // Empties the slot and marks it cleared; an index outside the list does nothing.
     void ClearLocation(int index);
     // Appends, in increasing order, the index of every slot with pending changes; out is not emptied first.
     void GetPendingIndices(juce::Array<int>& out) const;
     bool HasPending() const;
+    // How many slots with pending changes the list holds, shown or set aside.
+    int CountKeptChanges() const;
     // The slot's flags read under the lock; 0 outside the list.
     juce::uint32 ReadFlags(int index) const;
     // Clears the slot's flags under the lock: its job has written it.
@@ -69,8 +74,13 @@ public:
     int ResolveCabResolution(int index);
 
 private:
+    // Resize without touching what is set aside.
+    void Fill(juce::uint32 kind, int count);
+
     juce::uint32 m_kind = KIND_PRESETS;
     juce::OwnedArray<MemoryLocation> m_entries;
+    // The slots of a list with pending changes while the list is refilled to another count.
+    juce::OwnedArray<MemoryLocation> m_setAside;
     juce::CriticalSection m_lock;
 };
 

@@ -2,6 +2,13 @@
 
 namespace transfer
 {
+namespace
+{
+// The temporary file's name: hidden, and "(2)" and on when one is there already.
+const char* const kTemporaryStem = ".pakrun-backup";
+const char* const kTemporaryExtension = ".part";
+}
+
 BackupFileStream::~BackupFileStream()
 {
     Discard();
@@ -18,7 +25,7 @@ void BackupFileStream::CatchUp(const juce::File& folder, const juce::MemoryOutpu
         m_failed = !folder.isDirectory();
         if (m_failed)
             return;
-        m_temporary = folder.getNonexistentChildFile(".pakrun-backup", ".part", false);
+        m_temporary = folder.getNonexistentChildFile(kTemporaryStem, kTemporaryExtension, false);
         m_stream = std::make_unique<juce::FileOutputStream>(m_temporary);
         m_written = 0;
         m_syncAsked = 0;
@@ -66,5 +73,14 @@ void BackupFileStream::Discard()
     m_temporary = juce::File();
     m_written = 0;
     m_failed = false;
+}
+
+void BackupFileStream::RemoveLeftovers(const juce::File& folder)
+{
+    if (!folder.isDirectory())
+        return;
+    const auto pattern = juce::String(kTemporaryStem) + "*" + kTemporaryExtension;
+    for (const auto& file : folder.findChildFiles(juce::File::findFiles, false, pattern))
+        file.deleteFile();
 }
 }

@@ -26,6 +26,9 @@ public:
     bool Commit(const juce::File& target, const juce::MemoryOutputStream& data);
     // Closes and deletes the temporary file.
     void Discard();
+    // Deletes the temporary files in folder that a run killed before its end left behind. A run still writing one
+    // loses nothing: its Commit fails and its caller writes the bytes another way.
+    static void RemoveLeftovers(const juce::File& folder);
 
 private:
     // Each sync commits the file's size to the journal and flushes the disk's cache, so it is asked once a

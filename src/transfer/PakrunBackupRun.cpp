@@ -14,6 +14,7 @@ namespace transfer
 namespace
 {
 const char* const kPartialNote = "\nPartial backup file written to disk.";
+const char* const kBeginAgainNote = "\nConnect the device again, then press Begin to back it up again.";
 }
 
 PakrunBackupRun::PakrunBackupRun(const PakrunLinks& links, const PakrunState& state, const PakrunSettings& settings,
@@ -46,6 +47,8 @@ void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
     m_state.device->PrepareBackup(selection, juce::Time::getCurrentTime());
     m_backupData.reset();
     m_backupFile.Discard();
+    BackupFileStream::RemoveLeftovers(m_settings.ReadReceiveFolder());
+    m_requestSentMs = -1;
     m_retryPending = false;
     m_retryCount = 0;
     m_cancelRequested = false;
@@ -100,6 +103,7 @@ void PakrunBackupRun::SendBackupRequest()
         m_backupRequest->SetExpectedReplies(m_backupExpectedReplies);
         m_backupRequest->SetFinishedHook(m_backupWakeup->PostHook());
         engine->SubmitTransaction(m_backupRequest);
+        m_requestSentMs = m_links.clock->NowMs();
         return;
     }
     m_backupRequest.reset();
@@ -117,6 +121,7 @@ void PakrunBackupRun::SendBackupRequest()
     m_backupMessage = m_backupRequest->request;
     m_backupExpectedReplies = m_backupRequest->GetExpectedReplies();
     m_backupRequest->SetFinishedHook(m_backupWakeup->PostHook());
+    m_requestSentMs = m_links.clock->NowMs();
     if (IsRealSysEx(m_backupMessage))
         engine->SubmitTransaction(m_backupRequest);
     else
@@ -212,6 +217,25 @@ void PakrunBackupRun::PollBackup()
         message += kPartialNote;
     }
     EndBackup(message);
+}
+
+void PakrunBackupRun::FollowPorts(bool ready)
+{
+    if (ready || !m_backupBusy)
+        return;
+    // The request under way was sent to a port that may have been gone already: its time-out counts from then.
+    if (m_requestSentMs < 0 || m_links.clock->NowMs() - m_requestSentMs < ComponentComm::kRequestTimeoutMs)
+        return;
+    CancelBackupRequest();
+    m_retryPending = false;
+    juce::String message = "The device was disconnected during the backup, at " + m_requestText + ".";
+    if (m_backupData.getDataSize() > 0)
+    {
+        if (!WriteBackupFile(true))
+            return;
+        message += kPartialNote;
+    }
+    EndBackup(message + kBeginAgainNote);
 }
 
 bool PakrunBackupRun::WriteBackupFile(bool partial)

@@ -43,6 +43,12 @@ public:
     void PollBackup();
     // Starts the fast poll while a request is outstanding.
     void StartBackupPoll();
+    // The fast poll's step: PollBackup while the ports are ready and a request is outstanding.
+    void RunBackupPoll();
+    // Each tick of the window in receive mode: a backup whose ports are gone ends once its request under way has
+    // had its time-out, telling how far it got, with what came so far in a partial file. Ports back sooner let
+    // it go on.
+    void FollowPorts(bool ready);
     // Ends the poll and the request under way for good; nothing is called back afterwards.
     void Close();
 
@@ -62,9 +68,6 @@ private:
         PakrunBackupRun& m_owner;
     };
 
-    // The poll step while a backup request is outstanding: from the poll timer, and at once when the engine ends
-    // the request.
-    void RunBackupPoll();
     bool BackupPollWanted() const;
     void SendBackupRequest();
     // Writes the collected replies; false (bytes kept) when the file could not be written.
@@ -95,6 +98,8 @@ private:
     double m_backupProgress = -1.0;
     bool m_cancelRequested = false;
     bool m_backupBusy = false;
+    // When the request under way was sent; -1 before the first.
+    juce::int64 m_requestSentMs = -1;
     BackupPollTimer m_backupPollTimer { *this };
     // The engine's thread ends a backup request through this, so its reply is taken without waiting for the poll.
     std::shared_ptr<MessageThreadWakeup> m_backupWakeup;

@@ -1,6 +1,7 @@
 #include "transfer/PakrunDialog.h"
 #include "app/Clock.h"
 #include "comm/engine/MidiProcessing.h"
+#include "transfer/BackupFileStream.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/pkBackupPanel.h"
 #include "transfer/pkDevice.h"
@@ -16,6 +17,8 @@ PakrunDialog::PakrunDialog(const PakrunLinks& links)
     if (m_links.clock == nullptr)
         m_links.clock = &app::Clock::System();
     m_settings->DefaultMissingFolders(juce::File::getSpecialLocation(juce::File::userHomeDirectory));
+    // A run killed in the middle of a backup left its temporary file in the receive folder.
+    BackupFileStream::RemoveLeftovers(m_settings->ReadReceiveFolder());
     setName("Pakrun");
     setComponentID("transfer.tool");
     setOpaque(true);

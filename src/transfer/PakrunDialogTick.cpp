@@ -24,6 +24,8 @@ void PakrunDialog::Tick()
             m_send.FollowSend();
         m_firmware.FollowFirmwareCheck();
         m_firmware.RefreshMultiFirmwarePanel();
+        if (!m_state.sendMode)
+            m_backup.FollowPorts(m_state.portsReady);
         if (m_state.portsReady && !m_state.sendMode)
         {
             m_backup.PollBackup();

@@ -2,9 +2,11 @@
 #include "app/PlainFile.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "comm/wire/SysExFileCheck.h"
 #include "nam/NamSysEx.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSendRun.h"
+#include "transfer/SendProgress.h"
 #include "transfer/PakrunSettings.h"
 #include "transfer/PakrunState.h"
 #include "transfer/pkDevice.h"
@@ -18,6 +20,21 @@ namespace transfer
 {
 namespace
 {
+// What a bank send's items are called; empty for a send that is not a bank.
+juce::String BankItemWords(int kind)
+{
+    switch (kind)
+    {
+        case pkDevice::FT_PRESET_BANK:
+        case pkDevice::FT_ALL_PRESET_BANKS:
+        case pkDevice::FT_FACTORY_PRESET_BANKS: return "presets";
+        case pkDevice::FT_CAB_BANK:
+        case pkDevice::FT_ALL_CAB_BANKS: return "cabs";
+        case pkDevice::FT_NAM_BANK: return "NAM models";
+        default: return {};
+    }
+}
+
 const char* const kNotValidText = "The selected file is not valid for the connected device.";
 const char* const kTooLargeText = "The selected file is too large to be sent to the device.";
 const char* const kNotNamText = "The selected file is not a NAM A2 model.";
@@ -97,6 +114,16 @@ void PakrunSendRun::SetSendData(const juce::MemoryBlock& block, const juce::Stri
                          m_state.sendKind == pkDevice::FT_NONE ? juce::String(kNotValidText) : text, "OK", &m_window);
         return;
     }
+    // Every message is checked before the file is offered for sending.
+    const auto damaged = comm::FindDamagedMessage(static_cast<const juce::uint8*>(block.getData()), block.getSize());
+    if (damaged.Found())
+    {
+        ClearSendData();
+        m_state.sendKind = pkDevice::FT_REFUSED;
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+                         comm::DamagedFileText(damaged), "OK", &m_window);
+        return;
+    }
     m_state.sendData = block;
     m_state.sendIsFirmware = firmware;
     m_state.sendKind = kind;
@@ -154,6 +181,9 @@ bool PakrunSendRun::StartSend()
     const auto interval =
         delay != nullptr && delay->isVisible() ? static_cast<juce::uint32>(juce::jmax(0.0, delay->getValue())) : 1u;
     m_state.sendKind = m_state.device->GetSendKind();
+    m_itemEnds = ItemEnds(plan.data);
+    m_bankWords = BankItemWords(m_state.sendKind);
+    m_leadInSent = IsRealSysEx(plan.leadIn);
     sender.QueueBytes(plan.data.getData(), plan.data.getSize(), model);
     sender.StartSending(interval);
     m_trace.Announce("sending " + m_state.sendName);
@@ -187,16 +217,21 @@ void PakrunSendRun::FollowSend()
                     m_state.device != nullptr
                         ? m_state.device->GetErrorStatusText(static_cast<int>(sender.GetRefusalCode()))
                         : ErrorStatusText(static_cast<int>(sender.GetRefusalCode())));
+                text << CutShortPart(sender.GetSentCount());
                 show = true;
                 break;
             case comm::SysExMultiMsgTimer::OutputClosed:
                 // The sender stopped because the output port went away: say so rather than nothing.
-                text = kOutputClosedNotice;
+                text = kOutputClosedNotice + CutShortPart(sender.GetSentCount());
                 show = true;
                 break;
             case comm::SysExMultiMsgTimer::TransactionFailed:
+            {
+                // Stopping the sender forgets how far it got.
+                const auto cutShort = CutShortPart(sender.GetSentCount());
                 sender.Stop();
-                m_notify(kNoResponseNotice);
+                m_notify(kNoResponseNotice + cutShort);
+            }
                 queued = true;
                 break;
             default: break;
@@ -228,6 +263,16 @@ void PakrunSendRun::FollowSend()
                 m_notify(text);
         }
     }
+}
+
+// The message that failed was not taken, nor is the lead-in counted with the data's messages.
+juce::String PakrunSendRun::CutShortPart(juce::uint32 sentMessages) const
+{
+    const int total = static_cast<int>(m_itemEnds.size());
+    if (m_bankWords.isEmpty() || total < 2)
+        return {};
+    const auto taken = sentMessages - juce::jmin(sentMessages, (m_leadInSent ? 1u : 0u) + 1u);
+    return "\n\n" + CutShortText(CountWrittenItems(m_itemEnds, taken), total, m_bankWords);
 }
 
 void PakrunSendRun::TakeEffects(const SendEffects& effects)

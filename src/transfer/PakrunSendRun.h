@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
+#include <vector>
 
 namespace transfer
 {
@@ -44,6 +45,8 @@ private:
     void ClearSendData();
     void TakeEffects(const SendEffects& effects);
     juce::uint32 NowMs() const;
+    // After the notice of a send of a bank that stopped part way: how far it got and how to begin again.
+    juce::String CutShortPart(juce::uint32 sentMessages) const;
 
     PakrunDialog& m_window;
     const PakrunLinks& m_links;
@@ -54,5 +57,10 @@ private:
     bool m_presetsChanged = false, m_cabsChanged = false, m_namModelsChanged = false, m_firmwareSent = false;
     // The device was asked into its transfer mode before the send; it is asked out once the send ends.
     bool m_preSendRequestSent = false;
+    // The send under way: where its items end, and whether a lead-in message went before its data.
+    std::vector<juce::uint32> m_itemEnds;
+    bool m_leadInSent = false;
+    // What the items of a bank send are called; empty for another send.
+    juce::String m_bankWords;
 };
 }

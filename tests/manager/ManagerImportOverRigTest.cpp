@@ -139,8 +139,9 @@ TEST_F(ManagerImportOverRig, APresetTheDeviceRefusesStaysPendingAndThePlayerIsTo
 
     const auto shownBefore = rig->prompts.shown.size();
     SaveAll();
-    const juce::String expected = "1 preset was not saved: the Kestrel did not accept it. It stays marked as "
-                                  "changed; press SAVE to try again.";
+    const juce::String expected = "1 of 2 presets were stored (" + state.entries[5].numberText.trim()
+                                  + "). 1 preset was not saved: the Kestrel did not accept it. It stays marked as "
+                                    "changed; press SAVE to try again.";
     int told = 0;
     for (size_t i = shownBefore; i < rig->prompts.shown.size(); ++i)
         told += rig->prompts.shown[i].message == expected ? 1 : 0;
@@ -378,4 +379,28 @@ TEST_F(ManagerImportOverRig, ABrowserRowDraggedWithTheMouseLandsOnADeviceCell)
     EXPECT_EQ(browser->list->drag.dropTargetIndex, -1);
     EXPECT_EQ(browser->ShownEntries().size(), 1u);
     EXPECT_TRUE(manager->Cells().ShowsUnchanged(3));
+}
+
+// A preset file with a message that is not whole is refused as it is dropped, naming the file and the message:
+// it is never placed, so no SAVE sends it.
+TEST_F(ManagerImportOverRig, ADroppedFileWithADamagedMessageIsRefusedAndNamed)
+{
+    using namespace managerimport;
+    Connect();
+    ShowFilled(0);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(folder.getChildFile("presets/clean16.syx").loadFileAsData(bytes));
+    auto* raw = static_cast<juce::uint8*>(bytes.getData());
+    size_t second = 1;
+    while (second < bytes.getSize() && raw[second] != 0xF0)
+        ++second;
+    ASSERT_LT(second + 8, bytes.getSize());
+    raw[second + 7] ^= 0x01;
+    ASSERT_TRUE(folder.getChildFile("presets/framedamaged16.syx").replaceWithData(bytes.getData(), bytes.getSize()));
+
+    Drop(5, { "presets/framedamaged16.syx" });
+    EXPECT_TRUE(LastMessage().startsWith("\"framedamaged16.syx\": The file is damaged: its message 2 of "))
+        << LastMessage();
+    EXPECT_FALSE(manager->Cells().ShowsPending(5));
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
 }

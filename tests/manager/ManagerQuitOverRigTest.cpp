@@ -77,3 +77,28 @@ TEST_F(ManagerOverRig, QuitWithTheManagerNeverOpenedAsksNothing)
     EXPECT_NE(visits.GetVisit(mainwindow::requests::VisitSlot::Manager), nullptr) << "registered when built";
     EXPECT_EQ(&window->GetContent()->BuiltManager(), &built) << "built once";
 }
+
+// Changes the manager kept when the port went away (its window closed with the port) are not dropped by a quit
+// without a word: the player is asked, Cancel keeps the editor running with them, OK quits.
+TEST_F(ManagerOverRig, QuitAsksAboutChangesKeptWhenThePortWentAway)
+{
+    using namespace managerquit;
+    Connect();
+    ShowFilled(0);
+    RenamePending(*manager, 7, "Kept Seven");
+    rig->backend->Device(1).SetVanished(true);
+    ASSERT_TRUE(
+        mwtest::EmulatedRig::RunUntil([this] { return !manager->isVisible(); }, [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(DeliverPosted());
+
+    rig->prompts.shown.clear();
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(window->PrepareToQuit());
+    ASSERT_EQ(rig->prompts.shown.size(), 1u);
+    EXPECT_EQ(rig->prompts.shown[0].message, "Manage kept 1 unsaved change when the Kestrel was disconnected. "
+                                             "Quitting now drops it.\n\nDo you want to quit?");
+    EXPECT_TRUE(manager->GetTabState(0).locations.HasPending());
+
+    rig->prompts.okCancelAnswers.push_back(true);
+    EXPECT_TRUE(window->PrepareToQuit());
+}

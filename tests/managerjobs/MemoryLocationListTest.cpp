@@ -61,6 +61,42 @@ TEST(MemoryLocationList, ResizeEmptiesEverySlotWhetherTheCountChangesOrNot)
     }
 }
 
+// A list filled again from the device for the same tab keeps what the player changed and has not saved; filled
+// for another kind or length, it keeps nothing.
+TEST(MemoryLocationList, RefillKeepsPendingSlotsOfTheSameListOnly)
+{
+    MemoryLocationList list;
+    list.Resize(managerjobs::KIND_PRESETS, 4);
+    list.Get(1)->name = "Listed";
+    list.Get(2)->name = "Pasted";
+    list.Get(2)->flags = managerjobs::LOCATION_CHANGED;
+    list.Get(2)->data.setSize(10, true);
+
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 4);
+    EXPECT_TRUE(list.Get(1)->name.isEmpty()) << "a slot without changes is listed afresh";
+    EXPECT_EQ(list.Get(2)->name, "Pasted");
+    EXPECT_EQ(list.ReadFlags(2), (juce::uint32) managerjobs::LOCATION_CHANGED);
+    EXPECT_EQ(list.Get(2)->data.getSize(), 10u);
+
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 0);
+    EXPECT_FALSE(list.HasPending()) << "a list read short shows no changes";
+    EXPECT_EQ(list.CountKeptChanges(), 1) << "and still keeps them";
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 4);
+    EXPECT_EQ(list.Get(2)->name, "Pasted") << "the whole list again shows them";
+    EXPECT_EQ(list.ReadFlags(2), (juce::uint32) managerjobs::LOCATION_CHANGED);
+
+    list.RefillKeepingPending(managerjobs::KIND_CABS, 4);
+    EXPECT_FALSE(list.HasPending()) << "another kind of list keeps nothing";
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 0);
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 4);
+    EXPECT_FALSE(list.HasPending());
+
+    list.Get(2)->flags = managerjobs::LOCATION_CHANGED;
+    list.RefillKeepingPending(managerjobs::KIND_PRESETS, 0);
+    list.Resize(managerjobs::KIND_PRESETS, 4);
+    EXPECT_FALSE(list.HasPending()) << "a resize drops what was set aside";
+}
+
 TEST(MemoryLocationList, ClearedAndEditedSlotsArePendingInOrder)
 {
     MemoryLocationList list;

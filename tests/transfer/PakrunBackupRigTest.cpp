@@ -47,7 +47,7 @@ protected:
         return *toggle;
     }
 
-    // Steps of 10 ms: the backup's poll each step, the window's tick every tenth.
+    // Steps of 10 ms: the backup's fast poll each step, the window's tick every tenth.
     bool RunUntil(const std::function<bool()>& done, int steps)
     {
         for (int step = 0; step < steps; ++step)
@@ -57,7 +57,7 @@ protected:
             if (step % 10 == 0)
                 dialog->Tick();
             else
-                dialog->Backup().PollBackup();
+                dialog->Backup().RunBackupPoll();
             testsupport::WaitUntilEngineIdle(*engine, idleLimitMs);
             if (idleLimitMs < kAnswerWaitMs)
                 testsupport::WaitUntilTakenIn(*engine, backend->Device(1));
@@ -363,4 +363,92 @@ TEST_F(BackupRig, SinglePresetsAndMarkII)
     juce::MemoryBlock bank;
     ASSERT_TRUE(files[0].loadFileAsData(bank));
     EXPECT_EQ(CountOf(bank, 0x54), 256);
+}
+
+// A backup of bank A meets a fault of the unit from its sixth preset on. Whatever the fault, the backup ends with
+// a notice within the engine's request time-out (and the re-sends it allows) of the fault, and the file on disk
+// holds exactly what the notice says: the whole bank, or the presets before the one named. A port that vanished
+// and came back backs up the whole bank again. No hidden temporary file is left in the folder.
+TEST_F(BackupRig, ABackupMeetingAFaultEndsInTimeAndKeepsWhatCame)
+{
+    const auto dir = folder.child("rcv");
+    Open(false, dir);
+    auto& unit = backend->Device(1);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> apply;
+        std::function<void()> mend;
+        bool complete; // the whole bank still comes
+        juce::int64 endWithinMs; // of the clock after the fault
+        const char* notice; // how the notice begins
+    };
+    // A unit answering short: four sends of 3000 ms each, with 1501 ms between them; a vanished port: the time-out
+    // of the request under way. Each with a second of the window's ticks.
+    const Case cases[] = {
+        { "port vanishing", [&] { unit.SetVanished(true); }, [&] { unit.SetVanished(false); }, false, 3000 + 1000,
+          "The device was disconnected during the backup, at Bank A, patch " },
+        { "short dumps", [&] { unit.Faults().shortDumps = true; }, [&] { unit.Faults().Clear(); }, false,
+          4 * 3000 + 3 * 1501 + 1000, "Message timeout: Bank A, patch " },
+        { "slow replies", [&] { unit.Faults().replyDelayMs = 150; }, [&] { unit.Faults().Clear(); }, true, 0,
+          "Backup complete." },
+    };
+    // A crashed earlier run left its temporary file behind.
+    ASSERT_TRUE(dir.createDirectory());
+    ASSERT_TRUE(dir.getChildFile(".pakrun-backup.part").replaceWithText("left by a crash"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        juce::int64 faultAt = -1;
+        const auto result =
+            Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
+                   [&] {
+                       if (faultAt < 0 && RequestIndex() >= 6)
+                       {
+                           testsupport::WaitUntilEngineIdle(*engine, 20000);
+                           c.apply();
+                           // No answer is due before the clock moves on.
+                           idleLimitMs = 1;
+                           faultAt = clock.NowMs();
+                       }
+                   });
+        idleLimitMs = kAnswerWaitMs;
+        const auto endedAt = clock.NowMs();
+        ASSERT_GE(faultAt, 0);
+        EXPECT_TRUE(result.startsWith(c.notice)) << result;
+        const auto files = Files(dir);
+        ASSERT_EQ(files.size(), 1);
+        juce::MemoryBlock saved;
+        ASSERT_TRUE(files[0].loadFileAsData(saved));
+        if (c.complete)
+        {
+            EXPECT_EQ(result, "Backup complete.");
+            EXPECT_EQ(CountOf(saved, 0x77), 128);
+        }
+        else
+        {
+            EXPECT_LE(endedAt - faultAt, c.endWithinMs);
+            const int patch = result.fromFirstOccurrenceOf("Bank A, patch ", false, false).getIntValue();
+            EXPECT_TRUE(result.contains("(" + juce::String(patch + 1) + " of 128)")) << result;
+            EXPECT_TRUE(result.contains("Partial backup file written to disk.")) << result;
+            EXPECT_TRUE(files[0].getFileName().endsWith("-bank-A-partial.syx"));
+            EXPECT_EQ(CountOf(saved, 0x77), patch) << "the presets before the one named, and only those";
+        }
+        EXPECT_EQ(dir.findChildFiles(juce::File::findFiles, false, ".pakrun-backup*").size(), 0);
+        files[0].deleteFile();
+        c.mend();
+        ASSERT_TRUE(RunUntil([&] { return dialog->IsIdentified() && FindWidget("btnBegin")->isEnabled(); }, 2000));
+    }
+    EXPECT_EQ(Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); }),
+              "Backup complete.");
+    ASSERT_EQ(Files(dir).size(), 1);
+    juce::MemoryBlock whole;
+    ASSERT_TRUE(Files(dir)[0].loadFileAsData(whole));
+    EXPECT_EQ(CountOf(whole, 0x77), 128);
+
+    // Killed in the middle of a backup, the tool finds its temporary file at its next start and removes it.
+    dialog.reset();
+    ASSERT_TRUE(dir.getChildFile(".pakrun-backup.part").replaceWithText("left by a kill"));
+    Open(false, dir);
+    EXPECT_FALSE(dir.getChildFile(".pakrun-backup.part").exists());
 }

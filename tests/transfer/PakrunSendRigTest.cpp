@@ -1,3 +1,4 @@
+#include "transfer/SendProgress.h"
 #include "SendBlocks.h"
 #include "TransferWindowRig.h"
 #include "app/UiPrompts.h"
@@ -231,12 +232,25 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
     const juce::uint8 notSysEx[] = { 1, 2, 3, 4, 5, 6, 7 };
     const auto bank = sendblocks::Presets(128);
     const juce::MemoryBlock cutBank(bank.getData(), bank.getSize() / 2 + 7);
+    // A body bit of the bank's fourth message changed: that message no longer passes its check.
+    auto damagedBank = bank;
+    {
+        auto* bytes = static_cast<juce::uint8*>(damagedBank.getData());
+        size_t start = 0;
+        for (int seen = 0; start < damagedBank.getSize(); ++start)
+            if (bytes[start] == 0xF0 && seen++ == 3)
+                break;
+        bytes[start + 7] ^= 0x01;
+    }
+    const auto damagedText =
+        "The file is damaged: its message 4 of " + juce::String(transfer::ItemEnds(bank).back()) + " (in preset ";
     const Case cases[] = {
         { "not SysEx", juce::MemoryBlock(notSysEx, sizeof(notSysEx)),
           "The selected file is not valid for the connected device." },
         { "editor-only", sendblocks::Messages(0x46, 1),
           "The selected file is not supported by Pakrun. Please use Corvane to transfer this file." },
         { "bank cut short", cutBank, "The selected file is incomplete and can not be sent." },
+        { "a message damaged", damagedBank, damagedText.toRawUTF8() },
     };
     for (const auto& c : cases)
     {
@@ -416,4 +430,71 @@ TEST_F(SendRig, EscapeDuringASendAsksFirst)
     EXPECT_TRUE(sheets.isEmpty());
     EXPECT_FALSE(window.isVisible());
     window.clearContentComponent();
+}
+
+// A restore of bank A cut short by the device: the notice says how many of the 128 presets were written, as the
+// device holds them, that the bank is now mixed, and how to begin again; beginning again writes all 128.
+TEST_F(SendRig, ARestoreCutShortSaysHowFarItGotAndBeginningAgainWritesTheWholeBank)
+{
+    auto& unit = backend->Device(1);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange; // before the send begins
+        std::function<void()> midway; // once some presets are written; empty for none
+        std::function<void()> mend;
+    };
+    const Case cases[] = {
+        { "refused acknowledgements",
+          [&] { unit.Faults().uploadMessagesBeforeRefusal = 200; },
+          {},
+          [&] { unit.Faults().Clear(); } },
+        { "port vanishing", [] {}, [&] { unit.SetVanished(true); }, [&] { unit.SetVanished(false); } },
+    };
+    const auto uploaded = [this] {
+        size_t count = 0;
+        Device().WithState([&](emulator::DeviceState& state) { count = UploadedPresets(state).size(); });
+        return count;
+    };
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(128);
+    file.replaceWithData(block.getData(), block.getSize());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        unit.Faults().Clear();
+        Device().WithState([](emulator::DeviceState& state) {
+            for (auto& preset : state.presets)
+                preset.uploadedDump.reset();
+        });
+        c.arrange();
+        bankItem = 1;
+        notices.clear();
+        dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+        ASSERT_FALSE(dialog->GetSendData().isEmpty());
+        dialog->StartTransfer();
+        if (c.midway)
+        {
+            ASSERT_TRUE(TickUntil([&] { return uploaded() >= 8; }));
+            c.midway();
+        }
+        ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+        const auto written = uploaded();
+        ASSERT_GT(written, 0u);
+        ASSERT_LT(written, 128u);
+        EXPECT_TRUE(notices[0].contains(juce::String((int) written) + " of 128 presets were written")) << notices[0];
+        EXPECT_TRUE(notices[0].contains("now holds")) << "says the bank is mixed: " << notices[0];
+        EXPECT_TRUE(notices[0].contains("press Begin")) << "offers to begin again: " << notices[0];
+
+        c.mend();
+        ASSERT_TRUE(TickUntil([&] { return engine->IsOutputOpen() && !dialog->IsBusy(); }));
+        notices.clear();
+        if (dialog->GetSendData().isEmpty())
+            dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+        dialog->StartTransfer();
+        ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+        EXPECT_TRUE(notices[0].contains("TRANSFER COMPLETE")) << notices[0];
+        EXPECT_EQ(uploaded(), 128u);
+    }
+    unit.Faults().Clear();
 }
