@@ -179,6 +179,7 @@ public:
     // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
     // the controls they build.
     juce::Component& EditorComponent() override { return *this; }
+    juce::Rectangle<int> PageField() const override { return m_skin.paramFieldFill.bounds.toNearestInt(); }
     ParamWidgetListener& ControlListener() override { return *this; }
     juce::ChangeListener& ChangeTarget() override { return *this; }
 
