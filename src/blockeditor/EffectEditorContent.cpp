@@ -187,8 +187,7 @@ void EffectEditorContent::paint(juce::Graphics& g)
     if (m_effectId == 0)
         return;
     const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
-    PaintEditorFrame(g, m_skin, m_pageFrameVisible, m_mixerDividerShown ? m_mixerDividerX : -1,
-                     info != nullptr && info->channels > 1);
+    PaintEditorFrame(g, m_skin, m_pageFrameVisible, MixerDividerX(), info != nullptr && info->channels > 1);
 }
 
 void EffectEditorContent::mouseEnter(const juce::MouseEvent& e)

@@ -136,6 +136,38 @@ TEST_F(EditorPanel, TheBlockMenuArrowShowsBesideAnEditedBlockOnly)
     EXPECT_FALSE(arrow->isVisible());
 }
 
+// The divider before a page's mixer column shows on the pages that have one: on the Cabinet's slots page, which
+// has none, it ran through the response graph.
+TEST_F(EditorPanel, TheMixerDividerShowsOnPagesWithAMixerColumnOnly)
+{
+    constexpr juce::uint16 kCab = 62;
+    const struct
+    {
+        int page;
+        bool divider;
+    } cases[] = { { 0, true }, { 2, false } }; // Main (level and pan), Cabinet (the slots and the graph)
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        OpenOnPage(kCab, c.page);
+        ASSERT_NE(editor->GetPage(), nullptr);
+        EXPECT_EQ(editor->GetPage()->mixerControls.empty(), !c.divider);
+        EXPECT_EQ(editor->MixerDividerX() >= 0, c.divider);
+        if (!c.divider)
+            continue;
+        for (auto* control : editor->GetParamControls())
+        {
+            auto* component = ComponentOf(control);
+            if (component != nullptr && component->isVisible())
+            {
+                const auto divider = editor->MixerDividerX();
+                EXPECT_FALSE(component->getX() < divider && component->getRight() > divider)
+                    << control->paramName << " crosses the divider";
+            }
+        }
+    }
+}
+
 TEST_F(EditorPanel, SelectingABlockShowsItsFirstPageWithTheDevicesValues)
 {
     const auto first = SelectFirstBlock();
