@@ -120,6 +120,30 @@ protected:
 using pagekinds::KindPage;
 using pagekinds::PageKinds;
 
+// Each knob on a page reads the value it turns: the small knobs of the Chorus's LFO page ("LFO Phase", "Delay
+// Range") showed none.
+TEST_F(PageKinds, EveryKnobShowsTheValueItTurns)
+{
+    OpenKindPage({ 16, true, 2, "LFO" }, 0);
+    int knobs = 0;
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
+        if (knob == nullptr || !knob->isVisible() || knob->paramId == effects::kNoParameter)
+            continue;
+        ++knobs;
+        SCOPED_TRACE(knob->paramName);
+        auto* readout = knob->GetReadout();
+        ASSERT_NE(readout, nullptr);
+        EXPECT_TRUE(readout->isVisible());
+        EXPECT_GE(readout->getHeight(), 12) << "tall enough for a line of text";
+        EXPECT_TRUE(knob->getLocalBounds().contains(readout->getBounds()));
+        EXPECT_TRUE(RefreshUntil([&] { return knob->valueText.isNotEmpty(); }));
+        EXPECT_EQ(readout->GetText(), knob->valueText);
+    }
+    EXPECT_GE(knobs, 4);
+}
+
 // Every kind placed on these pages is made as its widget, shows inside the editor, and where it names a parameter
 // reads and writes that parameter on the emulated Kestrel; graphs show whole curves, and the empty control holds
 // its parameter without showing.
