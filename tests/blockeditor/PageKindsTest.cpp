@@ -144,6 +144,26 @@ TEST_F(PageKinds, EveryKnobShowsTheValueItTurns)
     EXPECT_GE(knobs, 4);
 }
 
+// A slider's name stays readable beside its value: the horizontal slider's readout lay over its name
+// (Compressor > Meter showed "4.00" where "Ratio" goes).
+TEST_F(PageKinds, ASlidersReadoutLeavesItsNameInSight)
+{
+    OpenKindPage({ 7, false, 2, "Meter" }, 0);
+    int sliders = 0;
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* slider = dynamic_cast<LUMSliderComponent*>(control);
+        if (slider == nullptr || !slider->isVisible())
+            continue;
+        ++sliders;
+        SCOPED_TRACE(slider->paramName);
+        ASSERT_NE(slider->GetReadout(), nullptr);
+        EXPECT_FALSE(slider->GetReadout()->getBounds().intersects(slider->labelRect));
+        EXPECT_TRUE(slider->getLocalBounds().contains(slider->labelRect));
+    }
+    EXPECT_GE(sliders, 1);
+}
+
 // Every kind placed on these pages is made as its widget, shows inside the editor, and where it names a parameter
 // reads and writes that parameter on the emulated Kestrel; graphs show whole curves, and the empty control holds
 // its parameter without showing.
