@@ -184,6 +184,7 @@ void EffectEditorContent::GetPageName(const effects::EffectPage* page, juce::Str
 
 void EffectEditorContent::paint(juce::Graphics& g)
 {
+    g.fillAll(m_skin.background);
     if (m_effectId == 0)
         return;
     const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));

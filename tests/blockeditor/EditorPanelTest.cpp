@@ -110,6 +110,10 @@ TEST_F(EditorPanel, TheHeaderReadsOnTheDarkSkin)
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(name->isVisible());
     EXPECT_GT(lightest(name->getBounds()), 0.8f) << "the block's name";
+    // ... on the editor's own dark ground, whatever stands behind the editor.
+    const auto ground = editor->createComponentSnapshot(name->getBounds(), true, 1.0f).getPixelAt(0, 0);
+    EXPECT_EQ(ground.getAlpha(), 255);
+    EXPECT_LT(ground.getPerceivedBrightness(), 0.2f);
 
     auto* library = editor->GetLibrary()->GetDropDown();
     ASSERT_NE(library, nullptr);
