@@ -22,7 +22,9 @@ void ReadEditorSkin(const skin::SkinManager* skin, EditorSkinRecords& r)
     for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
     {
         const auto name = widget->getStringAttribute("name");
-        if (name == "fieldBlockIcon")
+        if (name == "editorBackground")
+            controls::WidgetSkinReader(skin, widget).Colour("fillColor", r.background);
+        else if (name == "fieldBlockIcon")
             controls::ReadPanelProps(widget, r.blockIconField);
         else if (name == "blockIcon")
             controls::WidgetSkinReader(skin, widget).Rect("bounds", r.blockIconBounds);

@@ -12,6 +12,8 @@ namespace blockeditor
 // The block editor's widgets as the skin's "EffectEditorSkin" section describes them.
 struct EditorSkinRecords
 {
+    // What the editor paints under everything it shows; none leaves its parent's painting showing.
+    juce::Colour background;
     controls::PanelProps blockIconField;
     juce::Rectangle<int> blockIconBounds;
     controls::LabelProps blockName;

@@ -184,11 +184,11 @@ void EffectEditorContent::GetPageName(const effects::EffectPage* page, juce::Str
 
 void EffectEditorContent::paint(juce::Graphics& g)
 {
+    g.fillAll(m_skin.background);
     if (m_effectId == 0)
         return;
     const auto* info = effects::FindBlockTypeInfo(static_cast<int>(m_blockType));
-    PaintEditorFrame(g, m_skin, m_pageFrameVisible, m_mixerDividerShown ? m_mixerDividerX : -1,
-                     info != nullptr && info->channels > 1);
+    PaintEditorFrame(g, m_skin, m_pageFrameVisible, MixerDividerX(), info != nullptr && info->channels > 1);
 }
 
 void EffectEditorContent::mouseEnter(const juce::MouseEvent& e)

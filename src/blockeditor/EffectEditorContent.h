@@ -142,6 +142,8 @@ public:
     LUMLabelComponent* GetPageTab(int index) const override { return m_tabs.Tab(index); }
     LUMPaintedButton* GetChannelButton(int index) const { return m_channels.Button(index); }
     LUMLabelComponent* GetBlockNameLabel() const { return m_title.NameLabel(); }
+    // Where the divider before the page's mixer column stands; -1 while none is drawn.
+    int MixerDividerX() const { return m_mixerDividerShown ? m_mixerDividerX : -1; }
     // The preset and scene labels shown while no block is edited.
     PresetHeader& GetPresetHeader() override { return m_presetHeader; }
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.Get(); }
@@ -179,6 +181,7 @@ public:
     // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
     // the controls they build.
     juce::Component& EditorComponent() override { return *this; }
+    juce::Rectangle<int> PageField() const override { return m_skin.paramFieldFill.bounds.toNearestInt(); }
     ParamWidgetListener& ControlListener() override { return *this; }
     juce::ChangeListener& ChangeTarget() override { return *this; }
 

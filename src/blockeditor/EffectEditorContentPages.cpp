@@ -96,7 +96,8 @@ void EffectEditorContent::PopulatePage()
         }
         m_remotePage->ShowPanel();
         m_remotePage->OpenSequencer(*layout);
-        m_mixerDividerShown = m_skin.hasMixerDivider && layout->mixerX != 0;
+        // The divider sets the page's mixer column apart; a page without one uses the whole field.
+        m_mixerDividerShown = m_skin.hasMixerDivider && layout->mixerX != 0 && !m_page->mixerControls.empty();
         m_mixerDividerX = static_cast<int>(m_skin.mixerDivider.bounds.getX()) + layout->mixerX;
     }
     m_tabs.Number(m_pageControls.Number());

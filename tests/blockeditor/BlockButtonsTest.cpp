@@ -7,7 +7,7 @@ namespace blockbuttonstest
 {
 constexpr juce::uint16 kBlockButton = 65520; // the Amplifier's Zero EQ and Tone Match's Start Both
 
-// The buttons of the Amplifier's EQ page, Tone Match's main page and the Cabinet's slots, clicked on their pages
+// The buttons of the Amplifier's EQ page, Tone Match's main page, the Cabinet's and the IR Player's slots, clicked on their pages
 // over an emulated Kestrel whose preset holds those blocks.
 class BlockButtons : public blockeditortest::EditorRig
 {
@@ -16,7 +16,7 @@ protected:
     {
         Device().Emulator().WithState([this](emulator::DeviceState& state) {
             int cell = 0;
-            for (const auto id : { Amp(), Cabinet(), ToneMatch() })
+            for (const auto id : { Amp(), Cabinet(), ToneMatch(), IrPlayer() })
             {
                 if (emulator::FindLiveBlock(state, id) != nullptr)
                     continue;
@@ -30,6 +30,7 @@ protected:
     static juce::uint16 Amp() { return static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(10)); }
     static juce::uint16 Cabinet() { return static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(11)); }
     static juce::uint16 ToneMatch() { return static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(51)); }
+    static juce::uint16 IrPlayer() { return static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(55)); }
 
     // The block on the page a click on its tab shows, once the page's values have come.
     void OpenOnPage(juce::uint16 effectId, int pageNumber, const juce::String& pageName)
@@ -143,5 +144,22 @@ TEST_F(BlockButtons, CabinetSlotsMuteAndSoloFromTheirButtons)
     ASSERT_TRUE(RefreshUntil([&] { return MuteState(2) == CabNormal && !solo2->getToggleState(); }));
     EXPECT_FALSE(mute2->getToggleState());
     EXPECT_TRUE(RefreshUntil([&] { return name1->getAlpha() == 1.0f; })) << "slot 1 alpha " << name1->getAlpha();
+}
+
+// The IR Player's slot shows the name of the IR it plays, as the device names it, and its button says what it
+// picks.
+TEST_F(BlockButtons, TheIrPlayersSlotShowsItsIrsNameBesideItsPickButton)
+{
+    SetEmulatorValue(IrPlayer(), 0, 0, 0.0f); // bank: Factory 1
+    OpenOnPage(IrPlayer(), 2, "IR");
+    juce::String expected;
+    juce::uint32 type = 0;
+    ASSERT_TRUE(RefreshUntil([&] { return manager->GetCabBankInfo(0, 0, expected, type) && expected.isNotEmpty(); }));
+    auto* name = dynamic_cast<LUMLabelComponent*>(ComponentOf(editor->FindParamControl(IrPlayer(), 23)));
+    ASSERT_NE(name, nullptr) << "the slot's name is a label of the device's IR names";
+    EXPECT_TRUE(RefreshUntil([&] { return name->getText() == expected; })) << name->getText() << " for " << expected;
+    auto* pick = editor->FindParamControl(IrPlayer(), 21);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->paramName, "Pick IR 1");
 }
 }

@@ -19,6 +19,9 @@ constexpr std::uint32_t kFirstPseudoId = 65280;
 const std::map<juce::String, juce::String> kShownNames = {
     { "CABINET_PIVOTCAB_R1", "Position" },
     { "CABINET_PIVOTCAB_Z1", "Distance" },
+    // the IR Player's slot: the IR's name label and the button that picks it, in the words the Cabinet's slots use
+    { "IRPLAYER_NAME1", "IR 1" },
+    { "IRPLAYER_PICKER1", "Pick IR 1" },
 };
 
 // The table's name of each device parameter id: the first entry with that id (later entries with the same

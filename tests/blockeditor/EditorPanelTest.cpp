@@ -3,6 +3,8 @@
 #include "support/TempFolder.h"
 #include "app/KvGlobalConfiguration.h"
 #include "blockeditor/EditorSkin.h"
+#include "blockeditor/library/EditorLibrary.h"
+#include "blockeditor/library/HeaderWidgets.h"
 #include "comm/wire/CommandIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
@@ -88,6 +90,86 @@ protected:
         return std::vector<float>(curve->values.get(), curve->values.get() + curve->Usable());
     }
 };
+}
+
+// The header's texts stand out from the dark skin: the block's name in the skin's reading colour, and a Library
+// box that shows text even while the block follows no library entry.
+TEST_F(EditorPanel, TheHeaderReadsOnTheDarkSkin)
+{
+    SelectFirstBlock();
+    editor->setBounds(0, 0, 1280, 410);
+    const auto lightest = [this](juce::Rectangle<int> area) {
+        const auto image = editor->createComponentSnapshot(area, true, 1.0f);
+        float brightest = 0.0f;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                brightest = juce::jmax(brightest, image.getPixelAt(x, y).getPerceivedBrightness());
+        return brightest;
+    };
+    auto* name = editor->GetBlockNameLabel();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_GT(lightest(name->getBounds()), 0.8f) << "the block's name";
+    // ... on the editor's own dark ground, whatever stands behind the editor.
+    const auto ground = editor->createComponentSnapshot(name->getBounds(), true, 1.0f).getPixelAt(0, 0);
+    EXPECT_EQ(ground.getAlpha(), 255);
+    EXPECT_LT(ground.getPerceivedBrightness(), 0.2f);
+
+    auto* library = editor->GetLibrary()->GetDropDown();
+    ASSERT_NE(library, nullptr);
+    editor->GetLibrary()->UpdateVisibility(editor->GetEffectId(), true);
+    ASSERT_TRUE(library->isVisible());
+    ASSERT_EQ(library->GetSelectedIndex(), -1) << "the block follows no library entry";
+    auto* value = library->GetValueLabel();
+    ASSERT_NE(value, nullptr);
+    EXPECT_GT(lightest(value->getBounds() + library->getPosition()), 0.5f) << "the Library box shows text";
+}
+
+// The menu arrows stand beside what they open a menu of: the block menu's beside the edited block's name, none
+// while no block is edited (it stood alone under the grid with the preset's labels).
+TEST_F(EditorPanel, TheBlockMenuArrowShowsBesideAnEditedBlockOnly)
+{
+    editor->SetOnline(true);
+    auto* arrow = editor->GetHeader()->GetBlockArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->isVisible()) << "no block is edited";
+    EXPECT_FALSE(editor->GetHeader()->GetChannelArrow()->isVisible());
+    SelectFirstBlock();
+    EXPECT_TRUE(arrow->isVisible());
+    editor->SelectBlock(0, true);
+    EXPECT_FALSE(arrow->isVisible());
+}
+
+// The divider before a page's mixer column shows on the pages that have one: on the Cabinet's slots page, which
+// has none, it ran through the response graph.
+TEST_F(EditorPanel, TheMixerDividerShowsOnPagesWithAMixerColumnOnly)
+{
+    constexpr juce::uint16 kCab = 62;
+    const struct
+    {
+        int page;
+        bool divider;
+    } cases[] = { { 0, true }, { 2, false } }; // Main (level and pan), Cabinet (the slots and the graph)
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        OpenOnPage(kCab, c.page);
+        ASSERT_NE(editor->GetPage(), nullptr);
+        EXPECT_EQ(editor->GetPage()->mixerControls.empty(), !c.divider);
+        EXPECT_EQ(editor->MixerDividerX() >= 0, c.divider);
+        if (!c.divider)
+            continue;
+        for (auto* control : editor->GetParamControls())
+        {
+            auto* component = ComponentOf(control);
+            if (component != nullptr && component->isVisible())
+            {
+                const auto divider = editor->MixerDividerX();
+                EXPECT_FALSE(component->getX() < divider && component->getRight() > divider)
+                    << control->paramName << " crosses the divider";
+            }
+        }
+    }
 }
 
 TEST_F(EditorPanel, SelectingABlockShowsItsFirstPageWithTheDevicesValues)

@@ -159,6 +159,8 @@ const std::set<juce::String> kKindsNoPageUses = {
     "labelExpertHeader",
     // a compact switch: the Cabinet slots, its only users, choose normal, mute or solo with two buttons
     "toggleCompact",
+    // a short typed name: the IR Player's slot shows its IR's name from the device's lists, a cab name label
+    "readoutNameShort",
 };
 }
 

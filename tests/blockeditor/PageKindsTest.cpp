@@ -120,6 +120,50 @@ protected:
 using pagekinds::KindPage;
 using pagekinds::PageKinds;
 
+// Each knob on a page reads the value it turns: the small knobs of the Chorus's LFO page ("LFO Phase", "Delay
+// Range") showed none.
+TEST_F(PageKinds, EveryKnobShowsTheValueItTurns)
+{
+    OpenKindPage({ 16, true, 2, "LFO" }, 0);
+    int knobs = 0;
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
+        if (knob == nullptr || !knob->isVisible() || knob->paramId == effects::kNoParameter)
+            continue;
+        ++knobs;
+        SCOPED_TRACE(knob->paramName);
+        auto* readout = knob->GetReadout();
+        ASSERT_NE(readout, nullptr);
+        EXPECT_TRUE(readout->isVisible());
+        EXPECT_GE(readout->getHeight(), 12) << "tall enough for a line of text";
+        EXPECT_TRUE(knob->getLocalBounds().contains(readout->getBounds()));
+        EXPECT_TRUE(RefreshUntil([&] { return knob->valueText.isNotEmpty(); }));
+        EXPECT_EQ(readout->GetText(), knob->valueText);
+    }
+    EXPECT_GE(knobs, 4);
+}
+
+// A slider's name stays readable beside its value: the horizontal slider's readout lay over its name
+// (Compressor > Meter showed "4.00" where "Ratio" goes).
+TEST_F(PageKinds, ASlidersReadoutLeavesItsNameInSight)
+{
+    OpenKindPage({ 7, false, 2, "Meter" }, 0);
+    int sliders = 0;
+    for (auto* control : editor->GetParamControls())
+    {
+        auto* slider = dynamic_cast<LUMSliderComponent*>(control);
+        if (slider == nullptr || !slider->isVisible())
+            continue;
+        ++sliders;
+        SCOPED_TRACE(slider->paramName);
+        ASSERT_NE(slider->GetReadout(), nullptr);
+        EXPECT_FALSE(slider->GetReadout()->getBounds().intersects(slider->labelRect));
+        EXPECT_TRUE(slider->getLocalBounds().contains(slider->labelRect));
+    }
+    EXPECT_GE(sliders, 1);
+}
+
 // Every kind placed on these pages is made as its widget, shows inside the editor, and where it names a parameter
 // reads and writes that parameter on the emulated Kestrel; graphs show whole curves, and the empty control holds
 // its parameter without showing.

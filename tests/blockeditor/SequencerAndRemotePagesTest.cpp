@@ -1,9 +1,11 @@
 #include "EditorRig.h"
+#include "blockeditor/EditorSkin.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/remote/RemoteItems.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "support/EditorSkin.h"
 #include <gtest/gtest.h>
 
 namespace remotetest
@@ -141,9 +143,23 @@ TEST_F(SpecialPages, TheGlobalBlocksRemotePageShowsThePanelAndDropsItWithThePage
 {
     auto* panel = OpenRemotePage();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->getBounds(), juce::Rectangle<int>(830, 30, 425, 360));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->getParentComponent(), editor.get());
+    // The panel fills the page's field: its tabs below the header's divider, its lists inside the frame.
+    blockeditor::EditorSkinRecords skin;
+    blockeditor::ReadEditorSkin(&testsupport::EditorSkin(), skin);
+    const auto field = skin.paramFieldFill.bounds.toNearestInt();
+    EXPECT_TRUE(field.contains(panel->getBounds())) << panel->getBounds().toString() << " outside " << field.toString();
+    EXPECT_GT(panel->getWidth(), field.getWidth() * 9 / 10) << "the page is not left empty beside it";
+    EXPECT_GT(panel->getTabbedButtonBar().getY() + panel->getY(), skin.separatorField.bounds.getBottom());
+    for (int page = 0; page < panel->getNumTabs(); ++page)
+    {
+        auto* viewport = dynamic_cast<juce::Viewport*>(panel->getTabContentComponent(page));
+        ASSERT_NE(viewport, nullptr);
+        panel->setCurrentTabIndex(page);
+        EXPECT_TRUE(panel->getLocalBounds().contains(viewport->getBounds())) << panel->getTabNames()[page];
+    }
+    panel->setCurrentTabIndex(0);
     EXPECT_EQ(panel->getTabNames(),
               juce::StringArray({ "Bypass", "Channel", "External", "Looper", "Other", "Mapping" }));
     EXPECT_TRUE(editor->GetParamControls().isEmpty()) << "the page itself has no controls";

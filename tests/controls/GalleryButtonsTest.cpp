@@ -195,8 +195,9 @@ TEST_F(Gallery, EachWidgetAtItsSkinBounds)
               "rect text button shape" },
             { toggle.getBounds().getCentre(), ImageCentre(toggle.onImage), "toggle shows its on image" },
             { knob.getBounds().getCentre(), kKnobBackground.getARGB(), "knob background" },
-            { PointIn(slider.getBounds(), 0.5f, 1.0f / 6.0f), kSliderFill.getARGB(), "slider bar below its value" },
-            { PointIn(slider.getBounds(), 0.5f, 5.0f / 6.0f), 0u, "slider bar ends at its value" },
+            // The bar rises from the bottom, as the handle rises with the value.
+            { PointIn(slider.getBounds(), 0.5f, 5.0f / 6.0f), kSliderFill.getARGB(), "slider bar below its value" },
+            { PointIn(slider.getBounds(), 0.5f, 1.0f / 6.0f), 0u, "slider bar ends at its value" },
             { dropDown.getBounds().getCentre(), kDropDownFill.getARGB(), "drop-down panel" },
             { splitAt + juce::Point<int>(5, 2), ColourOf(split, "clrBackground"), "splitter background" },
             { splitter.getBounds().getCentre(), ColourOf(split, "clrCenterDot"), "splitter dot" },

@@ -155,8 +155,11 @@ TEST(SliderFill, BarPerMode)
         int mode;
         juce::Rectangle<float> bar;
     } cases[] = {
-        { 0, { 10, 20, 100, 12.5f } }, { 1, { 10, 20, 100, 37.5f } }, { 2, { 10, 20, 25, 50 } },
-        { 3, { 10, 20, 75, 50 } },     { 5, { 10, 45, 100, 12.5f } }, { 9, {} },
+        { 0, { 10, 57.5f, 100, 12.5f } }, // from the bottom up to the value
+        { 1, { 10, 20, 100, 37.5f } }, // from the top down to the value
+        { 2, { 10, 20, 25, 50 } }, // from the left to the value
+        { 3, { 35, 20, 75, 50 } }, // from the right to the value
+        { 5, { 10, 45, 100, 12.5f } },    { 9, {} },
     };
     for (const auto& c : cases)
     {
@@ -166,4 +169,29 @@ TEST(SliderFill, BarPerMode)
     slider.fillMode = 5;
     slider.SetValue(0.75f);
     EXPECT_EQ(slider.FillRectangle(), juce::Rectangle<float>(10, 32.5f, 100, 12.5f)) << "above the centre";
+}
+
+// The value bar of a vertical slider ends at its handle, which rises with the value: the bar stood at the top,
+// the handle at the bottom.
+TEST(SliderFill, AVerticalBarReachesTheHandle)
+{
+    LUMSliderComponent slider;
+    slider.setBounds(0, 0, 36, 120);
+    slider.vertical = true;
+    slider.travelMin = 18;
+    slider.travelMax = 86;
+    slider.faderRect = { 7, 18, 22, 12 };
+    slider.fader = std::make_unique<juce::DrawableRectangle>();
+    slider.CreateHandle();
+    slider.fillRect = { 16.0f, 19.0f, 4.0f, 78.0f };
+    slider.fillMode = 0;
+    for (const float value : { 0.1f, 0.5f, 0.9f })
+    {
+        SCOPED_TRACE(value);
+        slider.SetValue(value);
+        const auto bar = slider.FillRectangle();
+        const auto handleMiddle = static_cast<float>(slider.handle->getBounds().getCentreY());
+        EXPECT_FLOAT_EQ(bar.getBottom(), 97.0f) << "from the bottom of the slot";
+        EXPECT_NEAR(bar.getY(), handleMiddle, 10.0f) << "up to the handle";
+    }
 }

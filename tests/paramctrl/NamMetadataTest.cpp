@@ -90,8 +90,9 @@ TEST(NamMetadataText, FullFormLines)
     };
     NamMetadataText text(TextRecord(false));
     text.fallbackName = "Slot 7 Name";
-    EXPECT_EQ(text.GetLabels().getBounds(), juce::Rectangle<int>(0, 0, 60, 300));
-    EXPECT_EQ(text.GetValues().getBounds(), juce::Rectangle<int>(60, 0, 340, 300));
+    EXPECT_EQ(text.GetLabels().getX(), 0);
+    EXPECT_EQ(text.GetValues().getX(), text.GetLabels().getRight()) << "the values beside the labels";
+    EXPECT_EQ(text.GetValues().getRight(), 400);
     EXPECT_EQ(text.GetLabels().getJustificationType().getFlags(), juce::Justification::topRight);
     for (const auto& row : rows)
     {
@@ -106,6 +107,31 @@ TEST(NamMetadataText, FullFormLines)
         EXPECT_EQ(lines[4], row.gearType) << "the gear type in the player's words, never the file's raw word";
         EXPECT_EQ(lines[7], row.calibrated);
         EXPECT_EQ(lines[8], row.caption);
+    }
+}
+
+// Each label on one line beside its value, and the nine rows inside the box the skin gives: a label that
+// wrapped ("Author" over ":") put every row after it out of step, and the last row ran past the box.
+TEST(NamMetadataText, RowsStayInStepInsideTheBox)
+{
+    const struct
+    {
+        int height;
+        float fontSize;
+    } boxes[] = { { 200, 12.0f }, { 300, 12.0f }, { 300, 18.0f } };
+    for (const auto [height, fontSize] : boxes)
+    {
+        SCOPED_TRACE(juce::String(height) + " high, font " + juce::String(fontSize));
+        auto record = TextRecord(false);
+        record.bounds = { 0, 0, 400, height };
+        record.font = juce::Font(fontSize);
+        NamMetadataText text(record);
+        text.SetMetadata(SampleMetadata("Plexi Crunch A2", "amp", 0.0f));
+        const auto& labels = text.GetLabels();
+        const auto& values = text.GetValues();
+        EXPECT_LE(labels.getTextWidth(), labels.getWidth()) << "no label wraps";
+        EXPECT_EQ(labels.getTextHeight(), values.getTextHeight()) << "as many rows of labels as of values";
+        EXPECT_LE(labels.getTextHeight(), height) << "the last row is not cut";
     }
 }
 

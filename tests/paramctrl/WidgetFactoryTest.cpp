@@ -220,6 +220,21 @@ TEST_F(EditorSkinFactory, ReadoutInputRules)
     EXPECT_FLOAT_EQ(cab->GetNumericValue(), 11.0f);
 }
 
+// The readouts that carry a name label show the control's name over their field: the cab number's stood
+// unlabelled between the Cabinet's slots.
+TEST_F(EditorSkinFactory, ReadoutsShowTheirNameOverTheirField)
+{
+    for (const int kind : { K::kReadoutCtrl, K::kReadoutCabNumber })
+    {
+        SCOPED_TRACE(effects::ControlKindName(kind));
+        auto widget = Make(kind, "Cab 1 Number");
+        auto* container = dynamic_cast<ReadoutContainer*>(widget.get());
+        ASSERT_NE(container, nullptr);
+        ASSERT_NE(container->GetNameLabel(), nullptr);
+        EXPECT_EQ(container->GetNameLabel()->getText(), "Cab 1 Number");
+    }
+}
+
 // A number field opens its editor on "0", not on the binding's name: the number typed over it is what it reports.
 TEST_F(EditorSkinFactory, NumberFieldsAreTypedOverTheirZero)
 {

@@ -77,6 +77,8 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
             m_dropDown->setComponentID("library.dropdown");
             m_dropDown->pickerThreshold = 25;
             m_dropDown->BindListener(this);
+            if (const auto* value = m_dropDown->GetValueLabel())
+                m_noEntryColour = value->normalTextColor;
             m_editor.EditorComponent().addChildComponent(*m_dropDown);
         }
     }
@@ -243,7 +245,7 @@ void EditorLibrary::ShowMatchColour()
     const auto key = index >= 0 && index < items.size() ? static_cast<juce::uint16>(items[index]->id) : juce::uint16 {};
     const bool match =
         index >= 0 && m_links.library != nullptr && IsLibraryMatch(m_links.library->GetChannelMarks(), key);
-    const auto colour = match ? m_libraryMatchColour : m_libraryChangeColour;
+    const auto colour = index < 0 ? m_noEntryColour : match ? m_libraryMatchColour : m_libraryChangeColour;
     if (label->normalTextColor == colour)
         return;
     label->SetNormalTextColour(colour);

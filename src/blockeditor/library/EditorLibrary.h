@@ -88,6 +88,7 @@ public:
     const effects::BlockRecord* GetPendingBlock() const { return m_pendingLibraryBlock.get(); }
     juce::Colour GetMatchColour() const { return m_libraryMatchColour; }
     juce::Colour GetChangeColour() const { return m_libraryChangeColour; }
+    juce::Colour GetNoEntryColour() const { return m_noEntryColour; }
 
 private:
     void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&) override;
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<paramctrl::KvDropDownCtrl> m_dropDown;
     std::unique_ptr<LUMLabelComponent> m_arrow;
     juce::Colour m_libraryMatchColour, m_libraryChangeColour;
+    // The skin's text colour of the box, in which it reads that the block follows no entry.
+    juce::Colour m_noEntryColour;
     juce::uint16 m_pendingLibraryId = 0;
     LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;

@@ -194,8 +194,9 @@ void HeaderWidgets::SetLinks(const HeaderLinks& links)
 
 void HeaderWidgets::Update(juce::uint16 effectId, bool online, juce::uint16 typeParamId)
 {
+    // The block menu belongs beside an edited block's name: without a block it would stand alone below the grid.
     if (m_blockArrow != nullptr)
-        m_blockArrow->setVisible(online);
+        m_blockArrow->setVisible(online && effectId != 0);
     UpdateIcon(effectId);
     const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
     if (m_channelArrow != nullptr)

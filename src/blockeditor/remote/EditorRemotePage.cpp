@@ -8,6 +8,11 @@
 
 namespace blockeditor
 {
+namespace
+{
+constexpr int kPanelMargin = 8;
+}
+
 EditorRemotePage::EditorRemotePage(RemotePageEditor& editor) : m_editor(editor) {}
 
 bool EditorRemotePage::IsRemotePage() const
@@ -29,7 +34,6 @@ void EditorRemotePage::ShowPanel()
     if (m_panel == nullptr)
     {
         m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, &m_editor.ControlListener());
-        m_panel->setBounds(0, 0, 425, 360);
         const char* names[] = { "Bypass", "Channel", "External", "Looper", "Other", "Mapping" };
         for (int i = 0; i < RemotePageCount; ++i)
             m_panel->AddPage(i, names[i]);
@@ -43,7 +47,8 @@ void EditorRemotePage::ShowPanel()
                 return name;
             }));
     }
-    m_panel->setTopLeftPosition(830, 30);
+    // Inside the page's frame, below the header's divider, as the other pages' controls are.
+    m_panel->setBounds(m_editor.PageField().reduced(kPanelMargin));
     m_panel->addListener(this);
     m_editor.EditorComponent().addAndMakeVisible(*m_panel);
     ShowTabValues();

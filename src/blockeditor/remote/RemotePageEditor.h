@@ -18,7 +18,7 @@ namespace blockeditor
 struct EditorServices;
 
 // What the MIDI/Remote and Sequencer pages ask of the block editor: the edited block, its page and channel, the
-// component the remote panel goes into and the listener of its controls, the showing of a value on a control,
+// component the remote panel goes into, the page's field it fills, and the listener of its controls, the showing of a value on a control,
 // and the value requests and merged sends of the editor.
 class RemotePageEditor
 {
@@ -28,6 +28,8 @@ public:
     virtual const effects::EffectPage* GetPage() const = 0;
     virtual int CurrentChannelOf(juce::uint16 effectId) const = 0;
     virtual juce::Component& EditorComponent() = 0;
+    // The page's field in the editor, inside its frame, where a page's content goes.
+    virtual juce::Rectangle<int> PageField() const = 0;
     virtual ParamWidgetListener& ControlListener() = 0;
     virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
     virtual void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) = 0;

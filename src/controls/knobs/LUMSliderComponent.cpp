@@ -239,12 +239,14 @@ juce::Rectangle<float> LUMSliderComponent::FillRectangle() const
     const auto v = juce::jlimit(0.0f, 1.0f, value);
     const auto X = fillRect.getX(), Y = fillRect.getY(), W = fillRect.getWidth(), H = fillRect.getHeight();
     const auto C = fillCentre;
+    // Each bar runs from one end of the travel to where the handle stands: a vertical handle rises with the value,
+    // a horizontal one moves right.
     switch (fillMode)
     {
-        case 0: return { X, Y, W, v * H };
+        case 0: return { X, Y + (1.0f - v) * H, W, v * H };
         case 1: return { X, Y, W, (1.0f - v) * H };
         case 2: return { X, Y, v * W, H };
-        case 3: return { X, Y, (1.0f - v) * W, H };
+        case 3: return { X + v * W, Y, (1.0f - v) * W, H };
         case 4:
             return v < C ? juce::Rectangle<float>(X + v * W, Y, (C - v) * W, H)
                          : juce::Rectangle<float>(X + C * W, Y, (v - C) * W, H);

@@ -9,12 +9,26 @@ namespace
 {
 const juce::Colour kCaptionColour { 0xFF00CCFF };
 
+const char* const kFieldLabels =
+    "Name:\nAuthor:\nGear Make:\nGear Model:\nGear Type:\nTone Type:\nTrainer:\nCalibrated:\nNote:\n";
+constexpr int kFieldCount = 9;
+constexpr float kWidestLineSpacing = 1.75f;
+constexpr int kLabelGap = 8;
+
+// The rows never wrap, so that each value stays beside its label; they are spaced to fill the height the skin
+// gives without running past it.
 void SetUpEditor(juce::TextEditor& editor, const NamTextKindProps& record)
 {
-    editor.setMultiLine(true, true);
+    editor.setMultiLine(true, false);
+    editor.setScrollbarsShown(false);
     editor.setReadOnly(true);
     editor.setCaretVisible(false);
-    editor.setLineSpacing(1.75f);
+    const auto border = editor.getBorder().getTopAndBottom() + 2 * editor.getTopIndent();
+    // The editor's text ends with the last row's line and the empty one after its line break, both unspaced.
+    const auto fontHeight = record.font.getHeight();
+    const auto rowHeight =
+        (static_cast<float>(record.bounds.getHeight() - border) - 2.0f * fontHeight) / static_cast<float>(kFieldCount);
+    editor.setLineSpacing(juce::jlimit(1.0f, kWidestLineSpacing, std::floor(rowHeight) / fontHeight));
     editor.setMouseCursor(juce::MouseCursor::ParentCursor);
     editor.setColour(juce::TextEditor::outlineColourId, juce::Colour(0x00000000));
     editor.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x00000000));
@@ -44,13 +58,20 @@ NamMetadataText::NamMetadataText(const NamTextKindProps& record)
     labelColour = record.clrTextLabel;
     const int w = record.bounds.getWidth();
     const int h = record.bounds.getHeight();
-    const int r15 = juce::roundToInt(0.15 * w);
+    // The label column is as wide as its widest label.
+    juce::StringArray labelLines;
+    labelLines.addLines(kFieldLabels);
+    float widest = 0.0f;
+    for (const auto& line : labelLines)
+        widest = juce::jmax(widest, record.font.getStringWidthFloat(line));
+    const int labelWidth = juce::jmin(w / 2, static_cast<int>(std::ceil(widest)) + labels.getLeftIndent()
+                                                 + labels.getBorder().getLeftAndRight() + kLabelGap);
     labels.setColour(juce::TextEditor::textColourId, record.clrTextLabel);
     labels.applyColourToAllText(record.clrTextLabel);
-    labels.setBounds(0, 0, r15, h);
+    labels.setBounds(0, 0, labelWidth, h);
     values.setColour(juce::TextEditor::textColourId, record.clrTextValue);
     values.applyColourToAllText(record.clrTextValue);
-    values.setBounds(r15, 0, juce::roundToInt(0.85 * w), h);
+    values.setBounds(labelWidth, 0, w - labelWidth, h);
     if (noteOnly)
     {
         labels.setVisible(false);
@@ -98,8 +119,7 @@ void NamMetadataText::SetMetadata(const LUM_NAM::NAM_METADATA& metadata)
         values.insertTextAtCaret(caption);
         return;
     }
-    labels.setText("Name:\nAuthor:\nGear Make:\nGear Model:\nGear Type:\nTone Type:\nTrainer:\nCalibrated:\nNote:\n",
-                   false);
+    labels.setText(kFieldLabels, false);
     const auto name = TextOf(metadata.name);
     juce::String text;
     text << (name.isEmpty() ? fallbackName : name) << "\n";

@@ -114,7 +114,7 @@ void KvReadoutCtrl::CloseValueEditor()
         readout->HideEditor();
 }
 
-void KvReadoutCtrl::UpdateNameLabel()
+void ReadoutContainer::UpdateNameLabel()
 {
     if (nameLabel != nullptr)
         nameLabel->setText(paramName, juce::dontSendNotification);

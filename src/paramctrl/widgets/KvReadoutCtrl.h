@@ -28,6 +28,8 @@ public:
     KestrelReadout* GetReadout() const { return readout.get(); }
     LUMLabelComponent* GetNameLabel() const { return nameLabel.get(); }
     void SetParts(std::unique_ptr<KestrelReadout> field, std::unique_ptr<LUMLabelComponent> label);
+    // The name label shows the control's name.
+    void UpdateNameLabel() override;
 
 protected:
     // Whether keys and the wheel reach the readout.
@@ -47,7 +49,6 @@ public:
     void GetValueFieldText(juce::String& out) override;
     float GetNumericValue() override { return readout != nullptr ? readout->GetValue() : 0.0f; }
     void CloseValueEditor() override;
-    void UpdateNameLabel() override;
     bool HasValueField() const override { return true; }
 
 protected:
@@ -65,7 +66,6 @@ public:
     void mouseDown(const juce::MouseEvent& e) override;
     uint16_t GetRawValue() override;
     float GetNumericValue() override;
-    void UpdateNameLabel() override {}
     void ShowText(const juce::String& text) override
     {
         if (readout != nullptr)

@@ -194,7 +194,10 @@ TEST_F(LibraryFlow, TheEntrysColourFollowsTheMatchOnEachBeatAndAnotherPresetForg
     Library().FollowDevice(true, preset.presetNumber + 1);
     EXPECT_TRUE(library.GetChannelMarks().empty());
     EXPECT_EQ(dropDown->GetSelectedIndex(), -1);
-    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetChangeColour());
+    // It then reads that the block follows no entry, in the box's own colour: neither a match nor a change.
+    EXPECT_EQ(dropDown->GetValueLabel()->normalTextColor, Library().GetNoEntryColour());
+    EXPECT_NE(Library().GetNoEntryColour(), Library().GetChangeColour());
+    EXPECT_NE(Library().GetNoEntryColour(), Library().GetMatchColour());
 }
 
 TEST_F(LibraryFlow, ASavedBlockPastedIntoAnotherPresetReproducesItsValues)
