@@ -6,7 +6,8 @@
 # accepted findings (tests/gallery/accepted-findings.txt) or a listed one no longer shows.
 #   scripts/gallery.sh [--write-findings FILE] [output folder]
 #   (default folder: build/gallery/gallery; CORVANE_JOBS sets the build jobs)
-# --write-findings FILE writes this run's findings in the list's format, keeping the reasons FILE already gives, so
+# --write-findings FILE writes this run's findings in the list's format, keeping the reasons FILE already gives (and
+# exits 0 once written, the changes printed for review), so
 # that refreshing the list is: scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

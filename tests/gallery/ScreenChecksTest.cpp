@@ -315,17 +315,17 @@ TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
               "check mark\nPage B | blank drop-down: \"Library\" | to mend\n");
 }
 
-// A curve drawn for gains that all read 0 dB is flat; a stand-in shape is told by its points, whatever block draws
+// A response drawn for a bank of gain bands that all read 0 dB is flat; a stand-in shape is told by its points, whatever block draws
 // it.
 TEST(ScreenChecks, ACurveThatDoesNotFollowThePageIsFound)
 {
     std::vector<float> flat(64, 0.0f), wave;
     for (int i = 0; i < 64; ++i)
         wave.push_back(6.0f * std::sin(static_cast<float>(i) * 0.2f));
-    EXPECT_TRUE(testsupport::CurveAgainstGains(flat, { "0.0 dB", "-0.0 dB" }).isEmpty());
-    EXPECT_FALSE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "0.0 dB" }).isEmpty());
-    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "4.5 dB" }).isEmpty()) << "a gain is set";
-    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, {}).isEmpty()) << "the page shows no gain";
+    EXPECT_TRUE(testsupport::CurveAgainstGains(flat, { "0.0 dB", "-0.0 dB", "0.0 dB" }).isEmpty());
+    EXPECT_FALSE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "0.0 dB", "0.0 dB" }).isEmpty());
+    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "4.5 dB", "0.0 dB" }).isEmpty()) << "a gain is set";
+    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, { "0.0 dB" }).isEmpty()) << "one gain among other values";
     auto shifted = wave;
     shifted[10] += 1.0f;
     EXPECT_EQ(testsupport::CurveShape(wave), testsupport::CurveShape(std::vector<float>(wave)));

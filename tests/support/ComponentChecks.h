@@ -129,7 +129,8 @@ inline juce::Rectangle<int> DrawnBounds(const juce::Component& component)
                          juce::jmax(1, static_cast<int>(area.getHeight() / label->getFont().getHeight())),
                          label->getMinimumHorizontalScale());
     const auto text = glyphs.getBoundingBox(0, -1, true).getSmallestIntegerContainer();
-    return text.isEmpty() ? component.getBounds() : text.getIntersection(label->getLocalBounds()) + label->getPosition();
+    return text.isEmpty() ? component.getBounds()
+                          : text.getIntersection(label->getLocalBounds()) + label->getPosition();
 }
 
 // A row or cell of a list: one of many siblings of its class. Where the list is scrolled decides which row its edge
@@ -153,9 +154,9 @@ inline std::vector<PartConflict> PartConflicts(juce::Component& root)
     for (auto* component : seen)
     {
         auto* parent = component->getParentComponent();
-        if (const auto area = AreaIn(root, *component);
-            !ScrollsInAView(*component) && !IsListRow(*component) && dynamic_cast<juce::Drawable*>(component) == nullptr
-            && !AreaIn(root, *parent).contains(area))
+        if (const auto area = AreaIn(root, *component); !ScrollsInAView(*component) && !IsListRow(*component)
+                                                        && dynamic_cast<juce::Drawable*>(component) == nullptr
+                                                        && !AreaIn(root, *parent).contains(area))
             conflicts.push_back({ "outside", component, parent, area });
     }
     std::vector<juce::Component*> parents { &root };
@@ -170,9 +171,9 @@ inline std::vector<PartConflict> PartConflicts(juce::Component& root)
             for (size_t j = i + 1; j < children.size(); ++j)
                 if (const auto a = DrawnBounds(*children[i]), b = DrawnBounds(*children[j]);
                     a.intersects(b) && !a.contains(b) && !b.contains(a))
-                    conflicts.push_back({ "overlap", children[i], children[j],
-                                          parent == &root ? a.getIntersection(b)
-                                                          : root.getLocalArea(parent, a.getIntersection(b)) });
+                    conflicts.push_back(
+                        { "overlap", children[i], children[j],
+                          parent == &root ? a.getIntersection(b) : root.getLocalArea(parent, a.getIntersection(b)) });
     }
     return conflicts;
 }

@@ -33,8 +33,9 @@ inline bool ShowsUnit(const juce::String& shown, const juce::String& unit)
 {
     if (shown.containsIgnoreCase(unit))
         return true;
-    const auto suffix = shown.trim().fromLastOccurrenceOf(" ", false, false).retainCharacters(
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ%");
+    const auto suffix = shown.trim()
+                            .fromLastOccurrenceOf(" ", false, false)
+                            .retainCharacters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ%");
     return suffix.isNotEmpty() && (unit.endsWithIgnoreCase(suffix) || suffix.endsWithIgnoreCase(unit));
 }
 

@@ -16,11 +16,15 @@ inline bool IsFlat(const std::vector<float>& curve)
     return *high - *low <= kFlatCurveSpread;
 }
 
-// Why a curve does not follow the gains its page shows (each gain's shown text, "0.0 dB"): every gain reads 0 dB and
-// the curve is not flat. Empty when it follows them, or when the page shows no gain.
+// The fewest gain bands that make up a response on their own (a graphic or a parametric EQ); a filter's or a
+// reverb's one or two gains shape its curve among other values.
+constexpr int kBandsOfAnEq = 3;
+
+// Why a frequency response does not follow the gain bands that make it (each band's gain as shown, "0.0 dB"): every
+// gain reads 0 dB and the curve is not flat. Empty when it follows them, or when the gains are no bank of bands.
 inline juce::String CurveAgainstGains(const std::vector<float>& curve, const juce::StringArray& gains)
 {
-    if (gains.isEmpty() || curve.empty())
+    if (gains.size() < kBandsOfAnEq || curve.empty())
         return {};
     const bool allFlat = std::all_of(gains.begin(), gains.end(), [](const juce::String& gain) {
         return std::abs(gain.retainCharacters("0123456789.-+").getFloatValue()) < 0.05f;

@@ -2,7 +2,8 @@
 // against the list of accepted findings and exits with 1 when a finding is not listed or a listed one is gone:
 //   corvane_gallery <output folder> [--accepted FILE] [--write-findings FILE] [block type... | windows]
 // With block types given, only those blocks' pages are rendered; with "windows", every screen but the block pages.
-// --write-findings writes the findings of this run in the list's format, keeping the reasons FILE gave.
+// --write-findings writes the findings of this run in the list's format, keeping the reasons FILE gave, and exits
+// with 0 once it is written: the differences printed are the list's changes, to review.
 #include "GalleryRun.h"
 #include "support/QuietXErrors.h"
 #include <iostream>
@@ -28,7 +29,7 @@ bool WriteFindings(const gallery::GalleryIndex& index, const juce::File& file)
 {
     const auto previous = testsupport::FindingList::Read(file);
     juce::TemporaryFile aside(file);
-    if (!aside.getFile().replaceWithText(index.Findings().ListText(previous, kListHeading))
+    if (!aside.getFile().replaceWithText(index.Findings().ListText(previous, kListHeading), false, false, "\n")
         || !aside.overwriteTargetFileWithTemporary())
     {
         std::cerr << "Cannot write " << file.getFullPathName() << "\n";
@@ -95,15 +96,15 @@ int RunGallery(const GalleryOptions& options)
     const auto seconds = (juce::Time::getMillisecondCounter() - started) / 1000;
     std::cout << index.PictureCount() << " pictures in " << seconds
               << " s: " << folder.getChildFile("index.html").getFullPathName() << std::endl;
-    if (options.writeFindings != juce::File() && !WriteFindings(index, options.writeFindings))
-        return 1;
     const auto comparison = index.Findings().Against(accepted);
-    if (comparison.Clean())
-        return 0;
-    std::cout << comparison.Lines().joinIntoString("\n") << "\n"
-              << comparison.unlisted.size() << " findings not in the accepted list, " << comparison.gone.size()
-              << " listed findings no longer found" << std::endl;
-    return 1;
+    if (!comparison.Clean())
+        std::cout << comparison.Lines().joinIntoString("\n") << "\n"
+                  << comparison.unlisted.size() << " findings not in the accepted list, " << comparison.gone.size()
+                  << " listed findings no longer found" << std::endl;
+    // A refresh writes the findings as they are now: what differed from the list is what it changed.
+    if (options.writeFindings != juce::File())
+        return WriteFindings(index, options.writeFindings) ? 0 : 1;
+    return comparison.Clean() ? 0 : 1;
 }
 
 // False, with the reason, when the arguments are not understood.

@@ -297,7 +297,7 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             std::cout << "  " << way << std::endl;
             auto& editor = *m_rig.content->GetBlockEditor();
             // What the gallery's checks find on the page goes with its picture.
-            for (const auto& finding : PageFindings(editor, page))
+            for (const auto& finding : PageFindings(editor, page, BlockGains(m_rig, page.effectId)))
                 faults.push_back(finding);
             // A curve of the same shape as another block's stands in for the block's own.
             for (const auto& [graph, shape] : CurveShapes(editor))

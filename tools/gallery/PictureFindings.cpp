@@ -2,6 +2,7 @@
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "support/ControlChecks.h"
 #include "support/CurveChecks.h"
+#include "emulator/ParamValues.h"
 
 namespace gallery
 {
@@ -16,9 +17,9 @@ void Append(std::vector<testsupport::ScreenFault>& to, const std::vector<testsup
 // a meter or a caption.
 bool ShowsAValue(ParamWidgetKind kind)
 {
-    for (const auto valueKind : { ParamWidgetKind::Knob, ParamWidgetKind::Slider, ParamWidgetKind::Toggle,
-                                  ParamWidgetKind::PaintedButton, ParamWidgetKind::DropDown, ParamWidgetKind::Readout,
-                                  ParamWidgetKind::CabNumber })
+    for (const auto valueKind :
+         { ParamWidgetKind::Knob, ParamWidgetKind::Slider, ParamWidgetKind::Toggle, ParamWidgetKind::PaintedButton,
+           ParamWidgetKind::DropDown, ParamWidgetKind::Readout, ParamWidgetKind::CabNumber })
         if (kind == valueKind)
             return true;
     return false;
@@ -35,9 +36,9 @@ std::vector<LUMEffectParam*> BoundControls(const blockeditor::EffectEditorConten
         const auto kind = control->WidgetKind();
         if (component == nullptr || !component->isShowing() || control->paramId == effects::kNoParameter)
             continue;
-        if (valuesOnly ? ShowsAValue(kind)
-                       : kind != ParamWidgetKind::Label && kind != ParamWidgetKind::Graph
-                             && kind != ParamWidgetKind::Meter)
+        if (valuesOnly
+                ? ShowsAValue(kind)
+                : kind != ParamWidgetKind::Label && kind != ParamWidgetKind::Graph && kind != ParamWidgetKind::Meter)
             controls.push_back(control);
     }
     return controls;
@@ -117,8 +118,7 @@ void AddNameFindings(blockeditor::EffectEditorContent& editor, const effects::Ef
         if (LabelOf(*control).isEmpty())
         {
             faults.push_back({ "unlabelled control", "a control of parameter " + juce::String(control->paramId),
-                               "parameter " + (param != nullptr ? param->name : juce::String(control->paramId)),
-                               box });
+                               "parameter " + (param != nullptr ? param->name : juce::String(control->paramId)), box });
             continue;
         }
         labels.add(LabelOf(*control));
@@ -157,23 +157,33 @@ std::vector<std::pair<int, std::vector<float>>> ShownCurves(const paramctrl::KvG
     if (graph.GetDisplay() == nullptr)
         return curves;
     for (int k = 0; k < graph.GetDisplay()->curves.size(); ++k)
-        if (const auto* curve = graph.GetDisplay()->curves[k]; curve != nullptr && curve->visible && curve->Usable() > 0)
+        if (const auto* curve = graph.GetDisplay()->curves[k];
+            curve != nullptr && curve->visible && curve->Usable() > 0)
             curves.emplace_back(k, std::vector<float>(curve->values.get(), curve->values.get() + curve->Usable()));
     return curves;
 }
 
-// Graphs whose curves do not follow the gains the page shows.
-void AddCurveFindings(blockeditor::EffectEditorContent& editor, std::vector<testsupport::ScreenFault>& faults)
+// Whether a graph draws a frequency response: its axis, or its cursor's reading, is in Hz.
+bool DrawsAResponse(paramctrl::KvGraphCtrl& graph)
 {
-    juce::StringArray gains;
-    for (auto* control : BoundControls(editor, true))
-        if (const auto shown = ShownValueOf(*control);
-            testsupport::LastWordOf(LabelOf(*control)).equalsIgnoreCase("gain") && shown.endsWith("dB"))
-            gains.add(shown);
+    if (graph.GetDisplay() != nullptr && graph.GetDisplay()->cursorUnit.endsWith("Hz"))
+        return true;
+    for (auto* part : testsupport::SeenComponents(graph))
+        if (auto* label = dynamic_cast<juce::Label*>(part); label != nullptr && label->getText().endsWith("Hz"))
+            return true;
+    return false;
+}
+
+// Frequency responses that do not follow the block's gains.
+void AddCurveFindings(blockeditor::EffectEditorContent& editor, const juce::StringArray& gains,
+                      std::vector<testsupport::ScreenFault>& faults)
+{
     for (auto* graph : ShownGraphs(editor))
+        if (DrawsAResponse(*graph))
             for (const auto& [index, points] : ShownCurves(*graph))
                 if (const auto why = testsupport::CurveAgainstGains(points, gains); why.isNotEmpty())
-                    faults.push_back({ "curve", why, "graph \"" + graph->getName() + "\" curve " + juce::String(index + 1),
+                    faults.push_back({ "curve", why,
+                                       "graph \"" + graph->getName() + "\" curve " + juce::String(index + 1),
                                        testsupport::AreaIn(editor, *graph) });
 }
 
@@ -185,8 +195,7 @@ void AddPartConflicts(juce::Component& part, std::vector<testsupport::ScreenFaul
         const bool overlap = conflict.kind == "overlap";
         const auto subject = testsupport::Named(*conflict.first) + (overlap ? " covers " : " leaves ")
                              + testsupport::Named(*conflict.second);
-        faults.push_back({ conflict.kind,
-                           subject + " at " + conflict.box.toString(), subject, conflict.box });
+        faults.push_back({ conflict.kind, subject + " at " + conflict.box.toString(), subject, conflict.box });
     }
 }
 
@@ -203,24 +212,22 @@ std::vector<testsupport::ScreenFault> MovedInto(juce::Component& picture, juce::
 
 juce::String PageWay(const testsupport::WalkedPage& page)
 {
-    return "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab "
-           + page.page->name;
+    return "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab " + page.page->name;
 }
 
 std::vector<testsupport::ScreenFault> PageFindings(blockeditor::EffectEditorContent& editor,
-                                                   const testsupport::WalkedPage& page)
+                                                   const testsupport::WalkedPage& page, const juce::StringArray& gains)
 {
     std::vector<testsupport::ScreenFault> faults;
     if (editor.GetPage() != page.page)
-        faults.push_back({ "tab",
-                           "the tab \"" + page.page->name + "\" shows the page \""
-                               + (editor.GetPage() != nullptr ? editor.GetPage()->name : juce::String())
-                               + "\" once the device's values are read" });
+        faults.push_back({ "tab", "the tab \"" + page.page->name + "\" shows the page \""
+                                      + (editor.GetPage() != nullptr ? editor.GetPage()->name : juce::String())
+                                      + "\" once the device's values are read" });
     Append(faults, testsupport::LayoutFaults(editor, testsupport::LaysOutADialog(page.layout->blockType)));
     Append(faults, testsupport::ForeignControls(editor, *page.variant, *page.page));
     AddControlKindFindings(editor, faults);
     AddNameFindings(editor, *page.variant, faults);
-    AddCurveFindings(editor, faults);
+    AddCurveFindings(editor, gains, faults);
     Append(faults, PartFindings(editor, editor, false, false));
     return faults;
 }
@@ -249,6 +256,28 @@ std::vector<std::pair<juce::String, juce::String>> CurveShapes(const blockeditor
     return shapes;
 }
 
+juce::StringArray BlockGains(WindowRig& rig, juce::uint16 effectId)
+{
+    juce::StringArray gains;
+    const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(effectId);
+    if (block == nullptr)
+        return gains;
+    rig.rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) {
+        const auto* live = emulator::FindLiveBlock(state, effectId);
+        for (const auto& [id, param] : block->params)
+        {
+            if (param.unit != "dB" || !testsupport::LastWordOf(param.label).equalsIgnoreCase("gain"))
+                continue;
+            auto value = param.DefaultNormalized();
+            if (live != nullptr)
+                if (const auto set = live->values[0].find(id); set != live->values[0].end())
+                    value = set->second;
+            gains.add(emulator::DisplayText(param, value));
+        }
+    });
+    return gains;
+}
+
 juce::String Restless(WindowRig& rig)
 {
     if (rig.rig.device->Operations().ActiveCount() != 0)
@@ -274,8 +303,10 @@ juce::String Restless(WindowRig& rig)
         {
             const auto& channel = graph->channels[static_cast<size_t>(k)];
             const auto* curve = graph->GetDisplay()->curves[k];
-            if (channel.enabled && (channel.pointCount < 0 || (channel.pointCount > 0 && (curve == nullptr || curve->Usable() == 0))))
-                return "the curve " + juce::String(k + 1) + " of graph \"" + component->getName() + "\" has not arrived";
+            if (channel.enabled
+                && (channel.pointCount < 0 || (channel.pointCount > 0 && (curve == nullptr || curve->Usable() == 0))))
+                return "the curve " + juce::String(k + 1) + " of graph \"" + component->getName()
+                       + "\" has not arrived";
         }
     }
     return {};

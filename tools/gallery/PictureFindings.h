@@ -14,9 +14,12 @@ juce::String PageWay(const testsupport::WalkedPage& page);
 // A block page as the editor shows it: its parts in conflict, its controls covering each other or leaving the
 // page, another page's controls, texts cut, blank drop-downs, light patches, controls whose kind or shown value
 // does not fit their parameter, labels and tabs a player cannot read or tell apart, and a tab that shows another
-// page; graphs whose curves do not follow the gains the page shows.
+// page; graphs whose curves do not follow the block's gains (each as shown: "0.0 dB").
 std::vector<testsupport::ScreenFault> PageFindings(blockeditor::EffectEditorContent& editor,
-                                                   const testsupport::WalkedPage& page);
+                                                   const testsupport::WalkedPage& page, const juce::StringArray& gains);
+
+// The gains (in dB) of the block on channel A as the emulated Kestrel holds them, each as the device shows it.
+juce::StringArray BlockGains(WindowRig& rig, juce::uint16 effectId);
 
 // A window, a dialog or a menu (part) in its picture: its parts in conflict, texts cut, blank drop-downs, light
 // patches, and, for a window or a dialog (framed), its title and close control. A dialog drawn over the content is
