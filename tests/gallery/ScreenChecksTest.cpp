@@ -350,3 +350,14 @@ TEST(ScreenChecks, ALabelOverlapsItsNeighbourWhereItsTextIs)
     caption.setJustificationType(juce::Justification::centredRight);
     EXPECT_EQ(window.Count("overlap"), 1u) << "the text runs under the circle";
 }
+
+// A low cut shown at or above its high cut is found, whatever scale of the unit each shows; other low and high pairs
+// (a shelf's Q) are no bounds.
+TEST(ScreenChecks, BoundsThatMeetAreFound)
+{
+    const auto crossed = testsupport::CrossedBounds(
+        { { "Low Cut", "1000 Hz" }, { "High Cut", "1.00 kHz" }, { "Low Q", "2.0" }, { "High Q", "0.7" } });
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_EQ(crossed.begin()->first, "Cut");
+    EXPECT_TRUE(testsupport::CrossedBounds({ { "Low Cut", "80 Hz" }, { "High Cut", "8.0 kHz" } }).empty());
+}

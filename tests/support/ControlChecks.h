@@ -168,3 +168,39 @@ inline std::map<juce::String, juce::String> UnreadableNames(const juce::StringAr
     return faults;
 }
 }
+
+namespace testsupport
+{
+// A shown value as a number on its unit's base scale: "1.5 kHz" is 1500. Only the k and M prefixes are read, as the
+// two bounds of a pair share their unit.
+inline double BaseValueOf(const juce::String& shown)
+{
+    const auto text = shown.trim();
+    double value = text.retainCharacters("0123456789.-").getDoubleValue();
+    const auto unit = text.fromLastOccurrenceOf(" ", false, false);
+    if (unit.startsWith("k") && unit.length() > 1)
+        value *= 1000.0;
+    else if (unit.startsWith("M") && unit.length() > 1)
+        value *= 1000000.0;
+    return value;
+}
+
+// Bounds of a pass band that meet or cross: a "Low Cut" shown at or above the "High Cut" beside it lets nothing
+// through (numbered pairs, "Low Cut 2" and "High Cut 2", alike). By the pair's common name ("Cut 2"), with both
+// values as shown.
+inline std::map<juce::String, juce::String> CrossedBounds(const std::map<juce::String, juce::String>& shownByLabel)
+{
+    std::map<juce::String, juce::String> faults;
+    for (const auto& [label, shown] : shownByLabel)
+    {
+        if (!label.startsWith("Low Cut") || !shown.containsAnyOf("0123456789"))
+            continue;
+        const auto rest = label.fromFirstOccurrenceOf("Low ", false, false);
+        const auto high = shownByLabel.find("High " + rest);
+        if (high != shownByLabel.end() && high->second.containsAnyOf("0123456789")
+            && BaseValueOf(shown) >= BaseValueOf(high->second))
+            faults[rest] = "Low " + rest + " " + shown + " is not below High " + rest + " " + high->second;
+    }
+    return faults;
+}
+}

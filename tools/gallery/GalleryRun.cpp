@@ -9,6 +9,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "transfer/PakrunDialog.h"
+#include "visits/PollIntervals.h"
 #include <iostream>
 
 namespace gallery
@@ -53,18 +54,28 @@ void GalleryRun::Settle()
 
 std::vector<testsupport::ScreenFault> GalleryRun::WaitForRest()
 {
-    // At rest is what holds across a heartbeat: the answer to the last request has then been taken in, and the
-    // polls that the heartbeat found due have been sent and answered.
-    bool wasAtRest = false;
+    // At rest is what holds through the slowest poll of the panels and pages (a meter's and the fast readings go on
+    // and on): each request a poll found due has then been sent and answered, and the values asked for because of
+    // an answer (a switch's function after its category, then the function's rows) in the polls that followed.
+    const auto intervals = visits::PollIntervals::From(m_rig.rig.settings.get());
+    const auto span =
+        static_cast<juce::int64>(juce::jmax(intervals.paramPollMs, intervals.panelPollMs, intervals.modifierPollMs));
+    juce::int64 restingSince = -1;
+    juce::String restless;
     const auto stays = [&] {
-        const bool atRest = Restless(m_rig).isEmpty();
-        const bool held = atRest && wasAtRest;
-        wasAtRest = atRest;
-        return held;
+        const auto now = m_rig.rig.clock.NowMs();
+        if (const auto what = Restless(m_rig); what.isNotEmpty())
+        {
+            restless = what;
+            restingSince = -1;
+        }
+        else if (restingSince < 0)
+            restingSince = now;
+        return restingSince >= 0 && now - restingSince > span;
     };
     if (m_rig.BeatUntil(stays, kRestLimitMs))
         return {};
-    return { { "not at rest", Restless(m_rig) } };
+    return { { "not at rest", restless } };
 }
 
 void GalleryRun::ShootMainWindow(const juce::String& way, const std::set<juce::Component*>& panelsBefore,

@@ -61,15 +61,19 @@ juce::String LabelOf(const LUMEffectParam& control)
     return (control.displayName.isNotEmpty() ? control.displayName : control.paramName).trim();
 }
 
-// Controls whose kind or shown value does not fit their parameter's definition, and shown values that are
-// placeholders.
+// Controls whose kind or shown value does not fit their parameter's definition, shown values that are placeholders,
+// and a low bound that meets its high bound.
 void AddControlKindFindings(blockeditor::EffectEditorContent& editor, std::vector<testsupport::ScreenFault>& faults)
 {
     const auto& catalogue = emulator::EffectCatalogue::BuiltIn();
+    std::map<juce::String, juce::String> shownByLabel;
+    std::map<juce::String, juce::Rectangle<int>> boxByLabel;
     for (auto* control : BoundControls(editor, true))
     {
         auto& component = dynamic_cast<juce::Component&>(*control);
         const auto shown = ShownValueOf(*control);
+        shownByLabel[LabelOf(*control)] = shown;
+        boxByLabel[LabelOf(*control)] = testsupport::AreaIn(editor, component);
         const auto subject = "\"" + LabelOf(*control) + "\" " + shown;
         if (testsupport::IsPlaceholderWord(shown))
             faults.push_back({ "placeholder value", subject + " stands for a missing value", subject,
@@ -82,6 +86,9 @@ void AddControlKindFindings(blockeditor::EffectEditorContent& editor, std::vecto
             faults.push_back({ "control kind", subject + ": " + why + " (parameter " + param->name + ")",
                                "\"" + LabelOf(*control) + "\" " + why, testsupport::AreaIn(editor, component) });
     }
+    for (const auto& [name, why] : testsupport::CrossedBounds(shownByLabel))
+        faults.push_back({ "crossed bounds", why, "\"Low " + name + "\" and \"High " + name + "\"",
+                           boxByLabel["Low " + name].getUnion(boxByLabel["High " + name]) });
 }
 
 // The page's value controls' labels, and the block's tabs, that a player cannot read or tell apart.
@@ -282,8 +289,6 @@ juce::String Restless(WindowRig& rig)
 {
     if (rig.rig.device->Operations().ActiveCount() != 0)
         return "a device operation runs";
-    if (!rig.rig.engine->IsIdle())
-        return "a request to the device waits for its answer";
     if (juce::Desktop::getInstance().getAnimator().isAnimating())
         return "an animation runs";
     auto* editor = rig.content->GetBlockEditor();
@@ -292,7 +297,8 @@ juce::String Restless(WindowRig& rig)
     for (auto* control : editor->GetParamControls())
     {
         auto* component = dynamic_cast<juce::Component*>(control);
-        if (component == nullptr || !component->isShowing())
+        // A meter reads its level on and on: it is never done.
+        if (component == nullptr || !component->isShowing() || control->WidgetKind() == ParamWidgetKind::Meter)
             continue;
         if (control->valueRequest.pending || control->rangeRequest.pending)
             return "the value of \"" + control->paramName + "\" is asked for";
