@@ -6,9 +6,7 @@
 #include "grid/KvBlockComponent.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
-#include "support/ScreenChecks.h"
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
 
 namespace gallerywindows
