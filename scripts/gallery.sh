@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Renders every screen of the editor against the emulated Kestrel: the main window, each menu of the menu bar and
 # the grid's block menu with their submenus, every window and dialog a menu item opens, and every page of every
-# block type, as PNG files with an index.html that names each picture by the way a player reaches it.
-#   scripts/gallery.sh [output folder]      (default: build/gallery/gallery; CORVANE_JOBS sets the build jobs)
+# block type, as PNG files with an index.html that names each picture by the way a player reaches it and shows what
+# the gallery's checks found on it. It exits with 1, the findings listed, when a finding is not in the list of
+# accepted findings (tests/gallery/accepted-findings.txt) or a listed one no longer shows.
+#   scripts/gallery.sh [--write-findings FILE] [output folder]
+#   (default folder: build/gallery/gallery; CORVANE_JOBS sets the build jobs)
+# --write-findings FILE writes this run's findings in the list's format, keeping the reasons FILE already gives (and
+# exits 0 once written, the changes printed for review), so
+# that refreshing the list is: scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+write=()
+if [ "${1:-}" = "--write-findings" ]; then
+  [ -n "${2:-}" ] || { echo "--write-findings needs a file" >&2; exit 2; }
+  write=(--write-findings "$(realpath -m "$2")")
+  shift 2
+fi
 # shellcheck source=SCRIPTDIR/lib/build-setup.sh
 source "$root/scripts/lib/build-setup.sh"
 prepare_build
@@ -21,4 +33,4 @@ ensure_display 90
 # The emulated Kestrel's definitions, once read, are kept in the tree for the next run.
 export CORVANE_TEST_DEFINITIONS_CACHE="$build/definitions-cache"
 mkdir -p "$output"
-"$build/tools/gallery/corvane_gallery" "$output"
+"$build/tools/gallery/corvane_gallery" "$output" --accepted "$root/tests/gallery/accepted-findings.txt" "${write[@]}"

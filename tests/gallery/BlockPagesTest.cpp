@@ -11,24 +11,6 @@
 
 namespace galleryblockpages
 {
-// Faults the block pages still show, each being mended on its own. The walk asserts that every row still fails,
-// so the mend that takes a fault away must take its row out too; a fault not listed here fails the walk.
-// A row for a fault on whichever page shows it.
-constexpr const char* kAnyPage = "*";
-
-struct KnownFault
-{
-    const char* page; // "<block> / <variant> / <page>", or kAnyPage
-    const char* fault; // the start of the fault's text
-    const char* description;
-    // A fault that shows only in some runs (it depends on what the device has answered by then): allowed, but not
-    // required to show.
-    bool intermittent = false;
-};
-
-// None at present.
-const std::vector<KnownFault> kKnownFaults {};
-
 // The pages a layout file with planted faults breaks: the Studio Comp's Main page gets its Ratio knob moved onto
 // the Threshold knob, and its Settings page a Knee drop-down bound to a parameter without a value list (one the
 // device does not describe, since a described parameter is shown as its definition says).
@@ -177,19 +159,6 @@ protected:
     const effects::EffectLayoutManager* editorLayouts = &layouts;
 };
 
-bool OnPage(const juce::String& page, const KnownFault& known)
-{
-    return page == known.page || juce::String(known.page) == kAnyPage;
-}
-
-bool IsKnown(const juce::String& page, const testsupport::ScreenFault& fault)
-{
-    for (const auto& known : kKnownFaults)
-        if (OnPage(page, known) && fault.Text().startsWith(known.fault))
-            return true;
-    return false;
-}
-
 int BlockTypeNamed(const effects::EffectLayoutManager& layouts, const juce::String& name)
 {
     for (const int type : testsupport::BlockTypesWithPages())
@@ -200,35 +169,6 @@ int BlockTypeNamed(const effects::EffectLayoutManager& layouts, const juce::Stri
 }
 
 using galleryblockpages::BlockPages;
-
-// Every page of every block type, each layout variant on channel A: its tab shows its own controls, no shown
-// control covers another or leaves the page, every drop-down shows its value's text and every label's text fits
-// its box. The faults still being mended are listed in kKnownFaults, each of which must still show.
-TEST_F(BlockPages, EveryPageShowsItsOwnWholeControls)
-{
-    if (!testsupport::HasDisplay())
-        GTEST_SKIP() << "no X display: the labels are measured as they show";
-    int opened = 0;
-    const auto faults = WalkFaults(testsupport::BlockTypesWithPages(), opened);
-    std::cout << "pages opened: " << opened << "\n";
-    EXPECT_GT(opened, 400);
-    for (const auto& [page, found] : faults)
-        for (const auto& fault : found)
-            EXPECT_TRUE(galleryblockpages::IsKnown(page, fault)) << page << ": " << fault.Text();
-    for (const auto& known : galleryblockpages::kKnownFaults)
-    {
-        if (known.intermittent)
-            continue;
-        bool stillShows = false;
-        for (const auto& [page, found] : faults)
-            stillShows = stillShows
-                         || (galleryblockpages::OnPage(page, known)
-                             && std::any_of(found.begin(), found.end(),
-                                            [&](const auto& fault) { return fault.Text().startsWith(known.fault); }));
-        EXPECT_TRUE(stillShows) << "mended, take its row out of kKnownFaults: " << known.page << ": " << known.fault
-                                << " (" << known.description << ")";
-    }
-}
 
 // The checks find faults planted in a copy of the layout file: a knob moved onto its neighbour and a drop-down
 // bound to a parameter without values.

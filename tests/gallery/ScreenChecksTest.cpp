@@ -1,7 +1,12 @@
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
+#include "support/ControlChecks.h"
+#include "support/CurveChecks.h"
+#include "support/FindingList.h"
 #include "support/ScreenChecks.h"
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
 
 namespace galleryscreenchecks
 {
@@ -103,4 +108,256 @@ TEST(ScreenChecks, ALabelOnTwoLinesIsJudgedAsItIsLaidOut)
     EXPECT_EQ(faultsWith(lineWidth, 22, "Dynamics Processor Deluxe Edition"), 1u) << "the second line is cut";
     EXPECT_EQ(faultsWith(lineWidth, 14, "Dynamics Processor"), 1u) << "two lines of 7 px are drawn at 8 px";
     panel.removeFromDesktop();
+}
+
+namespace galleryscreenchecks
+{
+struct Painted : juce::Component
+{
+    explicit Painted(juce::Colour fill) : colour(fill) {}
+    void paint(juce::Graphics& g) override { g.fillAll(colour); }
+    juce::Colour colour;
+};
+
+// A dark window with a page panel inside it, the panel's two knobs side by side.
+struct Window : Painted
+{
+    Window() : Painted(juce::Colours::black)
+    {
+        setName("Window");
+        setBounds(0, 0, 400, 300);
+        page.setName("Page");
+        page.setBounds(100, 50, 200, 150);
+        first.setName("Drive");
+        first.setBounds(10, 10, 50, 50);
+        second.setName("Level");
+        second.setBounds(70, 10, 50, 50);
+        addAndMakeVisible(page);
+        page.addAndMakeVisible(first);
+        page.addAndMakeVisible(second);
+    }
+
+    size_t Count(const juce::String& kind)
+    {
+        const auto conflicts = testsupport::PartConflicts(*this);
+        return static_cast<size_t>(std::count_if(conflicts.begin(), conflicts.end(),
+                                                 [&](const auto& conflict) { return conflict.kind == kind; }));
+    }
+
+    Painted page { juce::Colour(0xff202020) };
+    Painted first { juce::Colour(0xff303030) }, second { juce::Colour(0xff303030) };
+};
+}
+
+// Every part a player sees is compared with its siblings and with what holds it, where the window shows it: parts
+// side by side or held whole by a background are fine; a part laid over part of its neighbour, or running past the
+// panel that holds it, is found, with its box in the window's coordinates.
+TEST(ScreenChecks, PartsOfAScreenInConflictAreFoundWhereTheWindowShowsThem)
+{
+    galleryscreenchecks::Window window;
+    EXPECT_EQ(window.Count("overlap") + window.Count("outside"), 0u);
+
+    window.second.setTopLeftPosition(40, 10);
+    ASSERT_EQ(window.Count("overlap"), 1u);
+    const auto conflict = testsupport::PartConflicts(window).front();
+    EXPECT_EQ(conflict.box, juce::Rectangle<int>(140, 60, 20, 50)) << conflict.box.toString();
+    EXPECT_EQ(testsupport::Named(*conflict.first), "\"Drive\" in \"Page\"");
+
+    window.second.setTopLeftPosition(170, 10);
+    EXPECT_EQ(window.Count("overlap"), 0u);
+    EXPECT_EQ(window.Count("outside"), 1u) << "the knob runs past the page's right edge";
+    window.page.setBounds(100, 50, 400, 150);
+    EXPECT_EQ(window.Count("outside"), 1u) << "the page runs past the window";
+}
+
+// Texts are judged cut both ways and in every component that draws one: a label lower than its font, a text
+// editor's line wider than its box; a drop-down of any kind without text is blank.
+TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    testsupport::InstallQuietXErrorHandler();
+    galleryscreenchecks::Window window;
+    juce::Label label { "caption", "Time" };
+    label.setFont(juce::Font(15.0f));
+    label.setBounds(10, 70, 80, 24);
+    juce::TextEditor field { "name" };
+    field.setText("Plexi", juce::dontSendNotification);
+    field.setBounds(10, 100, 120, 24);
+    juce::ComboBox library { "library" };
+    library.addItem("Clean", 1);
+    library.setSelectedId(1, juce::dontSendNotification);
+    library.setBounds(10, 128, 120, 20);
+    for (juce::Component* part : { static_cast<juce::Component*>(&label), static_cast<juce::Component*>(&field),
+                                   static_cast<juce::Component*>(&library) })
+        window.page.addAndMakeVisible(part);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    const auto kinds = [&] {
+        std::vector<testsupport::ScreenFault> faults;
+        testsupport::AddClippedLabels(window, faults);
+        for (const auto& blank : testsupport::BlankDropDowns(window))
+            faults.push_back(blank);
+        juce::StringArray found;
+        for (const auto& fault : faults)
+            found.add(fault.kind);
+        return found.joinIntoString(", ");
+    };
+    EXPECT_EQ(kinds(), "");
+    label.setBounds(10, 70, 80, 9);
+    EXPECT_EQ(kinds(), "clipped label") << "the label is lower than its font";
+    label.setBounds(10, 70, 80, 24);
+    field.setText("Plexi 100W High Gain Jumped", juce::dontSendNotification);
+    field.setBounds(10, 100, 60, 24);
+    EXPECT_EQ(kinds(), "clipped text");
+    field.setText("Plexi", juce::dontSendNotification);
+    library.setSelectedId(0, juce::dontSendNotification);
+    EXPECT_EQ(kinds(), "blank drop-down");
+    window.removeFromDesktop();
+}
+
+// A light patch as small as a check box's bead shows on the dark skin; a few light pixels do not.
+TEST(ScreenChecks, LightPatchesDownToACheckBoxBeadAreFound)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    galleryscreenchecks::Window window;
+    galleryscreenchecks::Painted bead { juce::Colours::white };
+    bead.setName("bead");
+    window.page.addAndMakeVisible(bead);
+    bead.setBounds(130, 100, 6, 6);
+    EXPECT_TRUE(testsupport::LightPatches(window).empty());
+    bead.setBounds(130, 100, 9, 9);
+    const auto faults = testsupport::LightPatches(window);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].box, juce::Rectangle<int>(230, 150, 9, 9));
+}
+
+// A control whose kind or shown value does not fit its parameter's definition, or what its label says it is.
+TEST(ScreenChecks, AControlKindThatDoesNotFitItsParameterIsFound)
+{
+    emulator::CatalogueParam list, toggle, count, time, frequency, level, plain;
+    list.kind = emulator::ParamKind::List;
+    list.values = { "Soft", "Hard", "Fuzz" };
+    toggle.kind = emulator::ParamKind::Switch;
+    count.kind = emulator::ParamKind::Number;
+    time.unit = "ms";
+    time.decimals = 1;
+    frequency.unit = "Hz";
+    level.decimals = 2;
+    plain.decimals = 2;
+    struct Case
+    {
+        ParamWidgetKind kind;
+        const char* label;
+        const char* shown;
+        const emulator::CatalogueParam* param;
+        bool fits;
+    } cases[] = {
+        { ParamWidgetKind::DropDown, "Drive Mode", "Hard", &list, true },
+        { ParamWidgetKind::Knob, "Drive", "5.00", &list, false },
+        { ParamWidgetKind::Slider, "Boost", "On", &toggle, false },
+        { ParamWidgetKind::Toggle, "Boost", "On", &toggle, true },
+        { ParamWidgetKind::Knob, "Voices", "4", &count, true },
+        { ParamWidgetKind::Knob, "Voices", "5.00", &count, false },
+        { ParamWidgetKind::Knob, "Delay", "350.0 ms", &time, true },
+        { ParamWidgetKind::Knob, "Delay", "1.2 s", &time, true },
+        { ParamWidgetKind::Knob, "Delay", "350.0", &time, false },
+        { ParamWidgetKind::Knob, "Delay", "350.00 ms", &time, false },
+        { ParamWidgetKind::Knob, "Low Cut", "1.5 kHz", &frequency, true },
+        { ParamWidgetKind::Knob, "Depth", "5.00", &level, true },
+        // The label tells what the definition does not.
+        { ParamWidgetKind::Knob, "Clip Type 2", "5.00", &plain, false },
+        { ParamWidgetKind::Knob, "Number of Taps", "5.00", &plain, false },
+        { ParamWidgetKind::Readout, "Name 2", "5.00", &plain, false },
+        { ParamWidgetKind::Knob, "Attenuation", "5.00", &plain, false },
+        { ParamWidgetKind::Knob, "Attenuation", "-6.00 dB", &plain, true },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::KindMismatch(c.kind, c.label, c.shown, *c.param).isEmpty(), c.fits)
+            << c.label << " " << c.shown << ": " << testsupport::KindMismatch(c.kind, c.label, c.shown, *c.param);
+}
+
+// Names a player reads side by side: a placeholder, a name twice, a lone numbered name are found; a numbered
+// series, on the page or around it in the block, and plain names are not.
+TEST(ScreenChecks, NamesAPlayerCannotReadOrTellApartAreFound)
+{
+    const auto faults = testsupport::UnreadableNames(
+        { "Gain 1", "Gain 2", "Null", "Level", "Level", "Selector 1", "LFO 1 Rate", "Mix", "Rate 2" }, { "Rate 1" });
+    std::map<juce::String, juce::String> expected { { "Null", "a placeholder for a name" },
+                                                    { "Level", "the same name 2 times" },
+                                                    { "Selector 1", "a lone numbered name" } };
+    EXPECT_EQ(faults, expected);
+}
+
+// The list of accepted findings: a line a field short or repeated is an error and nothing is taken; a finding the
+// list lacks and a listed one gone from a picture the run looked at are told; a refresh keeps reasons given.
+TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
+{
+    const auto bad = testsupport::FindingList::Parse("A | overlap: x covers y\n# note\nB | f | why\nB | f | again\n");
+    EXPECT_EQ(bad.errors.size(), 2);
+    EXPECT_TRUE(bad.accepted.empty());
+
+    const auto list = testsupport::FindingList::Parse(
+        "Page A | overlap: \"Drive\" covers \"Level\" | to mend\nPage A | light patch: \"bead\" | the skin's "
+        "own check mark\nPage B | blank drop-down: \"Library\" | to mend\n");
+    ASSERT_TRUE(list.errors.isEmpty()) << list.errors.joinIntoString("\n");
+    testsupport::RunFindings run;
+    run.Add("Page A", "light patch: \"bead\"");
+    run.Add("Page A", "clipped label: \"Time\"");
+    const auto comparison = run.Against(list);
+    ASSERT_EQ(comparison.unlisted.size(), 1u);
+    EXPECT_EQ(comparison.unlisted[0].finding, "clipped label: \"Time\"");
+    ASSERT_EQ(comparison.gone.size(), 1u) << "Page B was not looked at";
+    EXPECT_EQ(comparison.gone[0].line, 1);
+    EXPECT_EQ(run.ListText(list, "# heading\n"),
+              "# heading\nPage A | clipped label: \"Time\" | to mend\nPage A | light patch: \"bead\" | the skin's own "
+              "check mark\nPage B | blank drop-down: \"Library\" | to mend\n");
+}
+
+// A response drawn for a bank of gain bands that all read 0 dB is flat; a stand-in shape is told by its points, whatever block draws
+// it.
+TEST(ScreenChecks, ACurveThatDoesNotFollowThePageIsFound)
+{
+    std::vector<float> flat(64, 0.0f), wave;
+    for (int i = 0; i < 64; ++i)
+        wave.push_back(6.0f * std::sin(static_cast<float>(i) * 0.2f));
+    EXPECT_TRUE(testsupport::CurveAgainstGains(flat, { "0.0 dB", "-0.0 dB", "0.0 dB" }).isEmpty());
+    EXPECT_FALSE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "0.0 dB", "0.0 dB" }).isEmpty());
+    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, { "0.0 dB", "4.5 dB", "0.0 dB" }).isEmpty()) << "a gain is set";
+    EXPECT_TRUE(testsupport::CurveAgainstGains(wave, { "0.0 dB" }).isEmpty()) << "one gain among other values";
+    auto shifted = wave;
+    shifted[10] += 1.0f;
+    EXPECT_EQ(testsupport::CurveShape(wave), testsupport::CurveShape(std::vector<float>(wave)));
+    EXPECT_NE(testsupport::CurveShape(wave), testsupport::CurveShape(shifted));
+}
+
+// A label's box may reach under its neighbour; its text may not.
+TEST(ScreenChecks, ALabelOverlapsItsNeighbourWhereItsTextIs)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    galleryscreenchecks::Window window;
+    juce::Label caption { "caption", "Time" };
+    caption.setJustificationType(juce::Justification::centred);
+    caption.setFont(juce::Font(14.0f));
+    caption.setBounds(10, 70, 120, 20);
+    galleryscreenchecks::Painted reset { juce::Colour(0xff404040) };
+    reset.setBounds(112, 72, 14, 14);
+    window.page.addAndMakeVisible(caption);
+    window.page.addAndMakeVisible(reset);
+    EXPECT_EQ(window.Count("overlap"), 0u) << "the box reaches under the circle, the centred text does not";
+    caption.setJustificationType(juce::Justification::centredRight);
+    EXPECT_EQ(window.Count("overlap"), 1u) << "the text runs under the circle";
+}
+
+// A low cut shown at or above its high cut is found, whatever scale of the unit each shows; other low and high pairs
+// (a shelf's Q) are no bounds.
+TEST(ScreenChecks, BoundsThatMeetAreFound)
+{
+    const auto crossed = testsupport::CrossedBounds(
+        { { "Low Cut", "1000 Hz" }, { "High Cut", "1.00 kHz" }, { "Low Q", "2.0" }, { "High Q", "0.7" } });
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_EQ(crossed.begin()->first, "Cut");
+    EXPECT_TRUE(testsupport::CrossedBounds({ { "Low Cut", "80 Hz" }, { "High Cut", "8.0 kHz" } }).empty());
 }

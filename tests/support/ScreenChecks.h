@@ -2,7 +2,9 @@
 #include "blockeditor/EffectEditorContent.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
-#include "paramctrl/widgets/DropDownCtrl.h"
+#include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/readout/KestrelReadout.h"
+#include "support/ComponentChecks.h"
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -10,13 +12,18 @@
 namespace testsupport
 {
 // A fault a player sees on a screen: its kind ("overlap", "outside", "blank drop-down", "foreign control",
-// "clipped label") and what shows it.
+// "clipped label", ...), what shows it, and, when the check names them, the components it concerns (subject, the
+// same in every run of the same screen: names and texts, no coordinates) and where the picture shows it (box).
 struct ScreenFault
 {
     juce::String kind;
     juce::String detail;
+    juce::String subject = {};
+    juce::Rectangle<int> box = {};
 
     juce::String Text() const { return kind + ": " + detail; }
+    // What names the fault in the list of accepted findings: its kind and subject, else its kind and detail.
+    juce::String Key() const { return kind + ": " + (subject.isNotEmpty() ? subject : detail); }
 };
 
 // The skin's parameter field (111, 85 to 1271, 405) with the strip above it where the page layouts put the
@@ -42,35 +49,38 @@ inline std::vector<juce::Component*> ShownControls(const blockeditor::EffectEdit
 }
 
 // No shown control covers part of another, and each stands inside the page (pages that lay out a dialog or a
-// panel excepted).
+// panel excepted), compared where the editor shows them, whatever panel holds them.
 inline std::vector<ScreenFault> LayoutFaults(const blockeditor::EffectEditorContent& editor, bool laysOutADialog)
 {
     std::vector<ScreenFault> faults;
     const auto shown = ShownControls(editor);
     for (auto* component : shown)
-        if (!laysOutADialog && !PageArea().contains(component->getBounds()))
-            faults.push_back({ "outside", Described(*component) + " leaves the page " + PageArea().toString() });
+        if (const auto area = AreaIn(editor, *component); !laysOutADialog && !PageArea().contains(area))
+            faults.push_back({ "outside", Described(*component) + " leaves the page " + PageArea().toString(),
+                               Named(*component) + " leaves the page", area });
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->getBounds().intersects(shown[j]->getBounds()))
-                faults.push_back({ "overlap", Described(*shown[i]) + " covers " + Described(*shown[j]) });
+            if (const auto a = AreaIn(editor, *shown[i]), b = AreaIn(editor, *shown[j]); a.intersects(b))
+                faults.push_back({ "overlap", Described(*shown[i]) + " covers " + Described(*shown[j]),
+                                   Named(*shown[i]) + " covers " + Named(*shown[j]), a.getIntersection(b) });
     return faults;
 }
 
-// The shown drop-downs bound to a parameter that show no text.
-inline std::vector<ScreenFault> BlankDropDowns(const blockeditor::EffectEditorContent& editor)
+// The shown drop-downs of any kind under root (parameter drop-downs, the header's, a dialog's) that show no text.
+inline std::vector<ScreenFault> BlankDropDowns(juce::Component& root)
 {
     std::vector<ScreenFault> faults;
-    for (auto* control : editor.GetParamControls())
+    for (auto* component : SeenComponents(root))
     {
-        auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
-        if (dropDown == nullptr || !dropDown->isVisible() || control->paramId == effects::kNoParameter)
-            continue;
         juce::String text;
-        dropDown->GetChoiceText(text);
+        if (auto* dropDown = dynamic_cast<LUMPaintedDropDown*>(component))
+            dropDown->GetChoiceText(text);
+        else if (auto* box = dynamic_cast<juce::ComboBox*>(component))
+            text = box->getText().isNotEmpty() ? box->getText() : box->getTextWhenNothingSelected();
+        else
+            continue;
         if (text.trim().isEmpty())
-            faults.push_back(
-                { "blank drop-down", Described(*dropDown) + " of parameter " + juce::String(control->paramId) });
+            faults.push_back({ "blank drop-down", Described(*component), Named(*component), AreaIn(root, *component) });
     }
     return faults;
 }
@@ -110,8 +120,11 @@ inline std::vector<ScreenFault> ForeignControls(const blockeditor::EffectEditorC
         auto* component = dynamic_cast<juce::Component*>(control);
         if (component != nullptr && component->isVisible() && control->paramId != effects::kNoParameter
             && listed.count(control->paramId) == 0 && others.count(control->paramId) != 0)
-            faults.push_back({ "foreign control", "tab \"" + page.name + "\" shows " + Described(*component)
-                                                      + " of parameter " + juce::String(control->paramId) });
+            faults.push_back({ "foreign control",
+                               "tab \"" + page.name + "\" shows " + Described(*component) + " of parameter "
+                                   + juce::String(control->paramId),
+                               Named(*component) + " of parameter " + juce::String(control->paramId),
+                               AreaIn(editor, *component) });
     }
     return faults;
 }
@@ -130,7 +143,7 @@ inline int LinesOf(const juce::Label& label, juce::Rectangle<int> area)
 }
 
 // Whether the text, fitted into the area as JUCE fits a label's or a button's text, is drawn whole: the glyphs so
-// laid out spell it, stay in the area and are no smaller than a readable font.
+// laid out spell it, stay in the area (sideways, above and below) and are no smaller than a readable font.
 inline bool DrawnWhole(const juce::Font& font, const juce::String& text, juce::Rectangle<float> area,
                        juce::Justification justification, int lines, float scale)
 {
@@ -146,6 +159,7 @@ inline bool DrawnWhole(const juce::Font& font, const juce::String& text, juce::R
             continue;
         drawn << juce::String::charToString(glyph.getCharacter());
         whole = whole && glyph.getLeft() >= area.getX() - 0.5f && glyph.getRight() <= area.getRight() + 0.5f
+                && glyph.getTop() >= area.getY() - 0.5f && glyph.getBottom() <= area.getBottom() + 0.5f
                 && glyph.getBottom() - glyph.getTop() >= juce::jmin(kReadableFontHeight, font.getHeight()) - 0.01f;
     }
     return whole && drawn == text.removeCharacters(" \t");
@@ -195,20 +209,48 @@ inline bool IsClipped(const LUMPaintedButton& button, int& boxWidth)
                        juce::Font::getDefaultMinimumHorizontalScaleFactor());
 }
 
-// Every label and painted button on the screen under the component whose text is not drawn whole in its box.
-inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& faults)
+// A painted readout's value not drawn whole in its text box, fitted on one line as the readout draws it.
+inline bool IsClipped(const KestrelReadout& readout)
 {
-    for (auto* child : root.getChildren())
+    const auto text = readout.GetText().trim();
+    if (text.isEmpty() || !readout.isShowing() || readout.textRect.isEmpty())
+        return false;
+    return !DrawnWhole(readout.font, text, readout.textRect.toFloat(), readout.justification, 1,
+                       readout.minHorizontalScale);
+}
+
+// A text editor's text wider than its box on one line, or its rows lower than its box with no scroll bar to reach
+// the rest.
+inline bool IsClipped(const juce::TextEditor& editor)
+{
+    if (editor.getText().trim().isEmpty() || !editor.isShowing())
+        return false;
+    const int width = editor.getWidth() - editor.getBorder().getLeftAndRight() - editor.getLeftIndent();
+    const int height = editor.getHeight() - editor.getBorder().getTopAndBottom();
+    if (!editor.isMultiLine())
+        return editor.getFont().getStringWidthFloat(editor.getText()) > static_cast<float>(width)
+               || editor.getFont().getHeight() > static_cast<float>(editor.getHeight());
+    return editor.getTextHeight() > height && !editor.areScrollbarsShown();
+}
+
+// Every text under the component not drawn whole in its box: labels, painted buttons' captions, painted readouts
+// (a knob's value) and text editors, each named where the picture of root shows it.
+inline void AddCutTexts(juce::Component& root, juce::Component& under, std::vector<ScreenFault>& faults)
+{
+    for (auto* child : under.getChildren())
     {
         if (!child->isVisible())
             continue;
+        const auto area = AreaIn(root, *child);
         if (auto* label = dynamic_cast<juce::Label*>(child))
         {
             float textWidth = 0.0f;
             int boxWidth = 0;
             if (IsClipped(*label, textWidth, boxWidth))
-                faults.push_back({ "clipped label", "\"" + label->getText().trim() + "\" " + juce::String(textWidth, 1)
-                                                        + " px wide in " + juce::String(boxWidth) + " px" });
+                faults.push_back({ "clipped label",
+                                   "\"" + label->getText().trim() + "\" " + juce::String(textWidth, 1) + " px wide in "
+                                       + juce::String(boxWidth) + " x " + juce::String(label->getHeight()) + " px",
+                                   Named(*label), area });
         }
         else if (auto* button = dynamic_cast<LUMPaintedButton*>(child))
         {
@@ -217,12 +259,28 @@ inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& fa
             {
                 juce::String caption;
                 button->GetParamName(caption);
-                faults.push_back(
-                    { "clipped button", "\"" + caption.trim() + "\" cut in " + juce::String(boxWidth) + " px" });
+                faults.push_back({ "clipped button",
+                                   "\"" + caption.trim() + "\" cut in " + juce::String(boxWidth) + " px",
+                                   Named(*button) + " \"" + caption.trim() + "\"", area });
             }
         }
-        AddClippedLabels(*child, faults);
+        else if (auto* readout = dynamic_cast<KestrelReadout*>(child); readout != nullptr && IsClipped(*readout))
+            faults.push_back({ "clipped value",
+                               "\"" + readout->GetText().trim() + "\" cut in " + readout->textRect.toString(),
+                               Named(*readout), area });
+        else if (auto* editor = dynamic_cast<juce::TextEditor*>(child); editor != nullptr && IsClipped(*editor))
+            faults.push_back({ "clipped text",
+                               "\"" + ShownTextOf(*editor) + "\" in " + juce::String(editor->getWidth()) + " x "
+                                   + juce::String(editor->getHeight()) + " px",
+                               Named(*editor), area });
+        AddCutTexts(root, *child, faults);
     }
+}
+
+// Every text on the screen under the component whose text is not drawn whole in its box.
+inline void AddClippedLabels(juce::Component& root, std::vector<ScreenFault>& faults)
+{
+    AddCutTexts(root, root, faults);
 }
 
 // The visible descendants of a component (itself excluded), to the given depth.
@@ -242,9 +300,12 @@ inline void AddShownDescendants(juce::Component& root, int depth, std::vector<ju
 // dark surfaces.
 constexpr float kLightBrightness = 0.8f;
 
-// Where a light look shows through the dark skin: a shown component at least 48 pixels each way (JUCE's white list
-// box, a light-grey default dialog) whose area, as the window draws it, is mostly light. Only the outermost such
-// component is named.
+// The smallest light patch a player notices on the dark skin: a check box's bead.
+constexpr int kSmallestPatch = 8;
+
+// Where a light look shows through the dark skin: a shown component at least 8 pixels each way (JUCE's white list
+// box, a light selected row, a default check box) whose area, as the window draws it, is mostly light. Only the
+// outermost such component is named.
 inline std::vector<ScreenFault> LightPatches(juce::Component& window)
 {
     std::vector<ScreenFault> faults;
@@ -258,11 +319,12 @@ inline std::vector<ScreenFault> LightPatches(juce::Component& window)
     {
         const auto area = window.getLocalArea(component->getParentComponent(), component->getBounds())
                               .getIntersection(window.getLocalBounds());
-        if (area.getWidth() < 48 || area.getHeight() < 48)
+        if (area.getWidth() < kSmallestPatch || area.getHeight() < kSmallestPatch)
             continue;
+        const int step = juce::jlimit(1, 4, juce::jmin(area.getWidth(), area.getHeight()) / 4);
         int lightPixels = 0, pixels = 0;
-        for (int y = area.getY(); y < area.getBottom(); y += 4)
-            for (int x = area.getX(); x < area.getRight(); x += 4, ++pixels)
+        for (int y = area.getY(); y < area.getBottom(); y += step)
+            for (int x = area.getX(); x < area.getRight(); x += step, ++pixels)
                 if (image.getPixelAt(x, y).getPerceivedBrightness() > kLightBrightness)
                     ++lightPixels;
         if (lightPixels * 2 <= pixels)
@@ -273,7 +335,8 @@ inline std::vector<ScreenFault> LightPatches(juce::Component& window)
              parent = parent->getParentComponent())
             inLightParent = light.count(parent) != 0;
         if (!inLightParent)
-            faults.push_back({ "light patch", Described(*component) + " is drawn light on the dark skin" });
+            faults.push_back(
+                { "light patch", Described(*component) + " is drawn light on the dark skin", Named(*component), area });
     }
     return faults;
 }

@@ -43,15 +43,8 @@ juce::String GalleryIndex::UniqueFileName(const juce::String& way)
     return name;
 }
 
-bool GalleryIndex::Add(const juce::String& section, const juce::String& way, const juce::Image& picture,
-                       const juce::StringArray& notes)
+bool GalleryIndex::WritePicture(const juce::Image& picture, const juce::String& name) const
 {
-    if (!picture.isValid() || picture.getWidth() == 0 || picture.getHeight() == 0)
-    {
-        AddMissing(section, way, "empty picture");
-        return false;
-    }
-    const auto name = UniqueFileName(way);
     const auto file = m_folder.getChildFile(name);
     // Written aside, then put in place: an interrupted run leaves no half-written picture.
     juce::TemporaryFile aside(file);
@@ -63,19 +56,73 @@ bool GalleryIndex::Add(const juce::String& section, const juce::String& way, con
         stream->flush();
         written = written && stream->getStatus().wasOk();
     }
-    if (!written || !aside.overwriteTargetFileWithTemporary())
+    return written && aside.overwriteTargetFileWithTemporary();
+}
+
+namespace
+{
+// A copy of the picture with each finding's box drawn over it.
+juce::Image WithBoxes(const juce::Image& picture, const std::vector<testsupport::ScreenFault>& findings)
+{
+    auto copy = picture.createCopy();
+    juce::Graphics g(copy);
+    g.setColour(juce::Colours::red);
+    for (const auto& finding : findings)
+        if (!finding.box.isEmpty())
+            g.drawRect(finding.box.expanded(1), 2);
+    return copy;
+}
+}
+
+bool GalleryIndex::Add(const juce::String& section, const juce::String& way, const juce::Image& picture,
+                       const juce::StringArray& notes, const std::vector<testsupport::ScreenFault>& findings)
+{
+    if (!picture.isValid() || picture.getWidth() == 0 || picture.getHeight() == 0)
     {
-        AddMissing(section, way, "could not write " + file.getFullPathName());
+        AddMissing(section, way, "empty picture");
         return false;
     }
-    m_entries.push_back({ section, way, name, notes });
+    m_findings.LookedAt(way);
+    for (const auto& finding : findings)
+        m_findings.Add(way, finding.Key());
+    if (m_folder == juce::File())
+        return true;
+    const auto name = UniqueFileName(way);
+    if (!WritePicture(picture, name))
+    {
+        AddMissing(section, way, "could not write " + m_folder.getChildFile(name).getFullPathName());
+        return false;
+    }
+    const bool boxed = std::any_of(findings.begin(), findings.end(), [](const auto& f) { return !f.box.isEmpty(); });
+    const auto boxesName = name.upToLastOccurrenceOf(".png", false, false) + ".findings.png";
+    m_entries.push_back({ section, way, name,
+                          boxed && WritePicture(WithBoxes(picture, findings), boxesName) ? boxesName : "", notes,
+                          findings });
     ++m_pictures;
     return true;
 }
 
 void GalleryIndex::AddMissing(const juce::String& section, const juce::String& way, const juce::String& reason)
 {
-    m_entries.push_back({ section, way, {}, juce::StringArray { "no picture: " + reason } });
+    const testsupport::ScreenFault missing { "no picture", reason };
+    m_findings.Add(way, missing.Key());
+    m_entries.push_back({ section, way, {}, {}, {}, { missing } });
+}
+
+juce::String GalleryIndex::FindingsHtml(const Entry& entry) const
+{
+    juce::String html;
+    for (const auto& finding : entry.findings)
+    {
+        const auto* listed =
+            m_accepted.Find({ testsupport::FindingField(entry.way), testsupport::FindingField(finding.Key()) });
+        html << "<div class=\"" << (listed != nullptr ? "accepted" : "finding") << "\">" << Escaped(finding.Text())
+             << (finding.box.isEmpty() ? "" : " at " + finding.box.toString())
+             << (listed != nullptr ? " &mdash; accepted: " + Escaped(listed->reason)
+                                   : juce::String(" &mdash; NOT ACCEPTED"))
+             << "</div>\n";
+    }
+    return html;
 }
 
 bool GalleryIndex::WriteIndex(const juce::String& heading) const
@@ -83,7 +130,8 @@ bool GalleryIndex::WriteIndex(const juce::String& heading) const
     juce::String html;
     html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << Escaped(heading) << "</title>\n"
          << "<style>body{font-family:sans-serif;background:#222;color:#ddd}figure{margin:1em 0}"
-            "img{max-width:100%;border:1px solid #555}a{color:#8cf}.note{color:#fc6}</style></head><body>\n"
+            "img{max-width:100%;border:1px solid #555}a{color:#8cf}.note{color:#fc6}.finding{color:#f66}"
+            ".accepted{color:#c96}</style></head><body>\n"
          << "<h1>" << Escaped(heading) << "</h1>\n";
     juce::StringArray sections;
     for (const auto& entry : m_entries)
@@ -105,8 +153,12 @@ bool GalleryIndex::WriteIndex(const juce::String& heading) const
             html << "</figcaption>\n";
             for (const auto& note : entry.notes)
                 html << "<div class=\"note\">" << Escaped(note) << "</div>\n";
+            html << FindingsHtml(entry);
             if (entry.file.isNotEmpty())
                 html << "<img loading=\"lazy\" src=\"" << entry.file << "\" alt=\"" << Escaped(entry.way) << "\">\n";
+            if (entry.boxesFile.isNotEmpty())
+                html << "<img loading=\"lazy\" src=\"" << entry.boxesFile << "\" alt=\"the findings on "
+                     << Escaped(entry.way) << "\">\n";
             html << "</figure>\n";
         }
     }

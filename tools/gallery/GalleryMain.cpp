@@ -1,32 +1,57 @@
-// Renders every screen of the editor against the emulated Kestrel into PNG files with an index page:
-//   corvane_gallery <output folder> [block type... | windows]
+// Renders every screen of the editor against the emulated Kestrel into PNG files with an index page, checks each
+// against the list of accepted findings and exits with 1 when a finding is not listed or a listed one is gone:
+//   corvane_gallery <output folder> [--accepted FILE] [--write-findings FILE] [block type... | windows]
 // With block types given, only those blocks' pages are rendered; with "windows", every screen but the block pages.
+// --write-findings writes the findings of this run in the list's format, keeping the reasons FILE gave, and exits
+// with 0 once it is written: the differences printed are the list's changes, to review.
 #include "GalleryRun.h"
-#include "comm/wire/BlockTypeIds.h"
 #include "support/QuietXErrors.h"
 #include <iostream>
 
 namespace
 {
-// The block types whose pages a player opens in the block editor, from the grid or with Setup and Controllers. The
-// tuner's, the IR capture's and the modifier's pages lay out their own windows, and the foot controllers' and the
-// performance block's show in the panels of FC Edit, FC Per-Preset and Performance Controls, which the windows'
-// part of the gallery pictures: in the block editor they would show an empty editor under a way no player has.
-std::vector<int> BlockTypesInTheEditor()
+struct GalleryOptions
 {
-    std::vector<int> types;
-    for (const int type : testsupport::BlockTypesWithPages())
-        if (!testsupport::LaysOutADialog(type) && type != kestrel::kBlockTypeFootController
-            && type != kestrel::kBlockTypePresetFc && type != kestrel::kBlockTypePerformance)
-            types.push_back(type);
-    return types;
+    juce::File folder;
+    juce::File accepted;
+    juce::File writeFindings;
+    std::vector<int> blockTypes;
+    bool windowsOnly = false;
+};
+
+const char* const kListHeading =
+    "# Findings of the gallery's checks that a player would accept, one a line: picture | finding | why.\n"
+    "# \"to mend\" marks a fault recorded as it stood, still to be mended; accepting one takes a reason.\n"
+    "# Refresh with: scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt\n";
+
+// Writes the run's findings in the list's format, the reasons of the lines still found kept from the old list.
+bool WriteFindings(const gallery::GalleryIndex& index, const juce::File& file)
+{
+    const auto previous = testsupport::FindingList::Read(file);
+    juce::TemporaryFile aside(file);
+    if (!aside.getFile().replaceWithText(index.Findings().ListText(previous, kListHeading), false, false, "\n")
+        || !aside.overwriteTargetFileWithTemporary())
+    {
+        std::cerr << "Cannot write " << file.getFullPathName() << "\n";
+        return false;
+    }
+    std::cout << "findings written to " << file.getFullPathName() << std::endl;
+    return true;
 }
 
-int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, bool windowsOnly)
+int RunGallery(const GalleryOptions& options)
 {
+    const auto& folder = options.folder;
     if (!folder.createDirectory())
     {
         std::cerr << "Cannot create the output folder " << folder.getFullPathName() << "\n";
+        return 1;
+    }
+    const auto accepted = options.accepted == juce::File() ? testsupport::FindingList()
+                                                           : testsupport::FindingList::Read(options.accepted);
+    if (!accepted.errors.isEmpty())
+    {
+        std::cerr << "The list of accepted findings cannot be read:\n" << accepted.errors.joinIntoString("\n") << "\n";
         return 1;
     }
     const auto started = juce::Time::getMillisecondCounter();
@@ -35,6 +60,7 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
     juce::Desktop::setMousePosition(juce::Desktop::getInstance().getDisplays().getTotalBounds(true).getBottomRight()
                                     - juce::Point<int>(1, 1));
     gallery::GalleryIndex index(folder);
+    index.MarkAgainst(accepted);
     {
         gallery::WindowRig rig;
         if (!rig.Connect())
@@ -43,7 +69,7 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
             return 1;
         }
         gallery::GalleryRun run(rig, index);
-        if (blockTypes.empty())
+        if (options.blockTypes.empty())
         {
             std::cout << "main window" << std::endl;
             run.MainWindow();
@@ -55,10 +81,11 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();
         }
-        if (!windowsOnly)
+        if (!options.windowsOnly)
         {
             std::cout << "block pages" << std::endl;
-            run.BlockPages(blockTypes.empty() ? BlockTypesInTheEditor() : blockTypes);
+            run.BlockPages(options.blockTypes.empty() ? gallery::GalleryRun::BlockTypesInTheEditor()
+                                                      : options.blockTypes);
         }
     }
     if (!index.WriteIndex("Corvane gallery"))
@@ -69,22 +96,63 @@ int RunGallery(const juce::File& folder, const std::vector<int>& blockTypes, boo
     const auto seconds = (juce::Time::getMillisecondCounter() - started) / 1000;
     std::cout << index.PictureCount() << " pictures in " << seconds
               << " s: " << folder.getChildFile("index.html").getFullPathName() << std::endl;
-    return 0;
+    const auto comparison = index.Findings().Against(accepted);
+    if (!comparison.Clean())
+        std::cout << comparison.Lines().joinIntoString("\n") << "\n"
+                  << comparison.unlisted.size() << " findings not in the accepted list, " << comparison.gone.size()
+                  << " listed findings no longer found" << std::endl;
+    // A refresh writes the findings as they are now: what differed from the list is what it changed.
+    if (options.writeFindings != juce::File())
+        return WriteFindings(index, options.writeFindings) ? 0 : 1;
+    return comparison.Clean() ? 0 : 1;
+}
+
+// False, with the reason, when the arguments are not understood.
+bool ReadOptions(int argc, char** argv, GalleryOptions& options, juce::String& problem)
+{
+    const auto cwd = juce::File::getCurrentWorkingDirectory();
+    for (int i = 1; i < argc; ++i)
+    {
+        const juce::String argument(argv[i]);
+        if (argument == "--accepted" || argument == "--write-findings")
+        {
+            if (++i == argc)
+            {
+                problem = argument + " needs a file";
+                return false;
+            }
+            (argument == "--accepted" ? options.accepted : options.writeFindings) = cwd.getChildFile(argv[i]);
+        }
+        else if (options.folder == juce::File())
+            options.folder = cwd.getChildFile(argument);
+        else if (argument == "windows" && options.blockTypes.empty())
+            options.windowsOnly = true;
+        else if (argument.containsOnly("0123456789") && !options.windowsOnly)
+            options.blockTypes.push_back(argument.getIntValue());
+        else
+        {
+            problem = "not a block type: " + argument;
+            return false;
+        }
+    }
+    if (options.folder == juce::File())
+        problem = "no output folder";
+    return problem.isEmpty();
 }
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 2)
+    GalleryOptions options;
+    juce::String problem;
+    if (!ReadOptions(argc, argv, options, problem))
     {
-        std::cerr << "usage: corvane_gallery <output folder> [block type... | windows]\n";
+        std::cerr << problem
+                  << "\nusage: corvane_gallery <output folder> [--accepted FILE] [--write-findings FILE] "
+                     "[block type... | windows]\n";
         return 2;
     }
-    std::vector<int> blockTypes;
-    const bool windowsOnly = argc == 3 && juce::String(argv[2]) == "windows";
-    for (int i = 2; i < argc && !windowsOnly; ++i)
-        blockTypes.push_back(juce::String(argv[i]).getIntValue());
     juce::ScopedJuceInitialiser_GUI juceRuntime;
     testsupport::InstallQuietXErrorHandler();
-    return RunGallery(juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]), blockTypes, windowsOnly);
+    return RunGallery(options);
 }

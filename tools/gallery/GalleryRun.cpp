@@ -1,4 +1,5 @@
 #include "GalleryRun.h"
+#include "PictureFindings.h"
 #include "app/AppCommandIds.h"
 #include "bundle/BundleWriter.h"
 #include "bundleui/PresetCabBundleExport.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/DeviceEnumerator.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "transfer/PakrunDialog.h"
+#include "visits/PollIntervals.h"
 #include <iostream>
 
 namespace gallery
@@ -25,14 +27,6 @@ juce::Component* FindById(juce::Component& root, const juce::String& id)
     return nullptr;
 }
 
-// The notes with the light patches the gallery's checks find on the component.
-juce::StringArray WithLightPatches(juce::StringArray notes, juce::Component& component)
-{
-    for (const auto& fault : testsupport::LightPatches(component))
-        notes.add(fault.Text());
-    return notes;
-}
-
 juce::Image ShotOf(juce::Component& component)
 {
     if (component.getWidth() <= 0 || component.getHeight() <= 0)
@@ -41,13 +35,57 @@ juce::Image ShotOf(juce::Component& component)
 }
 }
 
+std::vector<int> GalleryRun::BlockTypesInTheEditor()
+{
+    std::vector<int> types;
+    for (const int type : testsupport::BlockTypesWithPages())
+        if (!testsupport::LaysOutADialog(type) && type != kestrel::kBlockTypeFootController
+            && type != kestrel::kBlockTypePresetFc && type != kestrel::kBlockTypePerformance)
+            types.push_back(type);
+    return types;
+}
+
 void GalleryRun::Settle()
 {
     for (int beat = 0; beat < 6; ++beat)
         m_rig.Beat();
-    m_rig.BeatUntil([this] { return m_rig.rig.device->Operations().ActiveCount() == 0; }, 20000);
-    for (int beat = 0; beat < 3; ++beat)
-        m_rig.Beat();
+    WaitForRest();
+}
+
+std::vector<testsupport::ScreenFault> GalleryRun::WaitForRest()
+{
+    // At rest is what holds through the slowest poll of the panels and pages (a meter's and the fast readings go on
+    // and on): each request a poll found due has then been sent and answered, and the values asked for because of
+    // an answer (a switch's function after its category, then the function's rows) in the polls that followed.
+    const auto intervals = visits::PollIntervals::From(m_rig.rig.settings.get());
+    const auto span =
+        static_cast<juce::int64>(juce::jmax(intervals.paramPollMs, intervals.panelPollMs, intervals.modifierPollMs));
+    juce::int64 restingSince = -1;
+    juce::String restless;
+    const auto stays = [&] {
+        const auto now = m_rig.rig.clock.NowMs();
+        if (const auto what = Restless(m_rig); what.isNotEmpty())
+        {
+            restless = what;
+            restingSince = -1;
+        }
+        else if (restingSince < 0)
+            restingSince = now;
+        return restingSince >= 0 && now - restingSince > span;
+    };
+    if (m_rig.BeatUntil(stays, kRestLimitMs))
+        return {};
+    return { { "not at rest", restless } };
+}
+
+void GalleryRun::ShootMainWindow(const juce::String& way, const std::set<juce::Component*>& panelsBefore,
+                                 const juce::StringArray& notes, std::vector<testsupport::ScreenFault> findings)
+{
+    // Each dialog drawn over the content has its frame; what shows of the rest is the main window's own picture's.
+    for (auto* panel : NewlyShown(panelsBefore, ShownPanels(*m_rig.content)))
+        for (const auto& finding : PartFindings(*m_rig.window, *panel, true, false))
+            findings.push_back(finding);
+    m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes, findings);
 }
 
 void GalleryRun::MainWindow()
@@ -58,7 +96,8 @@ void GalleryRun::MainWindow()
         m_rig.BeatUntil(
             [bubble] { return !bubble->isVisible() && !juce::Desktop::getInstance().getAnimator().isAnimating(); },
             30000);
-    m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window));
+    m_index.Add("Main window", "The main window after the device is read", ShotOf(*m_rig.window), {},
+                PartFindings(*m_rig.window, *m_rig.window, true, true));
 }
 
 int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section,
@@ -70,17 +109,8 @@ int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const 
         {
             auto name = component->getName().isNotEmpty() ? component->getName() : juce::String("window");
             // What the gallery's checks find on a window goes with its picture.
-            std::vector<testsupport::ScreenFault> faults = testsupport::LightPatches(*component);
-            if (isWindow)
-            {
-                const auto frame = testsupport::FrameFaults(*component, true);
-                faults.insert(faults.end(), frame.begin(), frame.end());
-            }
-            testsupport::AddClippedLabels(*component, faults);
-            auto allNotes = notes;
-            for (const auto& fault : faults)
-                allNotes.add(fault.Text());
-            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), allNotes))
+            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), notes,
+                            PartFindings(*component, *component, isWindow, true)))
                 ++taken;
         }
     return taken;
@@ -120,10 +150,17 @@ void GalleryRun::ShootMenu(juce::PopupMenu menu, juce::Component* target, const 
     if (target != nullptr)
         options = options.withTargetComponent(target);
     menu.showMenuAsync(options);
+    // The menu is pictured once its window is on the screen and drawn.
     const auto end = juce::Time::getMillisecondCounter() + 5000;
-    while (ShownTopLevels().size() <= before.size() && juce::Time::getMillisecondCounter() < end)
+    const auto menuShows = [&before] {
+        const auto added = NewlyShown(before, ShownTopLevels());
+        return !added.empty() && std::all_of(added.begin(), added.end(), [](juce::Component* window) {
+            return window->isShowing() && window->getPeer() != nullptr
+                   && !window->isCurrentlyBlockedByAnotherModalComponent();
+        });
+    };
+    while (!menuShows() && juce::Time::getMillisecondCounter() < end)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
     if (ShootNewWindows(before, "Menus", way, {}, false) == 0)
         m_index.AddMissing("Menus", way, "the menu did not show");
     juce::PopupMenu::dismissAllActiveMenus();
@@ -187,6 +224,7 @@ void GalleryRun::CommandWindows()
     {
         std::cout << "  " << way << std::endl;
         const auto before = ShownTopLevels();
+        const auto panelsBefore = ShownPanels(*m_rig.content);
         const auto promptsBefore = m_rig.rig.prompts.shown.size();
         int taken = 0;
         {
@@ -208,20 +246,20 @@ void GalleryRun::CommandWindows()
             m_rig.BeatUntil([picker] { return !picker->GetProgressBar()->isVisible(); }, 20000);
         const auto notes = PromptsSince(promptsBefore);
         taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
-        if (taken == 0)
-            m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window),
-                        WithLightPatches(notes, *m_rig.window));
+        if (taken == 0 || !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty())
+            ShootMainWindow(way, panelsBefore, notes, testsupport::LightPatches(*m_rig.window));
         if (id == kPreferencesCommand)
-            PreferencesPages(way);
+            PreferencesPages(way, panelsBefore);
         if (id == app::cmd::kExportPresetBundle)
-            BundleImport(before, way);
+            BundleImport(before, panelsBefore, way);
         CloseNewWindows(before);
     }
 }
 
 // The bundle import window: the bundle the export window shows is written by its Export button and opened by
 // Preset > Import Preset..., each file chooser answered with the same file.
-void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const juce::String& exportWay)
+void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const std::set<juce::Component*>& panelsBefore,
+                              const juce::String& exportWay)
 {
     const juce::String way = exportWay + " > Export, then Preset > Import Preset... with that file";
     std::vector<juce::Component*> shown;
@@ -252,9 +290,9 @@ void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const ju
     Settle();
     m_rig.rig.prompts.fileAnswers.clear();
     const auto notes = PromptsSince(promptsBefore);
-    if (ShootNewWindows(before, "Windows and dialogs", way, notes) == 0)
-        m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window),
-                    WithLightPatches(notes, *m_rig.window));
+    if (ShootNewWindows(before, "Windows and dialogs", way, notes) == 0
+        || !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty())
+        ShootMainWindow(way, panelsBefore, notes, testsupport::LightPatches(*m_rig.window));
 }
 
 void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
@@ -263,32 +301,33 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
     const int opened = walk.Walk(
         blockTypes,
         [this](const testsupport::WalkedPage& page) {
-            for (int beat = 0; beat < 3; ++beat)
-                m_rig.Beat();
-            const auto way = "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab "
-                             + page.page->name;
+            // The page is pictured at rest: its values and its graphs' curves read.
+            m_rig.Beat();
+            auto faults = WaitForRest();
+            const auto way = PageWay(page);
             std::cout << "  " << way << std::endl;
             auto& editor = *m_rig.content->GetBlockEditor();
             // What the gallery's checks find on the page goes with its picture.
-            auto faults = testsupport::LayoutFaults(editor, testsupport::LaysOutADialog(page.layout->blockType));
-            for (const auto& found : { testsupport::ForeignControls(editor, *page.variant, *page.page),
-                                       testsupport::BlankDropDowns(editor) })
-                faults.insert(faults.end(), found.begin(), found.end());
-            testsupport::AddClippedLabels(editor, faults);
-            juce::StringArray notes;
-            for (const auto& fault : faults)
-                notes.add(fault.Text());
-            m_index.Add("Block pages (channel A)", way, ShotOf(editor), notes);
+            for (const auto& finding : PageFindings(editor, page, BlockGains(m_rig, page.effectId)))
+                faults.push_back(finding);
+            // A curve of the same shape as another block's stands in for the block's own.
+            for (const auto& [graph, shape] : CurveShapes(editor))
+            {
+                const auto first = m_curveShapes.emplace(shape, page.layout->name).first;
+                if (first->second != page.layout->name)
+                    faults.push_back({ "stand-in curve", graph + " draws the " + first->second + " block's curve" });
+            }
+            m_index.Add("Block pages (channel A)", way, ShotOf(editor), {}, faults);
         },
         [this](const testsupport::WalkedPage& page, const juce::String& problem) {
-            const auto name = page.layout != nullptr ? page.Name() : juce::String();
+            const auto name = page.layout != nullptr ? PageWay(page) : juce::String("Grid: click a block");
             std::cout << "  " << name << ": " << problem << std::endl;
             m_index.AddMissing("Block pages (channel A)", name, problem);
         });
     std::cout << "block pages opened: " << opened << std::endl;
 }
 
-void GalleryRun::PreferencesPages(const juce::String& way)
+void GalleryRun::PreferencesPages(const juce::String& way, const std::set<juce::Component*>& panelsBefore)
 {
     auto* preferences = m_rig.content->GetPreferences();
     if (preferences == nullptr || !preferences->isVisible())
@@ -300,8 +339,7 @@ void GalleryRun::PreferencesPages(const juce::String& way)
             m_rig.Beat();
         const auto* label = preferences->GetCategoryLabel(index);
         const auto page = label != nullptr ? label->getText() : juce::String(index);
-        m_index.Add("Windows and dialogs", way + " > " + page + " [main window]", ShotOf(*m_rig.window),
-                    WithLightPatches({}, *m_rig.window));
+        ShootMainWindow(way + " > " + page, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
     }
 }
 
@@ -342,29 +380,32 @@ void GalleryRun::ShootTransferPages(transfer::PakrunDialog& tool, juce::Componen
                    : juce::StringArray(send ? "the send page is not shown" : "the Receive page is not shown");
     };
     const auto title = " [" + window.getName() + "]";
+    const auto shoot = [&](const juce::String& page, const juce::StringArray& notes) {
+        m_index.Add("Windows and dialogs", way + page + title, ShotOf(window), notes,
+                    PartFindings(window, window, true, true));
+    };
     if (!click("btnTabRecv"))
         return;
-    m_index.Add("Windows and dialogs", way + " > Receive" + title, ShotOf(window), modeNotes(false));
+    shoot(" > Receive", modeNotes(false));
     // Begin in receive mode asks what to back up.
     click("btnBegin");
     if (tool.IsBackupPanelShown())
     {
-        m_index.Add("Windows and dialogs", way + " > Receive > Begin" + title, ShotOf(window), modeNotes(false));
+        shoot(" > Receive > Begin", modeNotes(false));
         // One preset by number, and the edit buffer, whose number field is then dimmed.
         for (const auto* name : { "PresetToggle", "PresetCurrentToggle" })
             if (auto* option = dynamic_cast<juce::Button*>(FindById(tool, juce::String("transfer.backup.") + name)))
             {
                 option->setToggleState(true, juce::sendNotificationSync);
                 refresh();
-                m_index.Add("Windows and dialogs", way + " > Receive > Begin > " + option->getButtonText() + title,
-                            ShotOf(window), modeNotes(false));
+                shoot(" > Receive > Begin > " + option->getButtonText(), modeNotes(false));
             }
         tool.panelShowSendMode();
     }
     click("btnTabSend");
     if (click("btnCopyright"))
     {
-        m_index.Add("Windows and dialogs", way + " > Release notes" + title, ShotOf(window));
+        shoot(" > Release notes", {});
         tool.panelShowSendMode();
     }
 }

@@ -2,6 +2,7 @@
 #include "GalleryIndex.h"
 #include "gallery/MenuWays.h"
 #include "support/ScreenChecks.h"
+#include <map>
 #include <set>
 
 namespace transfer
@@ -25,13 +26,29 @@ public:
     void CommandWindows();
     void BlockPages(const std::vector<int>& blockTypes);
 
+    // The block types whose pages a player opens in the block editor, from the grid or with Setup and Controllers.
+    // The tuner's, the IR capture's and the modifier's pages lay out their own windows, and the foot controllers'
+    // and the performance block's show in the panels of FC Edit, FC Per-Preset and Performance Controls, which the
+    // windows' part of the gallery pictures: in the block editor they would show an empty editor under a way no
+    // player has.
+    static std::vector<int> BlockTypesInTheEditor();
+
 private:
     static constexpr int kAboutCommand = 2301;
     static constexpr int kPreferencesCommand = 1400;
+    // How long a screen may take to come to rest before it is pictured as it is, with the finding that it was not.
+    static constexpr int kRestLimitMs = 15000;
 
-    void PreferencesPages(const juce::String& way);
+    void PreferencesPages(const juce::String& way, const std::set<juce::Component*>& panelsBefore);
     // After the bundle export window: the bundle import window, reached as a player reaches it.
-    void BundleImport(const std::set<juce::Component*>& before, const juce::String& exportWay);
+    void BundleImport(const std::set<juce::Component*>& before, const std::set<juce::Component*>& panelsBefore,
+                      const juce::String& exportWay);
+    // The main window's picture under the way, with the findings given and those of the dialogs shown over the
+    // content since panelsBefore.
+    void ShootMainWindow(const juce::String& way, const std::set<juce::Component*>& panelsBefore,
+                         const juce::StringArray& notes, std::vector<testsupport::ScreenFault> findings);
+    // Lets the editor run until it is at rest; the finding that it never came to rest when it did not.
+    std::vector<testsupport::ScreenFault> WaitForRest();
     // Shows the menu, against target when there is one, takes its picture under the way and closes it.
     void ShootMenu(juce::PopupMenu menu, juce::Component* target, const juce::String& way);
     // The same for each submenu of the menu, and theirs, their ways named after the items that open them.
@@ -48,5 +65,7 @@ private:
 
     WindowRig& m_rig;
     GalleryIndex& m_index;
+    // The shapes the block pages' curves drew, each with the first block that drew it.
+    std::map<juce::String, juce::String> m_curveShapes;
 };
 }
