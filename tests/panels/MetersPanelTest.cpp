@@ -8,6 +8,7 @@
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include "support/EditorSkin.h"
+#include "support/t3k/Pump.h"
 
 using namespace panels::meters;
 
@@ -88,7 +89,8 @@ TEST_F(MetersRig, TurningAGroupOffDropsItsBarsAndItsBit)
     auto& toggle = *Panel().GetGroup(1).toggle;
     toggle.GetButton()->setToggleState(false, juce::dontSendNotification);
     toggle.buttonClicked(toggle.GetButton());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    // The switch's change reaches the panel through the message loop.
+    t3ktest::pumpUntil([&] { return !Panel().GetGroup(1).enabled && settings->m_metersEnabledSections == 0x1; });
     EXPECT_FALSE(Panel().GetGroup(1).enabled);
     EXPECT_EQ(Level(1, 0), 0.0f);
     EXPECT_EQ(Panel().GetGroup(1).pairs[0].meter1->GetProps().onColor, juce::Colour(0xFF000000));
