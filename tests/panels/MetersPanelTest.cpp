@@ -35,11 +35,12 @@ protected:
 
     MetersPanel& Panel() { return window->GetPanel(); }
     int MeterRequests() { return Device().Emulator().Tally().CommandCount(76); }
-    // One heartbeat: the cycle when due, then the replies once the device has answered.
+    // One heartbeat: the cycle when due, then the replies once the device has answered (every reply of the cycle,
+    // however long a busy machine takes to deliver them).
     void Cycle(juce::uint32 nowMs, int queued = 0)
     {
         Panel().PollMeters(nowMs, 33, queued);
-        testsupport::WaitUntilEngineIdle(*engine);
+        testsupport::WaitUntilEngineIdle(*engine, 5000);
         Panel().PollTransactions();
     }
     float Level(int group, size_t pair) { return Panel().GetGroup(group).pairs[pair].meter1->GetLevel(); }
