@@ -13,8 +13,8 @@
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
-#include <set>
 #include "support/t3k/Pump.h"
+#include <set>
 
 using blockeditortest::EditorRig;
 
