@@ -15,6 +15,7 @@
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include "paramctrl/widgets/KvToggleCtrl.h"
+#include "support/t3k/Pump.h"
 #include <set>
 
 using blockeditortest::EditorRig;
@@ -301,9 +302,9 @@ TEST_F(EditorPanelWithHold, AKnobDragHoldsThePollsUntilItsValuesAreSent)
     knob->mouseDown(at(0.0f, false));
     // The knob posts its changes; the panel takes them before its next visit.
     knob->mouseDrag(at(20.0f, true));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    ASSERT_TRUE(t3ktest::pumpPosted());
     knob->mouseDrag(at(40.0f, true));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    ASSERT_TRUE(t3ktest::pumpPosted());
     EXPECT_GT(hold.count, 0) << "a value waits behind the one in flight";
     knob->mouseUp(at(40.0f, true));
     const float sent = KnobFraction(*knob);

@@ -28,6 +28,10 @@ TEST_F(DrivenFocusRun, CabPickerOpensFromTheCabinetPageRefreshesAndManageOpensTh
         slotName, "text", [](const juce::String& name) { return name.isNotEmpty(); }, kStartLimitMs))
         << "the Cabinet page never showed its slot's cab\n"
         << EditorLog();
+    // The Cabinet page, once shown, reads the scratchpad cabs' names: the picker's controls go off when that read
+    // begins and on when it ends, so a picker opened before it begins drops the bank drop-down's click (or the
+    // drop-down's opening) in between. The page's controls are off too meanwhile: the picker opens after it.
+    ASSERT_TRUE(WaitForDeviceIdle()) << "the device model never ended reading the cab names\n" << EditorLog();
     const auto cellOf = [](int index) { return "picker.list.cell." + juce::String(index); };
     // The index of the cell in view that shows name; -1 when none does.
     const auto cellNamed = [&](const juce::String& name) {

@@ -3,6 +3,7 @@
 #include "footctrl/dialogs/FcCsMidiDlg.h"
 #include "paramctrl/FakePicker.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "support/t3k/Pump.h"
 
 using footctrl::CsMidiField;
 using footctrl::FcCsMidiDlg;
@@ -27,7 +28,8 @@ protected:
     static void Type(paramctrl::KvDropDownCtrl* cell, const juce::String& text)
     {
         cell->GetValueLabel()->setText(text, juce::sendNotificationSync);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        // The field reports the typed text through the message loop.
+        EXPECT_TRUE(t3ktest::pumpPosted()) << "the typed text was never delivered";
     }
     bool OpenOnSwitch(int controlSwitch)
     {

@@ -17,6 +17,7 @@
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include "support/EditorSkin.h"
+#include "support/t3k/Pump.h"
 
 using namespace footctrl;
 
@@ -56,18 +57,19 @@ protected:
         editor->InitializeSkinComponents();
     }
 
-    // A click as the player's: the button reports it through the message loop.
+    // A click as the player's: the button reports it through the message loop, which delivers it with what was
+    // posted before it.
     static void Click(juce::Button& button)
     {
         button.triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        EXPECT_TRUE(t3ktest::pumpPosted()) << "the click was never delivered";
     }
 
-    // The copy's end as the device model announces it, then the next turn of the message loop.
+    // The copy's end as the device model announces it, then what it posted, delivered.
     void EndCopy()
     {
         editor->OnOperationStatus(app::kStatusFcCopyLayoutEnd);
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        EXPECT_TRUE(t3ktest::pumpPosted()) << "what the copy's end posted was never delivered";
     }
 
     // Heartbeats of 33 ms with the refresh interval of 500 ms until the condition holds (bounded).
@@ -761,7 +763,8 @@ TEST_F(LayoutEditor, ExportChooserOpensOutsideTheHeartbeat)
         prompts.fileAnswers = { temp.child(c.file) };
         beat(app::kStatusFcCopyLayoutEnd);
         EXPECT_TRUE(beatWhileOpen.empty()) << "no chooser inside the beat";
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        // The chooser opens from a message the beat posted.
+        t3ktest::pumpUntil([&] { return !beatWhileOpen.empty(); });
         EXPECT_EQ(beatWhileOpen, std::vector<bool> { true });
         EXPECT_TRUE(temp.child(c.file).existsAsFile());
     }

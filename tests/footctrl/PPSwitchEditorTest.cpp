@@ -12,6 +12,7 @@
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 #include "support/EditorSkin.h"
+#include "support/t3k/Pump.h"
 
 using namespace footctrl;
 
@@ -122,7 +123,8 @@ TEST_F(PerPresetEditor, BuildsBothViewsFromTheSkin)
     EXPECT_TRUE(editor->GetDefinitionsView().isVisible());
     EXPECT_FALSE(editor->GetOverridesView().isVisible());
     editor->GetPageButton(PPSwitchEditor::View::Overrides)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    // The click is posted: it arrives when the message loop delivers it.
+    t3ktest::pumpUntil([&] { return editor->GetViewMode() == PPSwitchEditor::View::Overrides; });
     EXPECT_EQ(editor->GetViewMode(), PPSwitchEditor::View::Overrides);
     EXPECT_TRUE(editor->GetOverridesView().isVisible());
     EXPECT_FALSE(editor->GetDefinitionsView().isVisible());
@@ -169,7 +171,8 @@ TEST_F(PerPresetEditor, OverridesShowAndWriteTheDevicesValues)
     EXPECT_TRUE(editor->GetOverrideLink(0)->isVisible());
 
     editor->GetOverrideLink(13)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    t3ktest::pumpUntil(
+        [&] { return editor->GetViewMode() == PPSwitchEditor::View::Definitions && editor->GetCurrentSwitch() == 4; });
     EXPECT_EQ(editor->GetViewMode(), PPSwitchEditor::View::Definitions);
     EXPECT_EQ(editor->GetCurrentSwitch(), 4);
     EXPECT_TRUE(editor->GetSwitch(4)->getToggleState());
@@ -239,10 +242,11 @@ TEST_F(PerPresetEditor, DefinitionsShowCaptionsAndWriteTheRingColour)
     EXPECT_TRUE(editor->GetSwitch(23)->GetHoldCaption().startsWith("HOLD: "));
 
     editor->GetSwitch(6)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    t3ktest::pumpUntil([&] { return editor->GetCurrentSwitch() == 6; });
     ASSERT_EQ(editor->GetCurrentSwitch(), 6);
     editor->GetSwatch(9)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    // The swatch sends the colour once its posted click is delivered; the device then answers it.
+    ASSERT_TRUE(t3ktest::pumpPosted());
     ASSERT_TRUE(BeatUntil([&] { return editor->GetSwatch(9)->getToggleState(); }));
     EXPECT_EQ(Emulated(1069 + 6), 9.0f);
     for (int colour = 0; colour <= 12; ++colour)
@@ -297,7 +301,7 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
     SetEmulated(ppparam::TapFunction(5), 2.0f); // Reverse
     editor->ShowEditor();
     editor->GetSwitch(2)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    t3ktest::pumpUntil([&] { return editor->GetCurrentSwitch() == 2; });
     ASSERT_EQ(editor->GetCurrentSwitch(), 2);
     const auto& tap = editor->GetColumn(true);
     const auto& hold = editor->GetColumn(false);
@@ -335,7 +339,7 @@ TEST_F(PerPresetEditor, FunctionRowsFollowTheClickedSwitchAndWriteTheDevice)
     EXPECT_EQ(Emulated(ppparam::TapCustom(3, 0)), 0.0f) << "the next switch's label untouched";
 
     editor->GetSwitch(5)->triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    t3ktest::pumpUntil([&] { return editor->GetRows().GetSwitch() == 5; });
     EXPECT_EQ(editor->GetRows().GetSwitch(), 5);
     ASSERT_TRUE(BeatUntil([&] { return ChoiceOf(*tap.function) == "Reverse"; }));
     EXPECT_FALSE(tap.values[0]->isVisible()) << "the looper functions have no values";
@@ -408,7 +412,8 @@ TEST_F(PerPresetEditor, SwitchMenuCopiesPastesAndResetsTheEditedSwitch)
                                       0.0f, 0.0f, 0.0f, 0.0f, &clicked, &clicked, juce::Time::getCurrentTime(),
                                       { 2.0f, 2.0f }, juce::Time::getCurrentTime(), 1, false);
     editor->mouseDown(rightClick);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    // The switch menu opens from a posted message; its Copy then starts the copy.
+    t3ktest::pumpUntil([&] { return !operations.started.empty(); });
     ASSERT_EQ(operations.started, std::vector<Op>({ { 55, 2 } })) << "the edited switch, not the clicked one";
     device::FcSwitchRecord copied;
     copied.tap.valid = copied.hold.valid = true;

@@ -1,5 +1,6 @@
 #include "ManagerOverRig.h"
 #include "app/KvGlobalConfiguration.h"
+#include "support/t3k/Pump.h"
 
 using managerrig::ManagerOverRig;
 
@@ -31,7 +32,11 @@ TEST_F(ManagerOverRig, BrowserPaneSitsLeftOfTheSplitterAtTheTabsStoredPlace)
 
     // A settled drag is stored for the shown tab's kind.
     static_cast<LUMWindowSplitter*>(splitter)->SetPosition(true, 0.25);
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    // The settled place reaches the manager through the message loop.
+    t3ktest::pumpUntil([&] {
+        return std::abs(rig->settings->m_browserSplitterPreset - 0.25) <= 0.001
+               && manager->GetList()->getX() == splitter->getRight();
+    });
     EXPECT_NEAR(rig->settings->m_browserSplitterPreset, 0.25, 0.001);
     EXPECT_EQ(manager->GetList()->getX(), splitter->getRight());
     EXPECT_DOUBLE_EQ(rig->settings->m_browserSplitterCab, 0.5);

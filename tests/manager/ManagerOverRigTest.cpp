@@ -361,20 +361,25 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     ASSERT_GT(state.entries.size(), 3u);
     auto* list = manager->GetList();
     const auto& status = manager->GetStatusLine();
+    // The selection reaches the window through posted messages, and the line follows at the heartbeat after: a
+    // busy machine takes more than one beat for that.
+    const auto beatUntil = [this](const std::function<bool()>& done) {
+        mwtest::EmulatedRig::RunUntil(done, [this] { BeatWithMessages(); });
+    };
 
     list->SetCellSelected(2, true, true, false);
-    BeatWithMessages();
+    beatUntil([&] { return status.nameText == state.entries[2].name; });
     EXPECT_EQ(status.message, "");
     EXPECT_EQ(status.numberText, state.entries[2].numberText.trim());
     EXPECT_EQ(status.nameText, state.entries[2].name);
 
     list->SetCellSelected(3, true, false, false);
-    BeatWithMessages();
+    beatUntil([&] { return status.message == "2 items selected"; });
     EXPECT_EQ(status.message, "2 items selected");
 
     list->SetCellSelected(2, false, false, false);
     list->SetCellSelected(3, false, false, false);
-    BeatWithMessages();
+    beatUntil([&] { return status.message == "Nothing selected"; });
     EXPECT_EQ(status.message, "Nothing selected");
 
     // Once the browser pane's list has the keys the line describes its selection, also while the search field
@@ -393,14 +398,14 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
     ASSERT_TRUE(HasDisplayFocus());
     browser->list->grabKeyboardFocus();
     ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
-    BeatWithMessages();
+    beatUntil([&] { return status.nameText == "Browsed Preset"; });
     EXPECT_EQ(status.nameText, "Browsed Preset");
     manager->SearchBar().GetSearchField().grabKeyboardFocus();
     BeatWithMessages();
     EXPECT_EQ(status.nameText, "Browsed Preset");
     manager->Pane().ToggleBrowserPanel();
     ASSERT_EQ(browser->getWidth(), 0);
-    BeatWithMessages();
+    beatUntil([&] { return status.message == "Nothing selected"; });
     EXPECT_EQ(status.message, "Nothing selected");
 }
 

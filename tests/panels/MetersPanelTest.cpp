@@ -8,6 +8,7 @@
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include "support/EditorSkin.h"
+#include "support/t3k/Pump.h"
 
 using namespace panels::meters;
 
@@ -34,11 +35,12 @@ protected:
 
     MetersPanel& Panel() { return window->GetPanel(); }
     int MeterRequests() { return Device().Emulator().Tally().CommandCount(76); }
-    // One heartbeat: the cycle when due, then the replies once the device has answered.
+    // One heartbeat: the cycle when due, then the replies once the device has answered (every reply of the cycle,
+    // however long a busy machine takes to deliver them).
     void Cycle(juce::uint32 nowMs, int queued = 0)
     {
         Panel().PollMeters(nowMs, 33, queued);
-        testsupport::WaitUntilEngineIdle(*engine);
+        testsupport::WaitUntilEngineIdle(*engine, 5000);
         Panel().PollTransactions();
     }
     float Level(int group, size_t pair) { return Panel().GetGroup(group).pairs[pair].meter1->GetLevel(); }
@@ -88,7 +90,8 @@ TEST_F(MetersRig, TurningAGroupOffDropsItsBarsAndItsBit)
     auto& toggle = *Panel().GetGroup(1).toggle;
     toggle.GetButton()->setToggleState(false, juce::dontSendNotification);
     toggle.buttonClicked(toggle.GetButton());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    // The switch's change reaches the panel through the message loop.
+    t3ktest::pumpUntil([&] { return !Panel().GetGroup(1).enabled && settings->m_metersEnabledSections == 0x1; });
     EXPECT_FALSE(Panel().GetGroup(1).enabled);
     EXPECT_EQ(Level(1, 0), 0.0f);
     EXPECT_EQ(Panel().GetGroup(1).pairs[0].meter1->GetProps().onColor, juce::Colour(0xFF000000));

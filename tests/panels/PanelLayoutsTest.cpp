@@ -15,6 +15,7 @@
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
 #include "support/EditorSkin.h"
+#include "support/t3k/Pump.h"
 
 namespace panellayouts
 {
@@ -126,13 +127,14 @@ TEST_F(PanelLayouts, TunerSettingsButtonBuildsAndRemovesTheControls)
     tuner.Open();
     for (int round = 0; round < 2; ++round)
     {
+        // The click is posted: it arrives when the message loop delivers it.
         button->triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        t3ktest::pumpUntil([&] { return tuner.IsSettingsShown(); });
         EXPECT_TRUE(tuner.IsSettingsShown());
         EXPECT_EQ(tuner.GetSettingsPage().GetControls().size(), 10u) << "no firmware: no display mode, no downtune";
         EXPECT_EQ(tuner.GetSettingsPage().getNumChildComponents(), 10);
         button->triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+        t3ktest::pumpUntil([&] { return !tuner.IsSettingsShown(); });
         EXPECT_FALSE(tuner.IsSettingsShown());
         EXPECT_TRUE(tuner.GetSettingsPage().GetControls().empty());
     }
