@@ -14,6 +14,11 @@
 
 namespace mainwindow
 {
+namespace
+{
+const char* const kEmptyPresetName = "<EMPTY>";
+}
+
 void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
 {
     auto* label = Find<juce::Label>("labelConnectedDevice");
@@ -78,7 +83,10 @@ void ControlUnitContent::UpdatePresetSceneFields()
 {
     const int scene = m_presetValid ? static_cast<int>(m_preset.scene) : -1;
     const bool edited = m_presetValid && m_preset.edited != 0;
-    const auto presetName = m_presetValid ? m_preset.presetName : juce::String();
+    // A cleared preset's "<EMPTY>" is the device model's word for no name: the field shows it as its placeholder and
+    // opens empty, so that what the player types is the whole name.
+    const auto presetName =
+        m_presetValid && m_preset.presetName.trim() != kEmptyPresetName ? m_preset.presetName : juce::String();
     const auto sceneName =
         m_presetValid && scene >= 0 && scene < 8 ? m_preset.sceneNames[static_cast<size_t>(scene)] : juce::String();
     UpdatePresetNumberText();
