@@ -12,7 +12,7 @@ TEST_F(DrivenRun, APickerClosedByAnotherWindowStaysClosedAfterTheNamesAreReadAga
     constexpr auto kSaveACopy = "1119";
     ActWhenReady({ "command", kSaveACopy }, kStartLimitMs);
     ASSERT_TRUE(driver.WaitForValue("picker.list", "showing", "1", kStartLimitMs)) << "Save a Copy showed no picker\n"
-                                                                                    << EditorLog();
+                                                                                   << EditorLog();
     EXPECT_EQ(driver.Get("picker.btnSave", "showing"), "1") << "the picker shows no Save button";
 
     ASSERT_TRUE(OpenManagePresets());
