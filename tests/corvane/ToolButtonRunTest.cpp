@@ -20,8 +20,11 @@ TEST_F(DrivenRun, ToolButtonsLightTheOnePanelThatShows)
     {
         const char* button;
         bool coversTheBar;
-    } others[] = { { "bar.btnFootControl", false }, { "bar.btnPerPresetFc", false }, { "bar.btnSceneManager", false },
-                   { "bar.btnQuickBuild", false },  { "bar.btnSetlists", true } };
+    } others[] = { { "bar.btnFootControl", false },
+                   { "bar.btnPerPresetFc", false },
+                   { "bar.btnSceneManager", false },
+                   { "bar.btnQuickBuild", false },
+                   { "bar.btnSetlists", true } };
     for (const auto& other : others)
     {
         SCOPED_TRACE(other.button);
