@@ -46,6 +46,7 @@ void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
     m_state.device->PrepareBackup(selection, juce::Time::getCurrentTime());
     m_backupData.reset();
     m_backupFile.Discard();
+    m_savedFiles.clear();
     m_retryPending = false;
     m_retryCount = 0;
     m_cancelRequested = false;
@@ -59,7 +60,7 @@ void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
     SendBackupRequest();
     m_backupBusy = m_backupRequest != nullptr;
     if (!m_backupBusy)
-        EndBackup("Backup complete.");
+        EndBackup(BackupCompletedText(m_savedFiles));
     StartBackupPoll();
 }
 
@@ -191,7 +192,7 @@ void PakrunBackupRun::PollBackup()
             m_backupBusy = true;
             return;
         }
-        EndBackup("Backup complete.");
+        EndBackup(BackupCompletedText(m_savedFiles));
         return;
     }
     // A failure, a short reply or a request the engine gave up: re-sent up to three times, then the end. A
@@ -228,7 +229,10 @@ bool PakrunBackupRun::WriteBackupFile(bool partial)
         if (!m_backupFile.Commit(file, m_backupData))
             error = WriteFileSafely(file, data, size);
         if (error.isEmpty())
+        {
+            m_savedFiles.addIfNotAlreadyThere(file);
             m_trace.Announce("wrote " + file.getFileName());
+        }
     }
     if (error.isNotEmpty())
     {
