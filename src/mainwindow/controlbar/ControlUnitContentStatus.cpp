@@ -33,12 +33,7 @@ void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
         const auto& info = m_links.device->Identity().deviceInfo;
         if (comm::DescribeDeviceModel(m_links.device->Identity().firmware, model, firmware,
                                       m_facts.infoKnown ? &info : nullptr))
-        {
-            const auto name = m_links.device->Identity().deviceText;
-            if (name.isNotEmpty())
-                shown << name << ": ";
-            shown << model << " FW: " << firmware;
-        }
+            shown = ConnectedDeviceText(m_links.device->Identity().deviceText.trim(), model, firmware);
     }
     label->setText(shown, juce::dontSendNotification);
 }
