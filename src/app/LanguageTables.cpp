@@ -209,7 +209,7 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 51, "Please choose the directory where Snapshots will be stored." },
     { 52, "Please choose the directory where Library entries will be stored." },
     { 53, "Please choose the directory where Template Library entries will be stored." },
-    { 54, "This tool allows you to to cut/copy/paste, drag-and-drop, swap, import/export, clear, rename, audition and "
+    { 54, "This tool allows you to cut/copy/paste, drag-and-drop, swap, import/export, clear, rename, audition and "
           "more.\n\nMaking backups with Pakrun is recommended before working with critical data." },
     { 55, "Warning: if you launch Manage Presets your unsaved changes will be discarded.\n\nDo you wish to continue?" },
     { 56, "Warning: your unsaved changes will be discarded.\n\nDo you want to close?" },

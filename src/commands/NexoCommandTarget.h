@@ -103,6 +103,9 @@ private:
     bool HasUpdateHandler(int id) const;
     bool PerformUpdateCommand(int id);
     void ClosePicker();
+    // Whether the names just read go to the preset picker: the player asked for it before the names were known, or
+    // pressed its Refresh while it shows. A picker that another window closed meanwhile forgets what it was for.
+    bool PickerAwaitsPresetNames();
 
     CommandContext m_context;
     BlockCommands m_blocks { m_context };

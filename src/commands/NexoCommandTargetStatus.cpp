@@ -72,7 +72,7 @@ void NexoCommandTarget::HandleDeviceStatus(juce::uint32 status)
         case app::kStatusRefreshPresetNamesEnd:
             if (m_context.device != nullptr)
                 m_context.device->SaveDefinitionsIfChanged();
-            if (m_pickerPurpose != 0)
+            if (PickerAwaitsPresetNames())
                 ShowPresetPicker();
             else
                 m_nameLists.PresetNamesRead();
@@ -107,6 +107,16 @@ void NexoCommandTarget::FinishCabRefresh()
 {
     if (m_context.settings != nullptr)
         m_context.settings->m_editorVersion = kRefreshedEditorVersion;
+}
+
+bool NexoCommandTarget::PickerAwaitsPresetNames()
+{
+    if (m_pickerPurpose == 2 || m_pickerPurpose == 4)
+        return true;
+    const bool shown = m_context.picker != nullptr && m_context.picker->IsShowingFor(*this);
+    if (!shown)
+        m_pickerPurpose = 0;
+    return shown && (m_pickerPurpose == 1 || m_pickerPurpose == 3);
 }
 
 void NexoCommandTarget::ClosePicker()

@@ -10,6 +10,9 @@ namespace
 {
 const char* const kProductPage = "https://www.quillon.example/corvane";
 constexpr float kButtonFontHeight = 12.0f;
+constexpr float kPlainLinkHeight = 15.0f;
+// Room above and below the link's text (the button itself adds as much to its width).
+constexpr int kLinkMargin = 6;
 const juce::Rectangle<int> kPlainButtonBounds { 0, 0, 96, 28 };
 }
 
@@ -44,6 +47,27 @@ std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet*
     return button;
 }
 
+std::unique_ptr<juce::HyperlinkButton> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher)
+{
+    const juce::String linkText = juce::String("For updates please visit ") + kProductPage;
+    // The page opens through the launcher, never through the shell.
+    auto link = std::make_unique<juce::HyperlinkButton>(linkText, juce::URL());
+    link->setComponentID("aboutLink");
+    link->onClick = [launcher] {
+        if (launcher != nullptr)
+            launcher->OpenUrl(kProductPage);
+    };
+    const auto font =
+        content.skinned ? content.textFont.withHeight(content.textFontSize) : juce::Font(kPlainLinkHeight);
+    link->setFont(font, false, juce::Justification::centred);
+    if (content.skinned)
+        link->setColour(juce::HyperlinkButton::textColourId, content.textColour);
+    link->setSize(1, static_cast<int>(std::ceil(font.getHeight())) + kLinkMargin);
+    link->changeWidthToFitText();
+    link->setVisible(linkText.isNotEmpty());
+    return link;
+}
+
 juce::String AboutMessage()
 {
     return juce::String::formatted("Version %d.%0.2d.%0.2d", 1, 15, 3) + "\n\n" + "Copyright "
@@ -75,14 +99,7 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launch
     content.addAndMakeVisible(*button);
     content.buttonComponent = std::move(button);
 
-    const juce::String linkText = juce::String("For updates please visit ") + kProductPage;
-    // The page opens through the launcher, never through the shell.
-    auto link = std::make_unique<juce::HyperlinkButton>(linkText, juce::URL());
-    link->onClick = [launcher] {
-        if (launcher != nullptr)
-            launcher->OpenUrl(kProductPage);
-    };
-    link->setVisible(linkText.isNotEmpty());
+    auto link = MakeAboutLink(content, launcher);
     content.addChildComponent(*link);
     content.linkComponent = std::move(link);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class GenericDialogContent;
 class LUMToggleButton;
 
 namespace app
@@ -21,6 +22,10 @@ juce::String AboutMessage();
 // The About box's closing button: a toggle drawn from the skin's dialog button pictures with "OK" in 12-point
 // type, or a plain one without them (null icons).
 std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet* icons);
+
+// "For updates please visit" and the product page, in the dialog's message type and colour and sized to its text;
+// a click opens the page through launcher (nothing opens when null).
+std::unique_ptr<juce::HyperlinkButton> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher);
 
 // The modal About dialog in the skin's dialog look, centred on the window; its link opens the product page through
 // launcher (nothing opens when null).

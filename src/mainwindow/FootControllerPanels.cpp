@@ -167,7 +167,7 @@ void FootControllerPanels::ClearTheWay()
 {
     if (m_dialogs.IsAnyVisible())
         m_dialogs.CloseAll(true, true);
-    m_dialogs.HidePopups(false);
+    m_dialogs.HidePopups(true);
 }
 
 void FootControllerPanels::ShowFcSwitchEditor()

@@ -31,7 +31,8 @@ class SwitchEditorVisit;
 // The content's foot-controller panels, each with its heartbeat visit: the layout editor and the per-preset
 // switch editor over the grid and the block editor, and the layout editor's four dialogs over the whole
 // content. All six are built together, hidden, when a player first opens either editor; until then the getters
-// give null. Showing an editor closes the content's dialogs and hides its other pop-ups first.
+// give null. Showing an editor closes the content's dialogs and hides its other pop-ups, the performance panel among
+// them, first.
 class FootControllerPanels
 {
 public:

@@ -334,6 +334,7 @@ void MainContentComponent::ShowSongsAndSetlists()
         BuildSongSetListDlg();
     if (IsAnyDialogVisible(this))
         CloseAllDialogs(true, true);
+    HidePopups(true);
     m_songSetListDlg->Open();
 }
 
@@ -374,7 +375,7 @@ void MainContentComponent::ShowSceneManager()
         BuildSceneManager();
     if (m_dialogs.IsAnyVisible())
         CloseAllDialogs(true, true);
-    HidePopups(false);
+    HidePopups(true);
     m_sceneManager->Open(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
 }
 
@@ -466,7 +467,7 @@ void MainContentComponent::ToggleQuickBuild()
     }
     if (m_dialogs.IsAnyVisible())
         CloseAllDialogs(true, true);
-    HidePopups(false);
+    HidePopups(true);
     m_quickBuild->Open();
 }
 

@@ -347,6 +347,13 @@ void TulvarManageDialog::paint(juce::Graphics& g)
         controls::PaintSkinSlotPanel(g, m_cancelSlot);
 }
 
+void TulvarManageDialog::SaveChanges()
+{
+    if (m_list != nullptr)
+        m_list->FinishRenames();
+    m_jobs.CommitChanges();
+}
+
 bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
 {
     if (key == juce::KeyPress::escapeKey)
@@ -359,7 +366,7 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
         return true;
     if (key == juce::KeyPress('s', juce::ModifierKeys::commandModifier, 0))
     {
-        m_jobs.CommitChanges();
+        SaveChanges();
         return true;
     }
     if (key == juce::KeyPress(juce::KeyPress::F2Key))
@@ -449,7 +456,7 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
                && button->GetChangeCode() == ButtonClicked;
     };
     if (clicked(m_save.get()))
-        return m_jobs.CommitChanges();
+        return SaveChanges();
     if (clicked(m_browserMenu.get()))
         return m_pane.ShowBrowserMenu(m_browserMenu.get());
     // The click has already flipped the toggle.

@@ -127,6 +127,8 @@ private:
     void SetControlsEnabled(bool enabled);
     void HandleListChange();
     void HandleDeviceChange();
+    // SAVE and Ctrl+S: a name still being typed is kept first, then the changes are written.
+    void SaveChanges();
     // The device model reads again the lists this window wrote to.
     void RefreshWrittenLists();
 

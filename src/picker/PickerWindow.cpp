@@ -93,6 +93,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     removeAllChangeListeners();
     if (listener != nullptr)
         addChangeListener(listener);
+    m_shownFor = listener;
     m_currentId = currentId;
     if (&banks != &m_banks)
         m_banks = banks;
@@ -159,6 +160,7 @@ void PickerWindow::Close()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     auto* pushpin = m_controls.GetPushpinButton();
+    m_shownFor = nullptr;
     if (!isVisible())
         return;
     DeleteItems();

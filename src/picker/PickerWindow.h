@@ -37,6 +37,8 @@ public:
     void Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& items,
               const juce::Array<PICKER_BANK>& banks, int currentId, bool showQuickJump, const juce::String& searchText);
     void Close();
+    // Whether the picker shows what `listener` asked it to show: another owner's Show or any Close ends it.
+    bool IsShowingFor(const juce::ChangeListener& listener) const { return isVisible() && m_shownFor == &listener; }
     PickerResult GetSelectedItem(int& out) const;
     PickerResult GetSelectedItems(juce::Array<int>& out) const;
 
@@ -125,6 +127,7 @@ private:
     // The search text the list was last built with.
     juce::String m_listSearchText;
     int m_currentId = 0;
+    const juce::ChangeListener* m_shownFor = nullptr;
     bool m_showQuickJump = false;
     juce::int64 m_shownAt = 0;
     bool m_pinned = false;

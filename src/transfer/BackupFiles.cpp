@@ -81,4 +81,21 @@ juce::String WriteFileSafely(const juce::File& file, const void* data, size_t si
         return "Could not write the file " + file.getFullPathName();
     return {};
 }
+
+juce::String BackupCompletedText(const juce::Array<juce::File>& saved)
+{
+    juce::String text = "Backup complete.";
+    if (saved.isEmpty())
+        return text;
+    const auto folder = saved.getFirst().getParentDirectory().getFullPathName();
+    if (saved.size() == 1)
+        return text + "\nSaved as " + saved.getFirst().getFileName() + "\nin " + folder + ".";
+    text << "\n" << saved.size() << " files saved in " << folder << ":";
+    juce::StringArray names;
+    for (const auto& file : saved)
+        names.add(file.getFileName());
+    names.sort(false);
+    text << "\n" << names.joinIntoString("\n");
+    return text;
+}
 }

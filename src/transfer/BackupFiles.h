@@ -13,6 +13,10 @@ juce::String BackupContentName(const juce::MemoryBlock& data);
 juce::File BackupFilePath(const juce::File& folder, const juce::String& fileName, const juce::String& prefix,
                           const void* data, size_t size, bool partial);
 
+// The notice at the end of a backup: "Backup complete." and where the files went, the folder and the files' names
+// in alphabetical order.
+juce::String BackupCompletedText(const juce::Array<juce::File>& saved);
+
 // Writes data to file through a temporary file beside it that then replaces it, so the file is either its old
 // self or the whole new data. Creates the folder when needed; the error text, empty on success.
 juce::String WriteFileSafely(const juce::File& file, const void* data, size_t size);

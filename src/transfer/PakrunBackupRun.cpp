@@ -49,6 +49,7 @@ void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
     m_backupFile.Discard();
     BackupFileStream::RemoveLeftovers(m_settings.ReadReceiveFolder());
     m_requestSentMs = -1;
+    m_savedFiles.clear();
     m_retryPending = false;
     m_retryCount = 0;
     m_cancelRequested = false;
@@ -62,7 +63,7 @@ void PakrunBackupRun::Start(const BACKUP_SELECTION& selection)
     SendBackupRequest();
     m_backupBusy = m_backupRequest != nullptr;
     if (!m_backupBusy)
-        EndBackup("Backup complete.");
+        EndBackup(BackupCompletedText(m_savedFiles));
     StartBackupPoll();
 }
 
@@ -196,7 +197,7 @@ void PakrunBackupRun::PollBackup()
             m_backupBusy = true;
             return;
         }
-        EndBackup("Backup complete.");
+        EndBackup(BackupCompletedText(m_savedFiles));
         return;
     }
     // A failure, a short reply or a request the engine gave up: re-sent up to three times, then the end. A
@@ -252,7 +253,10 @@ bool PakrunBackupRun::WriteBackupFile(bool partial)
         if (!m_backupFile.Commit(file, m_backupData))
             error = WriteFileSafely(file, data, size);
         if (error.isEmpty())
+        {
+            m_savedFiles.addIfNotAlreadyThere(file);
             m_trace.Announce("wrote " + file.getFileName());
+        }
     }
     if (error.isNotEmpty())
     {

@@ -86,6 +86,8 @@ private:
     juce::MidiMessage m_backupMessage;
     int m_backupExpectedReplies = 1;
     juce::String m_backupFileName;
+    // The files this backup has written, for the notice at its end.
+    juce::Array<juce::File> m_savedFiles;
     juce::String m_backupPrefix;
     // Grows by steps rather than by each reply, so a bank of several megabytes is not copied over and over.
     juce::MemoryOutputStream m_backupData;

@@ -1,5 +1,6 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "controls/buttons/RectTextButton.h"
 #include "comm/wire/DeviceNaming.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/pkDevice.h"
@@ -55,8 +56,8 @@ void PakrunDialog::SelectModel(const DeviceModelEntry& entry, pkDevice* device)
     m_state.device = device;
     ResetDeviceState();
     ChooseQueryModel(entry.model);
-    if (auto* dropdown = m_widgets.Get<juce::Button>("ddDevice"))
-        dropdown->setButtonText(entry.name);
+    if (auto* dropdown = m_widgets.Get<RectTextButton>("ddDevice"))
+        dropdown->SetText(entry.name);
     if (auto* delay = m_widgets.Get<juce::Slider>("sliderBufDelay"))
     {
         delay->setValue(entry.bufferDelayMs, juce::dontSendNotification);

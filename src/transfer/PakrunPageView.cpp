@@ -1,6 +1,7 @@
 #include "app/Clock.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
+#include "controls/buttons/RectTextButton.h"
 #include "transfer/PakrunBackupRun.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunPageView.h"
@@ -96,14 +97,14 @@ void PakrunPageView::RefreshWidgets(bool inputOpen, bool outputOpen)
                !busy && !backingUp && m_state.device != nullptr && m_state.device->GetBackupPanel() != nullptr);
     SetEnabled(m_widgets.Find("ddDevice"), !busy && !backingUp && !panelShown && !m_models.isEmpty());
     // The list names the chosen device, also on a device button the skin built after the choice.
-    if (auto* device = m_widgets.Get<juce::Button>("ddDevice"))
+    if (auto* device = m_widgets.Get<RectTextButton>("ddDevice"))
     {
         const juce::String text = m_state.device != nullptr ? m_state.deviceEntry.name : juce::String("Select Device");
-        if (device->getButtonText() != text)
-            device->setButtonText(text);
+        if (device->ShownText() != text)
+            device->SetText(text);
     }
     const auto refreshPort = [&](const char* name, const char* prompt, bool needed, bool open, bool input) {
-        auto* dropdown = m_widgets.Get<juce::Button>(name);
+        auto* dropdown = m_widgets.Get<RectTextButton>(name);
         if (dropdown == nullptr)
             return;
         juce::String text = prompt;
@@ -111,8 +112,8 @@ void PakrunPageView::RefreshWidgets(bool inputOpen, bool outputOpen)
             text = "Port is not needed";
         else if (m_state.device != nullptr && open)
             input ? engine->GetInputPortName(true, text) : engine->GetOutputPortName(true, text);
-        if (dropdown->getButtonText() != text)
-            dropdown->setButtonText(text);
+        if (dropdown->ShownText() != text)
+            dropdown->SetText(text);
         SetEnabled(dropdown, m_state.device != nullptr && needed && m_state.managePorts && modelChosen && !busy);
         dropdown->setAlpha(dropdown->isEnabled() ? 1.0f : m_widgets.GetDisabledDropdownAlpha());
     };

@@ -21,7 +21,7 @@ std::unique_ptr<RectTextButton> PanelButton(const skin::SkinManager* skin, const
     auto button = BuildPakrunButtonFromWidget(skin, widget);
     if (widget == nullptr)
     {
-        button->setButtonText(text);
+        button->SetText(text);
         button->setBounds(PakrunButtonBounds(face));
     }
     return button;
@@ -256,7 +256,7 @@ void pkMultiFirmwarePanel::RefreshRows(bool sending, bool programming, bool conn
     {
         auto& row = *m_rows[(size_t) i];
         const bool rowSending = sending && i == sendingIndex;
-        row.beginButton->setButtonText(row.installed ? "Done" : "Begin");
+        row.beginButton->SetText(row.installed ? "Done" : "Begin");
         row.beginButton->setEnabled(&row == next && connected && !sending && !programming);
         row.beginButton->setVisible(!rowSending);
         row.cancelButton->setVisible(rowSending);

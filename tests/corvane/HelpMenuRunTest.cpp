@@ -51,6 +51,12 @@ TEST_F(DrivenRun, HelpMenuShowsReleaseNotesAndTheLogs)
     ActWhenReady({ "command", kAbout }, kStartLimitMs);
     ASSERT_TRUE(windowShows("About Corvane")) << "no About box among " << windowsNow() << "\n" << EditorLog();
     ASSERT_TRUE(driver.WaitForValue("aboutOkButton", "showing", "1", kStartLimitMs));
+    // Its update link shows whole, between the message and the button.
+    EXPECT_EQ(driver.Get("aboutLink", "showing"), "1") << "the About box shows no update link";
+    const auto linkBounds = juce::StringArray::fromTokens(driver.Get("aboutLink", "bounds"), " ", {});
+    EXPECT_TRUE(linkBounds.size() == 4 && linkBounds[2].getIntValue() > 300 && linkBounds[3].getIntValue() > 10)
+        << "the link stands at " << linkBounds.joinIntoString(" ");
+    EXPECT_TRUE(driver.Get("aboutLink", "text").startsWith("For updates please visit "));
     Act({ "key", "-", "return" });
     EXPECT_TRUE(driver.Poll([&] { return !driver.Ask({ "windows" }).values.contains("About Corvane"); }, kStartLimitMs))
         << "Return left the About box open among " << windowsNow();

@@ -1,4 +1,5 @@
 #include "DrivenEditor.h"
+#include "DrivenManager.h"
 #include <gtest/gtest.h>
 #include <csignal>
 
@@ -42,5 +43,38 @@ TEST_F(DrivenFocusRun, ManagerRenameFromTheMenuTakesTheKeysAtOnce)
     EXPECT_TRUE(driver.Ask({ "message" }).values.joinIntoString(" ").contains("unsaved changes will be discarded"));
     ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("manager.list", "showing", "0", kStartLimitMs)) << "the manager stayed open";
+    EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
+}
+
+// Ctrl+S while a preset's new name is still being typed keeps the typed name and saves it: the question comes, OK
+// writes the preset, and Manage Presets opened again lists the name the device now holds.
+TEST_F(DrivenFocusRun, ManagerCtrlSWhileRenamingSavesTheTypedName)
+{
+    using namespace drivenmanager;
+    juce::StringPairArray seed;
+    seed.set("PROMPT_MANAGER_LOAD", "0");
+    if (!StartDriven(seed))
+        return;
+    ASSERT_TRUE(WaitForStartUpDone()) << EditorLog();
+    ASSERT_TRUE(OpenManagePresets());
+    ActWhenReady({ "click", Cell(3) }, kStartLimitMs);
+    ASSERT_TRUE(driver.WaitForValue(kList, "selected", "3", kStartLimitMs));
+    Act({ "key", kList, "F2" });
+    ASSERT_TRUE(driver.WaitForValue(Cell(3) + ".name", "focused", "1", kStartLimitMs)) << "F2 opened no name editor";
+    Act({ "key", "-", "ctrl + A" });
+    Act({ "type", "-", "Glassy Lead" });
+    Act({ "key", "-", "ctrl + S" });
+    ASSERT_TRUE(driver.WaitForValue("modal.OK", "showing", "1", kStartLimitMs)) << "Ctrl+S asked nothing\n"
+                                                                                << EditorLog();
+    const auto message = driver.Ask({ "message" }).values.joinIntoString(" ");
+    ASSERT_TRUE(message.contains("Are you sure you want to save the changes?"))
+        << "Ctrl+S said: " << message << " / " << driver.Get(Cell(3), "text");
+    ActWhenReady({ "press", "OK" }, kStartLimitMs);
+    EXPECT_TRUE(driver.WaitForValue(Cell(3), "numbercolour", kSavedColour, kStartLimitMs))
+        << "the renamed preset never showed as saved\n"
+        << EditorLog();
+    ASSERT_TRUE(driver.WaitForValue(kList, "enabled", "1", kStartLimitMs)) << "the list stayed disabled";
+    ASSERT_TRUE(ReopenManagePresets());
+    EXPECT_TRUE(ShowsName(driver, 3, "Glassy Lead", kStartLimitMs)) << "the device did not keep the typed name";
     EXPECT_EQ(QuitAndWait(), 0) << EditorLog();
 }

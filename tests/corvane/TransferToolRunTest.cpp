@@ -5,7 +5,7 @@
 using editortest::DrivenRun;
 
 // Tools > "Pakrun..." opens the transfer tool over the editor: it identifies the emulated Kestrel on the editor's
-// ports, names it in its device list, blinks its eyes at the queries, and Escape closes it back to the editor.
+// ports, names it and the ports in its drop-downs, blinks its eyes at the queries, and Escape closes it back to the editor.
 TEST_F(DrivenRun, TransferToolIdentifiesTheKestrelAndClosesOnEscape)
 {
     if (!StartDriven())
@@ -19,7 +19,10 @@ TEST_F(DrivenRun, TransferToolIdentifiesTheKestrelAndClosesOnEscape)
         &line))
         << "the tool's connection line reads " << line << "\n"
         << EditorLog();
+    // The drop-downs show what is chosen: the device and the editor's ports.
     EXPECT_EQ(driver.Get("transfer.ddDevice", "text"), "Kestrel") << "the device list names another device";
+    EXPECT_EQ(driver.Get("transfer.ddInput", "text"), "Kestrel Virtual 1") << "the input list names another port";
+    EXPECT_EQ(driver.Get("transfer.ddOutput", "text"), "Kestrel Virtual 1") << "the output list names another port";
     EXPECT_TRUE(editortest::PollFor([&] { return Announced("Pakrun: eyes"); }, kStartLimitMs)) << EditorLog();
 
     Act({ "key", "transfer.tool", "escape" });

@@ -68,6 +68,29 @@ TEST_F(FcConfigRig, TurningBankSizeWritesTheDevicesParameter)
     ASSERT_TRUE(BeatUntil([&] { return GlobalValue(kBankSize) == 0.0f; })) << GlobalValue(kBankSize);
 }
 
+namespace fcconfigtest
+{
+using FcConfigWithHold = fcdialogtest::WithRefreshHold<FcConfigRig>;
+}
+using fcconfigtest::FcConfigWithHold;
+
+// Bank Size turned again before the device has answered its first value holds the polls back, so that no poll turns
+// the knob back under the mouse; the hold falls once the last value is sent and answered.
+TEST_F(FcConfigWithHold, ATurnWaitingBehindTheLastHoldsThePollsUntilItIsSent)
+{
+    dialog->Open();
+    auto* knob = BankSize();
+    ASSERT_NE(knob, nullptr);
+    ASSERT_EQ(hold.count, 0);
+    knob->SetAngle(knob->minAngle + 0.25f * (knob->maxAngle - knob->minAngle));
+    knob->PostChangeOf(ValueChanged, 0, true);
+    knob->SetAngle(knob->minAngle + 0.5f * (knob->maxAngle - knob->minAngle));
+    knob->PostChangeOf(ValueChanged, 0, true);
+    EXPECT_EQ(hold.count, 1) << "the second value waits behind the first";
+    EXPECT_TRUE(BeatUntil([&] { return hold.count == 0 && GlobalValue(kBankSize) == 0.5f; }))
+        << hold.count << " holds, " << GlobalValue(kBankSize) << " on the device";
+}
+
 // The refresh shows the device's values on a knob and a switch; a reply for another effect's parameter of the same id changes nothing.
 TEST_F(FcConfigRig, RepliesLandOnTheControlOfTheirEffectAndParameter)
 {

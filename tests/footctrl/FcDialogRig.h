@@ -70,4 +70,22 @@ protected:
 
     std::unique_ptr<Dialog> dialog;
 };
+
+// The settings store's refresh hold count, as the device model hands it to the panels.
+struct RefreshHoldCount : comm::CommSettings
+{
+    int GetMidiChannel() const override { return 1; }
+    int GetRefreshSuspendCount() const override { return count; }
+    void SetRefreshSuspendCount(int value) override { count = value; }
+    int count = 0;
+};
+
+// A rig whose device model hands its dialogs the hold count `hold`.
+template <typename Rig>
+class WithRefreshHold : public Rig
+{
+protected:
+    WithRefreshHold() { this->refreshHold = &hold; }
+    RefreshHoldCount hold;
+};
 }

@@ -1,5 +1,6 @@
 #include "controls/ParamChangeCode.h"
 #include "controls/buttons/LUMToggleButton.h"
+#include "controls/dialog/GenericDialogContent.h"
 #include "mainwindow/AboutBox.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <gtest/gtest.h>
@@ -55,4 +56,36 @@ TEST(AboutBox, CloseButtonIsTheSkinsPictureWithTwelvePointText)
     const auto plain = mainwindow::MakeAboutCloseButton(nullptr);
     EXPECT_EQ(plain->items[0].text, "OK") << "without the skin the button still reads OK";
     EXPECT_TRUE(plain->drawBackground);
+}
+
+// The link "For updates please visit ..." is sized to its text in the dialog's message type and colour, and the
+// laid-out dialog is wide enough to show it whole below the message.
+TEST(AboutBox, TheUpdateLinkIsSizedToItsTextInsideTheDialog)
+{
+    skin::LumLookAndFeel look;
+    look.InitializeSkin(&testsupport::EditorSkin());
+    const auto& icons = look.GetDialogIconSet();
+    ASSERT_TRUE(icons.loaded);
+    GenericDialogContent content;
+    content.skinned = true;
+    content.textFont = icons.textFont;
+    content.textFontSize = icons.textFontSize;
+    content.textColour = icons.textColour;
+    content.setSize(390, 245);
+    auto link = mainwindow::MakeAboutLink(content, nullptr);
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->getButtonText().startsWith("For updates please visit https://"));
+    const auto font = icons.textFont.withHeight(icons.textFontSize);
+    EXPECT_GE(link->getWidth(), font.getStringWidth(link->getButtonText()));
+    EXPECT_GE(link->getHeight(), static_cast<int>(font.getHeight()));
+    EXPECT_EQ(link->findColour(juce::HyperlinkButton::textColourId), icons.textColour);
+
+    content.addChildComponent(*link);
+    content.linkComponent = std::move(link);
+    content.message = mainwindow::AboutMessage();
+    content.UpdateLayout();
+    const auto bounds = content.linkComponent->getBounds();
+    EXPECT_FALSE(bounds.isEmpty());
+    EXPECT_TRUE(content.getLocalBounds().contains(bounds)) << bounds.toString() << " in " << content.getWidth();
+    EXPECT_GE(bounds.getY(), content.textRect.getBottom()) << "the link lies over the message";
 }

@@ -317,10 +317,15 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->GetProgressBar()));
     EXPECT_EQ(scenes->getTransform(), juce::AffineTransform::scale(2.0f)) << "the zoom of the other panels";
 
-    // They join the dialog operations: the songs dialog is a dialog, the editors and the scene manager pop-ups.
+    // They join the dialog operations: the songs dialog is a dialog, which hides the pop-ups when it shows, the
+    // editors and the scene manager pop-ups, which close the dialogs when they show.
     EXPECT_TRUE(songs->isVisible());
+    EXPECT_FALSE(perPreset->isVisible());
     EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get()));
     EXPECT_TRUE(content->CloseAllDialogs(true, true));
+    EXPECT_FALSE(songs->isVisible());
+    content->ShowSongsAndSetlists();
+    content->FootController().ShowPPSwitchEditor();
     EXPECT_FALSE(songs->isVisible());
     EXPECT_TRUE(perPreset->isVisible());
     content->HidePopups(false);

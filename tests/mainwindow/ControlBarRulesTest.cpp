@@ -184,5 +184,20 @@ TEST(ControlBarRules, FirstVisibleToolPanelPicksTheHighlightedButton)
     editor.editorEffectId = 58;
     EXPECT_EQ(ActiveToolButton(editor), "");
 }
+
+// The device's line names it once, with the model only where the name does not already say it.
+TEST(ControlBarRules, TheConnectedDeviceLineNamesTheModelOnce)
+{
+    const auto dash = juce::String::fromUTF8(" \xe2\x80\x94 ");
+    const struct
+    {
+        const char* name;
+        const char* expected;
+    } lines[] = { { "Virtual Kestrel", "Virtual Kestrel" }, { "Stage Rig", "Stage Rig (Kestrel)" }, { "", "Kestrel" } };
+    for (const auto& line : lines)
+        EXPECT_EQ(ConnectedDeviceText(line.name, "Kestrel", "33.02"),
+                  juce::String(line.expected) + dash + "Firmware 33.02")
+            << line.name;
+}
 }
 }

@@ -65,7 +65,7 @@ TEST_F(ControlBarRun, ShowsTheConnectedDeviceAndItsPresetAndScene)
     EXPECT_EQ(Text("labelConnectedStatus"), "Connected!");
     EXPECT_TRUE(bar->FindWidget("svgConnected")->isVisible());
     EXPECT_FALSE(bar->FindWidget("svgDisonnected")->isVisible());
-    EXPECT_TRUE(Text("labelConnectedDevice").contains(" FW: ")) << Text("labelConnectedDevice");
+    EXPECT_EQ(Text("labelConnectedDevice"), juce::String::fromUTF8("Virtual Kestrel \xe2\x80\x94 Firmware 33.02"));
     EXPECT_EQ(Text("editPresetNumber"), "000");
     EXPECT_EQ(Text("editPresetName"), Emulated<juce::String>([](auto& s) { return s.working.name; }));
     EXPECT_EQ(Text("editSceneNumber"), "S01");

@@ -86,7 +86,7 @@ TEST_F(TunerPanel, RepliesFillTheLabelsAndMoveTheIndicator)
     Reply(1, 8, 1.0f);
     EXPECT_EQ(tuner->GetNoteLabel()->getText(), "E");
     EXPECT_EQ(tuner->GetFrequencyLabel()->getText(), "110.0 Hz");
-    EXPECT_EQ(tuner->GetCentsLabel()->getText(), "25.0 C");
+    EXPECT_EQ(tuner->GetCentsLabel()->getText(), "+25.0 cents");
     EXPECT_EQ(tuner->GetStringLabel()->getText(), "5 String");
     EXPECT_TRUE(tuner->GetOffsetsLabel()->isVisible());
     EXPECT_FLOAT_EQ(tuner->IndicatorCentreX(), centre + tuner->GetScaleArea().getWidth() / 4.0f);

@@ -56,7 +56,7 @@ TEST(TunerReadings, ValuesAreFormattedAsTheLabelsShowThem)
     readings.Apply(kTuner, 3, -12.34f, 0);
     readings.Apply(kTuner, 4, 0.0f, 0);
     EXPECT_EQ(readings.GetFrequencyText(), "82.4 Hz");
-    EXPECT_EQ(readings.GetCentsText(), "-12.3 C");
+    EXPECT_EQ(readings.GetCentsText(), "-12.3 cents");
     EXPECT_EQ(readings.GetStringText(), "1 String");
 }
 

@@ -336,6 +336,27 @@ TEST_F(SequencerRig, TheValueLetGoAtAndAnUndoRightAfterReachTheDevice)
     EXPECT_EQ(StepValue(0), 1.0f);
 }
 
+namespace sequencertest
+{
+using SequencerWithHold = fcdialogtest::WithRefreshHold<SequencerRig>;
+}
+using sequencertest::SequencerWithHold;
+
+// A step dragged on before the device has answered its first value holds the polls back until the drag's last value
+// is sent and answered.
+TEST_F(SequencerWithHold, ADragWaitingBehindItsFirstValueHoldsThePollsUntilItIsSent)
+{
+    Open();
+    ASSERT_NE(Step(0), nullptr);
+    ASSERT_EQ(hold.count, 0);
+    MoveStep(0, 0.25f);
+    MoveStep(0, 0.75f);
+    EXPECT_EQ(hold.count, 1) << "the second value waits behind the first";
+    ReleaseMouse();
+    EXPECT_TRUE(BeatUntil([&] { return hold.count == 0 && StepValue(0) == 0.75f; }))
+        << hold.count << " holds, " << StepValue(0) << " on the device";
+}
+
 // A step stands at its value from the moment the dialog opens: dragged to the top before the device's values
 // arrive, it sends the top.
 TEST_F(SequencerRig, AStepDraggedToTheTopBeforeTheDeviceAnswersSendsTheTop)

@@ -88,6 +88,13 @@ protected:
         return ended ? notices[0] : juce::String("no end");
     }
 
+    // The notice at the end of a backup that wrote one file.
+    static juce::String SavedOne(const juce::File& file)
+    {
+        return "Backup complete.\nSaved as " + file.getFileName() + "\nin "
+               + file.getParentDirectory().getFullPathName() + ".";
+    }
+
     juce::Array<juce::File> Files(const juce::File& dir) const
     {
         auto files = dir.findChildFiles(juce::File::findFiles, false, "*");
@@ -159,9 +166,10 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
         Toggle("PresetBankCToggle").setToggleState(true, juce::dontSendNotification);
         Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification);
     });
-    EXPECT_EQ(result, "Backup complete.");
     const auto files = Files(dir);
     ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(result, "Backup complete.\n3 files saved in " + dir.getFullPathName() + ":\n" + files[0].getFileName()
+                          + "\n" + files[1].getFileName() + "\n" + files[2].getFileName());
     EXPECT_TRUE(files[0].getFileName().startsWith("KS-"));
     EXPECT_TRUE(files[0].getFileName().endsWith("-bank-A.syx"));
     EXPECT_TRUE(files[1].getFileName().endsWith("-bank-C.syx"));
@@ -201,9 +209,10 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
     const auto again = folder.child("again");
     dialog->SetReceiveFolder(again);
     ASSERT_TRUE(RunUntil([&] { return FindWidget("btnBegin")->isEnabled(); }, 20));
-    EXPECT_EQ(Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); }),
-              "Backup complete.");
+    const auto againResult =
+        Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); });
     ASSERT_EQ(Files(again).size(), 1);
+    EXPECT_EQ(againResult, SavedOne(Files(again)[0]));
     juce::MemoryBlock bankAAgain;
     ASSERT_TRUE(Files(again)[0].loadFileAsData(bankAAgain));
     EXPECT_EQ(bankAAgain, bankA);
@@ -282,15 +291,16 @@ TEST_F(BackupRig, RetriesCancelAndWriteErrors)
     // come.
     const int before = tally.Total();
     faults.dropOneAfter = 0;
-    EXPECT_EQ(Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); },
-                     [&] {
-                         const bool awaitingResend = faults.dropOneAfter.load() < 0 && tally.Total() - before == 1;
-                         idleLimitMs = awaitingResend ? 1 : kAnswerWaitMs;
-                     }),
-              "Backup complete.");
+    const auto resent = Backup([&] { Toggle("SystemToggle").setToggleState(true, juce::dontSendNotification); },
+                               [&] {
+                                   const bool awaitingResend =
+                                       faults.dropOneAfter.load() < 0 && tally.Total() - before == 1;
+                                   idleLimitMs = awaitingResend ? 1 : kAnswerWaitMs;
+                               });
     idleLimitMs = kAnswerWaitMs;
     EXPECT_EQ(tally.Total() - before, 2);
     ASSERT_EQ(Files(dir).size(), 1);
+    EXPECT_EQ(resent, SavedOne(Files(dir)[0]));
     Files(dir)[0].deleteFile();
 
     // Cancel in the middle of a bank: the presets so far go to a partial file.
@@ -339,14 +349,15 @@ TEST_F(BackupRig, SinglePresetsAndMarkII)
         state.presets[3].name = "Lead";
         state.presets[7].name = "Lead";
     });
-    for (const int number : { 3, 7 })
+    for (const auto& [number, name] : { std::pair<int, const char*> { 3, "KSMk2-Lead.syx" },
+                                        std::pair<int, const char*> { 7, "KSMk2-Lead(2).syx" } })
         EXPECT_EQ(Backup([&] {
                       Toggle("PresetToggle").setToggleState(true, juce::dontSendNotification);
                       Panel().SetBackupMode(false, true, false, false);
                       auto* field = dynamic_cast<transfer::LUMSpinControl*>(Panel().FindPart("PresetSpinControl"));
                       field->SetValue(number);
                   }),
-                  "Backup complete.");
+                  SavedOne(dir.getChildFile(name)));
     auto files = Files(dir);
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0].getFileName(), "KSMk2-Lead(2).syx");
@@ -354,10 +365,10 @@ TEST_F(BackupRig, SinglePresetsAndMarkII)
     for (auto& file : files)
         file.deleteFile();
 
-    EXPECT_EQ(Backup([&] { Toggle("NamBankToggle").setToggleState(true, juce::dontSendNotification); }),
-              "Backup complete.");
+    const auto namResult = Backup([&] { Toggle("NamBankToggle").setToggleState(true, juce::dontSendNotification); });
     files = Files(dir);
     ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(namResult, SavedOne(files[0]));
     EXPECT_TRUE(files[0].getFileName().startsWith("KSMk2-"));
     EXPECT_TRUE(files[0].getFileName().endsWith("-nam-bank.syx"));
     juce::MemoryBlock bank;

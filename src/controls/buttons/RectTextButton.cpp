@@ -52,6 +52,7 @@ void RectTextButton::SetStateLabelText(int state, const juce::String& labelText)
 
 void RectTextButton::SetText(const juce::String& labelText)
 {
+    setButtonText(labelText);
     for (auto& record : m_records)
         if (record.label.text != labelText)
         {
@@ -195,6 +196,13 @@ bool RectTextButton::PaintLabel(juce::Graphics& g, const RectButtonLabel& label)
     }
     draw(g);
     return true;
+}
+
+juce::String RectTextButton::ShownText() const
+{
+    if (m_master.text.isNotEmpty())
+        return m_master.text;
+    return GetRecord(SelectStateRecord(Content::Label)).label.text;
 }
 
 void RectTextButton::paintButton(juce::Graphics& g, bool, bool)

@@ -92,12 +92,16 @@ public:
     // The label of one state slot (state 0 to 2, with the mouse-over variants of 0 and 2); false for another state.
     bool SetStateLabel(int state, bool mouseOver, const RectButtonLabel& label);
     void SetStateLabelText(int state, const juce::String& text);
+    // Every state's label and the button's own text (its accessible name) become text.
     void SetText(const juce::String& text);
     void GetStateLabel(int state, RectButtonLabel& out) const;
     void SetMasterLabel(const RectButtonLabel& label);
     void SetMasterLabelText(const juce::String& text);
     void ClearImages(int state);
 
+    // The text painted in the current button and toggle state: the master label's when it has one, else the
+    // state's label.
+    juce::String ShownText() const;
     // The record whose content of one kind is painted for the current button and toggle state.
     Record SelectStateRecord(Content kind) const;
     const RectButtonState& GetRecord(Record r) const { return m_records[(size_t) r]; }

@@ -40,7 +40,10 @@ void GenericDialogContent::UpdateLayout()
         iconWidth = icon->getWidth();
         iconHeight = icon->getHeight();
     }
-    const int width = juce::jmax(widest + 2 * iconWidth + 10, getWidth());
+    // Wide enough for the longest line and the link.
+    const bool linkShown = linkComponent != nullptr && linkComponent->isVisible();
+    const int width =
+        juce::jmax(widest + 2 * iconWidth + 10, linkShown ? linkComponent->getWidth() + 20 : 0, getWidth());
     if (showLogo)
         logoRect = logoBounds;
     textRect.setHeight((int) ((float) rows * textFontSize));
@@ -56,7 +59,7 @@ void GenericDialogContent::UpdateLayout()
         textRect.setX(iconKind != 0 ? iconWidth : 0);
     textRect.setY(y);
     y += textRect.getHeight();
-    if (linkComponent != nullptr && linkComponent->isVisible())
+    if (linkShown)
     {
         linkRect = linkComponent->getBounds().withPosition(juce::jmax(0, width / 2 - linkComponent->getWidth() / 2), y);
         linkComponent->setBounds(linkRect);

@@ -67,6 +67,8 @@ public:
     juce::Point<int> MenuPoint() const { return menuPoint; }
     // The selected cells that have a component (those in view); GetSelectedIndices gives every one.
     juce::Array<ScrollableListCell*> GetSelectedCells() const;
+    // Ends the rename open in any cell, keeping its typed name (see ScrollableListCell::FinishRename).
+    void FinishRenames();
     void EnsureIndexVisible(int index);
     // Changes the list's copy of an item in place; a cell in view shows the change.
     void UpdateItem(int index, const std::function<void(SLC_ITEM&)>& change);

@@ -42,6 +42,13 @@ juce::Array<ScrollableListCell*> LumScrollableListCtrl::GetSelectedCells() const
     return result;
 }
 
+void LumScrollableListCtrl::FinishRenames()
+{
+    for (auto* cell : cells)
+        if (cell != nullptr)
+            cell->FinishRename();
+}
+
 juce::Array<int> LumScrollableListCtrl::GetSelectedIndices() const
 {
     juce::Array<int> result;

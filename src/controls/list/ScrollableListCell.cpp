@@ -303,6 +303,15 @@ void ScrollableListCell::StartRename()
     editor.showEditor();
 }
 
+void ScrollableListCell::FinishRename()
+{
+    if (!editor.isBeingEdited())
+        return;
+    editor.hideEditor(false);
+    // The edit is told to the list now, not from the message loop, so the caller's next step sees the new name.
+    dispatchPendingMessages();
+}
+
 bool ScrollableListCell::isInterestedInDragSource(const SourceDetails& details)
 {
     auto* list = FindList();

@@ -61,6 +61,8 @@ public:
     void UpdateDropIndicator(int y);
     // Opens the inline editor on the item's name when it is renamable.
     void StartRename();
+    // Ends an open rename as Enter would: the typed name is kept and told to the list at once.
+    void FinishRename();
 
     bool IsBlank() const { return item.IsBlank(); }
     // Where, on the screen, the button of the last right click on the cell went up.

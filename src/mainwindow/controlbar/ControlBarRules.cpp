@@ -181,6 +181,16 @@ bool BeatLamp::Update(juce::uint32 nowMs, juce::uint32 periodMs)
     return m_lit;
 }
 
+juce::String ConnectedDeviceText(const juce::String& name, const juce::String& model, const juce::String& firmware)
+{
+    juce::String text;
+    if (name.isEmpty() || name.containsIgnoreCase(model))
+        text = name.isEmpty() ? model : name;
+    else
+        text << name << " (" << model << ")";
+    return text + juce::String::fromUTF8(" \xe2\x80\x94 Firmware ") + firmware;
+}
+
 juce::String ActiveToolButton(const ToolPanelState& state)
 {
     if (state.quickBuild)

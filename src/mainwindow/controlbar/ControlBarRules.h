@@ -24,6 +24,10 @@ enum class BarStatusAction
 
 BarStatusAction StatusActionFor(juce::uint32 code);
 
+// The connected device's line: its name, the model only where the name does not already say it, and the firmware
+// ("Virtual Kestrel — Firmware 33.02", "Stage Rig (Kestrel) — Firmware 33.02", "Kestrel — Firmware 33.02").
+juce::String ConnectedDeviceText(const juce::String& name, const juce::String& model, const juce::String& firmware);
+
 // The scene index (0 to 7) a typed scene number means ("S3", "s3" and "3" are index 2); none when out of range.
 std::optional<int> SceneFromEntry(const juce::String& text);
 

@@ -14,6 +14,11 @@
 
 namespace mainwindow
 {
+namespace
+{
+const char* const kEmptyPresetName = "<EMPTY>";
+}
+
 void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
 {
     auto* label = Find<juce::Label>("labelConnectedDevice");
@@ -28,12 +33,7 @@ void ControlUnitContent::SetDeviceText(bool useText, const juce::String& text)
         const auto& info = m_links.device->Identity().deviceInfo;
         if (comm::DescribeDeviceModel(m_links.device->Identity().firmware, model, firmware,
                                       m_facts.infoKnown ? &info : nullptr))
-        {
-            const auto name = m_links.device->Identity().deviceText;
-            if (name.isNotEmpty())
-                shown << name << ": ";
-            shown << model << " FW: " << firmware;
-        }
+            shown = ConnectedDeviceText(m_links.device->Identity().deviceText.trim(), model, firmware);
     }
     label->setText(shown, juce::dontSendNotification);
 }
@@ -78,7 +78,10 @@ void ControlUnitContent::UpdatePresetSceneFields()
 {
     const int scene = m_presetValid ? static_cast<int>(m_preset.scene) : -1;
     const bool edited = m_presetValid && m_preset.edited != 0;
-    const auto presetName = m_presetValid ? m_preset.presetName : juce::String();
+    // A cleared preset's "<EMPTY>" is the device model's word for no name: the field shows it as its placeholder and
+    // opens empty, so that what the player types is the whole name.
+    const auto presetName =
+        m_presetValid && m_preset.presetName.trim() != kEmptyPresetName ? m_preset.presetName : juce::String();
     const auto sceneName =
         m_presetValid && scene >= 0 && scene < 8 ? m_preset.sceneNames[static_cast<size_t>(scene)] : juce::String();
     UpdatePresetNumberText();

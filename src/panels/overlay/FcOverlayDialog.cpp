@@ -1,4 +1,5 @@
 #include "panels/overlay/FcOverlayDialog.h"
+#include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
 #include "controls/PostedChangeHandover.h"
@@ -15,18 +16,6 @@
 
 namespace panels
 {
-namespace
-{
-comm::CommContext DialogContextOf(const appui::PanelServices& services)
-{
-    comm::CommContext context;
-    context.engine = services.engine;
-    context.prompts = services.prompts;
-    context.clock = services.clock;
-    return context;
-}
-}
-
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName)
     : FcOverlayDialog(links, sectionName, nullptr)
 {
@@ -39,7 +28,7 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
 
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName,
                                  const DialogFrame* fixedFrame)
-    : comm::KvComponentComm(DialogContextOf(links)), m_links(links),
+    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     SetBlockValueQueries(&m_watchedQueries);

@@ -130,7 +130,8 @@ ReadingChanges TunerReadings::Apply(juce::uint16 effectId, juce::uint16 paramete
                 {
                     const int before = ScalePosition(m_cents);
                     m_cents = value;
-                    m_centsText = juce::String::formatted("%0.1f C", static_cast<double>(m_cents));
+                    // Signed and in words: "+23.4 cents", never a "C" that reads as the note.
+                    m_centsText = juce::String::formatted("%+0.1f cents", static_cast<double>(m_cents));
                     changes.cents = true;
                     changes.scaleMoved = ScalePosition(m_cents) != before;
                 }

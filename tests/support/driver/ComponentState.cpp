@@ -1,6 +1,7 @@
 #include "support/driver/ComponentState.h"
 #include "controls/LUMMeter.h"
 #include "controls/ParamBinding.h"
+#include "controls/buttons/RectTextButton.h"
 #include "controls/knobs/LUMRotaryKnob.h"
 #include "controls/knobs/LUMSliderComponent.h"
 #include "controls/list/LumScrollableListCtrl.h"
@@ -109,6 +110,8 @@ juce::String TextOf(juce::Component& component)
         if (text.isNotEmpty())
             return text;
     }
+    if (auto* button = dynamic_cast<RectTextButton*>(&component))
+        return button->ShownText();
     if (auto* button = dynamic_cast<juce::Button*>(&component))
         return button->getButtonText();
     if (auto* slider = dynamic_cast<juce::Slider*>(&component))
