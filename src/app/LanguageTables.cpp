@@ -321,8 +321,8 @@ const IdTextEntry LanguageDefaultTextTable[] = {
            "kept as unsaved changes: once the Kestrel is back, open Manage again and press SAVE to store them." },
     { 133, "The Kestrel was disconnected, so Manage closed.\n\nYour unsaved changes (%1) are kept: once the Kestrel "
            "is back, open Manage again to see and save them." },
-    { 134, "Manage kept %1 unsaved change%2 when the Kestrel was disconnected. Quitting now drops %3.\n\nDo you "
-           "want to quit?" },
+    { 134, "Manage holds %1 change%2 not yet stored on the Kestrel. Quitting now drops %3.\n\nDo you want to "
+           "quit?" },
     { kIdTextEndMarker, nullptr },
 };
 }

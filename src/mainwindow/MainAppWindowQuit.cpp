@@ -22,13 +22,13 @@ bool MainAppWindow::PrepareToQuit()
             m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", text, this);
         return false;
     }
-    // A manager window the port's going away closed kept its changes not saved: a quit drops them only once the
-    // player agrees.
+    // A manager window that closed holding changes it did not store (the port went away, or the player stopped its
+    // save) keeps them: a quit drops them only once the player agrees.
     const int kept = manager != nullptr && !manager->isVisible() ? manager->CountKeptChanges() : 0;
     if (kept > 0 && m_links.prompts != nullptr)
     {
-        juce::String text = "Manage kept %1 unsaved change%2 when the Kestrel was disconnected. Quitting now drops "
-                            "%3.\n\nDo you want to quit?";
+        juce::String text = "Manage holds %1 change%2 not yet stored on the Kestrel. Quitting now drops %3.\n\nDo "
+                            "you want to quit?";
         if (m_links.language != nullptr)
             m_links.language->Translate(134, text);
         text = text.replace("%1", juce::String(kept))

@@ -139,5 +139,13 @@ TEST_F(DrivenFocusRun, ManagerSavesARenamedPresetToTheDevice)
     ActWhenReady({ "press", "OK" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue(kList, "showing", "0", kStartLimitMs)) << "OK left the manager open\n" << log();
 
-    EXPECT_EQ(QuitAndWait(), 0) << log();
+    // The presets the stopped save did not write are still changes the manager holds: the session's end (SIGTERM,
+    // the desktop's quit request) asks before it drops them, and OK quits.
+    ASSERT_EQ(kill(m_pid, SIGTERM), 0);
+    ASSERT_TRUE(AnswerMessage("not yet stored on the Kestrel. Quitting now drops them.", "OK"));
+    ASSERT_TRUE(editortest::PollFor([&] { return !Running(); }, kQuitLimitMs))
+        << "OK did not let the editor quit; in front: " << driver.Ask({ "message" }).values.joinIntoString(" | ")
+        << "\n"
+        << log();
+    EXPECT_TRUE(WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0) << "the editor ended with status " << m_status;
 }

@@ -95,8 +95,8 @@ TEST_F(ManagerOverRig, QuitAsksAboutChangesKeptWhenThePortWentAway)
     rig->prompts.okCancelAnswers.push_back(false);
     EXPECT_FALSE(window->PrepareToQuit());
     ASSERT_EQ(rig->prompts.shown.size(), 1u);
-    EXPECT_EQ(rig->prompts.shown[0].message, "Manage kept 1 unsaved change when the Kestrel was disconnected. "
-                                             "Quitting now drops it.\n\nDo you want to quit?");
+    EXPECT_EQ(rig->prompts.shown[0].message, "Manage holds 1 change not yet stored on the Kestrel. Quitting now drops "
+                                             "it.\n\nDo you want to quit?");
     EXPECT_TRUE(manager->GetTabState(0).locations.HasPending());
 
     rig->prompts.okCancelAnswers.push_back(true);
