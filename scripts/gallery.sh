@@ -30,7 +30,9 @@ cmake --build "$build" -j "${CORVANE_JOBS:-$(nproc)}" --target corvane_gallery
 
 # The pictures are taken on an X display: a private Xvfb when none is set.
 ensure_display 90
-# The emulated Kestrel's definitions, once read, are kept in the tree for the next run.
-export CORVANE_TEST_DEFINITIONS_CACHE="$build/definitions-cache"
+# The emulated Kestrel's definitions, once read, are kept in the tree for the next run of the same catalogue: the
+# cache is kept per model and firmware, which a changed catalogue does not change.
+catalogue=$(cat "$root"/resources/emulator/* | sha1sum | cut -c1-12)
+export CORVANE_TEST_DEFINITIONS_CACHE="$build/definitions-cache-$catalogue"
 mkdir -p "$output"
 "$build/tools/gallery/corvane_gallery" "$output" --accepted "$root/tests/gallery/accepted-findings.txt" "${write[@]}"

@@ -74,7 +74,12 @@ inline std::vector<ScreenFault> BlankDropDowns(juce::Component& root)
     {
         juce::String text;
         if (auto* dropDown = dynamic_cast<LUMPaintedDropDown*>(component))
+        {
             dropDown->GetChoiceText(text);
+            // With no choice, the value label may show its placeholder ("No library entry").
+            if (const auto* value = dropDown->GetValueLabel(); text.trim().isEmpty() && value != nullptr)
+                text = value->getText().isNotEmpty() ? value->getText() : value->emptyText;
+        }
         else if (auto* box = dynamic_cast<juce::ComboBox*>(component))
             text = box->getText().isNotEmpty() ? box->getText() : box->getTextWhenNothingSelected();
         else
