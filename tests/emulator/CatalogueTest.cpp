@@ -261,3 +261,36 @@ TEST(Catalogue, FrequenciesAreInHertz)
     }
     EXPECT_GT(frequencies, 39);
 }
+
+// A parameter whose name says what it holds (a choice, an on/off, a count, a time, a frequency, a level, a
+// share, an interval) is defined as that, never as the bare 0 to 10 knob a new entry starts from: the page
+// would show "Clip Type 5.00" or "Attenuation 5.00" with no unit.
+TEST(Catalogue, NamesThatSayWhatTheyHoldAreNoBareKnobs)
+{
+    const char* const telling[] = {
+        "Type",      "Mode",        "Switch",      "Tempo",  "Target", "Direction",  "Quality",   "Presets",
+        "Sidechain", "Impedance",   "Temperament", "Detect", "On",     "Oversample", "Number",    "Count",
+        "Lines",     "Attenuation", "Level",       "Mix",    "Time",   "Length",     "Crossfade", "Frequency",
+        "Crossover", "Shift",       "Beta",        "Duty",   "Align",  "Normalize",  "F",
+    };
+    const auto isBareKnob = [](const CatalogueParam& p) {
+        return p.kind == ParamKind::Knob && p.minimum == 0.0 && p.maximum == 10.0 && p.defaultValue == 5.0
+               && p.decimals == 2 && p.unit.isEmpty();
+    };
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    int bare = 0;
+    for (int type = 1; type < kBlockTypeCount; ++type)
+        if (const auto* block = catalogue.FindBlockType(type))
+            for (const auto& [id, param] : block->params)
+            {
+                if (!isBareKnob(param) || IsMeterParameter(param))
+                    continue;
+                ++bare;
+                const auto words = juce::StringArray::fromTokens(param.label, " ", "");
+                for (const auto* word : telling)
+                    EXPECT_FALSE(words.contains(word))
+                        << block->name << ": " << param.name << " \"" << param.label << "\" is a bare 0 to 10 knob";
+            }
+    // Knobs that are truly 0 to 10 with no unit (Drive, Tone, Bias) stay as they are.
+    EXPECT_GT(bare, 50);
+}
