@@ -1,4 +1,5 @@
 #include "comm/wire/BlockTypeIds.h"
+#include "effects/EffectTypes.h"
 #include "effects/ParamNameTables.h"
 #include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
@@ -300,4 +301,31 @@ TEST_F(CatalogueAgreement, EveryTableParameterIsLabelledInWholeWords)
             ++checked;
         }
     EXPECT_GT(checked, 2000);
+}
+
+// A variant that the block's type chooses is named as one of the types it serves, in the words of the block's
+// type list: the gallery's captions and the lookups of a variant by its type's name find it under that name.
+TEST_F(CatalogueAgreement, TypeChosenVariantsAreNamedByATypeTheyServe)
+{
+    int named = 0;
+    for (const auto& layout : layouts.Layouts())
+    {
+        const auto* info = effects::FindBlockTypeInfo(layout->blockType);
+        if (info == nullptr)
+            continue;
+        const auto* typeParam = Param(layout->blockType, info->typeParam);
+        for (const auto& variant : layout->variants)
+        {
+            if (variant->values.isEmpty() || typeParam == nullptr)
+                continue;
+            juce::StringArray served;
+            for (const int value : variant->values)
+                if (value >= 0 && value < typeParam->values.size())
+                    served.add(typeParam->values[value]);
+            EXPECT_TRUE(served.contains(variant->name)) << layout->name << ": variant \"" << variant->name
+                                                        << "\" serves " << served.joinIntoString(", ").toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 60);
 }
