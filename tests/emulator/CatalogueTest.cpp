@@ -268,10 +268,11 @@ TEST(Catalogue, FrequenciesAreInHertz)
 TEST(Catalogue, NamesThatSayWhatTheyHoldAreNoBareKnobs)
 {
     const char* const telling[] = {
-        "Type",      "Mode",        "Switch",      "Tempo",  "Target", "Direction",  "Quality",   "Presets",
-        "Sidechain", "Impedance",   "Temperament", "Detect", "On",     "Oversample", "Number",    "Count",
-        "Lines",     "Attenuation", "Level",       "Mix",    "Time",   "Length",     "Crossfade", "Frequency",
-        "Crossover", "Shift",       "Beta",        "Duty",   "Align",  "Normalize",  "F",
+        "Type",    "Mode",      "Switch",    "Tempo",       "Target", "Direction", "Quality",
+        "Presets", "Sidechain", "Impedance", "Temperament", "Detect", "On",        "Oversample",
+        "Number",  "Count",     "Lines",     "Attenuation", "Level",  "Mix",       "Time",
+        "Length",  "Crossfade", "Frequency", "Crossover",   "Shift",  "Beta",      "Duty",
+        "Align",   "Normalize", "F",         "Feed",        "Tap",    "Range",
     };
     const auto isBareKnob = [](const CatalogueParam& p) {
         return p.kind == ParamKind::Knob && p.minimum == 0.0 && p.maximum == 10.0 && p.defaultValue == 5.0
