@@ -177,6 +177,12 @@ TEST_F(CatalogueAgreement, ParametersMeanWhatTheirNamesSay)
         { 10, 1, "DISTORT_DRIVE", "Drive", emulator::ParamKind::Knob, "" },
         { 10, 20, "DISTORT_PRESENCE", "Presence", emulator::ParamKind::Knob, "" },
         { 10, 21, "DISTORT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
+        { 11, 89, "CABINET_PIVOTCAB_MIC1", "Microphone 1", emulator::ParamKind::List, "" },
+        { 24, 24, "FILTER_EVFTYPE", "Envelope Filter Type", emulator::ParamKind::List, "" },
+        { 24, 22, "FILTER_APORDER", "All-Pass Order", emulator::ParamKind::List, "" },
+        { 25, 32, "FUZZ_PDTYPE", "Positive Diode Type", emulator::ParamKind::List, "" },
+        { 25, 41, "FUZZ_TONESWITCH", "Tone Switch", emulator::ParamKind::Switch, "" },
+        { 59, 4, "DYNDIST_CLIPYPE", "Clip Type", emulator::ParamKind::List, "" },
         { 42, 5, "INPUT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
         { 48, 18, "OUTPUT_SCENE1", "Scene 1 Level", emulator::ParamKind::Knob, "dB" },
         { 50, 8, "LOOPER_RECORD", "Record", emulator::ParamKind::Toggle, "" },
@@ -328,4 +334,25 @@ TEST_F(CatalogueAgreement, TypeChosenVariantsAreNamedByATypeTheyServe)
         }
     }
     EXPECT_GT(named, 60);
+}
+
+// A choice reads the same in every list of the catalogue: "Low Pass" in one block is not "Low-Pass" or "lowpass"
+// in another, nor on the same page.
+TEST_F(CatalogueAgreement, ValueTextsAreSpelledOneWay)
+{
+    std::map<juce::String, juce::String> spellings; // folded text (no case, spaces or hyphens) -> first spelling
+    int values = 0;
+    for (int blockType = 1; blockType <= 60; ++blockType)
+        if (const auto* block = catalogue.FindBlockType(blockType))
+            for (const auto& [id, param] : block->params)
+                for (const auto& value : param.values)
+                {
+                    const auto folded = value.removeCharacters(" -").toLowerCase();
+                    const auto [where, added] = spellings.emplace(folded, value);
+                    EXPECT_TRUE(added || where->second == value)
+                        << block->name << ": " << param.name << " spells \"" << value << "\", elsewhere \""
+                        << where->second << "\"";
+                    ++values;
+                }
+    EXPECT_GT(values, 1000);
 }
