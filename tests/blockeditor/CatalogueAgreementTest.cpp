@@ -6,6 +6,7 @@
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/EffectCatalogue.h"
+#include "emulator/EqualizerBands.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -32,6 +33,32 @@ std::map<int, juce::String> TableNamesById(int blockType)
             if (entry->paramId < kFirstPseudoId)
                 names.emplace(static_cast<int>(entry->paramId), entry->name);
     return names;
+}
+
+// The label a graphic EQ band's gain shows on a variant that the block's type chooses: the centre that the emulated
+// Kestrel draws the band at in the types the variant serves, which must agree. Empty for every other control and
+// for a variant of no type, which shows the catalogue's label (the bands of the first type).
+juce::String BandLabelOnVariant(const emulator::EffectCatalogue& catalogue, int blockType,
+                                const juce::Array<int>& servedTypes, const emulator::CatalogueParam& param)
+{
+    if (blockType != kestrel::kBlockTypeGraphicEq || !param.name.startsWith("GEQ_GAIN") || servedTypes.isEmpty())
+        return {};
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    const auto* block = catalogue.FindBlockType(blockType);
+    const auto* typeParam = info != nullptr && block != nullptr ? block->Find(info->typeParam) : nullptr;
+    if (typeParam == nullptr)
+        return "(no type list)";
+    const auto band = static_cast<size_t>(param.name.fromFirstOccurrenceOf("GEQ_GAIN", false, false).getIntValue() - 1);
+    juce::String label;
+    for (const int type : servedTypes)
+    {
+        const auto centres = emulator::GraphicEqBandCentres(typeParam->values[type]);
+        const auto shown = band < centres.size() ? emulator::BandCentreLabel(centres[band]) : "(no such band)";
+        if (label.isNotEmpty() && shown != label)
+            return "(types disagree)";
+        label = shown;
+    }
+    return label;
 }
 
 class CatalogueAgreement : public ::testing::Test
@@ -249,6 +276,14 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                                                 .upToFirstOccurrenceOf("_", false, false))
                                 << param->name;
                         }
+                        else if (const auto band = catalogueagreement::BandLabelOnVariant(catalogue, blockType,
+                                                                                          variant->values, *param);
+                                 band.isNotEmpty())
+                        {
+                            // A graphic EQ type's own variant names its bands by their centres in that type.
+                            EXPECT_EQ(control->name, band)
+                                << layout->name << " / " << variant->name << ": " << param->name;
+                        }
                         else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
                                  shown != catalogueagreement::kShownNames.end())
                         {
@@ -355,4 +390,39 @@ TEST_F(CatalogueAgreement, ValueTextsAreSpelledOneWay)
                     ++values;
                 }
     EXPECT_GT(values, 1000);
+}
+
+// A band named by its frequency is named by the centre the emulated Kestrel draws it at: the graphic EQ's bands
+// at its first type's centres (its other types' variants name their own, above), an output EQ's at the ten octave
+// bands.
+TEST_F(CatalogueAgreement, EqualizerBandsAreLabelledByTheCentresTheirCurvesDraw)
+{
+    const auto* typeParam =
+        Param(kestrel::kBlockTypeGraphicEq, effects::FindBlockTypeInfo(kestrel::kBlockTypeGraphicEq)->typeParam);
+    ASSERT_NE(typeParam, nullptr);
+    const auto graphic = emulator::GraphicEqBandCentres(typeParam->values[0]);
+    ASSERT_EQ(graphic.size(), 10u);
+    const auto octaves = emulator::OctaveBandCentres();
+    ASSERT_EQ(octaves.size(), 10u);
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[0]), "31 Hz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[1]), "63 Hz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[5]), "1 kHz");
+    EXPECT_EQ(emulator::BandCentreLabel(2200.0), "2.2 kHz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[9]), "16 kHz");
+    for (size_t band = 0; band < 10; ++band)
+    {
+        const auto* gain = Param(kestrel::kBlockTypeGraphicEq, static_cast<int>(band));
+        ASSERT_NE(gain, nullptr);
+        EXPECT_EQ(gain->name, "GEQ_GAIN" + juce::String(band + 1));
+        EXPECT_EQ(gain->label, emulator::BandCentreLabel(graphic[band])) << gain->name;
+        for (const int output : { 1, 2 })
+        {
+            const auto* outputBand = Param(kestrel::kBlockTypeGlobal, static_cast<int>(band) + 15 + 11 * (output - 1));
+            ASSERT_NE(outputBand, nullptr);
+            EXPECT_EQ(outputBand->name, "GLOBAL_OUT" + juce::String(output) + "EQ" + juce::String(band + 1));
+            EXPECT_EQ(outputBand->label,
+                      "Output " + juce::String(output) + " " + emulator::BandCentreLabel(octaves[band]))
+                << outputBand->name;
+        }
+    }
 }
