@@ -295,3 +295,42 @@ TEST(Catalogue, NamesThatSayWhatTheyHoldAreNoBareKnobs)
     // Knobs that are truly 0 to 10 with no unit (Drive, Tone, Bias) stay as they are.
     EXPECT_GT(bare, 50);
 }
+
+// A time starts where a player expects it: a chorus or flanger delay of a few milliseconds, a microphone or voice
+// delay at none, the dual delay's right time apart from its left, a message shown long enough to read.
+TEST(Catalogue, TimesStartWhereAPlayerExpectsThem)
+{
+    const struct
+    {
+        int blockType;
+        const char* name;
+        double lowest, highest; // the plausible default, in the parameter's unit
+    } cases[] = {
+        { 16, "CHORUS_DELAYTIME", 2, 20 },
+        { 17, "FLANGER_DRYDELAY", 0, 5 },
+        { 11, "CABINET_DELAY1", 0, 0 },
+        { 11, "CABINET_DELAY4", 0, 0 },
+        { 23, "PITCH_DELAY1", 0, 0 },
+        { 12, "REVERB_REVERBDELAY", 0, 0 },
+        { 1, "GLOBAL_IRCAPTURE_DELAY", 0, 0 },
+        { 14, "MULTITAP_COMBTIME1", 1, 20 },
+        { 13, "DELAY_TIMER", 400, 800 },
+        { 1, "GLOBAL_FC_MAINLCD_NOTIF_TIMEOUT", 1000, 3000 },
+        { 1, "GLOBAL_FC_HOLD_TIMEOUT", 300, 1000 },
+        { 18, "ROTARY_LOWTIME", 1000, 8000 },
+    };
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    for (const auto& c : cases)
+    {
+        const CatalogueParam* found = nullptr;
+        if (const auto* block = catalogue.FindBlockType(c.blockType))
+            for (const auto& [id, param] : block->params)
+                if (param.name == c.name)
+                    found = &param;
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->unit, "ms") << c.name;
+        EXPECT_GE(found->defaultValue, c.lowest) << c.name;
+        EXPECT_LE(found->defaultValue, c.highest) << c.name;
+        EXPECT_GE(found->defaultValue, found->minimum) << c.name;
+    }
+}
