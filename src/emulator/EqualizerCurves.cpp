@@ -1,4 +1,5 @@
 #include "emulator/BlockCurves.h"
+#include "emulator/EqualizerBands.h"
 #include "emulator/FrequencyResponse.h"
 #include <cmath>
 
@@ -23,19 +24,21 @@ struct GraphicLayout
 
 GraphicLayout GraphicLayoutOf(const juce::String& type)
 {
+    GraphicLayout layout { GraphicEqBandCentres(type), 2.0, false, false };
     if (type == "8 Band Passive")
-        return { { 63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0 }, 1.4, false, false };
-    if (type == "7 Band")
-        return { { 100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0 }, 1.6, false, false };
-    if (type == "5 Band Amp")
-        return { { 80.0, 250.0, 750.0, 2200.0, 6600.0 }, 1.2, false, false };
-    if (type == "3 Band Console")
-        return { { 100.0, 1000.0, 10000.0 }, 1.0, false, true };
-    GraphicLayout octaves;
-    for (int band = 0; band < 10; ++band)
-        octaves.centres.push_back(OctaveBandCentre(band));
-    octaves.gainNarrows = type == "10 Band Variable Q";
-    return octaves;
+        layout.q = 1.4;
+    else if (type == "7 Band")
+        layout.q = 1.6;
+    else if (type == "5 Band Amp")
+        layout.q = 1.2;
+    else if (type == "3 Band Console")
+    {
+        layout.q = 1.0;
+        layout.shelvedEnds = true;
+    }
+    else
+        layout.gainNarrows = type == "10 Band Variable Q";
+    return layout;
 }
 
 // A band n ("<prefix><n>", from 1) of a family of parameters.
@@ -43,6 +46,35 @@ double BandValue(const CurveInputs& inputs, const juce::String& prefix, int band
 {
     return inputs.value(prefix + juce::String(band));
 }
+}
+
+std::vector<double> GraphicEqBandCentres(const juce::String& type)
+{
+    if (type == "8 Band Passive")
+        return { 63.0, 125.0, 250.0, 500.0, 1000.0, 2000.0, 4000.0, 8000.0 };
+    if (type == "7 Band")
+        return { 100.0, 200.0, 400.0, 800.0, 1600.0, 3200.0, 6400.0 };
+    if (type == "5 Band Amp")
+        return { 80.0, 250.0, 750.0, 2200.0, 6600.0 };
+    if (type == "3 Band Console")
+        return { 100.0, 1000.0, 10000.0 };
+    return OctaveBandCentres();
+}
+
+std::vector<double> OctaveBandCentres()
+{
+    std::vector<double> centres;
+    for (int band = 0; band < 10; ++band)
+        centres.push_back(OctaveBandCentre(band));
+    return centres;
+}
+
+juce::String BandCentreLabel(double hertz)
+{
+    if (hertz < 1000.0)
+        return juce::String(std::lround(hertz)) + " Hz";
+    const double tenths = std::round(hertz / 100.0) / 10.0;
+    return (tenths == std::floor(tenths) ? juce::String(static_cast<long>(tenths)) : juce::String(tenths, 1)) + " kHz";
 }
 
 std::vector<float> GlobalOutputEqCurve(int curve, const CurveInputs& inputs)

@@ -6,10 +6,11 @@ namespace emulator
 {
 namespace
 {
-// Where a share (0 to 1) of the way through lands under a shape, bent further as alpha (0 to 10) grows.
+// Where a share (0 to 1) of the way through lands under a shape, bent by alpha (-100 to 100 %): the power of
+// the curve is 3 at 0 %, 1 (straight) at -100 % and 9 at 100 %.
 double Shaped(const juce::String& shape, double share, double alpha)
 {
-    const double bend = 1.0 + alpha / 2.5;
+    const double bend = 3.0 * std::pow(3.0, alpha / 100.0);
     if (shape == "Exponential")
         return std::pow(share, bend);
     if (shape == "Logarithmic")

@@ -1,10 +1,12 @@
 #include "comm/wire/BlockTypeIds.h"
+#include "effects/EffectTypes.h"
 #include "effects/ParamNameTables.h"
 #include "effects/layouts/ControlKinds.h"
 #include "effects/layouts/KvEffectLayoutManager.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
 #include "effects/layouts/LayoutStartup.h"
 #include "emulator/EffectCatalogue.h"
+#include "emulator/EqualizerBands.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <map>
@@ -34,6 +36,32 @@ std::map<int, juce::String> TableNamesById(int blockType)
             if (entry->paramId < kFirstPseudoId)
                 names.emplace(static_cast<int>(entry->paramId), entry->name);
     return names;
+}
+
+// The label a graphic EQ band's gain shows on a variant that the block's type chooses: the centre that the emulated
+// Kestrel draws the band at in the types the variant serves, which must agree. Empty for every other control and
+// for a variant of no type, which shows the catalogue's label (the bands of the first type).
+juce::String BandLabelOnVariant(const emulator::EffectCatalogue& catalogue, int blockType,
+                                const juce::Array<int>& servedTypes, const emulator::CatalogueParam& param)
+{
+    if (blockType != kestrel::kBlockTypeGraphicEq || !param.name.startsWith("GEQ_GAIN") || servedTypes.isEmpty())
+        return {};
+    const auto* info = effects::FindBlockTypeInfo(blockType);
+    const auto* block = catalogue.FindBlockType(blockType);
+    const auto* typeParam = info != nullptr && block != nullptr ? block->Find(info->typeParam) : nullptr;
+    if (typeParam == nullptr)
+        return "(no type list)";
+    const auto band = static_cast<size_t>(param.name.fromFirstOccurrenceOf("GEQ_GAIN", false, false).getIntValue() - 1);
+    juce::String label;
+    for (const int type : servedTypes)
+    {
+        const auto centres = emulator::GraphicEqBandCentres(typeParam->values[type]);
+        const auto shown = band < centres.size() ? emulator::BandCentreLabel(centres[band]) : "(no such band)";
+        if (label.isNotEmpty() && shown != label)
+            return "(types disagree)";
+        label = shown;
+    }
+    return label;
 }
 
 class CatalogueAgreement : public ::testing::Test
@@ -179,6 +207,12 @@ TEST_F(CatalogueAgreement, ParametersMeanWhatTheirNamesSay)
         { 10, 1, "DISTORT_DRIVE", "Drive", emulator::ParamKind::Knob, "" },
         { 10, 20, "DISTORT_PRESENCE", "Presence", emulator::ParamKind::Knob, "" },
         { 10, 21, "DISTORT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
+        { 11, 89, "CABINET_PIVOTCAB_MIC1", "Microphone 1", emulator::ParamKind::List, "" },
+        { 24, 24, "FILTER_EVFTYPE", "Envelope Filter Type", emulator::ParamKind::List, "" },
+        { 24, 22, "FILTER_APORDER", "All-Pass Order", emulator::ParamKind::List, "" },
+        { 25, 32, "FUZZ_PDTYPE", "Positive Diode Type", emulator::ParamKind::List, "" },
+        { 25, 41, "FUZZ_TONESWITCH", "Tone Switch", emulator::ParamKind::Switch, "" },
+        { 59, 4, "DYNDIST_CLIPYPE", "Clip Type", emulator::ParamKind::List, "" },
         { 42, 5, "INPUT_LEVEL", "Level", emulator::ParamKind::Knob, "dB" },
         { 48, 18, "OUTPUT_SCENE1", "Scene 1 Level", emulator::ParamKind::Knob, "dB" },
         { 50, 8, "LOOPER_RECORD", "Record", emulator::ParamKind::Toggle, "" },
@@ -245,6 +279,14 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                                                 .upToFirstOccurrenceOf("_", false, false))
                                 << param->name;
                         }
+                        else if (const auto band = catalogueagreement::BandLabelOnVariant(catalogue, blockType,
+                                                                                          variant->values, *param);
+                                 band.isNotEmpty())
+                        {
+                            // A graphic EQ type's own variant names its bands by their centres in that type.
+                            EXPECT_EQ(control->name, band)
+                                << layout->name << " / " << variant->name << ": " << param->name;
+                        }
                         else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
                                  shown != catalogueagreement::kShownNames.end())
                         {
@@ -303,4 +345,87 @@ TEST_F(CatalogueAgreement, EveryTableParameterIsLabelledInWholeWords)
             ++checked;
         }
     EXPECT_GT(checked, 2000);
+}
+
+// A variant that the block's type chooses is named as one of the types it serves, in the words of the block's
+// type list: the gallery's captions and the lookups of a variant by its type's name find it under that name.
+TEST_F(CatalogueAgreement, TypeChosenVariantsAreNamedByATypeTheyServe)
+{
+    int named = 0;
+    for (const auto& layout : layouts.Layouts())
+    {
+        const auto* info = effects::FindBlockTypeInfo(layout->blockType);
+        if (info == nullptr)
+            continue;
+        const auto* typeParam = Param(layout->blockType, info->typeParam);
+        for (const auto& variant : layout->variants)
+        {
+            if (variant->values.isEmpty() || typeParam == nullptr)
+                continue;
+            juce::StringArray served;
+            for (const int value : variant->values)
+                if (value >= 0 && value < typeParam->values.size())
+                    served.add(typeParam->values[value]);
+            EXPECT_TRUE(served.contains(variant->name)) << layout->name << ": variant \"" << variant->name
+                                                        << "\" serves " << served.joinIntoString(", ").toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 60);
+}
+
+// A choice reads the same in every list of the catalogue: "Low Pass" in one block is not "Low-Pass" or "lowpass"
+// in another, nor on the same page.
+TEST_F(CatalogueAgreement, ValueTextsAreSpelledOneWay)
+{
+    std::map<juce::String, juce::String> spellings; // folded text (no case, spaces or hyphens) -> first spelling
+    int values = 0;
+    for (int blockType = 1; blockType <= 60; ++blockType)
+        if (const auto* block = catalogue.FindBlockType(blockType))
+            for (const auto& [id, param] : block->params)
+                for (const auto& value : param.values)
+                {
+                    const auto folded = value.removeCharacters(" -").toLowerCase();
+                    const auto [where, added] = spellings.emplace(folded, value);
+                    EXPECT_TRUE(added || where->second == value)
+                        << block->name << ": " << param.name << " spells \"" << value << "\", elsewhere \""
+                        << where->second << "\"";
+                    ++values;
+                }
+    EXPECT_GT(values, 1000);
+}
+
+// A band named by its frequency is named by the centre the emulated Kestrel draws it at: the graphic EQ's bands
+// at its first type's centres (its other types' variants name their own, above), an output EQ's at the ten octave
+// bands.
+TEST_F(CatalogueAgreement, EqualizerBandsAreLabelledByTheCentresTheirCurvesDraw)
+{
+    const auto* typeParam =
+        Param(kestrel::kBlockTypeGraphicEq, effects::FindBlockTypeInfo(kestrel::kBlockTypeGraphicEq)->typeParam);
+    ASSERT_NE(typeParam, nullptr);
+    const auto graphic = emulator::GraphicEqBandCentres(typeParam->values[0]);
+    ASSERT_EQ(graphic.size(), 10u);
+    const auto octaves = emulator::OctaveBandCentres();
+    ASSERT_EQ(octaves.size(), 10u);
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[0]), "31 Hz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[1]), "63 Hz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[5]), "1 kHz");
+    EXPECT_EQ(emulator::BandCentreLabel(2200.0), "2.2 kHz");
+    EXPECT_EQ(emulator::BandCentreLabel(octaves[9]), "16 kHz");
+    for (size_t band = 0; band < 10; ++band)
+    {
+        const auto* gain = Param(kestrel::kBlockTypeGraphicEq, static_cast<int>(band));
+        ASSERT_NE(gain, nullptr);
+        EXPECT_EQ(gain->name, "GEQ_GAIN" + juce::String(band + 1));
+        EXPECT_EQ(gain->label, emulator::BandCentreLabel(graphic[band])) << gain->name;
+        for (const int output : { 1, 2 })
+        {
+            const auto* outputBand = Param(kestrel::kBlockTypeGlobal, static_cast<int>(band) + 15 + 11 * (output - 1));
+            ASSERT_NE(outputBand, nullptr);
+            EXPECT_EQ(outputBand->name, "GLOBAL_OUT" + juce::String(output) + "EQ" + juce::String(band + 1));
+            EXPECT_EQ(outputBand->label,
+                      "Output " + juce::String(output) + " " + emulator::BandCentreLabel(octaves[band]))
+                << outputBand->name;
+        }
+    }
 }

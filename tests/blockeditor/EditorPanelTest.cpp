@@ -610,8 +610,8 @@ TEST_F(EditorPanel, TheBlocksTypeChoosesItsVariantWithThatTypesPage)
         { 12, 0, 10, 6, "Spring", 3, "Spring" }, // Reverb: Deep Spring shares Spring's variant
         { 12, 0, 10, 4, "Plate", 3, "Plate" },
         { 13, 0, 8, 4, "Tape", 3, "Tape" }, // Delay: its model chooses
-        { 25, 0, 10, 3, "Fuzz Face", 2, "Fuzz" }, // Drive
-        { 25, 0, 10, 9, "Tube Screamer", 2, "Tone Stack" },
+        { 25, 0, 10, 3, "Germanium Fuzz", 2, "Fuzz" }, // Drive
+        { 25, 0, 10, 9, "Warm Overdrive", 2, "Tone Stack" },
     };
     int cell = 0;
     for (const auto& c : cases)

@@ -201,7 +201,7 @@ TEST_F(KindFitsDefinition, PageShowsAParameterAsItsDefinitionDescribesIt)
     };
     using kindfitsdefinition::Shown;
     const Case cases[] = {
-        { 25, 2, 2, "Filter", 41, 2, { "Off", "On" }, Shown::switched }, // Drive, Rat Distortion: Tone Switch
+        { 25, 2, 2, "Filter", 41, 2, { "Off", "On" }, Shown::switched }, // Drive, Hard Clip Distortion: Tone Switch
         { 59, 2, 2, "Shape", 4, 1, { "Soft", "Hard", "Wave" }, Shown::picked }, // Dynamic Distortion: Clip Type
         { 13, 7, 3, "Dual", 29, 1, { "None", "1/4", "1/8" }, Shown::picked }, // Delay, Dual: Tempo R
     };

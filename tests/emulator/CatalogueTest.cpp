@@ -261,3 +261,76 @@ TEST(Catalogue, FrequenciesAreInHertz)
     }
     EXPECT_GT(frequencies, 39);
 }
+
+// A parameter whose name says what it holds (a choice, an on/off, a count, a time, a frequency, a level, a
+// share, an interval) is defined as that, never as the bare 0 to 10 knob a new entry starts from: the page
+// would show "Clip Type 5.00" or "Attenuation 5.00" with no unit.
+TEST(Catalogue, NamesThatSayWhatTheyHoldAreNoBareKnobs)
+{
+    const char* const telling[] = {
+        "Type",    "Mode",      "Switch",    "Tempo",       "Target", "Direction", "Quality",
+        "Presets", "Sidechain", "Impedance", "Temperament", "Detect", "On",        "Oversample",
+        "Number",  "Count",     "Lines",     "Attenuation", "Level",  "Mix",       "Time",
+        "Length",  "Crossfade", "Frequency", "Crossover",   "Shift",  "Beta",      "Duty",
+        "Align",   "Normalize", "F",         "Feed",        "Tap",    "Range",
+    };
+    const auto isBareKnob = [](const CatalogueParam& p) {
+        return p.kind == ParamKind::Knob && p.minimum == 0.0 && p.maximum == 10.0 && p.defaultValue == 5.0
+               && p.decimals == 2 && p.unit.isEmpty();
+    };
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    int bare = 0;
+    for (int type = 1; type < kBlockTypeCount; ++type)
+        if (const auto* block = catalogue.FindBlockType(type))
+            for (const auto& [id, param] : block->params)
+            {
+                if (!isBareKnob(param) || IsMeterParameter(param))
+                    continue;
+                ++bare;
+                const auto words = juce::StringArray::fromTokens(param.label, " ", "");
+                for (const auto* word : telling)
+                    EXPECT_FALSE(words.contains(word))
+                        << block->name << ": " << param.name << " \"" << param.label << "\" is a bare 0 to 10 knob";
+            }
+    // Knobs that are truly 0 to 10 with no unit (Drive, Tone, Bias) stay as they are.
+    EXPECT_GT(bare, 50);
+}
+
+// A time starts where a player expects it: a chorus or flanger delay of a few milliseconds, a microphone or voice
+// delay at none, the dual delay's right time apart from its left, a message shown long enough to read.
+TEST(Catalogue, TimesStartWhereAPlayerExpectsThem)
+{
+    const struct
+    {
+        int blockType;
+        const char* name;
+        double lowest, highest; // the plausible default, in the parameter's unit
+    } cases[] = {
+        { 16, "CHORUS_DELAYTIME", 2, 20 },
+        { 17, "FLANGER_DRYDELAY", 0, 5 },
+        { 11, "CABINET_DELAY1", 0, 0 },
+        { 11, "CABINET_DELAY4", 0, 0 },
+        { 23, "PITCH_DELAY1", 0, 0 },
+        { 12, "REVERB_REVERBDELAY", 0, 0 },
+        { 1, "GLOBAL_IRCAPTURE_DELAY", 0, 0 },
+        { 14, "MULTITAP_COMBTIME1", 1, 20 },
+        { 13, "DELAY_TIMER", 400, 800 },
+        { 1, "GLOBAL_FC_MAINLCD_NOTIF_TIMEOUT", 1000, 3000 },
+        { 1, "GLOBAL_FC_HOLD_TIMEOUT", 300, 1000 },
+        { 18, "ROTARY_LOWTIME", 1000, 8000 },
+    };
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    for (const auto& c : cases)
+    {
+        const CatalogueParam* found = nullptr;
+        if (const auto* block = catalogue.FindBlockType(c.blockType))
+            for (const auto& [id, param] : block->params)
+                if (param.name == c.name)
+                    found = &param;
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->unit, "ms") << c.name;
+        EXPECT_GE(found->defaultValue, c.lowest) << c.name;
+        EXPECT_LE(found->defaultValue, c.highest) << c.name;
+        EXPECT_GE(found->defaultValue, found->minimum) << c.name;
+    }
+}
