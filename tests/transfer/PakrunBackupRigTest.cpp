@@ -433,7 +433,8 @@ TEST_F(BackupRig, ABackupMeetingAFaultEndsInTimeAndKeepsWhatCame)
         ASSERT_TRUE(files[0].loadFileAsData(saved));
         if (c.complete)
         {
-            EXPECT_EQ(result, "Backup complete.");
+            EXPECT_EQ(result,
+                      "Backup complete.\nSaved as " + files[0].getFileName() + "\nin " + dir.getFullPathName() + ".");
             EXPECT_EQ(CountOf(saved, 0x77), 128);
         }
         else
@@ -450,9 +451,11 @@ TEST_F(BackupRig, ABackupMeetingAFaultEndsInTimeAndKeepsWhatCame)
         c.mend();
         ASSERT_TRUE(RunUntil([&] { return dialog->IsIdentified() && FindWidget("btnBegin")->isEnabled(); }, 2000));
     }
-    EXPECT_EQ(Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); }),
-              "Backup complete.");
+    const auto wholeResult =
+        Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); });
     ASSERT_EQ(Files(dir).size(), 1);
+    EXPECT_EQ(wholeResult,
+              "Backup complete.\nSaved as " + Files(dir)[0].getFileName() + "\nin " + dir.getFullPathName() + ".");
     juce::MemoryBlock whole;
     ASSERT_TRUE(Files(dir)[0].loadFileAsData(whole));
     EXPECT_EQ(CountOf(whole, 0x77), 128);
