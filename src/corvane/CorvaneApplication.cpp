@@ -90,8 +90,11 @@ void CorvaneApplication::initialise(const juce::String&)
     }
 
     SetUpBlockLibrary();
+    // The first screen shows no block page: the layouts are read when one first asks for them.
     if (m_singletons.m_layouts != nullptr)
-        effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
+        m_singletons.m_layouts->LoadOnFirstRead([this](effects::EffectLayoutManager& layouts) {
+            effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), m_prompts);
+        });
     CreateMainWindow();
     if (m_settings != nullptr)
         if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
