@@ -72,5 +72,6 @@ TEST(EmulatorPowerUpConcurrency, CallsFromSeveralThreadsWaitForTheDevices)
     EXPECT_EQ(backend->Device(2).PortName(), "Kestrel Virtual 2");
 
     auto abandoned = emulator::CreateVirtualKestrelBackend(3);
+    abandoned->PowerUp();
     abandoned.reset();
 }
