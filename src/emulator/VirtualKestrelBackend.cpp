@@ -74,8 +74,28 @@ juce::StringArray VirtualKestrelBackend::PortNames() const
     return names;
 }
 
+bool VirtualKestrelBackend::AreDevicesUp()
+{
+    if (!m_powersUpLater)
+        return true;
+    const std::lock_guard<std::mutex> lock(m_powerUpLock);
+    return m_powerUpStarted && m_poweredUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::PortsByNumber(bool inputs) const
+{
+    juce::Array<comm::MidiPortEndpoint> ports;
+    for (int number = 1; number <= m_deviceCount; ++number)
+        ports.add({ VirtualKestrel::PortNameOf(number),
+                    inputs ? VirtualKestrel::InputIdentifierOf(number) : VirtualKestrel::OutputIdentifierOf(number) });
+    return ports;
+}
+
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 {
+    // None can have vanished before they are up: only a device that is up can be told to.
+    if (!AreDevicesUp())
+        return PortsByNumber(true);
     juce::Array<comm::MidiPortEndpoint> ports;
     for (const auto& device : Devices())
         if (!device->IsVanished())
@@ -85,6 +105,8 @@ juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableOutputs()
 {
+    if (!AreDevicesUp())
+        return PortsByNumber(false);
     juce::Array<comm::MidiPortEndpoint> ports;
     for (const auto& device : Devices())
         if (!device->IsVanished())

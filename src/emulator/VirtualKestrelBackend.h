@@ -13,8 +13,9 @@ public:
     explicit VirtualKestrelBackend(int deviceCount, app::Clock& clock = app::Clock::System(),
                                    const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
 
-    // The devices are powered up on a worker, as a real one boots on its own, once PowerUp is called or
-    // something first asks for them; every call but PortNames, PowerUp and SetCaptureKey waits until they are up.
+    // The devices are powered up on a worker, as a real one boots on its own, once PowerUp is called or a port
+    // is first opened. Their ports are listed from the start, as a device's are once it is plugged in; opening
+    // a port and reaching a device wait until they are up.
     struct PoweringUp
     {
     };
@@ -43,6 +44,10 @@ public:
 private:
     using DeviceList = std::vector<std::shared_ptr<VirtualKestrel>>;
     const DeviceList& Devices();
+    // True once the devices are up; never waits and starts nothing.
+    bool AreDevicesUp();
+    // Every device's port by its number, as listed before the devices are up.
+    juce::Array<comm::MidiPortEndpoint> PortsByNumber(bool inputs) const;
 
     int m_deviceCount;
     DeviceList m_devices;
