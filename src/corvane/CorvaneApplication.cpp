@@ -144,7 +144,7 @@ void CorvaneApplication::CreateMainWindow()
     m_singletons.m_bundles->ConnectWindow(links);
     links.lendTooltipLook = [this](juce::LookAndFeel* look) { LendTooltipLook(look); };
     // The emulated Kestrels boot once the first screen is up, as a device switched on beside the opened editor
-    // does; a port scan before then powers them up itself.
+    // does; a port opened before then powers them up itself.
     if (m_emulatedKestrelsHeld != nullptr)
         links.firstPainted = [kestrels = m_emulatedKestrelsHeld] { kestrels->PowerUp(); };
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
