@@ -74,8 +74,7 @@ void CorvaneApplication::initialise(const juce::String&)
         const auto key = ir::ParseCipherKeyText(m_settings->m_irCipherKey);
         if (m_singletons.m_device != nullptr)
             m_singletons.m_device->SetCaptureKey(key);
-        // The emulated Kestrels share the player's key, as a real one holds the same; they wait to power up only
-        // when there is a key to give.
+        // The emulated Kestrels share the player's key, as a real one holds the same; they take it as they power up.
         if (m_emulatedKestrelsHeld != nullptr && key)
             m_emulatedKestrelsHeld->SetCaptureKey(key);
         if (m_settings->m_showTooltips)
@@ -91,8 +90,11 @@ void CorvaneApplication::initialise(const juce::String&)
 
     const auto memoryNotice = LoadEmulatedMemory();
     SetUpBlockLibrary();
+    // The first screen shows no block page: the layouts are read when one first asks for them.
     if (m_singletons.m_layouts != nullptr)
-        effects::LoadEffectLayouts(*m_singletons.m_layouts, effects::CompiledInLayouts(), m_prompts);
+        m_singletons.m_layouts->LoadOnFirstRead([this](effects::EffectLayoutManager& layouts) {
+            effects::LoadEffectLayouts(layouts, effects::CompiledInLayouts(), m_prompts);
+        });
     CreateMainWindow();
     if (m_settings != nullptr)
         if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
@@ -157,6 +159,10 @@ void CorvaneApplication::CreateMainWindow()
     links.library = m_singletons.m_blockLibrary.get();
     m_singletons.m_bundles->ConnectWindow(links);
     links.lendTooltipLook = [this](juce::LookAndFeel* look) { LendTooltipLook(look); };
+    // The emulated Kestrels boot once the first screen is up, as a device switched on beside the opened editor
+    // does; a port opened before then powers them up itself.
+    if (m_emulatedKestrelsHeld != nullptr)
+        links.firstPainted = [kestrels = m_emulatedKestrelsHeld] { kestrels->PowerUp(); };
     m_mainWindow = std::make_unique<mainwindow::MainAppWindow>(getApplicationName(), links);
     if (target != nullptr)
     {

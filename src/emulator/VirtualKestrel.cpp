@@ -64,14 +64,14 @@ juce::String VirtualKestrel::PortNameOf(int number)
     return "Kestrel Virtual " + juce::String(number);
 }
 
-juce::String VirtualKestrel::InputIdentifier() const
+juce::String VirtualKestrel::InputIdentifierOf(int number)
 {
-    return "kestrel-virtual-" + juce::String(m_number) + "-in";
+    return "kestrel-virtual-" + juce::String(number) + "-in";
 }
 
-juce::String VirtualKestrel::OutputIdentifier() const
+juce::String VirtualKestrel::OutputIdentifierOf(int number)
 {
-    return "kestrel-virtual-" + juce::String(m_number) + "-out";
+    return "kestrel-virtual-" + juce::String(number) + "-out";
 }
 
 void VirtualKestrel::SetVanished(bool vanished)

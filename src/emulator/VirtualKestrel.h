@@ -31,8 +31,10 @@ public:
 
     juce::String PortName() const { return PortNameOf(m_number); }
     static juce::String PortNameOf(int number);
-    juce::String InputIdentifier() const;
-    juce::String OutputIdentifier() const;
+    static juce::String InputIdentifierOf(int number);
+    static juce::String OutputIdentifierOf(int number);
+    juce::String InputIdentifier() const { return InputIdentifierOf(m_number); }
+    juce::String OutputIdentifier() const { return OutputIdentifierOf(m_number); }
 
     // A vanished device lists no ports, refuses to open and cuts off the ports already open; when it
     // comes back the ports can be opened anew.

@@ -21,18 +21,32 @@ VirtualKestrelBackend::VirtualKestrelBackend(int deviceCount, app::Clock& clock,
 }
 
 VirtualKestrelBackend::VirtualKestrelBackend(PoweringUp, int deviceCount, int firmwareMajor, int firmwareMinor)
-    : m_deviceCount(juce::jlimit(1, kMaxDevices, deviceCount))
+    : m_deviceCount(juce::jlimit(1, kMaxDevices, deviceCount)), m_powersUpLater(true), m_firmwareMajor(firmwareMajor),
+      m_firmwareMinor(firmwareMinor)
 {
-    m_poweredUp = std::async(std::launch::async, [this, firmwareMajor, firmwareMinor] {
+}
+
+void VirtualKestrelBackend::PowerUp()
+{
+    const std::lock_guard<std::mutex> lock(m_powerUpLock);
+    if (!m_powersUpLater || m_powerUpStarted)
+        return;
+    m_powerUpStarted = true;
+    m_poweredUp = std::async(std::launch::async, [this, key = m_keyAtPowerUp] {
                       m_devices = CreateDevices(m_deviceCount, app::Clock::System(), EffectCatalogue::BuiltIn());
-                      if (firmwareMajor > 0)
-                          for (auto& device : m_devices)
-                              device->Emulator().SetFirmware(firmwareMajor, firmwareMinor);
+                      for (auto& device : m_devices)
+                      {
+                          if (m_firmwareMajor > 0)
+                              device->Emulator().SetFirmware(m_firmwareMajor, m_firmwareMinor);
+                          if (key)
+                              device->Emulator().SetCaptureKey(*key);
+                      }
                   }).share();
 }
 
 const VirtualKestrelBackend::DeviceList& VirtualKestrelBackend::Devices()
 {
+    PowerUp();
     if (m_poweredUp.valid())
         m_poweredUp.wait();
     return m_devices;
@@ -40,6 +54,14 @@ const VirtualKestrelBackend::DeviceList& VirtualKestrelBackend::Devices()
 
 void VirtualKestrelBackend::SetCaptureKey(const ir::CaptureKey& key)
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_powerUpLock);
+        if (m_powersUpLater && !m_powerUpStarted)
+        {
+            m_keyAtPowerUp = key;
+            return;
+        }
+    }
     for (auto& device : Devices())
         device->Emulator().SetCaptureKey(key);
 }
@@ -52,8 +74,28 @@ juce::StringArray VirtualKestrelBackend::PortNames() const
     return names;
 }
 
+bool VirtualKestrelBackend::AreDevicesUp()
+{
+    if (!m_powersUpLater)
+        return true;
+    const std::lock_guard<std::mutex> lock(m_powerUpLock);
+    return m_powerUpStarted && m_poweredUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::PortsByNumber(bool inputs) const
+{
+    juce::Array<comm::MidiPortEndpoint> ports;
+    for (int number = 1; number <= m_deviceCount; ++number)
+        ports.add({ VirtualKestrel::PortNameOf(number),
+                    inputs ? VirtualKestrel::InputIdentifierOf(number) : VirtualKestrel::OutputIdentifierOf(number) });
+    return ports;
+}
+
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 {
+    // None can have vanished before they are up: only a device that is up can be told to.
+    if (!AreDevicesUp())
+        return PortsByNumber(true);
     juce::Array<comm::MidiPortEndpoint> ports;
     for (const auto& device : Devices())
         if (!device->IsVanished())
@@ -63,6 +105,8 @@ juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableInputs()
 
 juce::Array<comm::MidiPortEndpoint> VirtualKestrelBackend::AvailableOutputs()
 {
+    if (!AreDevicesUp())
+        return PortsByNumber(false);
     juce::Array<comm::MidiPortEndpoint> ports;
     for (const auto& device : Devices())
         if (!device->IsVanished())

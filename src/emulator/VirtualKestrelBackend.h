@@ -1,6 +1,8 @@
 #pragma once
 #include "emulator/VirtualKestrel.h"
 #include <future>
+#include <mutex>
+#include <optional>
 
 namespace emulator
 {
@@ -11,20 +13,25 @@ public:
     explicit VirtualKestrelBackend(int deviceCount, app::Clock& clock = app::Clock::System(),
                                    const EffectCatalogue& catalogue = EffectCatalogue::BuiltIn());
 
-    // The devices are powered up on a worker, as a real one boots on its own; every call but PortNames
-    // waits until they are up.
+    // The devices are powered up on a worker, as a real one boots on its own, once PowerUp is called or a port
+    // is first opened. Their ports are listed from the start, as a device's are once it is plugged in; opening
+    // a port and reaching a device wait until they are up.
     struct PoweringUp
     {
     };
     // firmwareMajor above 0: every device reports that firmware version instead of its own.
     VirtualKestrelBackend(PoweringUp, int deviceCount, int firmwareMajor = 0, int firmwareMinor = 0);
 
+    // Starts powering the devices up on the worker, if it has not started; returns at once.
+    void PowerUp();
+
     int DeviceCount() const { return m_deviceCount; }
     // Devices are numbered from 1, as their ports are.
     VirtualKestrel& Device(int number) { return *Devices()[static_cast<size_t>(number - 1)]; }
     // The input port names, known before the devices are up.
     juce::StringArray PortNames() const;
-    // Gives every device the key it enciphers its capture data with.
+    // Gives every device the key it enciphers its capture data with; before the power-up has started, the devices
+    // take it as they power up.
     void SetCaptureKey(const ir::CaptureKey& key);
 
     juce::Array<comm::MidiPortEndpoint> AvailableInputs() override;
@@ -37,9 +44,20 @@ public:
 private:
     using DeviceList = std::vector<std::shared_ptr<VirtualKestrel>>;
     const DeviceList& Devices();
+    // True once the devices are up; never waits and starts nothing.
+    bool AreDevicesUp();
+    // Every device's port by its number, as listed before the devices are up.
+    juce::Array<comm::MidiPortEndpoint> PortsByNumber(bool inputs) const;
 
     int m_deviceCount;
     DeviceList m_devices;
+    // Set when the devices power up on the worker. The lock guards starting it and the key kept until then.
+    const bool m_powersUpLater = false;
+    int m_firmwareMajor = 0;
+    int m_firmwareMinor = 0;
+    std::mutex m_powerUpLock;
+    bool m_powerUpStarted = false;
+    std::optional<ir::CaptureKey> m_keyAtPowerUp;
     std::shared_future<void> m_poweredUp;
 };
 

@@ -161,6 +161,8 @@ void MainAppWindow::paintOverChildren(juce::Graphics& g)
 {
     juce::DocumentWindow::paintOverChildren(g);
     m_startupTrace.Painted();
+    if (const auto firstPainted = std::exchange(m_links.firstPainted, nullptr))
+        firstPainted();
 }
 
 void MainAppWindow::SetMenuBar(juce::MenuBarModel* model)

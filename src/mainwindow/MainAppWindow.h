@@ -76,6 +76,8 @@ struct WindowLinks
     bundle::BUNDLE_DATA* bundleRecord = nullptr;
     // Lends the application's tooltip window a look while a window with its own look is shown.
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;
+    // Called once, when the window has first been painted: work that the first screen does not show starts then.
+    std::function<void()> firstPainted;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the

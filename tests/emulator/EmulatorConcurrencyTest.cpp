@@ -52,7 +52,8 @@ TEST_F(EmulatorConcurrency, SettingsFaultsAndPortsChangeWhileRequestsRun)
 }
 
 // The editor's backend powers its devices up on a worker: the port names are known at once, and calls from
-// several threads wait for the devices instead of finding none. Destroying it while powering up waits too.
+// several threads that open a port wait for the devices instead of finding none. Destroying it while powering up
+// waits too.
 TEST(EmulatorPowerUpConcurrency, CallsFromSeveralThreadsWaitForTheDevices)
 {
     auto backend = emulator::CreateVirtualKestrelBackend(2);
@@ -72,5 +73,23 @@ TEST(EmulatorPowerUpConcurrency, CallsFromSeveralThreadsWaitForTheDevices)
     EXPECT_EQ(backend->Device(2).PortName(), "Kestrel Virtual 2");
 
     auto abandoned = emulator::CreateVirtualKestrelBackend(3);
+    abandoned->PowerUp();
     abandoned.reset();
+}
+
+// Before they power up, the devices' ports are listed as they will be once up, without waiting for them.
+TEST(EmulatorPowerUpConcurrency, PortsAreListedBeforeThePowerUp)
+{
+    auto backend = emulator::CreateVirtualKestrelBackend(2);
+    const auto before = backend->AvailableOutputs();
+    ASSERT_EQ(before.size(), 2);
+    EXPECT_EQ(backend->AvailableInputs().size(), 2);
+    EXPECT_NE(backend->OpenOutput(before[1].identifier), nullptr);
+    const auto after = backend->AvailableOutputs();
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i)
+    {
+        EXPECT_EQ(after[i].name, before[i].name);
+        EXPECT_EQ(after[i].identifier, before[i].identifier);
+    }
 }

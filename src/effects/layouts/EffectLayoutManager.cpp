@@ -1,7 +1,58 @@
 #include "effects/layouts/EffectLayoutManager.h"
+#include <utility>
 
 namespace effects
 {
+void EffectLayoutManager::LoadOnFirstRead(Load load)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_loadLock);
+    m_load = std::move(load);
+    m_loadPending.store(m_load != nullptr, std::memory_order_release);
+}
+
+void EffectLayoutManager::EnsureLoaded() const
+{
+    if (!m_loadPending.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::recursive_mutex> lock(m_loadLock);
+    auto load = std::exchange(m_load, nullptr);
+    if (load == nullptr)
+        return;
+    // The manager was made to be filled: only its kept load made reading it const.
+    load(const_cast<EffectLayoutManager&>(*this));
+    m_loadPending.store(false, std::memory_order_release);
+}
+
+const LayoutNameTable& EffectLayoutManager::BlockTypeNames() const
+{
+    EnsureLoaded();
+    return m_blockTypeNames;
+}
+
+const LayoutNameTable& EffectLayoutManager::EffectIdNames() const
+{
+    EnsureLoaded();
+    return m_effectIdNames;
+}
+
+const LayoutNameTable& EffectLayoutManager::LayoutNames() const
+{
+    EnsureLoaded();
+    return m_layoutNames;
+}
+
+const std::vector<std::unique_ptr<EffectLayout>>& EffectLayoutManager::Layouts() const
+{
+    EnsureLoaded();
+    return m_layouts;
+}
+
+const std::vector<ModifierAssignmentEntry>& EffectLayoutManager::ModifierAssignments() const
+{
+    EnsureLoaded();
+    return m_modifierAssignments;
+}
+
 void EffectLayoutManager::AddBlockTypeName(const juce::String& name, int id)
 {
     m_blockTypeNames.push_back({ name, id });
@@ -27,6 +78,7 @@ int EffectLayoutManager::FindNameId(const LayoutNameTable& table, const juce::St
 
 const EffectLayout* EffectLayoutManager::FindEffectLayout(int blockType) const
 {
+    EnsureLoaded();
     for (const auto& layout : m_layouts)
         if (layout->blockType == blockType)
             return layout.get();
@@ -70,6 +122,7 @@ EffectLayout& EffectLayoutManager::LayoutForBlockType(int blockType, const juce:
 
 bool EffectLayoutManager::IsModifierAssigned(int blockType, std::uint16_t parameterId) const
 {
+    EnsureLoaded();
     for (const auto& entry : m_modifierAssignments)
         if (entry.blockType == blockType && entry.parameterId == parameterId)
             return true;

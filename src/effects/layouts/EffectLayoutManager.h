@@ -1,6 +1,9 @@
 #pragma once
 #include "effects/ParamNameSource.h"
 #include "effects/layouts/PageElements.h"
+#include <atomic>
+#include <functional>
+#include <mutex>
 
 namespace effects
 {
@@ -23,7 +26,13 @@ struct ModifierAssignmentEntry
 class EffectLayoutManager : public ParamNameSource
 {
 public:
+    using Load = std::function<void(EffectLayoutManager&)>;
+
     ~EffectLayoutManager() override = default;
+
+    // Keeps load to fill this manager the first time any thread reads a layout, a name table or a control
+    // name, instead of now; a reader on another thread meanwhile waits for it.
+    void LoadOnFirstRead(Load load);
 
     virtual int EffectIdToBlockType(std::uint32_t effectId) const = 0;
     virtual int ParamNameToId(int blockType, const juce::String& name) const = 0;
@@ -51,14 +60,16 @@ public:
     juce::String FindControlName(int blockType, const juce::String& variantText, int paramId, bool longName,
                                  std::uint32_t firmwareMajor, std::uint32_t firmwareMinor) const override;
 
-    const LayoutNameTable& BlockTypeNames() const { return m_blockTypeNames; }
-    const LayoutNameTable& EffectIdNames() const { return m_effectIdNames; }
-    const LayoutNameTable& LayoutNames() const { return m_layoutNames; }
-    const std::vector<std::unique_ptr<EffectLayout>>& Layouts() const { return m_layouts; }
-    const std::vector<ModifierAssignmentEntry>& ModifierAssignments() const { return m_modifierAssignments; }
+    const LayoutNameTable& BlockTypeNames() const;
+    const LayoutNameTable& EffectIdNames() const;
+    const LayoutNameTable& LayoutNames() const;
+    const std::vector<std::unique_ptr<EffectLayout>>& Layouts() const;
+    const std::vector<ModifierAssignmentEntry>& ModifierAssignments() const;
     bool IsModifierAssigned(int blockType, std::uint16_t parameterId) const;
 
 private:
+    // Runs the kept load, once. The load's own reads see what it has read so far, as an eager load's do.
+    void EnsureLoaded() const;
     EffectLayout& LayoutForBlockType(int blockType, const juce::String& name);
     std::unique_ptr<EffectVariant> ParseVariant(int blockType, const juce::XmlElement& element) const;
     void MergeVariant(EffectLayout& layout, std::unique_ptr<EffectVariant> variant);
@@ -72,5 +83,9 @@ private:
     LayoutNameTable m_layoutNames;
     std::vector<std::unique_ptr<EffectLayout>> m_layouts;
     std::vector<ModifierAssignmentEntry> m_modifierAssignments;
+    // The kept load; pending is set while there is one.
+    mutable std::recursive_mutex m_loadLock;
+    mutable Load m_load;
+    mutable std::atomic<bool> m_loadPending { false };
 };
 }
