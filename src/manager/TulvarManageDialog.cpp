@@ -224,6 +224,12 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_browserMenu = paintedButton();
     else if (name == "cab_AuditionLabel" && hasBrowser)
         m_auditionLabel = skinLabel();
+    else if (name == "labelJumpTo")
+    {
+        // "Jump to:" names the box of list positions beside it and shows with it.
+        m_jumpLabel = skinLabel();
+        m_jumpLabel->setVisible(false);
+    }
     else if (name == "cab_arrowScratchpad" && hasBrowser)
     {
         // A click on the arrow opens the scratchpad menu, as one on the button does.
