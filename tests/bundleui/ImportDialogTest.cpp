@@ -53,7 +53,7 @@ TEST_F(ImportDialog, AnEmptyBundleShowsThePresetRowOnly)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->GetItemCountText(), "ITEMS: 1");
     EXPECT_EQ(dialog->GetModel().CellText(0, kItemColumn), "  1 Preset");
-    EXPECT_EQ(dialog->GetModel().CellText(0, kSaveToColumn), "0000");
+    EXPECT_EQ(dialog->GetModel().CellText(0, kSaveToColumn), "000") << "three digits, as the editor numbers presets";
     EXPECT_EQ(dialog->GetSelectedCountText(), "LOCATIONS SELECTED: 0");
     EXPECT_FALSE(dialog->GetImportButton()->isEnabled());
 }
@@ -70,7 +70,7 @@ TEST_F(ImportDialog, RowsShowTheirItemsAndPlaces)
         int row, column;
         const char* text;
     } cells[] = {
-        { 0, kItemColumn, "  1 Preset" }, { 0, kNameColumn, "Lead" },     { 0, kSaveToColumn, "0007" },
+        { 0, kItemColumn, "  1 Preset" }, { 0, kNameColumn, "Lead" },     { 0, kSaveToColumn, "007" },
         { 1, kItemColumn, "  2 IR" },     { 1, kNameColumn, "Room.syx" }, { 1, kSaveToColumn, "U1:0006" },
         { 2, kNameColumn, "room.syx" },   { 1, kPickColumn, "" },         { 1, kContentsColumn, "" },
         { 3, kItemColumn, "" },
