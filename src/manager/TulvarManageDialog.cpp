@@ -577,8 +577,7 @@ void TulvarManageDialog::RefreshLists()
         return;
     if (m_session.Current().locations.HasPending())
     {
-        if (!m_session.Ask("Warning: your unsaved changes will be discarded when the list is read from the Kestrel "
-                           "again.\n\nDo you want to refresh the list?"))
+        if (!m_session.Ask(m_session.Translated(135)))
             return;
         m_editing.RevertSelected(true, false);
     }
@@ -587,7 +586,7 @@ void TulvarManageDialog::RefreshLists()
     if (!m_session.listener->RequestManagerRefresh(kRefreshKinds[m_session.currentTab]))
     {
         SetControlsEnabled(true);
-        m_session.Warn("The list cannot be read now: the Kestrel is not ready.\n\nTry again once it has started.");
+        m_session.Warn(m_session.Translated(136));
     }
 }
 
