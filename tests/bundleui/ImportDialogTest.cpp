@@ -134,7 +134,14 @@ TEST_F(ImportDialog, TheSkinSectionPlacesTheWidgets)
     }
     ASSERT_NE(dialog->GetCloseButton(), nullptr);
     EXPECT_EQ(dialog->GetCloseButton()->getPosition(), juce::Point<int>(1180, 122));
-    EXPECT_EQ(dialog->GetModel().rowColorEven, juce::Colour(0xFFE6E8EB));
+    EXPECT_EQ(dialog->GetModel().rowColorEven, juce::Colour(0xFF24272D));
+    // The rows are the dark skin's, the selected one too, with light text on them.
+    for (const auto row :
+         { dialog->GetModel().rowColorEven, dialog->GetModel().rowColorOdd, dialog->GetModel().rowColorSelected })
+    {
+        EXPECT_LT(row.getPerceivedBrightness(), 0.4f) << row.toDisplayString(true);
+        EXPECT_GT(dialog->GetModel().fontColor.getPerceivedBrightness() - row.getPerceivedBrightness(), 0.5f);
+    }
     EXPECT_EQ(dialog->GetModel().font.getHeight(), 15.0f);
 
     ImportDialogLinks bare;
