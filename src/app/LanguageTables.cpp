@@ -143,6 +143,8 @@ const IdTextEntry LanguageKeyTable[] = {
     { 132, "PROMPT_MANAGER_SAVE_DEVICE_LOST" },
     { 133, "PROMPT_MANAGER_CLOSED_DEVICE_LOST" },
     { 134, "PROMPT_MANAGER_QUIT_KEPT_CHANGES" },
+    { 135, "PROMPT_MANAGER_REFRESH_DISCARDS" },
+    { 136, "PROMPT_MANAGER_REFRESH_NOT_READY" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -323,6 +325,9 @@ const IdTextEntry LanguageDefaultTextTable[] = {
            "is back, open Manage again to see and save them." },
     { 134, "Manage holds %1 change%2 not yet stored on the Kestrel. Quitting now drops %3.\n\nDo you want to "
            "quit?" },
+    { 135, "Warning: your unsaved changes will be discarded when the list is read from the Kestrel again.\n\nDo "
+           "you want to refresh the list?" },
+    { 136, "The list cannot be read now: the Kestrel is not ready.\n\nTry again once it has started." },
     { kIdTextEndMarker, nullptr },
 };
 }

@@ -160,6 +160,13 @@ void FillNumberedList(int first, int count, const juce::String& prefix, const ju
     }
 }
 
+juce::String ListNumberText(int number, int count)
+{
+    const int width = count < 1 ? 3 : static_cast<int>(std::floor(std::log10(static_cast<float>(count)))) + 1;
+    const auto digits = juce::String(std::llabs(static_cast<juce::int64>(number))).paddedLeft('0', width);
+    return (number < 0 ? "-" : "") + digits;
+}
+
 void AsciiOnly(const juce::uint8* src, int n, juce::uint8* dst)
 {
     if (src == nullptr || dst == nullptr || n < 1)

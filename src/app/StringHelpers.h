@@ -27,6 +27,10 @@ bool MakeTimestampedFileName(const juce::String& folder, const juce::String& bas
 void FillNumberedList(int first, int count, const juce::String& prefix, const juce::String& suffix,
                       juce::StringArray& out);
 
+// One number of such a list: zero-padded to the digit count of count, to three digits when count is below 1
+// (the list's length unknown).
+juce::String ListNumberText(int number, int count);
+
 // Copies n bytes, replacing every byte of 0x80 or above by a space; src and dst may be the same buffer.
 void AsciiOnly(const juce::uint8* src, int n, juce::uint8* dst);
 }

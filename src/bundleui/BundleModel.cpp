@@ -91,7 +91,12 @@ juce::String BundleModel::CellText(int row, int columnId) const
         case kSaveToColumn:
         {
             if (row == 0)
-                return juce::String::formatted("%04d", PresetOffset() + bundle.location);
+            {
+                juce::StringArray presets;
+                if (device != nullptr)
+                    device->GetPresetNames(presets, false);
+                return app::ListNumberText(PresetOffset() + bundle.location, presets.size());
+            }
             if (cab != nullptr)
             {
                 juce::String text;

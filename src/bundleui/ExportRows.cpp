@@ -1,4 +1,5 @@
 #include "bundleui/ExportRows.h"
+#include "app/StringHelpers.h"
 #include "bundle/BundleBlockParams.h"
 #include "effects/CabLocation.h"
 
@@ -125,9 +126,9 @@ juce::String ExportSummary(int irs, int nams)
            + " NAM model" + (nams == 1 ? "" : "s");
 }
 
-juce::String PresetNameLine(int displayOffset, int location, const juce::String& name)
+juce::String PresetNameLine(int displayOffset, int location, int presetCount, const juce::String& name)
 {
-    return juce::String::formatted("%0.4d - ", displayOffset + location) + name;
+    return app::ListNumberText(displayOffset + location, presetCount) + " - " + name;
 }
 
 void DropUnticked(bundle::BUNDLE_DATA& bundle, const std::function<bool(int, int, int)>& isTicked)

@@ -45,8 +45,9 @@ ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, 
 
 // "To Export: Preset with %d IR%s, %d NAM model%s".
 juce::String ExportSummary(int irs, int nams);
-// "%0.4d - " of the displayed preset number, then the name.
-juce::String PresetNameLine(int displayOffset, int location, const juce::String& name);
+// The displayed preset number, as wide as the device's list of presetCount numbers it (three digits when the count
+// is unknown), " - ", then the name.
+juce::String PresetNameLine(int displayOffset, int location, int presetCount, const juce::String& name);
 
 // Drops every IR and NAM entry whose row is not ticked; isTicked gets the block's effect id, the channel and
 // the slot (0 for NAM entries).

@@ -251,7 +251,13 @@ void PresetCabBundleExport::Open()
     UpdateSummary();
     const int offset = m_links.settings != nullptr ? m_links.settings->m_presetDisplayOffset : 0;
     if (m_presetName != nullptr)
-        m_presetName->setText(PresetNameLine(offset, m_bundle.location, m_bundle.name), juce::dontSendNotification);
+    {
+        juce::StringArray presets;
+        if (m_links.device != nullptr)
+            m_links.device->GetPresetNames(presets, false);
+        m_presetName->setText(PresetNameLine(offset, m_bundle.location, presets.size(), m_bundle.name),
+                              juce::dontSendNotification);
+    }
     if (m_cabsInfo != nullptr)
         m_cabsInfo->setText(juce::String::formatted("(This preset uses %d Cabs, detailed below)", cabsUsed),
                             juce::dontSendNotification);

@@ -224,6 +224,12 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_browserMenu = paintedButton();
     else if (name == "cab_AuditionLabel" && hasBrowser)
         m_auditionLabel = skinLabel();
+    else if (name == "labelJumpTo")
+    {
+        // "Jump to:" names the box of list positions beside it and shows with it.
+        m_jumpLabel = skinLabel();
+        m_jumpLabel->setVisible(false);
+    }
     else if (name == "cab_arrowScratchpad" && hasBrowser)
     {
         // A click on the arrow opens the scratchpad menu, as one on the button does.
@@ -571,8 +577,7 @@ void TulvarManageDialog::RefreshLists()
         return;
     if (m_session.Current().locations.HasPending())
     {
-        if (!m_session.Ask("Warning: your unsaved changes will be discarded when the list is read from the Kestrel "
-                           "again.\n\nDo you want to refresh the list?"))
+        if (!m_session.Ask(m_session.Translated(135)))
             return;
         m_editing.RevertSelected(true, false);
     }
@@ -581,7 +586,7 @@ void TulvarManageDialog::RefreshLists()
     if (!m_session.listener->RequestManagerRefresh(kRefreshKinds[m_session.currentTab]))
     {
         SetControlsEnabled(true);
-        m_session.Warn("The list cannot be read now: the Kestrel is not ready.\n\nTry again once it has started.");
+        m_session.Warn(m_session.Translated(136));
     }
 }
 

@@ -178,6 +178,7 @@ private:
     std::unique_ptr<LUMPaintedButton> m_autoAudition;
     std::unique_ptr<LUMPaintedButton> m_scratchpadButton;
     std::unique_ptr<LUMLabelComponent> m_auditionLabel;
+    std::unique_ptr<LUMLabelComponent> m_jumpLabel;
     std::unique_ptr<LUMLabelComponent> m_scratchpadArrow;
     // FC Banks (presets tab only).
     std::unique_ptr<LUMPaintedButton> m_fcBanks;

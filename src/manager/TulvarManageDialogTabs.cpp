@@ -131,6 +131,8 @@ void TulvarManageDialog::FillJumpTo()
     if (!choices.empty())
         m_jumpTo->SetSelectedItemIndex(0, false);
     m_jumpTo->setVisible(!choices.empty());
+    if (m_jumpLabel != nullptr)
+        m_jumpLabel->setVisible(!choices.empty());
 }
 
 // Leaving a tab with pending changes discards them, after the user agreed.

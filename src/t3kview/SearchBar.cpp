@@ -103,8 +103,10 @@ SearchBar::SearchBar(app::Clock& clock, app::UiPrompts& prompts)
         if (onSearch)
             onSearch();
     };
-    m_button.setColour(juce::TextButton::buttonColourId, juce::Colour(0xFF4A3335));
-    m_button.setColour(juce::TextButton::textColourOffId, juce::Colour(0xFFF3E6E6));
+    m_button.setComponentID("t3k.search.button");
+    m_button.fontHeight = 16.0f;
+    m_button.sideMargin = 20;
+    m_button.cornerRadius = 16.0f;
     m_button.onClick = [this] {
         if (onSearch)
             onSearch();
@@ -470,7 +472,7 @@ void SearchBar::resized()
     m_formatChips.setSize(m_formatChips.getWidth(), 40);
     const int formatWidth = m_formatChips.Layout(11);
     m_formatChips.setBounds(1240 - formatWidth, 113, formatWidth, 40);
-    const int buttonWidth = t3b::TextWidth(t3b::UiFont(t3b::Bold, 18.0f), m_button.getButtonText()) + 40;
+    const int buttonWidth = m_button.GetIdealWidth();
     m_button.setBounds(m_formatChips.getX() - buttonWidth - 24, 117, buttonWidth, 32);
     m_field.setBounds(40, 115, juce::jmin(m_button.getX(), 788) - 58, 36);
 

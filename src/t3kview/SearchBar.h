@@ -135,7 +135,7 @@ public:
     const juce::String& GetAccountText() const { return m_accountButton.GetLabel(); }
 
     t3b::TextField& GetField() { return m_field; }
-    juce::TextButton& GetSearchButton() { return m_button; }
+    t3b::PillButton& GetSearchButton() { return m_button; }
     MenuButton& GetSortBox() { return m_sortBox; }
     AccountButton& GetAccountButton() { return m_accountButton; }
     FilterFields& GetFilters() { return m_filters; }
@@ -158,7 +158,8 @@ private:
     void UpdateVisibility();
 
     t3b::TextField m_field;
-    juce::TextButton m_button { "Search" };
+    // The search pill, in the page's primary look as its other action buttons.
+    t3b::PillButton m_button { "Search", 1, t3b::Icon::None };
     std::vector<std::unique_ptr<juce::TextButton>> m_tabs;
     t3b::TextButton m_helpButton;
     t3b::ChipGroup m_formatChips;

@@ -229,6 +229,27 @@ TEST(FillNumberedList, WidthFollowsCount)
     EXPECT_EQ(big[127], "128");
 }
 
+TEST(FillNumberedList, OneNumberIsAsWideAsItsList)
+{
+    const struct
+    {
+        int number, count;
+        const char* text;
+    } cases[] = {
+        { 12, 512, "012" }, { 0, 512, "000" }, { 12, 1024, "0012" }, { 7, 99, "07" },
+        { 12, 0, "012" },   { 12, -1, "012" }, { -1, 10, "-01" },    { 1000, 512, "1000" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(app::ListNumberText(c.number, c.count), c.text) << c.number << " of " << c.count;
+        if (c.count < 1)
+            continue;
+        juce::StringArray list;
+        app::FillNumberedList(c.number, c.count, "", "", list);
+        EXPECT_EQ(app::ListNumberText(c.number, c.count), list[0]) << "as the list numbers it";
+    }
+}
+
 TEST(AsciiOnly, ReplacesHighBytesInPlace)
 {
     juce::uint8 bytes[] = { 0x41, 0xE9, 0x42, 0x80, 0x7F };

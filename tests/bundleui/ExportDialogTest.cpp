@@ -29,7 +29,7 @@ TEST(ExportDialog, TheFirstLayoutComesFromTheSkin)
     EXPECT_EQ(dialog.GetRows().back().box->getButtonText(), "D2: ");
     ASSERT_NE(dialog.GetExportButton(), nullptr);
     EXPECT_EQ(dialog.GetExportButton()->getBounds(), juce::Rectangle<int>(651, 796, 83, 35));
-    EXPECT_EQ(dialog.GetPresetLine(), "0011 - Lead");
+    EXPECT_EQ(dialog.GetPresetLine(), "011 - Lead") << "three digits, as the editor numbers presets";
     EXPECT_EQ(dialog.GetCabsLine(), "(This preset uses 0 Cabs, detailed below)");
     EXPECT_EQ(dialog.GetSummary(), "") << "this layout has no summary line";
 

@@ -67,7 +67,17 @@ TEST(ExportRows, SummaryAndPresetLineCountAndNumber)
     EXPECT_EQ(bundleui::ExportSummary(0, 0), "To Export: Preset with 0 IRs, 0 NAM models");
     EXPECT_EQ(bundleui::ExportSummary(1, 1), "To Export: Preset with 1 IR, 1 NAM model");
     EXPECT_EQ(bundleui::ExportSummary(2, 3), "To Export: Preset with 2 IRs, 3 NAM models");
-    EXPECT_EQ(bundleui::PresetNameLine(1, 11, "Crunch"), "0012 - Crunch");
+    const struct
+    {
+        int offset, location, presets;
+        const char* line;
+    } lines[] = {
+        { 1, 11, 512, "012 - Crunch" },   { 0, 0, 512, "000 - Crunch" }, { 1, 11, 0, "012 - Crunch" },
+        { 1, 11, 1024, "0012 - Crunch" }, { 1, 98, 99, "99 - Crunch" },
+    };
+    for (const auto& l : lines)
+        EXPECT_EQ(bundleui::PresetNameLine(l.offset, l.location, l.presets, "Crunch"), l.line)
+            << "numbered as the editor numbers a list of " << l.presets << " presets";
 }
 
 TEST(ExportRows, EffectIdNamesFollowTheTable)

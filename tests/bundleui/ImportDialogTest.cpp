@@ -53,7 +53,7 @@ TEST_F(ImportDialog, AnEmptyBundleShowsThePresetRowOnly)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->GetItemCountText(), "ITEMS: 1");
     EXPECT_EQ(dialog->GetModel().CellText(0, kItemColumn), "  1 Preset");
-    EXPECT_EQ(dialog->GetModel().CellText(0, kSaveToColumn), "0000");
+    EXPECT_EQ(dialog->GetModel().CellText(0, kSaveToColumn), "000") << "three digits, as the editor numbers presets";
     EXPECT_EQ(dialog->GetSelectedCountText(), "LOCATIONS SELECTED: 0");
     EXPECT_FALSE(dialog->GetImportButton()->isEnabled());
 }
@@ -70,7 +70,7 @@ TEST_F(ImportDialog, RowsShowTheirItemsAndPlaces)
         int row, column;
         const char* text;
     } cells[] = {
-        { 0, kItemColumn, "  1 Preset" }, { 0, kNameColumn, "Lead" },     { 0, kSaveToColumn, "0007" },
+        { 0, kItemColumn, "  1 Preset" }, { 0, kNameColumn, "Lead" },     { 0, kSaveToColumn, "007" },
         { 1, kItemColumn, "  2 IR" },     { 1, kNameColumn, "Room.syx" }, { 1, kSaveToColumn, "U1:0006" },
         { 2, kNameColumn, "room.syx" },   { 1, kPickColumn, "" },         { 1, kContentsColumn, "" },
         { 3, kItemColumn, "" },
@@ -134,7 +134,14 @@ TEST_F(ImportDialog, TheSkinSectionPlacesTheWidgets)
     }
     ASSERT_NE(dialog->GetCloseButton(), nullptr);
     EXPECT_EQ(dialog->GetCloseButton()->getPosition(), juce::Point<int>(1180, 122));
-    EXPECT_EQ(dialog->GetModel().rowColorEven, juce::Colour(0xFFE6E8EB));
+    EXPECT_EQ(dialog->GetModel().rowColorEven, juce::Colour(0xFF24272D));
+    // The rows are the dark skin's, the selected one too, with light text on them.
+    for (const auto row :
+         { dialog->GetModel().rowColorEven, dialog->GetModel().rowColorOdd, dialog->GetModel().rowColorSelected })
+    {
+        EXPECT_LT(row.getPerceivedBrightness(), 0.4f) << row.toDisplayString(true);
+        EXPECT_GT(dialog->GetModel().fontColor.getPerceivedBrightness() - row.getPerceivedBrightness(), 0.5f);
+    }
     EXPECT_EQ(dialog->GetModel().font.getHeight(), 15.0f);
 
     ImportDialogLinks bare;

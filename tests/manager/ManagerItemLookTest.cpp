@@ -165,7 +165,7 @@ TEST(ManagerItemLook, NamSlotsShowTheGearTypeAndItsIcons)
 
     const auto model = manager::MakeManagerItem(Entry("Plexi", -1, "amp", true), 3, look);
     ASSERT_EQ(model.columns.size(), 2u);
-    EXPECT_EQ(model.columns[0].text, "amp");
+    EXPECT_EQ(model.columns[0].text, "Amp Head") << "the gear type in the player's words, not its id";
     ASSERT_EQ(model.columns[1].icons.size(), 3u);
     EXPECT_NE(model.columns[1].icons[0], nullptr) << "the amp slot";
     EXPECT_EQ(model.columns[1].iconSize, 22);
@@ -221,9 +221,10 @@ TEST(ManagerItemLook, BrowserRowsOfNamFilesShowTheirGearTypeAndIcons)
     auto cab = std::make_unique<BROWSER_DATA>();
     cab->kind = BrowserKindCabSyx;
     Case cases[] = {
-        { NamRecord(BrowserKindNam, "pedal"), 2, "pedal", { false, false, true } },
-        { NamRecord(BrowserKindNamSyx, "amp_cab"), 2, "amp_cab", { true, true, false } },
-        { NamRecord(BrowserKindNam, "studio"), 2, "studio", { true } },
+        { NamRecord(BrowserKindNam, "pedal"), 2, "Pedal", { false, false, true } },
+        { NamRecord(BrowserKindNamSyx, "amp_cab"), 2, "Amp+Cab", { true, true, false } },
+        { NamRecord(BrowserKindNam, "amp_pedal_cab"), 2, "Full-Rig", { true, true, true } },
+        { NamRecord(BrowserKindNam, "studio_rack"), 2, "Studio rack", { true } },
         { std::move(unreadable), 2, "", { false, false, false } },
         { std::move(preset), 0, "", {} },
         { std::move(cab), 0, "", {} },

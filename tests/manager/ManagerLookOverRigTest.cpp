@@ -105,9 +105,9 @@ TEST_F(ManagerOverRig, BrowserNamRowsShowTheirGearTypeAndIcons)
     const auto* pedal = browser->list->ItemAt(1);
     ASSERT_TRUE(plexi != nullptr && pedal != nullptr);
     ASSERT_EQ(plexi->columns.size(), 2u);
-    EXPECT_EQ(plexi->columns[0].text, "amp");
+    EXPECT_EQ(plexi->columns[0].text, "Amp Head") << "the gear type in the player's words";
     ASSERT_EQ(pedal->columns.size(), 2u);
-    EXPECT_EQ(pedal->columns[0].text, "pedal");
+    EXPECT_EQ(pedal->columns[0].text, "Pedal");
     ASSERT_EQ(pedal->columns[1].icons.size(), 3u);
     EXPECT_EQ(pedal->columns[1].icons[0], nullptr) << "no amp";
     EXPECT_NE(pedal->columns[1].icons[2], nullptr) << "the pedal icon, from the skin";

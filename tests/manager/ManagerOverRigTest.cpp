@@ -67,6 +67,30 @@ TEST_F(ManagerOverRig, CabTabStartsAtTheFirstUserSlotAndOffersItsJumpChoices)
     EXPECT_EQ(manager->GetTitle(), "Manage Cabs");
 }
 
+// The box of list positions by the title says what it is, on the tabs that have one, and beside it; the presets tab
+// has none, so neither shows there.
+TEST_F(ManagerOverRig, JumpListIsLabelledWhereItShows)
+{
+    Connect();
+    for (const int tab : { 1, 0 })
+    {
+        ShowFilled(tab);
+        auto* jump = manager->FindWidget("dropdownJumpTo");
+        auto* label = dynamic_cast<LUMLabelComponent*>(manager->FindWidget("labelJumpTo"));
+        ASSERT_NE(jump, nullptr);
+        ASSERT_NE(label, nullptr) << "the skin names no label for the jump list";
+        const bool hasChoices = !manager->GetTabState(tab).jumpEntries.empty();
+        EXPECT_EQ(hasChoices, tab == 1);
+        EXPECT_EQ(jump->isVisible(), hasChoices) << tab;
+        EXPECT_EQ(label->isVisible(), hasChoices) << tab;
+        EXPECT_EQ(label->getText(), "Jump to:");
+        EXPECT_LE(label->getRight(), jump->getX()) << "the label stands left of its box";
+        EXPECT_GE(label->getRight(), jump->getX() - 12) << "the label stands beside its box";
+        EXPECT_EQ(label->getBounds().getCentreY(), jump->getBounds().getCentreY()) << "on its line";
+        EXPECT_LE(manager->FindWidget("labelTitle")->getRight(), label->getX()) << "the title runs under the label";
+    }
+}
+
 // The jump list shows the choice it jumped to, so that its arrow keys step on from there, and the click that opens
 // it jumps to the choice it shows.
 TEST_F(ManagerOverRig, JumpListShowsItsChoiceAndItsArrowsStepOn)

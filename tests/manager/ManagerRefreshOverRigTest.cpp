@@ -1,4 +1,5 @@
 #include "ManagerOverRig.h"
+#include "app/LanguageManager.h"
 
 using managerrig::ManagerOverRig;
 
@@ -11,6 +12,8 @@ protected:
         auto* refresh = dynamic_cast<juce::Button*>(manager->FindWidget("btnRefresh"));
         EXPECT_NE(refresh, nullptr);
         EXPECT_EQ(refresh != nullptr ? refresh->getComponentID() : juce::String(), "manager.btnRefresh");
+        EXPECT_TRUE(refresh != nullptr && refresh->getTooltip().startsWith("Refresh: "))
+            << "the icon's tooltip names it as the skin's other Refresh buttons do";
         return *refresh;
     }
 
@@ -125,6 +128,7 @@ TEST_F(ManagerRefreshOverRig, PendingChangesStayUnlessThePlayerAgreesToDropThem)
     ASSERT_EQ(rig->prompts.shown.size(), 1u);
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("Warning: your unsaved changes will be discarded"))
         << rig->prompts.shown.back().message;
+    EXPECT_EQ(rig->prompts.shown.back().message, app::LanguageText(nullptr, 135)) << "not the language table's text";
     EXPECT_TRUE(listener.asked.empty()) << "the list was read over the changes";
     EXPECT_EQ(CellName(7), "Not Saved Yet");
     EXPECT_TRUE(manager->GetSnapshot().hasPendingChanges);
@@ -162,5 +166,6 @@ TEST_F(ManagerRefreshOverRig, ARefreshThatCannotStartGivesTheControlsBack)
     EXPECT_TRUE(RefreshButton().isEnabled());
     ASSERT_EQ(rig->prompts.shown.size(), 1u);
     EXPECT_TRUE(rig->prompts.shown.back().message.startsWith("The list cannot be read now"));
+    EXPECT_EQ(rig->prompts.shown.back().message, app::LanguageText(nullptr, 136)) << "not the language table's text";
     manager->ShowTab(&listener, 0);
 }

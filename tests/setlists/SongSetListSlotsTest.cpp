@@ -3,6 +3,7 @@
 #include "setlists/songs/SectionChoices.h"
 #include "setlists/songs/SongPickerItems.h"
 #include "setlists/songs/SongSetListDlg.h"
+#include "setlists/songs/SongsModel.h"
 #include "skin/SkinArchive.h"
 #include "support/EngineIdle.h"
 
@@ -231,6 +232,43 @@ TEST(SectionChoices, SceneEntriesAndPresetRows)
     EXPECT_EQ(rows[3].number, 3);
     EXPECT_EQ(rows[3].name, "");
     EXPECT_EQ(PresetPickerItems({}, 1024, 0)[1].numberText, "0000");
+}
+
+// A section's boxes read as words, the preset numbered as its picker numbers it.
+TEST(SectionChoices, SectionBoxesSayPresetAndScene)
+{
+    const struct
+    {
+        int value, presetCount, base;
+        const char* text;
+    } presets[] = {
+        { 1, 512, 0, "Preset 000" }, { 13, 512, 1, "Preset 013" }, { 1, 1024, 0, "Preset 0000" },
+        { 3, 3, 1, "Preset 3" },     { 0, 512, 0, "No preset" },   { -1, 512, 1, "No preset" },
+    };
+    for (const auto& p : presets)
+    {
+        EXPECT_EQ(SectionPresetText(p.value, p.presetCount, p.base), p.text) << p.value;
+        if (p.value < 1)
+            continue;
+        EXPECT_EQ(SectionPresetText(p.value, p.presetCount, p.base),
+                  "Preset " + PresetPickerItems({}, p.presetCount, p.base)[(size_t) p.value].numberText)
+            << "as the picker numbers it";
+    }
+    const std::pair<int, const char*> scenes[] = {
+        { 1, "Scene 1" }, { 2, "Scene 2" }, { 8, "Scene 8" }, { 0, "Default scene" }
+    };
+    for (const auto& [value, text] : scenes)
+        EXPECT_EQ(SectionSceneText(value), text) << value;
+}
+
+// An unnamed song or set list slot reads "<EMPTY>", as an empty slot does everywhere else in the editor.
+TEST(SectionChoices, UnnamedSongsReadAsEmptySlots)
+{
+    const std::pair<const char*, const char*> names[] = { { "", "<EMPTY>" },
+                                                          { "   ", "<EMPTY>" },
+                                                          { " Intro ", "Intro" } };
+    for (const auto& [name, text] : names)
+        EXPECT_EQ(SongsModel::NameText(name), text) << "'" << name << "'";
 }
 
 // A section's scene comes from the menu of its preset's scenes, its preset from the picker; both are written to

@@ -22,6 +22,29 @@ struct Bar : ::testing::Test
 };
 }
 
+// The Search button is the page's primary pill, drawn in its own look, beside the field and clear of the chips.
+TEST_F(Bar, TheSearchButtonIsThePagesPrimaryPill)
+{
+    auto* button = dynamic_cast<t3b::PillButton*>(bar.findChildWithID("t3k.search.button"));
+    ASSERT_NE(button, nullptr) << "not the page's pill button";
+    EXPECT_EQ(button, &bar.GetSearchButton());
+    EXPECT_EQ(button->getButtonText(), "Search");
+    EXPECT_EQ(button->GetVariant(), 1) << "the primary look";
+    EXPECT_GE(button->getWidth(), button->GetIdealWidth()) << "its text is cut";
+    EXPECT_LE(bar.GetField().getRight(), button->getX());
+    EXPECT_LE(button->getRight(), bar.GetFormatChips().getX());
+
+    const auto picture = bar.createComponentSnapshot(button->getBounds());
+    const auto fill = picture.getPixelAt(6, picture.getHeight() / 2);
+    EXPECT_EQ(fill.getARGB(), button->FillFor(false).getARGB()) << "the pill's own fill, not a default button's";
+    int searched = 0;
+    bar.onSearch = [&searched] { ++searched; };
+    button->triggerClick();
+    for (int i = 0; i < 500 && searched == 0; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(2);
+    EXPECT_EQ(searched, 1) << "a click searches";
+}
+
 TEST_F(Bar, ANewBarShowsTheSearchTabWithEveryChoiceAtItsFirst)
 {
     EXPECT_EQ(bar.getBounds(), juce::Rectangle<int>(0, 0, 1280, 282));

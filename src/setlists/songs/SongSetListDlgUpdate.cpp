@@ -1,4 +1,5 @@
 #include "setlists/songs/SongSetListDlg.h"
+#include "setlists/songs/SectionChoices.h"
 
 namespace setlists
 {
@@ -120,13 +121,11 @@ void SongSetListDlg::ShowMirror()
                               juce::dontSendNotification);
         const int preset = m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + index].value;
         const int scene = m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + index].value;
-        row.preset->setText("P# " + (preset < 1 ? juce::String("None") : juce::String(preset - 1 + PresetNumberBase())),
-                            juce::dontSendNotification);
+        row.preset->setText(SectionPresetText(preset, PresetCount(), PresetNumberBase()), juce::dontSendNotification);
         row.presetName->setText(preset >= 1 && preset <= presetNames.size() ? presetNames[preset - 1].trim()
                                                                             : juce::String(),
                                 juce::dontSendNotification);
-        row.scene->setText("S# " + (scene < 1 ? juce::String("Default") : juce::String::formatted("S%d", scene)),
-                           juce::dontSendNotification);
+        row.scene->setText(SectionSceneText(scene), juce::dontSendNotification);
         row.sceneName->setText(SceneNameText(preset, scene), juce::dontSendNotification);
     }
 }

@@ -49,7 +49,7 @@ juce::String SongsModel::NumberText(int song)
 juce::String SongsModel::NameText(const juce::String& name)
 {
     const auto trimmed = name.trim();
-    return trimmed.isEmpty() ? juce::String("<Empty>") : trimmed;
+    return trimmed.isEmpty() ? juce::String("<EMPTY>") : trimmed;
 }
 
 int SongsModel::getNumRows()

@@ -572,3 +572,39 @@ TEST_F(TulvarChangeDialog, TheFieldsShowTheirTextUntilClicked)
     }
     EXPECT_EQ(Searches().back()["filterText"], "") << "the cleared filter searches without it";
 }
+
+// The result tables' headers spell their columns out, with the built-in columns and with our skin's.
+TEST_F(TulvarChangeDialog, ResultHeadersSpellTheirColumnsOut)
+{
+    const std::pair<const char*, const char*> words[] = { { "tonematch", "Tone Match" }, { "downloads", "Downloads" } };
+    for (const bool skinned : { false, true })
+    {
+        if (skinned)
+            UseOurSkin();
+        for (const auto kind : { ItemKind::preset, ItemKind::cab })
+        {
+            auto& table = dialog->TableOf(kind);
+            const auto& columns = table.GetColumns();
+            ASSERT_EQ(table.getHeader().getNumColumns(false), static_cast<int>(columns.size()));
+            for (const auto& [identifier, word] : words)
+            {
+                int found = 0;
+                for (size_t i = 0; i < columns.size(); ++i)
+                    if (columns[i].identifier == identifier)
+                    {
+                        ++found;
+                        EXPECT_EQ(table.getHeader().getColumnName(static_cast<int>(i) + 1), word)
+                            << (skinned ? "our skin" : "built in");
+                    }
+                EXPECT_EQ(found, 1) << identifier;
+            }
+            for (size_t i = 0; i < columns.size(); ++i)
+            {
+                if (columns[i].identifier != "live")
+                    continue;
+                EXPECT_TRUE(table.getHeader().getColumnName(static_cast<int>(i) + 1).startsWith("Tone Match of "))
+                    << (skinned ? "our skin" : "built in");
+            }
+        }
+    }
+}
