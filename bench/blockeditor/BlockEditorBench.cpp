@@ -1,10 +1,8 @@
-#include "blockeditor/KvEffectEditorContent.h"
-#include "blockeditor/requests/BlockEditorVisit.h"
+#include "EditorOverKestrel.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectTypes.h"
 #include "emulator/DeviceState.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
-#include "support/IdentifiedKestrel.h"
 #include <benchmark/benchmark.h>
 
 namespace blockeditorbench
@@ -25,38 +23,26 @@ public:
             });
         if (!emulated.Start())
             return false;
-        blockeditor::EditorServices services;
-        services.skin = &emulated.skin;
-        services.device = emulated.manager.get();
-        services.effects = &emulated.effectManager;
-        services.layouts = &emulated.layouts;
-        services.controls = emulated.controls.get();
-        services.engine = emulated.engine.get();
-        services.prompts = &emulated.prompts;
-        services.clock = &emulated.clock;
-        editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
-        editor->setSize(1200, 400);
-        visit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
-            *editor, [this] { editor->RefreshFromDevice(); }, nullptr);
+        shown.Build(emulated);
         return true;
     }
 
     // Selects the block and visits it as the heartbeat does until every knob of its page shows a value.
     bool Open(juce::uint16 effectId)
     {
-        editor->SelectBlock(effectId, true);
+        shown.editor->SelectBlock(effectId, true);
         return emulated.PumpUntil([this] {
             emulated.engine->notify();
             Heartbeat();
             int knobs = 0;
-            for (auto* control : editor->GetParamControls())
+            for (auto* control : shown.editor->GetParamControls())
                 if (dynamic_cast<LUMRotaryKnob*>(control) != nullptr)
                 {
                     if (control->valueText.isEmpty())
                         return false;
                     ++knobs;
                 }
-            return knobs > 0 && editor->GetPage() != nullptr;
+            return knobs > 0 && shown.editor->GetPage() != nullptr;
         });
     }
 
@@ -65,26 +51,26 @@ public:
     // and readouts, some of which show no text).
     bool OpenUntilEveryValueAsked(juce::uint16 effectId)
     {
-        editor->SelectBlock(effectId, true);
+        shown.editor->SelectBlock(effectId, true);
         return emulated.PumpUntil([this] {
             emulated.engine->notify();
             Heartbeat();
             int bound = 0;
-            for (auto* control : editor->GetParamControls())
+            for (auto* control : shown.editor->GetParamControls())
                 if (control->paramId < kFirstEditorOwnParam)
                 {
                     if (control->valueRequest.stampMs == 0)
                         return false;
                     ++bound;
                 }
-            for (const auto& transaction : editor->GetPending())
+            for (const auto& transaction : shown.editor->GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
-            return bound > 0 && editor->GetPage() != nullptr;
+            return bound > 0 && shown.editor->GetPage() != nullptr;
         });
     }
 
-    int ControlCount() const { return editor->GetParamControls().size(); }
+    int ControlCount() const { return shown.editor->GetParamControls().size(); }
 
     // One heartbeat's visit of the editor on the message thread (the intervals at refresh factor 1), with the
     // clock a heartbeat further on.
@@ -98,14 +84,14 @@ public:
         tick.intervals.modifierPollMs = 600;
         tick.device = emulated.manager.get();
         tick.engine = emulated.engine.get();
-        visit->VisitConnected(tick);
+        shown.visit->VisitConnected(tick);
     }
 
     // Lets the engine and the emulated device answer everything the editor has asked.
     bool LetTheDeviceAnswer()
     {
         return emulated.PumpUntil([this] {
-            for (const auto& transaction : editor->GetPending())
+            for (const auto& transaction : shown.editor->GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
             return true;
@@ -119,8 +105,7 @@ private:
     benchsupport::IdentifiedKestrel emulated; // declared first, so the editor goes before it
 
 public:
-    std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
-    std::unique_ptr<blockeditor::requests::BlockEditorVisit> visit;
+    benchsupport::EditorOverKestrel shown;
 };
 
 constexpr juce::uint16 kAmp = 58; // in the emulated preset, like the reverb
@@ -238,7 +223,7 @@ void BuildFullestPage(benchmark::State& state)
     int controls = 0;
     for (auto _ : state)
     {
-        rig.editor->SelectBlock(sceneMidi, true);
+        rig.shown.editor->SelectBlock(sceneMidi, true);
         state.PauseTiming();
         controls = rig.ControlCount();
         const bool answered = rig.LetTheDeviceAnswer() && rig.Open(kReverb) && rig.LetTheDeviceAnswer();

@@ -1,7 +1,5 @@
-#include "blockeditor/KvEffectEditorContent.h"
-#include "blockeditor/requests/BlockEditorVisit.h"
+#include "EditorOverKestrel.h"
 #include "device/DeviceOperation.h"
-#include "support/IdentifiedKestrel.h"
 #include <benchmark/benchmark.h>
 
 namespace clearpresetbench
@@ -24,19 +22,7 @@ public:
         m_clockStartMs = emulated.clock.NowMs();
         if (!withBlockOpen)
             return true;
-        blockeditor::EditorServices services;
-        services.skin = &emulated.skin;
-        services.device = emulated.manager.get();
-        services.effects = &emulated.effectManager;
-        services.layouts = &emulated.layouts;
-        services.controls = emulated.controls.get();
-        services.engine = emulated.engine.get();
-        services.prompts = &emulated.prompts;
-        services.clock = &emulated.clock;
-        m_editor = std::make_unique<blockeditor::KvEffectEditorContent>(services);
-        m_editor->setSize(1200, 400);
-        m_visit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
-            *m_editor, [this] { m_editor->RefreshFromDevice(); }, nullptr);
+        m_shown.Build(emulated);
         return true;
     }
 
@@ -44,14 +30,15 @@ public:
     // visited it twice since, its values have arrived and nothing the editor asked is outstanding.
     bool OpenAmp()
     {
-        if (m_editor == nullptr)
+        if (m_shown.editor == nullptr)
             return true;
-        m_editor->SelectBlock(kOpenedAmp, true);
+        m_shown.editor->SelectBlock(kOpenedAmp, true);
         const auto visitsBefore = m_visits;
         return RunUntil([this, visitsBefore] {
-            if (m_editor->GetPage() == nullptr || m_editor->GetEffectId() != kOpenedAmp || m_visits < visitsBefore + 2)
+            if (m_shown.editor->GetPage() == nullptr || m_shown.editor->GetEffectId() != kOpenedAmp
+                || m_visits < visitsBefore + 2)
                 return false;
-            for (const auto& transaction : m_editor->GetPending())
+            for (const auto& transaction : m_shown.editor->GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
             return true;
@@ -104,7 +91,7 @@ private:
         if (now - m_lastVisitMs < 33)
             return;
         m_lastVisitMs = now;
-        if (m_visit == nullptr)
+        if (m_shown.visit == nullptr)
             return;
         visits::VisitTick tick;
         tick.nowMs = static_cast<juce::uint32>(now);
@@ -117,7 +104,7 @@ private:
         }
         tick.device = emulated.manager.get();
         tick.engine = emulated.engine.get();
-        m_visit->VisitConnected(tick);
+        m_shown.visit->VisitConnected(tick);
         ++m_visits;
     }
 
@@ -126,8 +113,7 @@ private:
     juce::int64 m_clockStartMs = 0;
     juce::int64 m_lastVisitMs = 0;
     int m_visits = 0;
-    std::unique_ptr<blockeditor::KvEffectEditorContent> m_editor;
-    std::unique_ptr<blockeditor::requests::BlockEditorVisit> m_visit;
+    benchsupport::EditorOverKestrel m_shown;
 };
 
 // From Clear Preset's start to the device model holding the cleared grid, in real time, with the amp's page

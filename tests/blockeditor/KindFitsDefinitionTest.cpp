@@ -79,26 +79,6 @@ juce::String Misfit(Shown shown, const effects::ParamDefinition& definition, int
 class KindFitsDefinition : public blockeditortest::EditorRig
 {
 protected:
-    // Every entry of the variant, its pages and their tables.
-    static std::vector<const effects::EditorControl*> EntriesOf(const effects::EffectVariant& variant)
-    {
-        std::vector<const effects::EditorControl*> entries;
-        const auto add = [&entries](const effects::EditorControlList& list) {
-            for (const auto& entry : list)
-                entries.push_back(entry.get());
-        };
-        add(variant.controls);
-        for (const auto& page : variant.pages)
-        {
-            add(page->controls);
-            add(page->parameterControls);
-            add(page->mixerControls);
-            for (const auto& table : page->tables)
-                add(table->controls);
-        }
-        return entries;
-    }
-
     // Makes the device describe the parameter as of the value kind, with these value texts.
     void Describe(juce::uint16 effectId, int paramId, int valueKind, const juce::StringArray& texts)
     {
@@ -163,7 +143,7 @@ TEST_F(KindFitsDefinition, EveryLayoutControlFitsItsParametersDefinition)
     {
         const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(layout->blockType));
         for (const auto& variant : layout->variants)
-            for (const auto* entry : kindfitsdefinition::KindFitsDefinition::EntriesOf(*variant))
+            for (const auto* entry : ::effects::EveryControlOf(*variant))
             {
                 if (entry->parameterId == effects::kNoParameter)
                     continue;

@@ -96,19 +96,8 @@ void AddControlKindFindings(blockeditor::EffectEditorContent& editor, std::vecto
 juce::StringArray ControlNamesOf(const effects::EffectVariant& variant)
 {
     juce::StringArray names;
-    const auto add = [&names](const effects::EditorControlList& controls) {
-        for (const auto& control : controls)
-            names.add(control->name);
-    };
-    add(variant.controls);
-    for (const auto& page : variant.pages)
-    {
-        add(page->controls);
-        add(page->parameterControls);
-        add(page->mixerControls);
-        for (const auto& table : page->tables)
-            add(table->controls);
-    }
+    for (const auto* control : effects::EveryControlOf(variant))
+        names.add(control->name);
     return names;
 }
 

@@ -75,6 +75,9 @@ public:
     std::vector<std::unique_ptr<EffectPage>> pages;
 };
 
+// Every control entry of the variant: its own, and those of each of its pages and their tables, in that order.
+std::vector<const EditorControl*> EveryControlOf(const EffectVariant& variant);
+
 // Every variant of one block type.
 struct EffectLayout
 {
