@@ -34,8 +34,11 @@ ScaleReadError ReadScaleDocument(const juce::XmlElement* root, juce::StringArray
         return ScaleReadError::CannotOpen;
     if (!root->hasAttribute("version") || LeadingInteger(root->getStringAttribute("version")) != 1)
         return ScaleReadError::BadVersion;
-    for (const auto* param : root->getChildWithTagNameIterator("param"))
-        values.add(param->getStringAttribute("value"));
+    // A "param" in any letter case, as the scale files have always been read; compared here, since JUCE's own
+    // lookup asserts on a tag that differs in case.
+    for (const auto* param : root->getChildIterator())
+        if (param->getTagName().equalsIgnoreCase("param"))
+            values.add(param->getStringAttribute("value"));
     return ScaleReadError::None;
 }
 

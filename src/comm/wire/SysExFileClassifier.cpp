@@ -99,6 +99,9 @@ enum class BankItem
 bool AddBankPiece(const juce::MemoryBlock& piece, BankItem& open, bool& closed, PresetPrefix& prefix,
                   std::vector<juce::MemoryBlock>& blocks)
 {
+    // Bytes that cannot start a frame make no message: the garbage ahead of a file's first header, for one.
+    if (piece.getSize() < 6 || static_cast<juce::uint8>(piece[0]) != 0xF0)
+        return false;
     const juce::MidiMessage message(piece.getData(), static_cast<int>(piece.getSize()));
     const SysExFrameReader frame(message);
     if (!frame.IsFrame())

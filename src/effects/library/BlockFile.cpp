@@ -286,7 +286,8 @@ juce::MemoryBlock SerializeBlockFile(const BlockRecord& record)
         for (const auto& m : record.modifiers)
         {
             juce::uint8 padded[kVersion1ModifierSize] = {};
-            std::memcpy(padded, m.dump.getData(), juce::jmin(m.dump.getSize(), kVersion1ModifierSize));
+            if (!m.dump.isEmpty())
+                std::memcpy(padded, m.dump.getData(), juce::jmin(m.dump.getSize(), kVersion1ModifierSize));
             out.Bytes(padded, kVersion1ModifierSize);
         }
         return out.Finish();
