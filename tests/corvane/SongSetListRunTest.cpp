@@ -39,7 +39,7 @@ TEST_F(DrivenFocusRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClo
     juce::String firstRow;
     ASSERT_TRUE(driver.WaitFor(
         "songs.list.row.0", "text",
-        [](const juce::String& row) { return row.startsWith("001 ") && songse2e::NameOfRow(row) != "<Empty>"; },
+        [](const juce::String& row) { return row.startsWith("001 ") && songse2e::NameOfRow(row) != "<EMPTY>"; },
         kStartLimitMs, &firstRow))
         << "the first song shows no name: " << firstRow << "\n"
         << EditorLog();
@@ -86,7 +86,7 @@ TEST_F(DrivenFocusRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClo
     // slot 3. The first song dragged onto slot 5 is written to the device, and the slot shows its name once read
     // back.
     EXPECT_TRUE(driver.WaitForValue("songs.slots.row.2", "text", "mmmmmmmmmm", 20000)) << "slot 3 shows another song";
-    EXPECT_EQ(driver.Get("songs.slots.row.4", "text"), "<Empty>");
+    EXPECT_EQ(driver.Get("songs.slots.row.4", "text"), "<EMPTY>");
     ActWhenReady({ "drag", "songs.list.row.0", "songs.slots.row.4" }, 20000);
     EXPECT_TRUE(driver.WaitForValue("songs.slots.row.4", "text", "mmmmmmmmmm", kStartLimitMs))
         << "the dropped song did not come back from the device\n"
@@ -105,7 +105,7 @@ TEST_F(DrivenFocusRun, SetlistsButtonOpensTheSongsDialogRenamesASongAndEscapeClo
         EXPECT_TRUE(driver.WaitForValue("songs.slots.row.2", "text", third, 20000)) << "setlist " << setlist;
         EXPECT_TRUE(driver.WaitForValue("songs.slots.row.4", "text", fifth, 20000)) << "setlist " << setlist;
     };
-    showsSetlist(3, "", "<Empty>", "<Empty>");
+    showsSetlist(3, "", "<EMPTY>", "<EMPTY>");
     EXPECT_EQ(driver.Get("songs.setlist.1", "toggle"), "0");
     showsSetlist(1, "Friday", "mmmmmmmmmm", "mmmmmmmmmm");
 

@@ -13,7 +13,7 @@ public:
     int getNumRows() override { return kSlotCount; }
     void paintRowBackground(juce::Graphics& g, int row, int width, int height, bool selected) override;
     void paintCell(juce::Graphics& g, int row, int column, int width, int height, bool selected) override;
-    // A slot as read out: its song's name, "<Empty>" for none.
+    // A slot as read out: its song's name, "<EMPTY>" for none.
     juce::String RowName(int row) const;
     void cellClicked(int row, int column, const juce::MouseEvent& e) override;
     void cellDoubleClicked(int row, int column, const juce::MouseEvent& e) override;

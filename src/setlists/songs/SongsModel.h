@@ -19,7 +19,7 @@ public:
         jassert(static_cast<size_t>(song) < m_songTexts.size());
         return m_songTexts[static_cast<size_t>(song)];
     }
-    // The texts the table shows for a row: "001" and the name ("<Empty>" for a blank one).
+    // The texts the table shows for a row: "001" and the name ("<EMPTY>" for a blank one).
     static juce::String NumberText(int song);
     static juce::String NameText(const juce::String& name);
 

@@ -175,7 +175,7 @@
 //   songs.dialog, songs.close, songs.songsMenu (the Songs menu's arrow), songs.setlist.<1..4> (the setlist
 //   buttons), songs.setlistNumber, songs.setlistName, songs.list, songs.slots, songs.songName   the songs and
 //                               setlists dialog: its songs table (rows read "001 Name") and the active setlist's
-//                               slots (rows read the song's name or "<Empty>")
+//                               slots (rows read the song's name or "<EMPTY>")
 //   <list ID>.row.<n>           row n of a list or table with an ID while it is in view; its text what the model
 //                               reads out for it
 //   prefs.dialog, prefs.category.<index>, prefs.page.<index>   the preferences, its category list's rows and their
