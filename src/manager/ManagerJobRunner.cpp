@@ -149,10 +149,15 @@ void ManagerJobRunner::timerCallback()
         m_progress.setVisible(true);
         return;
     }
+    // What was fetched is saved through a file chooser, whose modal loop would run this timer again and end the
+    // worker under this call: the timer stops first, and a hook that ends the worker itself ends this call.
+    stopTimer();
     if (fetch)
         m_hooks.takeFetched();
     if (operation == managerjobs::MANAGE_EXPORT_PRESET_BLOCKS)
         SaveCreatedBlocks();
+    if (m_worker == nullptr)
+        return;
     // A save the player stopped leaves its unwritten slots pending without a word: the player chose it.
     const auto* engine = m_session.links.engine;
     m_deviceLost = m_deviceLost || (engine != nullptr && !engine->IsConnected());
