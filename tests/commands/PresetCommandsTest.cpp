@@ -67,8 +67,11 @@ TEST_F(PresetCommands, ShowPresetListWaitsForTheNamesThenLoadsTheChosenPreset)
 
 TEST_F(PresetCommands, SaveACopyAsksBeforeReplacing)
 {
+    // The current preset is "My Tone" in the edit buffer and in its slot alike, so a state poll that reads its name
+    // meanwhile reads the same.
     Device().Emulator().WithState([](emulator::DeviceState& s) {
         s.working.name = "My Tone";
+        s.presets[static_cast<size_t>(s.currentPreset)].name = "My Tone";
         s.presets[7].name = "  Target ";
     });
     MirrorDevicePreset();
