@@ -31,6 +31,8 @@ TEST_F(DrivenFocusRun, AmpInfoPopupOpensFromTheAmpLabelAndCloses)
     ActWhenReady({ "click", "bar.labelInfoAmp1" }, kStartLimitMs);
     ASSERT_TRUE(driver.Poll(shown, kStartLimitMs)) << "the amp label did not open the pop-up again\n" << EditorLog();
     ASSERT_TRUE(firstLineFilled()) << EditorLog();
+    // The pop-up lets the press that opened it pass for a moment; a press on the grid counts once that is over.
+    ASSERT_TRUE(driver.WaitForValue("ampinfo.popup", "closesonpress", "1", kStartLimitMs));
     Act({ "click", "grid.cell.r5c8" });
     EXPECT_TRUE(driver.Poll([&] { return !shown(); }, kStartLimitMs))
         << "a click elsewhere left the pop-up open; in front: "

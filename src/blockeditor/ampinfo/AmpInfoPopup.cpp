@@ -178,9 +178,14 @@ void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)
     PollTransactions();
 }
 
+bool AmpInfoPopup::ClosesOnOutsidePress() const
+{
+    return isVisible() && nowMs() - m_shownAtMs >= kPressGuardMs;
+}
+
 void AmpInfoPopup::mouseDown(const juce::MouseEvent& e)
 {
-    if (!isVisible() || nowMs() - m_shownAtMs < kPressGuardMs)
+    if (!ClosesOnOutsidePress())
         return;
     if (e.eventComponent != nullptr && e.eventComponent->getName() == kLauncherName)
         return;

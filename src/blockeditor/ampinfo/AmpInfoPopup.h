@@ -48,6 +48,8 @@ public:
     // The device manager's status: while shown, the pop-up refreshes once the definitions are read again.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseDown(const juce::MouseEvent& e) override;
+    // Whether a press elsewhere in the window closes the pop-up now: it shows, and the press that opened it is past.
+    bool ClosesOnOutsidePress() const;
     bool keyPressed(const juce::KeyPress& key) override;
     void visibilityChanged() override;
     void paint(juce::Graphics& g) override;

@@ -1,4 +1,5 @@
 #include "support/driver/ComponentState.h"
+#include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "controls/LUMMeter.h"
 #include "controls/ParamBinding.h"
 #include "controls/buttons/RectTextButton.h"
@@ -280,6 +281,13 @@ bool ReadProperty(juce::Component& component, const juce::String& property, juce
         value = Flag(component.hasKeyboardFocus(true));
     else if (property == "pressed")
         value = Flag(component.isMouseButtonDown(true));
+    else if (property == "closesonpress")
+    {
+        auto* popup = dynamic_cast<blockeditor::ampinfo::AmpInfoPopup*>(&component);
+        if (popup == nullptr)
+            return false;
+        value = Flag(popup->ClosesOnOutsidePress());
+    }
     else if (property == "bounds")
     {
         const auto bounds = component.getScreenBounds();

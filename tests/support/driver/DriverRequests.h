@@ -29,7 +29,9 @@
 //                           over what scrolls under it), ring (the colour a foot switch of the layout or per-preset
 //                           editor lights its LED ring in, AARRGGBB, transparent while it draws none), note (a layout
 //                           editor switch's override note, "Override: PP# 2"), picture (1 while a TONE3000 picture
-//                           box shows the picture it was given, 0 while its placeholder shows). The text of a
+//                           box shows the picture it was given, 0 while its placeholder shows), closesonpress (1
+//                           once the amp info pop-up shows and a press elsewhere would close it: the press that
+//                           opened it is a moment past). The text of a
 //                           TONE3000 tag chip is the
 //                           tag it shows, of the tone page's description the lines it shows at its height ("; "
 //                           between them), of the results list what its footer says ("End of results"); the text of
