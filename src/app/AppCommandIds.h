@@ -251,6 +251,10 @@ constexpr int kPresetTranslationLog = 2549;
 constexpr int kSoftResetAmpChannel = 2550;
 constexpr int kTONE3000 = 2551;
 constexpr int kIOMeters = 2552;
+// The commands of the menus and the bar run from the first to the last of these; a new command goes after
+// kIOMeters and moves kLastMenuCommand with it.
+constexpr int kFirstMenuCommand = kSaveSnapshot;
+constexpr int kLastMenuCommand = kIOMeters;
 constexpr int kClearSection = 5000;
 constexpr int kCopyToSection1 = 5001;
 constexpr int kCopyToSection2 = 5002;

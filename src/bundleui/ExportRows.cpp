@@ -1,4 +1,5 @@
 #include "bundleui/ExportRows.h"
+#include "effects/EffectTypes.h"
 #include "app/StringHelpers.h"
 #include "bundle/BundleBlockParams.h"
 #include "effects/CabLocation.h"
@@ -42,7 +43,7 @@ const juce::StringArray& Names()
     return names;
 }
 
-constexpr int kShuntId = 1024;
+constexpr int kShuntId = static_cast<int>(effects::kFirstShuntId);
 
 juce::String RowPrefix(bool nam, int channel, int slot)
 {

@@ -336,11 +336,11 @@ void BlockCommands::UndoRedo(bool undo)
 
 bool BlockCommands::PerformChannelCommand(int id)
 {
-    if (InRange(id, 2408, 2413))
-        SetChannelOfBlock(id - 2408, false);
-    else if (InRange(id, 2490, 2495))
-        SetChannelOfBlock(id - 2490, true);
-    else if (InRange(id, 2414, 2448))
+    if (InRange(id, app::cmd::kBlockChannelA, app::cmd::kBlockChannelF))
+        SetChannelOfBlock(id - app::cmd::kBlockChannelA, false);
+    else if (InRange(id, app::cmd::kSetToA, app::cmd::kSetToF))
+        SetChannelOfBlock(id - app::cmd::kSetToA, true);
+    else if (InRange(id, app::cmd::kCopyChannelAToChannelB, app::cmd::kCopyChannelFToChannelE))
         CopyChannel(id);
     else
         return false;

@@ -1,4 +1,5 @@
 #include "commands/BlockInsertion.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/AppCommandIds.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
@@ -60,9 +61,10 @@ void BlockInsertion::InsertBlock(juce::uint32 effectId)
         if (effectId == effects::kNoFreeShuntId)
             return;
     }
-    else if (!InRange(effectId, 37, 209))
+    else if (!InRange(effectId, kestrel::kEffectIdInput1, kestrel::kLastEffectIdNamPlayer))
         return;
-    juce::ApplicationCommandTarget::InvocationInfo info((juce::CommandID)((effectId << 16) | 2000u));
+    juce::ApplicationCommandTarget::InvocationInfo info(
+        (juce::CommandID)((effectId << 16) | static_cast<juce::uint32>(app::cmd::kInsertBlock)));
     info.invocationMethod = juce::ApplicationCommandTarget::InvocationInfo::fromMenu;
     m_target.perform(info);
 }

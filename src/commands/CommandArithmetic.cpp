@@ -1,4 +1,5 @@
 #include "commands/CommandArithmetic.h"
+#include "app/AppCommandIds.h"
 #include "effects/EffectTypes.h"
 
 namespace commands
@@ -29,10 +30,10 @@ juce::uint32 SwapSceneArgument(juce::uint32 destinationScene, juce::uint32 curre
 
 std::optional<std::pair<int, int>> ChannelCopyChannels(int id)
 {
-    if (id < 2414 || id > 2448)
+    if (id < app::cmd::kCopyChannelAToChannelB || id > app::cmd::kCopyChannelFToChannelE)
         return std::nullopt;
-    const int source = (id - 2414) / 6;
-    const int k = (id - 2414) % 6;
+    const int source = (id - app::cmd::kCopyChannelAToChannelB) / 6;
+    const int k = (id - app::cmd::kCopyChannelAToChannelB) % 6;
     if (k == 5)
         return std::nullopt;
     return std::make_pair(source, k < source ? k : k + 1);

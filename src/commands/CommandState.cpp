@@ -28,13 +28,19 @@ bool PasteAllowed(int clipboardType, const CommandSnapshot& s, bool controllersI
 
 bool ManagerBrowserCommand(int id)
 {
-    return InRange(id, 2200, 2212) || InRange(id, 2215, 2216) || InRange(id, 2217, 2222) || InRange(id, 2224, 2234)
-           || InRange(id, 2497, 2508);
+    return InRange(id, app::cmd::kShowHide, app::cmd::kAutoAudition)
+           || InRange(id, app::cmd::kClearSelectedEntries, app::cmd::kClearAllEntries)
+           || InRange(id, app::cmd::kScratchpad1, app::cmd::kSortInOrderAdded)
+           || InRange(id, app::cmd::kShowInFolder, app::cmd::kBothLeftAndRight)
+           || InRange(id, app::cmd::kScratchpad5, app::cmd::kScratchpad16);
 }
 
 bool AllowedOffline(int id)
 {
-    return IsAnyOf(id, { 1316, 1400, 1401, 1402, 1900, 2548, 2549, 2551 }) || InRange(id, 2300, 2303);
+    return IsAnyOf(id, { app::cmd::kGetSysexFileInformation, app::cmd::kPreferences, app::cmd::kFullScreen,
+                         app::cmd::kNormalSize, app::cmd::kSnapshotsShowFolder, app::cmd::kBlockLibraryLog,
+                         app::cmd::kPresetTranslationLog, app::cmd::kTONE3000 })
+           || InRange(id, app::cmd::kCheckForEditorUpdates, app::cmd::kCheckForFirmwareUpdates);
 }
 }
 
@@ -49,23 +55,24 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
     const auto& manager = s.manager;
     const bool shown = s.managerShown;
 
-    if (InRange(id, 1109, 1116))
-        return { true, s.currentScene == id - 1109 };
-    if (InRange(id, 2408, 2411))
+    if (InRange(id, app::cmd::kChooseScene1, app::cmd::kChooseScene8))
+        return { true, s.currentScene == id - app::cmd::kChooseScene1 };
+    if (InRange(id, app::cmd::kBlockChannelA, app::cmd::kBlockChannelD))
     {
-        const bool enabled = hasBlock && block.channelCount >= id - 2408 + 1;
-        return { enabled, enabled && block.channel == id - 2408 };
+        const bool enabled = hasBlock && block.channelCount >= id - app::cmd::kBlockChannelA + 1;
+        return { enabled, enabled && block.channel == id - app::cmd::kBlockChannelA };
     }
-    if (InRange(id, 2414, 2448))
+    if (InRange(id, app::cmd::kCopyChannelAToChannelB, app::cmd::kCopyChannelFToChannelE))
     {
         const auto channels = ChannelCopyChannels(id);
         return { channels && hasBlock && !shunt && channels->first < block.channelCount
                      && channels->second < block.channelCount,
                  false };
     }
-    if (InRange(id, 2217, 2220) || InRange(id, 2497, 2508))
+    if (InRange(id, app::cmd::kScratchpad1, app::cmd::kScratchpad4)
+        || InRange(id, app::cmd::kScratchpad5, app::cmd::kScratchpad16))
     {
-        const int index = id <= 2220 ? id - 2217 : id - 2497 + 4;
+        const int index = id <= app::cmd::kScratchpad4 ? id - app::cmd::kScratchpad1 : id - app::cmd::kScratchpad5 + 4;
         return { shown, manager.scratchpadIndex == index };
     }
 
@@ -137,20 +144,20 @@ CommandState OwnCommandState(int id, const CommandSnapshot& s)
         case app::cmd::kSortByFileName: return { shown, manager.sortOrder == 4 && manager.sortStillValid };
         case app::cmd::kIRProcessingModeNone:
         case app::cmd::kAutoTrim:
-        case app::cmd::kMinPhase: return { shown, s.irProcessingMode == id - 2224 };
+        case app::cmd::kMinPhase: return { shown, s.irProcessingMode == id - app::cmd::kShowInFolder };
         case app::cmd::kNormal:
-        case app::cmd::kVelvet: return { shown, s.irOutputFormat == id - 2227 };
+        case app::cmd::kVelvet: return { shown, s.irOutputFormat == id - app::cmd::kMinPhase };
         case app::cmd::kLeftOnly:
         case app::cmd::kRightOnly:
-        case app::cmd::kBothLeftAndRight: return { shown, s.wavImportFormat == id - 2231 };
+        case app::cmd::kBothLeftAndRight: return { shown, s.wavImportFormat == id - app::cmd::kSortByFileName };
         default: break;
     }
-    if (InRange(id, 1603, 1610))
-        return { s.currentScene != id - 1603, false };
-    if (InRange(id, 2480, 2487))
-        return { s.currentScene != id - 2480, false };
-    if (InRange(id, 2490, 2493))
-        return { hasBlock && block.channelCount >= id - 2489, false };
+    if (InRange(id, app::cmd::kSwapCurrentSceneWithScene1, app::cmd::kSwapCurrentSceneWithScene8))
+        return { s.currentScene != id - app::cmd::kSwapCurrentSceneWithScene1, false };
+    if (InRange(id, app::cmd::kCopyCurrentSceneToScene1, app::cmd::kCopyCurrentSceneToScene8))
+        return { s.currentScene != id - app::cmd::kCopyCurrentSceneToScene1, false };
+    if (InRange(id, app::cmd::kSetToA, app::cmd::kSetToD))
+        return { hasBlock && block.channelCount >= id - app::cmd::kCopyCurrentSceneToEND, false };
     return { true, false };
 }
 
@@ -159,19 +166,23 @@ CommandState EvaluateCommandState(int id, const CommandSnapshot& s, bool availab
     const auto own = OwnCommandState(id, s);
     bool active = false;
     if (!s.deviceIdle)
-        active = id == 1404 && own.active;
+        active = id == app::cmd::kPauseCommunications && own.active;
     else if (s.paused)
-        active = IsAnyOf(id, { 1401, 1402, 1404 });
+        active = IsAnyOf(id, { app::cmd::kFullScreen, app::cmd::kNormalSize, app::cmd::kPauseCommunications });
     else if (!s.connected)
         active = AllowedOffline(id);
     else if (!s.dialogShown)
         active = own.active;
     else if (ManagerBrowserCommand(id))
         active = s.managerShown && own.active;
-    else if (InRange(id, 2516, 2535) || id == 2542 || id == 2543)
+    else if (InRange(id, app::cmd::kAddPerformanceControlsPerPresetTopA, app::cmd::kAddPerformanceControlsGlobalBottomE)
+             || id == app::cmd::kUndo || id == app::cmd::kRedo)
         active = own.active;
     else
-        active = IsAnyOf(id, { 2537, 2551, 1314, 1315, 1400, 1401, 1402, 1404 }) || InRange(id, 1301, 1306);
+        active = IsAnyOf(id, { app::cmd::kManageLumenCabs, app::cmd::kTONE3000, app::cmd::kPresetAndScenesList,
+                               app::cmd::kManageNAM, app::cmd::kPreferences, app::cmd::kFullScreen,
+                               app::cmd::kNormalSize, app::cmd::kPauseCommunications })
+                 || InRange(id, app::cmd::kTuner, app::cmd::kFactoryCabsList);
     return { active && available, own.ticked };
 }
 }

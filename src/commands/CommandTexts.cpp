@@ -1,4 +1,5 @@
 #include "commands/CommandTexts.h"
+#include "app/AppCommandIds.h"
 #include "commands/MenuTables.h"
 
 namespace commands
@@ -23,31 +24,31 @@ struct LiteralTexts
 };
 
 const LiteralTexts kLiteralTexts[] = {
-    { 1108, "Rename Preset", "Click to rename preset", "" },
-    { 1117, "Show Preset List", "", "" },
-    { 1122, "Click to change Preset", "Click to change Preset", "Preset Navigation" },
-    { 1123, "Next Preset", "Next Preset", "Preset Navigation" },
-    { 1124, "Previous Preset", "Previous Preset", "Preset Navigation" },
-    { 1209, "Insert Shunt", "", "" },
-    { 1218, "Next Page", "Next Page", "Page Navigation" },
-    { 1219, "Previous Page", "Previous Page", "Page Navigation" },
-    { 1406, "Midi Open", "", "" },
-    { 1407, "Midi Open", "", "" },
-    { 1408, "Tooltip Status", "", "" },
-    { 1500, "Move focus to Grid", "", "" },
-    { 2000, "Insert", "", "" },
-    { 2001, "Move", "", "" },
-    { 2002, "Insert", "", "" },
-    { 2003, "Load Snapshot", "", "" },
-    { 2004, "Select Effect", "", "" },
-    { 2401, "Rename Scene", "Click to rename scene", "" },
-    { 2402, "Click to change Scene", "Click to change Scene", "Scene Navigation" },
-    { 2537, "Manage Lumen Cabs", "", "" },
-    { 2550, "Soft Reset Amp Channel", "Soft Reset Amp Channel", "Channel" },
-    { 2408, "Channel A", "", "" },
-    { 2409, "Channel B", "", "" },
-    { 2410, "Channel C", "", "" },
-    { 2411, "Channel D", "", "" },
+    { app::cmd::kRenamePreset, "Rename Preset", "Click to rename preset", "" },
+    { app::cmd::kShowPresetList, "Show Preset List", "", "" },
+    { app::cmd::kClickToChangePreset, "Click to change Preset", "Click to change Preset", "Preset Navigation" },
+    { app::cmd::kNextPreset, "Next Preset", "Next Preset", "Preset Navigation" },
+    { app::cmd::kPreviousPreset, "Previous Preset", "Previous Preset", "Preset Navigation" },
+    { app::cmd::kInsertShunt, "Insert Shunt", "", "" },
+    { app::cmd::kNextPage, "Next Page", "Next Page", "Page Navigation" },
+    { app::cmd::kPreviousPage, "Previous Page", "Previous Page", "Page Navigation" },
+    { app::cmd::kMidiOpenInput, "Midi Open", "", "" },
+    { app::cmd::kMidiOpenOutput, "Midi Open", "", "" },
+    { app::cmd::kTooltipStatus, "Tooltip Status", "", "" },
+    { app::cmd::kMoveFocusToGrid, "Move focus to Grid", "", "" },
+    { app::cmd::kInsertBlock, "Insert", "", "" },
+    { app::cmd::kMoveBlock, "Move", "", "" },
+    { app::cmd::kInsertLibraryBlock, "Insert", "", "" },
+    { app::cmd::kLoadSnapshot, "Load Snapshot", "", "" },
+    { app::cmd::kSelectEffect, "Select Effect", "", "" },
+    { app::cmd::kRenameScene, "Rename Scene", "Click to rename scene", "" },
+    { app::cmd::kClickToChangeScene, "Click to change Scene", "Click to change Scene", "Scene Navigation" },
+    { app::cmd::kManageLumenCabs, "Manage Lumen Cabs", "", "" },
+    { app::cmd::kSoftResetAmpChannel, "Soft Reset Amp Channel", "Soft Reset Amp Channel", "Channel" },
+    { app::cmd::kBlockChannelA, "Channel A", "", "" },
+    { app::cmd::kBlockChannelB, "Channel B", "", "" },
+    { app::cmd::kBlockChannelC, "Channel C", "", "" },
+    { app::cmd::kBlockChannelD, "Channel D", "", "" },
 };
 
 struct IdRange
@@ -65,27 +66,55 @@ struct TableIds
 // Which main table names each command.
 const TableIds kTableIds[] = {
     { PresetMenuTable,
-      { { 1000, 1005 }, { 1100, 1100 }, { 1102, 1102 }, { 1105, 1105 }, { 1118, 1119 }, { 2544, 2544 } } },
+      { { app::cmd::kSaveSnapshot, app::cmd::kExportPresetBundle },
+        { app::cmd::kClearPreset, app::cmd::kClearPreset },
+        { app::cmd::kPresetSaveAllBlocksToLibrary, app::cmd::kPresetSaveAllBlocksToLibrary },
+        { app::cmd::kRevertPreset, app::cmd::kRevertPreset },
+        { app::cmd::kSavePreset, app::cmd::kSaveACopy },
+        { app::cmd::kUnlinkAllBlocksFromGlobal, app::cmd::kUnlinkAllBlocksFromGlobal } } },
     { BlockMenuTable,
-      { { 1200, 1203 }, { 1205, 1208 }, { 1210, 1215 }, { 2412, 2413 }, { 2490, 2495 }, { 2542, 2543 } } },
+      { { app::cmd::kBlockCut, app::cmd::kBlockDelete },
+        { app::cmd::kDisconnectAll, app::cmd::kResetCurrentChannel },
+        { app::cmd::kMoveEntireRowUp, app::cmd::kEngage },
+        { app::cmd::kBlockChannelE, app::cmd::kBlockChannelF },
+        { app::cmd::kSetToA, app::cmd::kSetToF },
+        { app::cmd::kUndo, app::cmd::kRedo } } },
     { ToolsMenuTable,
-      { { 1300, 1306 },
-        { 1310, 1310 },
-        { 1312, 1316 },
-        { 2403, 2407 },
-        { 2512, 2515 },
-        { 2536, 2536 },
-        { 2547, 2547 },
-        { 2551, 2552 } } },
-    { SettingsMenuTable, { { 1400, 1402 }, { 1404, 1405 } } },
-    { HelpMenuTable, { { 2300, 2303 }, { 2548, 2549 } } },
-    { SceneMenuTable, { { 1603, 1611 }, { 2480, 2489 } } },
-    { ChannelMenuTable, { { 2414, 2448 }, { 2509, 2511 } } },
-    { BlocksLibraryMenuTable, { { 1700, 1705 } } },
-    { SnapshotsMenuTable, { { 1900, 1901 } } },
-    { BrowserMenuTable, { { 2200, 2212 }, { 2215, 2216 }, { 2221, 2222 }, { 2224, 2224 }, { 2230, 2231 } } },
-    { CabBrowserMenuTable, { { 2217, 2220 }, { 2225, 2229 }, { 2232, 2234 }, { 2497, 2508 } } },
-    { PerformMenuTable, { { 2516, 2535 } } },
+      { { app::cmd::kPakrun, app::cmd::kFactoryCabsList },
+        { app::cmd::kTulvarChange, app::cmd::kTulvarChange },
+        { app::cmd::kShowAvailableDevices, app::cmd::kGetSysexFileInformation },
+        { app::cmd::kSetup, app::cmd::kSceneManager },
+        { app::cmd::kBlockInformation, app::cmd::kPresetLeveling },
+        { app::cmd::kIRCapture, app::cmd::kIRCapture },
+        { app::cmd::kFCSetsSongs, app::cmd::kFCSetsSongs },
+        { app::cmd::kTONE3000, app::cmd::kIOMeters } } },
+    { SettingsMenuTable,
+      { { app::cmd::kPreferences, app::cmd::kNormalSize },
+        { app::cmd::kPauseCommunications, app::cmd::kRefreshAfterNewFirmware } } },
+    { HelpMenuTable,
+      { { app::cmd::kCheckForEditorUpdates, app::cmd::kCheckForFirmwareUpdates },
+        { app::cmd::kBlockLibraryLog, app::cmd::kPresetTranslationLog } } },
+    { SceneMenuTable,
+      { { app::cmd::kSwapCurrentSceneWithScene1, app::cmd::kBypassAllBlocks },
+        { app::cmd::kCopyCurrentSceneToScene1, app::cmd::kCopyCurrentSceneToEND } } },
+    { ChannelMenuTable,
+      { { app::cmd::kCopyChannelAToChannelB, app::cmd::kCopyChannelFToChannelE },
+        { app::cmd::kCopyCurrentChannelToClipboard, app::cmd::kCopyCurrentChannelToAllChannels } } },
+    { BlocksLibraryMenuTable, { { app::cmd::kSave, app::cmd::kRefreshLibrary } } },
+    { SnapshotsMenuTable, { { app::cmd::kSnapshotsShowFolder, app::cmd::kClearSnapshotList } } },
+    { BrowserMenuTable,
+      { { app::cmd::kShowHide, app::cmd::kAutoAudition },
+        { app::cmd::kClearSelectedEntries, app::cmd::kClearAllEntries },
+        { app::cmd::kSortAlphabetically, app::cmd::kSortInOrderAdded },
+        { app::cmd::kShowInFolder, app::cmd::kShowInFolder },
+        { app::cmd::kSortByDate, app::cmd::kSortByFileName } } },
+    { CabBrowserMenuTable,
+      { { app::cmd::kScratchpad1, app::cmd::kScratchpad4 },
+        { app::cmd::kIRProcessingModeNone, app::cmd::kVelvet },
+        { app::cmd::kLeftOnly, app::cmd::kBothLeftAndRight },
+        { app::cmd::kScratchpad5, app::cmd::kScratchpad16 } } },
+    { PerformMenuTable,
+      { { app::cmd::kAddPerformanceControlsPerPresetTopA, app::cmd::kAddPerformanceControlsGlobalBottomE } } },
 };
 
 const controls::MenuItemDef* TableNaming(int id)
@@ -140,10 +169,10 @@ juce::Array<int> AllCommandIds()
 std::optional<CommandTexts> CommandTextsFor(int id)
 {
     CommandTexts texts;
-    if (id >= 1109 && id <= 1116)
+    if (id >= app::cmd::kChooseScene1 && id <= app::cmd::kChooseScene8)
     {
         texts.name = "Change Scene";
-        texts.description = "Select Scene " + juce::String(id - 1108);
+        texts.description = "Select Scene " + juce::String(id - app::cmd::kRenamePreset);
         return texts;
     }
     for (const auto& literal : kLiteralTexts)

@@ -22,7 +22,9 @@ FileCommands::~FileCommands()
 
 bool FileCommands::Handles(int id)
 {
-    return id == 1316 || id == 1900 || id == 2003 || id == 2302 || id == 2548 || id == 2549;
+    return id == app::cmd::kGetSysexFileInformation || id == app::cmd::kSnapshotsShowFolder
+           || id == app::cmd::kLoadSnapshot || id == app::cmd::kViewReleaseNotes || id == app::cmd::kBlockLibraryLog
+           || id == app::cmd::kPresetTranslationLog;
 }
 
 bool FileCommands::Perform(int id, juce::uint16 argument)

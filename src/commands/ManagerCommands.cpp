@@ -123,14 +123,18 @@ constexpr int kOpenBrowserFile = 2202;
 // Show / Hide, Save As..., the favourites, selection, clearing, sort, Auto-Audition and scratchpad commands.
 bool IsPaneCommand(int id)
 {
-    return id == 2200 || (id >= 2203 && id <= 2212) || (id >= 2215 && id <= 2222) || id == 2224 || id == 2230
-           || id == 2231 || (id >= 2497 && id <= 2508);
+    return id == app::cmd::kShowHide || (id >= app::cmd::kBrowserSaveAs && id <= app::cmd::kAutoAudition)
+           || (id >= app::cmd::kClearSelectedEntries && id <= app::cmd::kSortInOrderAdded)
+           || id == app::cmd::kShowInFolder || id == app::cmd::kSortByDate || id == app::cmd::kSortByFileName
+           || (id >= app::cmd::kScratchpad5 && id <= app::cmd::kScratchpad16);
 }
 }
 
 bool ManagerCommands::Handles(int id) const
 {
-    return ((id == 1302 || id == 1303 || id == 1315 || id == 2537) && m_context.manager != nullptr)
+    return ((id == app::cmd::kManagePresets || id == app::cmd::kManageCabs || id == app::cmd::kManageNAM
+             || id == app::cmd::kManageLumenCabs)
+            && m_context.manager != nullptr)
            || HasBrowserHandler(id);
 }
 

@@ -1,4 +1,5 @@
 #include "commands/NexoCommandTarget.h"
+#include "app/AppCommandIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/Launcher.h"
 #include "app/SnapshotList.h"
@@ -106,15 +107,17 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
         return;
 
     auto name = texts->name;
-    if (id >= 1109 && id <= 1116 && m_context.device != nullptr)
+    if (id >= app::cmd::kChooseScene1 && id <= app::cmd::kChooseScene8 && m_context.device != nullptr)
     {
         device::PresetStateBlock preset;
         if (m_context.device->CurrentPreset().Get(preset))
-            name = SceneCommandName(id - 1109, true, preset.sceneNames[(size_t) (id - 1109)]);
+            name = SceneCommandName(id - app::cmd::kChooseScene1, true,
+                                    preset.sceneNames[(size_t) (id - app::cmd::kChooseScene1)]);
     }
     // "Channel A" to "Channel D" name the channel's type, as the block editor's channel buttons do.
-    if (id >= 2408 && id <= 2411 && m_context.actions.channelTypeName)
-        if (const auto type = m_context.actions.channelTypeName(id - 2408); type.isNotEmpty() && type != name)
+    if (id >= app::cmd::kBlockChannelA && id <= app::cmd::kBlockChannelD && m_context.actions.channelTypeName)
+        if (const auto type = m_context.actions.channelTypeName(id - app::cmd::kBlockChannelA);
+            type.isNotEmpty() && type != name)
             name << ": " << type;
     info.setInfo(name, texts->description, texts->category, 0);
 
@@ -125,7 +128,7 @@ void NexoCommandTarget::getCommandInfo(juce::CommandID id, juce::ApplicationComm
 
 bool NexoCommandTarget::IsCommandAvailable(int id)
 {
-    if (id == 2551 || id == 1315)
+    if (id == app::cmd::kTONE3000 || id == app::cmd::kManageNAM)
         return m_context.device != nullptr && m_context.device->Features().IsNamSupported();
     return true;
 }

@@ -14,10 +14,20 @@ namespace
 // The block, channel, preset and name-list commands this target carries out itself.
 bool HasBlockOrPresetHandler(int id)
 {
-    return InRange(id, 1200, 1203) || InRange(id, 1205, 1215) || InRange(id, 2000, 2004) || id == 2544 || id == 2550
-           || InRange(id, 2408, 2448) || InRange(id, 2490, 2495) || id == 1218 || id == 1219 || id == 2403 || id == 2404
-           || id == 1500 || InRange(id, 2509, 2512) || id == 2542 || id == 2543 || InRange(id, 1000, 1005) || id == 1100
-           || id == 1102 || InRange(id, 1117, 1119) || InRange(id, 1304, 1306) || id == 1314;
+    return InRange(id, app::cmd::kBlockCut, app::cmd::kBlockDelete)
+           || InRange(id, app::cmd::kDisconnectAll, app::cmd::kEngage)
+           || InRange(id, app::cmd::kInsertBlock, app::cmd::kSelectEffect) || id == app::cmd::kUnlinkAllBlocksFromGlobal
+           || id == app::cmd::kSoftResetAmpChannel
+           || InRange(id, app::cmd::kBlockChannelA, app::cmd::kCopyChannelFToChannelE)
+           || InRange(id, app::cmd::kSetToA, app::cmd::kSetToF) || id == app::cmd::kNextPage
+           || id == app::cmd::kPreviousPage || id == app::cmd::kSetup || id == app::cmd::kControllers
+           || id == app::cmd::kMoveFocusToGrid
+           || InRange(id, app::cmd::kCopyCurrentChannelToClipboard, app::cmd::kBlockInformation)
+           || id == app::cmd::kUndo || id == app::cmd::kRedo
+           || InRange(id, app::cmd::kSaveSnapshot, app::cmd::kExportPresetBundle) || id == app::cmd::kClearPreset
+           || id == app::cmd::kPresetSaveAllBlocksToLibrary
+           || InRange(id, app::cmd::kShowPresetList, app::cmd::kSaveACopy)
+           || InRange(id, app::cmd::kPresetList, app::cmd::kFactoryCabsList) || id == app::cmd::kPresetAndScenesList;
 }
 }
 
@@ -51,9 +61,11 @@ const std::function<void()>* NexoCommandTarget::WindowActionFor(int id) const
 bool NexoCommandTarget::HasHandler(int id) const
 {
     if (HasBlockOrPresetHandler(id) || FileCommands::Handles(id) || HasUpdateHandler(id)
-        || (InRange(id, 1700, 1704) && m_context.actions.blockLibrary))
+        || (InRange(id, app::cmd::kSave, app::cmd::kBlocksLibraryShowFolder) && m_context.actions.blockLibrary))
         return true;
-    if ((id == 1108 || id == 1122 || id == 2401 || id == 2402) && m_context.actions.editReadout)
+    if ((id == app::cmd::kRenamePreset || id == app::cmd::kClickToChangePreset || id == app::cmd::kRenameScene
+         || id == app::cmd::kClickToChangeScene)
+        && m_context.actions.editReadout)
         return true;
     if (id == kSongsAndSetlistsCommand && m_context.actions.showSongsAndSetlists)
         return true;
@@ -67,16 +79,21 @@ bool NexoCommandTarget::HasHandler(int id) const
         return true;
     if (m_managerCommands.Handles(id))
         return true;
-    return WindowActionFor(id) != nullptr || id == 1105 || InRange(id, 1109, 1116) || id == 1123 || id == 1124
-           || id == 1405 || InRange(id, 1603, 1611) || id == 1705 || id == 1901 || InRange(id, 2225, 2229)
-           || InRange(id, 2232, 2234) || InRange(id, 2480, 2489);
+    return WindowActionFor(id) != nullptr || id == app::cmd::kRevertPreset
+           || InRange(id, app::cmd::kChooseScene1, app::cmd::kChooseScene8) || id == app::cmd::kNextPreset
+           || id == app::cmd::kPreviousPreset || id == app::cmd::kRefreshAfterNewFirmware
+           || InRange(id, app::cmd::kSwapCurrentSceneWithScene1, app::cmd::kBypassAllBlocks)
+           || id == app::cmd::kRefreshLibrary || id == app::cmd::kClearSnapshotList
+           || InRange(id, app::cmd::kIRProcessingModeNone, app::cmd::kVelvet)
+           || InRange(id, app::cmd::kLeftOnly, app::cmd::kBothLeftAndRight)
+           || InRange(id, app::cmd::kCopyCurrentSceneToScene1, app::cmd::kCopyCurrentSceneToEND);
 }
 
 bool NexoCommandTarget::perform(const InvocationInfo& info)
 {
     const int id = static_cast<int>(static_cast<juce::uint32>(info.commandID) & 0xFFFFu);
     // 2214 is not registered: only the manager's help button runs it. 2304's window has not landed.
-    if (id == 2214)
+    if (id == app::cmd::kAuditionHelp)
     {
         if (m_context.manager != nullptr)
             m_context.manager->ShowAuditionHelp();
@@ -84,14 +101,14 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
     }
     if (id == 2304)
         return true;
-    if (!InRange(id, 1000, 2552) || !CommandTextsFor(id).has_value())
+    if (!InRange(id, app::cmd::kFirstMenuCommand, app::cmd::kLastMenuCommand) || !CommandTextsFor(id).has_value())
     {
         ShowComingSoon(info.commandID);
         return true;
     }
 
     const auto argument = static_cast<juce::uint16>(static_cast<juce::uint32>(info.commandID) >> 16);
-    if (id == 1310 && WindowActionFor(id) != nullptr)
+    if (id == app::cmd::kTulvarChange && WindowActionFor(id) != nullptr)
         m_nameLists.ShowTulvarChange();
     else if (const auto* action = WindowActionFor(id))
         (*action)();
@@ -99,16 +116,16 @@ bool NexoCommandTarget::perform(const InvocationInfo& info)
              || PerformPresetCommand(id) || m_insertion.Perform(id, argument) || m_files.Perform(id, argument)
              || PerformUpdateCommand(id) || m_managerCommands.Perform(id))
         return true;
-    else if (InRange(id, 1700, 1704) && m_context.actions.blockLibrary)
+    else if (InRange(id, app::cmd::kSave, app::cmd::kBlocksLibraryShowFolder) && m_context.actions.blockLibrary)
         m_context.actions.blockLibrary(id);
     else if (m_scenes.Perform(id))
         return true;
-    else if (InRange(id, 2225, 2227) && m_context.settings != nullptr)
-        m_context.settings->m_irProcessingMode = id - 2224;
-    else if (InRange(id, 2228, 2229) && m_context.settings != nullptr)
-        m_context.settings->m_irOutputFormat = id - 2227;
-    else if (InRange(id, 2232, 2234) && m_context.settings != nullptr)
-        m_context.settings->m_wavImportFormat = id - 2231;
+    else if (InRange(id, app::cmd::kIRProcessingModeNone, app::cmd::kMinPhase) && m_context.settings != nullptr)
+        m_context.settings->m_irProcessingMode = id - app::cmd::kShowInFolder;
+    else if (InRange(id, app::cmd::kNormal, app::cmd::kVelvet) && m_context.settings != nullptr)
+        m_context.settings->m_irOutputFormat = id - app::cmd::kMinPhase;
+    else if (InRange(id, app::cmd::kLeftOnly, app::cmd::kBothLeftAndRight) && m_context.settings != nullptr)
+        m_context.settings->m_wavImportFormat = id - app::cmd::kSortByFileName;
     else
     {
         switch (id)

@@ -26,7 +26,7 @@ bool NexoCommandTarget::PerformPanelCommand(int id, juce::uint16 argument)
         case app::cmd::kNextPage:
         case app::cmd::kPreviousPage:
             if (m_context.actions.stepPage)
-                m_context.actions.stepPage(id == 1218);
+                m_context.actions.stepPage(id == app::cmd::kNextPage);
             return true;
         case app::cmd::kMoveFocusToGrid: FocusGrid(); return true;
         case app::cmd::kSelectEffect: SelectEffect(argument); return true;

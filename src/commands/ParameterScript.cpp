@@ -1,4 +1,5 @@
 #include "commands/ParameterScript.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "effects/EffectTypes.h"
 #include <charconv>
@@ -76,7 +77,7 @@ int ScriptEffectId(const juce::String& name)
 ScriptParameterSet ConvertScriptValue(juce::uint16 effectId, juce::uint16 paramId, double value,
                                       const std::optional<effects::ParamInfo>& definition, bool firmware31)
 {
-    ScriptParameterSet set { effectId, paramId, 9, (float) value };
+    ScriptParameterSet set { effectId, paramId, comm::CommandIds::kSetValue, (float) value };
     if (!definition)
         return set;
     const float v = (float) value;
@@ -104,7 +105,7 @@ bool ReadParameterScript(const juce::XmlElement& root, const ScriptLookups& look
             || !element->hasAttribute("param"))
             continue;
         const int effectId = ScriptEffectId(element->getStringAttribute("effect"));
-        if (effectId < 37 || effectId > 209)
+        if (effectId < kestrel::kEffectIdInput1 || effectId > kestrel::kLastEffectIdNamPlayer)
             continue;
         const int type = effects::EffectIdToBlockType((std::uint32_t) effectId);
         const auto* info = effects::FindBlockTypeInfo(type);

@@ -1,5 +1,6 @@
 #pragma once
 #include "effects/ParamDefinition.h"
+#include "comm/wire/CommandIds.h"
 #include <juce_core/juce_core.h>
 #include <functional>
 #include <optional>
@@ -8,12 +9,12 @@
 // The parameter import script: an XML file whose PARAMETER elements each set one parameter of one block.
 namespace commands
 {
-// One parameter set the script asks for: command 9 sends a value, 82 a normalised value.
+// One parameter set the script asks for: kSetValue sends a value, kSetValueAsPanel a normalised value.
 struct ScriptParameterSet
 {
     juce::uint16 effectId = 0;
     juce::uint16 paramId = 0;
-    juce::uint32 command = 9;
+    juce::uint32 command = comm::CommandIds::kSetValue;
     float value = 0.0f;
 
     bool operator==(const ScriptParameterSet& other) const

@@ -1,4 +1,5 @@
 #include "commands/SceneCommands.h"
+#include "app/AppCommandIds.h"
 #include "app/UiPrompts.h"
 #include "commands/CommandArithmetic.h"
 #include "device/NexoDeviceManager.h"
@@ -7,15 +8,15 @@ namespace commands
 {
 bool SceneCommands::Perform(int id)
 {
-    if (InRange(id, 1109, 1116))
-        ChangeScene(static_cast<juce::uint32>(id - 1109));
-    else if (InRange(id, 1603, 1610))
-        SwapScenes(static_cast<juce::uint32>(id - 1603));
-    else if (InRange(id, 2480, 2487))
-        CopyScene(1u << (id - 2480));
-    else if (id == 2488)
+    if (InRange(id, app::cmd::kChooseScene1, app::cmd::kChooseScene8))
+        ChangeScene(static_cast<juce::uint32>(id - app::cmd::kChooseScene1));
+    else if (InRange(id, app::cmd::kSwapCurrentSceneWithScene1, app::cmd::kSwapCurrentSceneWithScene8))
+        SwapScenes(static_cast<juce::uint32>(id - app::cmd::kSwapCurrentSceneWithScene1));
+    else if (InRange(id, app::cmd::kCopyCurrentSceneToScene1, app::cmd::kCopyCurrentSceneToScene8))
+        CopyScene(1u << (id - app::cmd::kCopyCurrentSceneToScene1));
+    else if (id == app::cmd::kCopyCurrentSceneToALL)
         CopyScene(0xFF);
-    else if (id == 2489)
+    else if (id == app::cmd::kCopyCurrentSceneToEND)
         CopyScene(ScenesAfter(m_context.CurrentScene()));
     else
         return false;

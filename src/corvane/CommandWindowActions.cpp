@@ -124,7 +124,7 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     };
     // While the player types a new preset name, "Save Preset" (ctrl + S) waits for the name to be entered.
     actions.isPresetNameEditing = [w] {
-        auto* readout = ReadoutOf(*w, ReadoutOfCommand(1108));
+        auto* readout = ReadoutOf(*w, ReadoutOfCommand(app::cmd::kRenamePreset));
         return readout != nullptr && readout->IsEditing();
     };
     actions.channelTypeName = [w](int channel) {

@@ -133,7 +133,7 @@ void EffectManager::GetParamName(std::uint32_t effectId, std::uint32_t paramId, 
     const int blockType = EffectIdToBlockType(effectId);
 
     juce::String variantText;
-    if (effectId >= 1 && !IsShuntBlockId(effectId) && blockType != kestrel::kBlockTypeNull
+    if (effectId != 0 && !IsShuntBlockId(effectId) && blockType != kestrel::kBlockTypeNull
         && blockType != kestrel::kBlockTypeShunt)
     {
         const int variantParam = VariantParamOf(blockType);

@@ -1,4 +1,5 @@
 #include "effects/KvEffectManager.h"
+#include "comm/wire/BlockTypeIds.h"
 
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
@@ -19,8 +20,8 @@ constexpr ParamArray kParamArrays[] = {
     { 199, 972, 1079 }, { 200, 0, 23 },    { 200, 216, 239 },
 };
 
-constexpr std::uint32_t kFirstModifierId = 3;
-constexpr std::uint32_t kLastModifierId = 34;
+constexpr std::uint32_t kFirstModifierId = kestrel::kFirstEffectIdModifier;
+constexpr std::uint32_t kLastModifierId = kestrel::kLastEffectIdModifier;
 constexpr std::uint32_t kModControllerParam = 0; // MOD_CTRLID
 constexpr std::uint32_t kModEffectParam = 8; // MOD_EFFECTID
 constexpr std::uint32_t kModTargetParam = 9; // MOD_PARAM

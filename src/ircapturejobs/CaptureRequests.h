@@ -20,7 +20,7 @@ enum CaptureSubCommand : uint8_t
 // The message that names the location the next store request writes to.
 constexpr uint8_t kCaptureNameFunction = 0x3F;
 // The IR Capture block's effect id: the graph id of the capture curves.
-constexpr uint16_t kCaptureGraphId = 36;
+constexpr uint16_t kCaptureGraphId = kestrel::kEffectIdIrCapture;
 // Curve 0 is the frequency response, curve 1 the time response of the last test or capture.
 constexpr int kCaptureCurveCount = 2;
 constexpr int kCurveValueCount = 128;

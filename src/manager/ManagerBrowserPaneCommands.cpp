@@ -41,18 +41,19 @@ bool ManagerBrowserPane::RunBrowserCommand(int id)
         SortBrowser(mode);
         return true;
     }
-    if (id == 2200)
+    if (id == app::cmd::kShowHide)
     {
         ToggleBrowserPanel();
         return true;
     }
-    if (id == 2203)
+    if (id == app::cmd::kBrowserSaveAs)
     {
         SaveBrowserAsBank();
         return true;
     }
     if (m_browser == nullptr)
-        return id == 2224 || (id >= 2204 && id <= 2212) || id == 2215 || id == 2216;
+        return id == app::cmd::kShowInFolder || (id >= app::cmd::kAll && id <= app::cmd::kAutoAudition)
+               || id == app::cmd::kClearSelectedEntries || id == app::cmd::kClearAllEntries;
     // The commands below change the pane only while the player sees it.
     const bool shown = m_session.window.isVisible();
     switch (id)

@@ -1,4 +1,5 @@
 #include "skin/KvImageDepot.h"
+#include "effects/EffectTypes.h"
 
 namespace skin
 {
@@ -66,8 +67,6 @@ const BlockIdRange kBlockIds[] = {
     { "Controllers", { 2 } },
 };
 
-constexpr juce::uint16 kFirstShuntId = 1024;
-constexpr int kShuntCount = 64;
 }
 
 void KvImageDepot::AssignEffectIds()
@@ -76,8 +75,8 @@ void KvImageDepot::AssignEffectIds()
     {
         if (record->typeName == "shunt")
         {
-            for (int i = 0; i < kShuntCount; ++i)
-                record->effectIds.add((juce::uint16)(kFirstShuntId + i));
+            for (juce::uint32 i = 0; i < effects::kShuntIdCount; ++i)
+                record->effectIds.add((juce::uint16)(effects::kFirstShuntId + i));
             continue;
         }
         for (const auto& row : kBlockIds)

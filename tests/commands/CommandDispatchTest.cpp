@@ -1,3 +1,4 @@
+#include "app/AppCommandIds.h"
 #include "app/SnapshotList.h"
 #include "commands/CommandArithmetic.h"
 #include "commands/NexoCommandTarget.h"
@@ -142,7 +143,7 @@ TEST_F(CommandDispatch, SceneSwapNeedsItsFirmware)
 
 TEST_F(CommandDispatch, UnknownIdsAreComingSoon)
 {
-    for (int id : { 999, 2553, -5, 1106, 2100, 2419 })
+    for (int id : { app::cmd::kFirstMenuCommand - 1, app::cmd::kLastMenuCommand + 1, -5, 1106, 2100, 2419 })
     {
         prompts.shown.clear();
         EXPECT_TRUE(target->perform(Invocation(id)));

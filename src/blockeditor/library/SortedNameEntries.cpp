@@ -1,4 +1,5 @@
 #include "blockeditor/library/SortedNameEntries.h"
+#include "comm/wire/BlockTypeIds.h"
 #include <algorithm>
 
 namespace blockeditor::library
@@ -7,7 +8,7 @@ namespace
 {
 bool IsInputOrOutput(juce::uint16 effectId)
 {
-    return effectId >= 37 && effectId <= 45;
+    return effectId >= kestrel::kEffectIdInput1 && effectId <= kestrel::kEffectIdOutput4;
 }
 
 bool SortsBefore(const NameEntry& a, const NameEntry& b)

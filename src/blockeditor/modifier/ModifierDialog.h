@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/EffectEditorContent.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamWidgetListener.h"
@@ -28,7 +29,7 @@ class ModifierDialog : public juce::Component,
                        public comm::KvComponentComm
 {
 public:
-    static constexpr juce::uint16 kFirstModifierId = 3;
+    static constexpr juce::uint16 kFirstModifierId = kestrel::kFirstEffectIdModifier;
     static constexpr juce::uint16 kSourceParam = 0;
     static constexpr juce::uint16 kMinParam = 1;
     static constexpr juce::uint16 kMaxParam = 2;

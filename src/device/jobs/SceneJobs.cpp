@@ -1,4 +1,5 @@
 #include "device/jobs/SceneJobs.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "device/FixedEffectIds.h"
 #include "device/jobs/JobRequests.h"
@@ -68,7 +69,7 @@ juce::Array<uint16_t> OutputBlockIds(const PresetStateBlock& block)
 {
     juce::Array<uint16_t> ids;
     for (const auto& cell : block.cells)
-        if (cell.effectId >= 42 && cell.effectId <= 45)
+        if (cell.effectId >= kestrel::kEffectIdOutput1 && cell.effectId <= kestrel::kEffectIdOutput4)
             ids.addIfNotAlreadyThere(cell.effectId);
     return ids;
 }

@@ -1,4 +1,5 @@
 #include "device/worker/DeviceManagerThread.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "device/worker/EditingJobDispatch.h"
 
 namespace device
@@ -118,7 +119,7 @@ void DeviceManagerThread::GetOutputBlockIds(juce::Array<juce::uint32>& list) con
     if (!PresetStateBlock::Parse(m_state.data(), m_state.size(), block))
         return;
     for (const auto& cell : block.cells)
-        if (cell.effectId >= 42 && cell.effectId <= 45)
+        if (cell.effectId >= kestrel::kEffectIdOutput1 && cell.effectId <= kestrel::kEffectIdOutput4)
             list.addIfNotAlreadyThere(cell.effectId);
 }
 }

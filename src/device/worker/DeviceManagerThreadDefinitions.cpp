@@ -1,4 +1,5 @@
 #include "comm/wire/CommandIds.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandReplyDecoders.h"
 #include "device/worker/DeviceManagerThread.h"
 #include "device/worker/ValueStringRange.h"
@@ -10,7 +11,7 @@ namespace device
 {
 namespace
 {
-constexpr juce::uint32 kFootControllerId = 199;
+constexpr juce::uint32 kFootControllerId = kestrel::kEffectIdFootController;
 constexpr juce::uint32 kParamIdLimit = 0x10000;
 
 // The cab banks whose name lists belong to the definitions.

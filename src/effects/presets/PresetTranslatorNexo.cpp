@@ -17,7 +17,7 @@ constexpr size_t kCodedStreamOffset = 76;
 constexpr int kBlockRecordOverhead = 23;
 constexpr int kModifierCount = 32;
 constexpr uint16_t kFirstGridEffect = kestrel::kEffectIdInput1;
-constexpr uint16_t kNamPlayerId = 206;
+constexpr uint16_t kNamPlayerId = kestrel::kFirstEffectIdNamPlayer;
 constexpr size_t kCompactListStartWord = 162;
 constexpr size_t kCompactRecordHeaderWords = 4;
 

@@ -1,4 +1,5 @@
 #include "mainwindow/controlbar/ControlBarRules.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "app/OperationStatusCodes.h"
 #include <cmath>
 
@@ -207,9 +208,9 @@ juce::String ActiveToolButton(const ToolPanelState& state)
         return "btnSetlists";
     switch (state.editorEffectId)
     {
-        case 2: return "btnControllers";
-        case 1: return "btnSetup";
-        case 201: return "btnPerform";
+        case kestrel::kEffectIdControllers: return "btnControllers";
+        case kestrel::kEffectIdGlobal: return "btnSetup";
+        case kestrel::kEffectIdPerformance: return "btnPerform";
         default: return {};
     }
 }

@@ -42,27 +42,31 @@ bool IsBypassRefused(std::uint8_t modelByte, std::uint32_t effectId)
 {
     if (modelByte != kKestrelModel || effectId == 0 || IsSceneShunt(effectId))
         return true;
-    return effectId == kestrel::kEffectIdControllers || InIdRange(effectId, 126, 129) || InIdRange(effectId, 174, 177)
-           || InIdRange(effectId, 182, 185) || effectId == 190;
+    return effectId == kestrel::kEffectIdControllers
+           || InIdRange(effectId, kestrel::kFirstEffectIdMixer, kestrel::kLastEffectIdMixer)
+           || InIdRange(effectId, kestrel::kFirstEffectIdRealtimeAnalyzer, kestrel::kLastEffectIdRealtimeAnalyzer)
+           || InIdRange(effectId, kestrel::kFirstEffectIdFeedbackSend, kestrel::kLastEffectIdFeedbackSend)
+           || effectId == kestrel::kEffectIdSceneMidi;
 }
 
 SceneMessage BypassMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t state)
 {
     jassert(state <= 1); // 1 bypassed, 0 engaged
-    return SceneCommand(row, scene, scenecmd::kBypassCurrent, scenecmd::kBypassOfScene, effectId, state);
+    return SceneCommand(row, scene, comm::CommandIds::kSetBypass, comm::CommandIds::kSetSceneBypass, effectId, state);
 }
 
 SceneMessage ChannelMessage(const SceneOfRow& row, std::uint32_t scene, std::uint32_t effectId, std::uint32_t channel)
 {
     jassert(channel < 4); // channels A to D
-    return SceneCommand(row, scene, scenecmd::kChannelCurrent, scenecmd::kChannelOfScene, effectId, channel);
+    return SceneCommand(row, scene, comm::CommandIds::kSetChannel, comm::CommandIds::kSetSceneChannel, effectId,
+                        channel);
 }
 
 SceneMessage ChannelQuery(std::uint32_t scene, std::uint32_t effectId)
 {
     jassert(scene < kSceneCount);
     SceneMessage message;
-    message.command = scenecmd::kAskChannelOfScene;
+    message.command = comm::CommandIds::kSceneChannelOf;
     message.arg1 = effectId;
     message.sceneByte = static_cast<std::uint8_t>(scene);
     return message;
@@ -71,14 +75,14 @@ SceneMessage ChannelQuery(std::uint32_t scene, std::uint32_t effectId)
 SceneMessage BypassQuery(std::uint32_t scene, std::uint32_t effectId)
 {
     auto message = ChannelQuery(scene, effectId);
-    message.command = scenecmd::kAskBypassOfScene;
+    message.command = comm::CommandIds::kSceneBypassOf;
     return message;
 }
 
 SceneMessage ModifierQuery(std::uint32_t effectId, std::uint32_t bypassParameter)
 {
     SceneMessage message;
-    message.command = scenecmd::kModifierOf;
+    message.command = comm::CommandIds::kModifierOf;
     message.arg1 = effectId;
     message.arg2 = bypassParameter;
     return message;
@@ -98,7 +102,7 @@ SceneMessage SceneNameMessage(std::uint32_t scene)
 {
     jassert(scene < kSceneCount);
     SceneMessage message;
-    message.command = scenecmd::kSceneName;
+    message.command = comm::CommandIds::kSetSceneName;
     message.arg2 = scene;
     return message;
 }

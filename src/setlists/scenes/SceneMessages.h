@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/CommandIds.h"
 #include <juce_core/juce_core.h>
 #include <array>
 #include <cstdint>
@@ -15,19 +16,6 @@ constexpr int kTypedSceneNameLength = 31;
 // The device status words of a scene copy and a scene swap that has started.
 constexpr std::uint32_t kCopySceneStartedStatus = 53;
 constexpr std::uint32_t kSwapScenesStartedStatus = 55;
-
-// The scene commands the manager sends and asks.
-namespace scenecmd
-{
-constexpr std::uint32_t kBypassCurrent = 18;
-constexpr std::uint32_t kChannelCurrent = 22;
-constexpr std::uint32_t kSceneName = 43;
-constexpr std::uint32_t kModifierOf = 57;
-constexpr std::uint32_t kChannelOfScene = 87;
-constexpr std::uint32_t kAskChannelOfScene = 88;
-constexpr std::uint32_t kBypassOfScene = 89;
-constexpr std::uint32_t kAskBypassOfScene = 90;
-}
 
 // One command message of the manager: the fields it fills, and the scene byte when it names a scene.
 struct SceneMessage

@@ -6,7 +6,7 @@ namespace setlists
 namespace
 {
 // The device's scene override: above 0, the scene a section without its own scene recalls.
-constexpr juce::uint32 kSceneOverrideId = 105;
+constexpr juce::uint32 kSceneOverrideParamId = 105;
 }
 
 void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalMs, bool queueGatePasses)
@@ -43,7 +43,7 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
     auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
     if (changed)
     {
-        SendCommand27(kStoreEffectId, kSceneOverrideId);
+        SendCommand27(kStoreEffectId, kSceneOverrideParamId);
         m_mirror.sceneOverride.MarkRequested(nowMs);
         for (int song = 0; song < kSongCount; ++song)
         {
@@ -156,7 +156,7 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
     if (entry.effectId != kStoreEffectId)
         return;
     const auto value = static_cast<juce::int32>(entry.integerValue);
-    if (entry.parameterId == kSceneOverrideId)
+    if (entry.parameterId == kSceneOverrideParamId)
     {
         m_mirror.sceneOverride.TakeReply(value);
         return;
