@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/KvEffectEditorContent.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
+#include "emulator/DeviceState.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -107,6 +108,19 @@ protected:
             VisitEditor();
             return done();
         });
+    }
+
+    // Puts the block in the preset on the device, in row 4 of the cell's column from column 2 on, when the preset
+    // has none, and selects it in the editor.
+    void SelectPlacedBlock(juce::uint16 effectId, int cell)
+    {
+        Device().Emulator().WithState([&](emulator::DeviceState& state) {
+            if (emulator::FindLiveBlock(state, effectId) != nullptr)
+                return;
+            state.working.grid[static_cast<size_t>(4 + emulator::kGridRows * (2 + cell))].effectId = effectId;
+            state.working.blocks[effectId] = emulator::BlockState {};
+        });
+        editor->SelectBlock(effectId, true);
     }
 
     template <typename Widget>

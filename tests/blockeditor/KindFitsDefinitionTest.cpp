@@ -96,13 +96,7 @@ protected:
     // Puts the block in the preset, sets its type (the index of its type's value) and opens it on the tab.
     void OpenPage(juce::uint16 effectId, int type, int pageNumber, const juce::String& pageName, int cell)
     {
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (emulator::FindLiveBlock(state, effectId) != nullptr)
-                return;
-            state.working.grid[static_cast<size_t>(4 + emulator::kGridRows * (2 + cell))].effectId = effectId;
-            state.working.blocks[effectId] = emulator::BlockState {};
-        });
-        editor->SelectBlock(effectId, true);
+        SelectPlacedBlock(effectId, cell);
         // The block's variants follow its type parameter.
         const auto* info = effects::FindBlockTypeInfo(effects::EffectIdToBlockType(effectId));
         ASSERT_TRUE(info != nullptr && info->typeParam >= 0);

@@ -65,13 +65,7 @@ protected:
     juce::uint16 OpenKindPage(const KindPage& c, int cell)
     {
         const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(c.blockType));
-        Device().Emulator().WithState([&](emulator::DeviceState& state) {
-            if (emulator::FindLiveBlock(state, effectId) != nullptr)
-                return;
-            state.working.grid[static_cast<size_t>(4 + emulator::kGridRows * (2 + cell))].effectId = effectId;
-            state.working.blocks[effectId] = emulator::BlockState {};
-        });
-        editor->SelectBlock(effectId, true);
+        SelectPlacedBlock(effectId, cell);
         if (c.firstType)
         {
             SetEmulatorValue(effectId, 0, 0, 0.0f);

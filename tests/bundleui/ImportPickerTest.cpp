@@ -20,11 +20,7 @@ class ImportPicker : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
-        UseModelWithSharedDefinitions();
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
-        PublishDefinitions();
+        ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedModel());
 
         picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &testsupport::EditorSkin(), prompts);
         picker->SetClock(clock);

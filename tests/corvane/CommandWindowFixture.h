@@ -2,6 +2,7 @@
 // Includes Xlib: a file includes it after every other header, and compiles apart from the unity build.
 #include "commands/NexoCommandTarget.h"
 #include "emulator/DeviceState.h"
+#include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "mainwindow/MainContentComponent.h"
 #include "mainwindow/WindowOverRig.h"
 #include "support/Display.h"
@@ -52,6 +53,36 @@ protected:
     bool BeatUntil(const std::function<bool()>& done)
     {
         return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
+    }
+
+    // Beats until the device model holds the current preset with no operation running and the control bar takes
+    // input again; a failure says which of those never came.
+    ::testing::AssertionResult BeatUntilConnected()
+    {
+        const auto& device = *rig.device;
+        if (BeatUntil([&] {
+                return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
+                       && content->GetControlBar()->AreControlsEnabled();
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ConnectionState();
+    }
+
+    // What a wait for the device model tells of the connection when it fails.
+    std::string ConnectionState() const
+    {
+        const auto& device = *rig.device;
+        const auto& operations = device.Operations();
+        juce::StringArray running;
+        for (int number = 0; number < device::kOperationCount; ++number)
+            if (operations.IsRunning(number))
+                running.add(juce::String(number));
+        return ("port open " + juce::String((int) rig.engine->IsConnected()) + ", version known "
+                + juce::String((int) device.Identity().versionKnown) + ", preset held "
+                + juce::String((int) device.CurrentPreset().IsValid()) + ", operations running ["
+                + running.joinIntoString(" ") + "], status " + juce::String(operations.CurrentStatus(nullptr, nullptr))
+                + ", control bar enabled " + juce::String((int) content->GetControlBar()->AreControlsEnabled()))
+            .toStdString();
     }
 
     void Perform(int id)

@@ -49,12 +49,6 @@ protected:
         target->SetManager(content->GetManagerPanel());
     }
 
-    bool Connected()
-    {
-        return rig.device->CurrentPreset().IsValid() && !rig.device->Operations().IsRunning(device::OP_INITIALIZATION)
-               && rig.device->Operations().ActiveCount() == 0 && content->GetControlBar()->AreControlsEnabled();
-    }
-
     // Gives the block editor the keyboard focus, which makes its history the one Undo and Redo act on.
     bool FocusBlockEditor()
     {

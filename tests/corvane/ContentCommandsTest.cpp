@@ -30,7 +30,7 @@ TEST_F(ContentCommands, EveryCommandHasAHandlerOrAwaitsItsPanel)
 // The block the grid selects is the one the Block menu's commands change on the device.
 TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     content->GetGrid()->SelectBlockById(kFirstAmp, false);
     ASSERT_EQ(content->GetGridSelection()->GetSelectedEffectId(), kFirstAmp);
@@ -58,7 +58,7 @@ TEST_F(ContentCommands, ChannelAndDeleteActOnTheGridsBlock)
 // device is back at the value it held before the turn.
 TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     auto* editor = content->GetBlockEditor();
     content->GetGrid()->SelectBlockById(kFirstAmp, false);
@@ -92,7 +92,7 @@ TEST_F(ContentCommands, UndoAndRedoFollowTheFocusedBlockEditor)
 // Setup and Controllers open their blocks, which have no grid cell, in the block editor and keep them there.
 TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     auto* editor = content->GetBlockEditor();
     for (const auto& [command, effectId] : { std::pair { 2403, 1 }, std::pair { 2404, 2 } })
@@ -112,7 +112,7 @@ TEST_F(ContentCommands, SetupAndControllersOpenTheirBlocksInTheEditor)
 // closed it saves the preset.
 TEST_F(ContentCommands, SavePresetWaitsWhileThePresetNameIsBeingTyped)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     auto* readout = dynamic_cast<KestrelReadout*>(content->GetControlBar()->FindWidget("editPresetName"));
     ASSERT_NE(readout, nullptr);
@@ -135,12 +135,12 @@ TEST_F(ContentCommands, SavePresetWaitsWhileThePresetNameIsBeingTyped)
 // A preset file dropped on the control bar is imported into the device's current preset.
 TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     rig.device->RequestPresetChange(5);
     ASSERT_TRUE(
         BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 5; }));
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     Perform(1002); // Export Preset...: the image stays with the device model
     ASSERT_TRUE(BeatUntil([this] { return rig.device->Operations().ActiveCount() == 0; }));
     const auto image = rig.device->GetLastPresetImage();
@@ -150,7 +150,7 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
     rig.device->RequestPresetChange(1);
     ASSERT_TRUE(
         BeatUntil([this] { return Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; }) == 1; }));
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
 
     auto* bar = content->GetControlBar();
@@ -168,7 +168,7 @@ TEST_F(ContentCommands, APresetDroppedOnTheBarIsImported)
 // While the amp information pop-up is open the bar's buttons are disabled; they come back once it closes.
 TEST_F(ContentCommands, TheBarsButtonsWaitWhileTheAmpInfoShows)
 {
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     auto* bar = content->GetControlBar();
     const char* const buttons[] = { "btnTuner", "btnTap", "btnSave" };
@@ -197,7 +197,7 @@ TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
     PickerWindow picker(content->getWidth(), content->getHeight(), "PickerWindow", &pickerSkin, rig.prompts);
     content->addChildComponent(picker);
     content->AdoptSharedPicker(picker);
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     struct Quiet : juce::ChangeListener
     {

@@ -35,16 +35,10 @@ protected:
         EXPECT_EQ(content->GetSceneManager(), nullptr) << "built on its first showing";
     }
 
-    bool Connected()
-    {
-        return rig.device->CurrentPreset().IsValid() && rig.device->Operations().ActiveCount() == 0
-               && content->GetControlBar()->AreControlsEnabled();
-    }
-
     // Opens the manager and waits until it shows the preset's blocks and the device's scene names.
     void OpenManager()
     {
-        ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+        ASSERT_TRUE(BeatUntilConnected());
         rig.PublishDefinitionsCache();
         Perform(kSceneManager);
         panel = content->GetSceneManager();
@@ -150,7 +144,7 @@ TEST_F(SceneManager, RenamedSceneShowsTheDevicesNameBack)
     ASSERT_TRUE(BeatUntil([&] {
         return Emulated<juce::String>([](emulator::DeviceState& s) { return s.working.sceneNames[4]; }) == "Solo";
     }));
-    EXPECT_TRUE(BeatUntil([&] { return label.getText() == "Solo"; }));
+    EXPECT_TRUE(BeatUntil([&] { return label.getText() == "Solo"; })) << ConnectionState();
 
     rig.prompts.menuAnswers = { 1 };
     panel->ClearAllNames();
@@ -160,7 +154,7 @@ TEST_F(SceneManager, RenamedSceneShowsTheDevicesNameBack)
                                [](const juce::String& name) { return name.trim().isEmpty(); });
         });
     }));
-    EXPECT_TRUE(BeatUntil([&] { return panel->GetRow(0).GetNameLabel().getText().isEmpty(); }));
+    EXPECT_TRUE(BeatUntil([&] { return panel->GetRow(0).GetNameLabel().getText().isEmpty(); })) << ConnectionState();
 }
 
 // The controllers block is listed last; its bypass buttons and the column's bypass items are off, channel

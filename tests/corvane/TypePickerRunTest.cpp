@@ -21,7 +21,6 @@ TEST_F(DrivenRun, TheAmpTypePickerOffersColoursStaysOpenBesideAClickAndTakesTheC
     ASSERT_TRUE(driver.WaitForValue("picker.list", "showing", "1", kStartLimitMs))
         << "the amp types never opened in the picker\n"
         << EditorLog();
-    const auto seenOpen = juce::Time::getMillisecondCounter();
     EXPECT_EQ(driver.Get("picker.colorFilter", "showing"), "1") << "the amp types can be given no colours";
 
     // Scene 3's button stands above the picker's dialog; the press lands on the picker's veil over it.
@@ -31,12 +30,11 @@ TEST_F(DrivenRun, TheAmpTypePickerOffersColoursStaysOpenBesideAClickAndTakesTheC
     EXPECT_EQ(driver.Get("bar.scene.2", "toggle"), "0") << "the click beside the picker reached the bar";
 
     // The first click on another type chooses it: the picker closes and the header shows the type once the device
-    // has taken it. The picker takes no choice in its first 200 ms (the click that opened it must not choose one);
-    // the click comes once they have passed, as a player's does.
-    ASSERT_TRUE(driver.Poll([&] { return juce::Time::getMillisecondCounter() - seenOpen > 200; }, kStartLimitMs));
+    // has taken it. The picker takes no choice in the moment after it opened (the click that opened it must not
+    // choose one); the click comes once the picker takes one, as a player's does.
     const auto chosen = driver.Get("picker.list.cell.13", "text");
     ASSERT_TRUE(chosen.isNotEmpty() && chosen != driver.Get("editor.type", "text"));
-    Act({ "click", "picker.list.cell.13" });
+    ActWhenReady({ "click", "picker.list.cell.13" }, kStartLimitMs);
     EXPECT_TRUE(driver.WaitForValue("editor.type", "text", chosen, kStartLimitMs))
         << "the header shows " << driver.Get("editor.type", "text") << ", not the chosen " << chosen << "\n"
         << EditorLog();

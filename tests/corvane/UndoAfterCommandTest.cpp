@@ -82,7 +82,7 @@ protected:
 TEST_P(UndoAfterCommand, UndoAndRedoTakeBackOnlyTheEditorsParameterChanges)
 {
     const auto& c = GetParam();
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     // The block editor builds its pages while its window shows.
     ASSERT_TRUE(FocusBlockEditor());

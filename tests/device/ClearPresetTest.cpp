@@ -41,11 +41,7 @@ class ClearPresetOnDevice : public DeviceModelFixture
 // here, so no poll falls due by its interval during the test.
 TEST_F(ClearPresetOnDevice, TheEndIsAnnouncedWithTheClearedGridHeld)
 {
-    UseModelWithSharedDefinitions();
-    ASSERT_TRUE(Identify());
-    ASSERT_TRUE(manager->OnDeviceIdentified());
-    ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0 && BlocksHeld(*manager) > 0; }));
-    PublishDefinitions();
+    ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedModel([this] { return BlocksHeld(*manager) > 0; }));
 
     ClearEndWatch watch(*manager);
     auto& operations = manager->Operations();

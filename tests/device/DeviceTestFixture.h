@@ -46,6 +46,17 @@ protected:
             testsupport::PublishDefinitionsCache(definitionsCache->get());
     }
 
+    // A fresh model over the identified emulated Kestrel, started from the shared definitions caches, once its
+    // start-up reads have ended (and settled() holds, when given); its caches are then offered to later rigs.
+    void StartOverIdentifiedModel(const std::function<bool()>& settled = {})
+    {
+        UseModelWithSharedDefinitions();
+        ASSERT_TRUE(Identify());
+        ASSERT_TRUE(manager->OnDeviceIdentified());
+        ASSERT_TRUE(PumpUntil([&] { return manager->Operations().ActiveCount() == 0 && (!settled || settled()); }));
+        PublishDefinitions();
+    }
+
     template <typename Model, typename... Extra>
     Model& UseModel(Extra&... extra)
     {

@@ -12,6 +12,27 @@ const char* const kGoodBlock =
     "block 7 \"Compressor\"\n"
     "  param 0 name=COMP_THRESHOLD label=\"Threshold\" kind=knob min=-60 max=0 default=-20 unit=dB decimals=1\n"
     "  param 12 name=COMP_TYPE label=\"Type\" kind=list values=\"Studio|Optical\" default=1\n";
+
+// The built-in parameter of that name in a block of the type; null when there is none.
+const CatalogueParam* FindNamed(int blockType, const char* name)
+{
+    if (const auto* block = EffectCatalogue::BuiltIn().FindBlockType(blockType))
+        for (const auto& [id, param] : block->params)
+            if (param.name == name)
+                return &param;
+    return nullptr;
+}
+
+// Calls visit(block, parameter) for each parameter of each built-in block type.
+template <typename Visit>
+void ForEachBuiltInParam(Visit visit)
+{
+    const auto& catalogue = EffectCatalogue::BuiltIn();
+    for (int type = 1; type < kBlockTypeCount; ++type)
+        if (const auto* block = catalogue.FindBlockType(type))
+            for (const auto& [id, param] : block->params)
+                visit(*block, param);
+}
 }
 
 TEST(Catalogue, BuiltInFileLoadsAndCoversEveryBlockType)
@@ -223,15 +244,9 @@ TEST(Catalogue, MeasuredLevelsAreMeters)
         { 7, "COMP_GAINMONITOR", true }, { 37, "MULTICOMP_GAINMON1", true }, { 37, "MULTICOMP_GAINMON3", true },
         { 11, "CABINET_VUMETER", true }, { 7, "COMP_THRESH", false },        { 37, "MULTICOMP_THRESH1", false },
     };
-    const auto& catalogue = EffectCatalogue::BuiltIn();
     for (const auto& c : cases)
     {
-        const auto* block = catalogue.FindBlockType(c.blockType);
-        ASSERT_NE(block, nullptr) << c.name;
-        const CatalogueParam* found = nullptr;
-        for (const auto& [id, param] : block->params)
-            if (param.name == c.name)
-                found = &param;
+        const auto* found = FindNamed(c.blockType, c.name);
         ASSERT_NE(found, nullptr) << c.name;
         EXPECT_EQ(IsMeterParameter(*found), c.meter) << c.name;
     }
@@ -241,24 +256,16 @@ TEST(Catalogue, MeasuredLevelsAreMeters)
 // "1000 Hz", not "0.0 dB".
 TEST(Catalogue, FrequenciesAreInHertz)
 {
-    const auto& catalogue = EffectCatalogue::BuiltIn();
     int frequencies = 0;
-    for (int type = 1; type < kBlockTypeCount; ++type)
-    {
-        const auto* block = catalogue.FindBlockType(type);
-        if (block == nullptr)
-            continue;
-        for (const auto& [id, param] : block->params)
-        {
-            const bool frequency = param.kind == ParamKind::Knob
-                                   && (param.name.contains("FREQ") || param.name.contains("XOVER"))
-                                   && !param.label.containsIgnoreCase("LFO");
-            if (!frequency || param.unit.isEmpty())
-                continue;
-            ++frequencies;
-            EXPECT_NE(param.unit, "dB") << param.name;
-        }
-    }
+    ForEachBuiltInParam([&](const CatalogueBlock&, const CatalogueParam& param) {
+        const bool frequency = param.kind == ParamKind::Knob
+                               && (param.name.contains("FREQ") || param.name.contains("XOVER"))
+                               && !param.label.containsIgnoreCase("LFO");
+        if (!frequency || param.unit.isEmpty())
+            return;
+        ++frequencies;
+        EXPECT_NE(param.unit, "dB") << param.name;
+    });
     EXPECT_GT(frequencies, 39);
 }
 
@@ -278,20 +285,16 @@ TEST(Catalogue, NamesThatSayWhatTheyHoldAreNoBareKnobs)
         return p.kind == ParamKind::Knob && p.minimum == 0.0 && p.maximum == 10.0 && p.defaultValue == 5.0
                && p.decimals == 2 && p.unit.isEmpty();
     };
-    const auto& catalogue = EffectCatalogue::BuiltIn();
     int bare = 0;
-    for (int type = 1; type < kBlockTypeCount; ++type)
-        if (const auto* block = catalogue.FindBlockType(type))
-            for (const auto& [id, param] : block->params)
-            {
-                if (!isBareKnob(param) || IsMeterParameter(param))
-                    continue;
-                ++bare;
-                const auto words = juce::StringArray::fromTokens(param.label, " ", "");
-                for (const auto* word : telling)
-                    EXPECT_FALSE(words.contains(word))
-                        << block->name << ": " << param.name << " \"" << param.label << "\" is a bare 0 to 10 knob";
-            }
+    ForEachBuiltInParam([&](const CatalogueBlock& block, const CatalogueParam& param) {
+        if (!isBareKnob(param) || IsMeterParameter(param))
+            return;
+        ++bare;
+        const auto words = juce::StringArray::fromTokens(param.label, " ", "");
+        for (const auto* word : telling)
+            EXPECT_FALSE(words.contains(word))
+                << block.name << ": " << param.name << " \"" << param.label << "\" is a bare 0 to 10 knob";
+    });
     // Knobs that are truly 0 to 10 with no unit (Drive, Tone, Bias) stay as they are.
     EXPECT_GT(bare, 50);
 }
@@ -319,14 +322,9 @@ TEST(Catalogue, TimesStartWhereAPlayerExpectsThem)
         { 1, "GLOBAL_FC_HOLD_TIMEOUT", 300, 1000 },
         { 18, "ROTARY_LOWTIME", 1000, 8000 },
     };
-    const auto& catalogue = EffectCatalogue::BuiltIn();
     for (const auto& c : cases)
     {
-        const CatalogueParam* found = nullptr;
-        if (const auto* block = catalogue.FindBlockType(c.blockType))
-            for (const auto& [id, param] : block->params)
-                if (param.name == c.name)
-                    found = &param;
+        const auto* found = FindNamed(c.blockType, c.name);
         ASSERT_NE(found, nullptr) << c.name;
         EXPECT_EQ(found->unit, "ms") << c.name;
         EXPECT_GE(found->defaultValue, c.lowest) << c.name;

@@ -17,11 +17,7 @@ class CaptureKeyOverRig : public devicetest::DeviceModelFixture
 protected:
     void SetUp() override
     {
-        UseModelWithSharedDefinitions();
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
-        PublishDefinitions();
+        ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedModel());
         app::SettingsLocations locations;
         locations.applicationData = folder.child("config");
         locations.documents = folder.child("documents");

@@ -18,14 +18,7 @@ namespace
 class CaptureSlotsOverRig : public devicetest::DeviceModelFixture
 {
 protected:
-    void SetUp() override
-    {
-        UseModelWithSharedDefinitions();
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        ASSERT_TRUE(PumpUntil([this] { return manager->Operations().ActiveCount() == 0; }));
-        PublishDefinitions();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedModel()); }
 
     device::KvDeviceManager& Kv() { return dynamic_cast<device::KvDeviceManager&>(*manager); }
 

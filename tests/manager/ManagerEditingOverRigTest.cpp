@@ -586,13 +586,7 @@ TEST_F(ManagerEditingOverRig, TheBrowserIsHeldThroughAPresetChangeAndKeepsTheKey
 {
     Connect();
     ShowFilled(0);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [this] {
-            const auto& operations = rig->device->Operations();
-            return operations.Get(device::OP_REFRESH_NAM_MODELS).m_result == app::kStateMachineCompleted
-                   && operations.ActiveCount() == 0;
-        },
-        [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(StartupReadsEnded());
     auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     if (browser->getWidth() == 0)

@@ -131,16 +131,9 @@ TEST_F(ManagerOverRig, ControlsComeBackWhenAnOperationsEndStatusIsMissed)
     Connect();
     ShowFilled(0);
     auto* list = manager->GetList();
-    // The reads the window starts once the device is initialised (preset names, cab names, last the NAM models) have
-    // ended: the change is the device model's only operation, so the controls it is seen holding are its own, and
-    // no read waits behind the answers the device holds below.
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [this] {
-            const auto& operations = rig->device->Operations();
-            return operations.Get(device::OP_REFRESH_NAM_MODELS).m_result == app::kStateMachineCompleted
-                   && operations.ActiveCount() == 0;
-        },
-        [this] { BeatWithMessages(); }));
+    // Once the window's start-up reads have ended the change is the device model's only operation, so the controls
+    // it is seen holding are its own, and no read waits behind the answers the device holds below.
+    ASSERT_TRUE(StartupReadsEnded());
     ASSERT_TRUE(list->isEnabled());
     // The window's own heartbeat timer also runs the device model, in the message loop between the rig's beats: a
     // change answered at once could begin, end and give the controls back between two looks. The device holds its

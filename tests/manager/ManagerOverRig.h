@@ -179,6 +179,34 @@ protected:
         return true;
     }
 
+    // Beats until the reads the window starts once the device is initialised (preset names, cab names, last the
+    // NAM models) have ended and the window has given back the controls a cab read holds: until then its lists,
+    // disabled, take neither clicks nor the keys.
+    bool StartupReadsEnded()
+    {
+        return mwtest::EmulatedRig::RunUntil(
+            [this] {
+                const auto& operations = rig->device->Operations();
+                return operations.Get(device::OP_REFRESH_NAM_MODELS).m_result == app::kStateMachineCompleted
+                       && operations.ActiveCount() == 0 && manager->GetList()->isEnabled();
+            },
+            [this] { BeatWithMessages(); });
+    }
+
+    // Brings back the device whose port went away and beats until the window has identified it again and read
+    // its preset names.
+    bool ReconnectedAndRead(emulator::VirtualKestrel& kestrel)
+    {
+        kestrel.SetVanished(false);
+        return mwtest::EmulatedRig::RunUntil(
+            [this] {
+                return rig->engine->IsConnected() && rig->device->Identity().versionKnown
+                       && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION)
+                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES);
+            },
+            [this] { BeatWithMessages(); });
+    }
+
     // Waits until the manager's window holds the display's keyboard focus, asking the display for it while it
     // does not: a window just mapped cannot take it yet.
     bool HasDisplayFocus()

@@ -408,6 +408,8 @@ TEST_F(ManagerOverRig, StatusLineFollowsTheSelectionOnTheHeartbeat)
 
     // Once the browser pane's list has the keys the line describes its selection, also while the search field
     // has them; hiding the pane brings back the device list's.
+    // A list held disabled by the window's cab read does not take the keys.
+    ASSERT_TRUE(StartupReadsEnded());
     auto* browser = manager->Pane().GetBrowser();
     ASSERT_NE(browser, nullptr);
     if (browser->getWidth() == 0)

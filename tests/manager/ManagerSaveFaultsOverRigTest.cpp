@@ -150,14 +150,7 @@ TEST_P(ManagerSaveFaultOverRig, SaveCutShortKeepsWhatWasNotStoredAndSaysWhatWas)
 
     if (fault.portGone)
     {
-        device.SetVanished(false);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                return rig->engine->IsConnected() && rig->device->Identity().versionKnown
-                       && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION)
-                       && !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES);
-            },
-            [this] { BeatWithMessages(); }));
+        ASSERT_TRUE(ReconnectedAndRead(device));
         ShowFilled(0);
     }
     const auto& locations = manager->GetTabState(0).locations;
@@ -197,14 +190,7 @@ TEST_F(ManagerOverRig, PortGoneWithoutASaveKeepsTheChangesUntilThePlayerDropsThe
               "The Kestrel was disconnected, so Manage closed.\n\nYour unsaved changes (1 presets) are kept: once the "
               "Kestrel is back, open Manage again to see and save them.");
 
-    device.SetVanished(false);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [this] {
-            return rig->engine->IsConnected() && rig->device->Identity().versionKnown
-                   && !rig->device->Operations().IsRunning(device::OP_INITIALIZATION)
-                   && !rig->device->Operations().IsRunning(device::OP_REFRESH_PRESET_NAMES);
-        },
-        [this] { BeatWithMessages(); }));
+    ASSERT_TRUE(ReconnectedAndRead(device));
     ShowFilled(0);
     EXPECT_TRUE(manager->Cells().ShowsPending(7));
     EXPECT_EQ(manager->GetList()->ItemAt(7)->name, "Kept Seven");
