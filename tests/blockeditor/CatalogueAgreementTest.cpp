@@ -16,14 +16,13 @@ namespace catalogueagreement
 // Ids from here up are the editor's own pseudo parameters; the device has no such parameter.
 constexpr std::uint32_t kFirstPseudoId = 65280;
 
-// The controls shown under a name of their own rather than their parameter's label: the PivotCab page's knobs
-// beside the first slot's microphone marker.
+// The controls shown under a name of their own rather than their parameter's label.
 const std::map<juce::String, juce::String> kShownNames = {
-    { "CABINET_PIVOTCAB_R1", "Position" },
-    { "CABINET_PIVOTCAB_Z1", "Distance" },
     // the IR Player's slot: the IR's name label and the button that picks it, in the words the Cabinet's slots use
     { "IRPLAYER_NAME1", "IR 1" },
     { "IRPLAYER_PICKER1", "Pick IR 1" },
+    { "IRPLAYER_NAME2", "IR 2" },
+    { "IRPLAYER_PICKER2", "Pick IR 2" },
 };
 
 // The table's name of each device parameter id: the first entry with that id (later entries with the same
@@ -255,6 +254,12 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                         {
                             // A section heading names its section's first parameter and shows its own text.
                             EXPECT_EQ(control->name, control->name.toUpperCase()) << param->name;
+                        }
+                        else if (control->kind == effects::ControlKind::kPivotCabControl)
+                        {
+                            // A microphone marker names its slot's microphone, the number its position's.
+                            EXPECT_EQ(control->name, "Mic " + juce::String(param->label.getTrailingIntValue()))
+                                << param->name;
                         }
                         else if (blockType == kestrel::kBlockTypeSceneMidi && control->parameterId < 256)
                         {

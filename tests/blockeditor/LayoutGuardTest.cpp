@@ -161,6 +161,12 @@ const std::set<juce::String> kKindsNoPageUses = {
     "toggleCompact",
     // a short typed name: the IR Player's slot shows its IR's name from the device's lists, a cab name label
     "readoutNameShort",
+    // an empty cell: the pages place their controls by column, leaving a gap where they need one
+    "spacer",
+    // a gain meter without its reading: a gain monitor shows how far it reduces in dB
+    "meterGainVertNoReadout",
+    // a small knob, whose readout is wider than the knob: the pages use the full knob or the mini one
+    "knobSmall",
 };
 }
 
@@ -294,10 +300,12 @@ TEST_F(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
                     slot = control->parameterId == positionId(s) ? s : slot;
                 ASSERT_NE(slot, 0) << where << ": bound to parameter " << control->parameterId;
                 EXPECT_TRUE(kv->hasSecondaryParameter && kv->secondaryParameterId == distanceId(slot)) << where;
-                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Position", positionId(slot))) << where;
-                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Distance", distanceId(slot))) << where;
+                const auto slotName = " " + juce::String(slot);
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Mic Position" + slotName, positionId(slot))) << where;
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Mic Distance" + slotName, distanceId(slot))) << where;
             }
-    EXPECT_GT(markers, 0);
+    // Every slot's microphone has its marker.
+    EXPECT_EQ(markers, 4);
 }
 
 // The NAM Player's configuration page carries its help text: an attributed label whose text the layout gives.

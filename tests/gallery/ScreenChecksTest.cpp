@@ -279,7 +279,8 @@ TEST(ScreenChecks, AControlKindThatDoesNotFitItsParameterIsFound)
 }
 
 // Names a player reads side by side: a placeholder, a name twice, a lone numbered name are found; a numbered
-// series, on the page or around it in the block, and plain names are not.
+// series, on the page or around it in the block, plain names and a table's rows under headings of their own are
+// not.
 TEST(ScreenChecks, NamesAPlayerCannotReadOrTellApartAreFound)
 {
     const auto faults = testsupport::UnreadableNames(
@@ -288,6 +289,27 @@ TEST(ScreenChecks, NamesAPlayerCannotReadOrTellApartAreFound)
                                                     { "Level", "the same name 2 times" },
                                                     { "Selector 1", "a lone numbered name" } };
     EXPECT_EQ(faults, expected);
+
+    // A table: each row's heading tells apart the names its columns repeat; a name twice in one row, or in rows
+    // without headings, is not told apart.
+    struct Case
+    {
+        juce::StringArray names, rowHeads;
+        bool readable;
+    };
+    const Case cases[] = {
+        { { "Scene 1", "Scene 2", "Scene 1", "Scene 2" },
+          { "Controller 1", "Controller 1", "Controller 2", "Controller 2" },
+          true },
+        { { "Scene 1", "Scene 2", "Scene 1", "Scene 2" },
+          { "Controller 1", "Controller 1", "Controller 1", "Controller 1" },
+          false },
+        { { "Scene 1", "Scene 2", "Scene 1", "Scene 2" }, { "Controller 1", "Controller 1", "", "" }, false },
+        { { "Time", "Time" }, {}, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::UnreadableNames(c.names, {}, c.rowHeads).empty(), c.readable)
+            << c.names.joinIntoString(", ") << " in rows " << c.rowHeads.joinIntoString(", ");
 }
 
 // The list of accepted findings: a line a field short or repeated is an error and nothing is taken; a finding the

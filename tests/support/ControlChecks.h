@@ -135,15 +135,22 @@ inline juce::String NumberedWord(const juce::String& text, int& number)
 // Why the names a player reads side by side (the labels of a page's value controls, the tabs of a block) cannot be
 // told apart or read, by name: a placeholder word, the same name twice, or a lone numbered name ("Picker 1" with no
 // "Picker 2" beside it or elsewhere in the block (around): a name numbered for a series that is not there, as
-// made-up names are).
+// made-up names are). A table's rows (rowHeads: the heading of each name's row, empty where it has none) repeat
+// their column's names: a name that stands once in each of rows of their own headings is told apart by them.
 inline std::map<juce::String, juce::String> UnreadableNames(const juce::StringArray& names,
-                                                            const juce::StringArray& around = {})
+                                                            const juce::StringArray& around = {},
+                                                            const juce::StringArray& rowHeads = {})
 {
     std::map<juce::String, juce::String> faults;
     std::map<juce::String, int> counts;
+    std::map<juce::String, std::set<juce::String>> heads;
     std::map<juce::String, std::set<int>> words;
-    for (const auto& name : names)
-        ++counts[name.trim()];
+    for (int i = 0; i < names.size(); ++i)
+    {
+        ++counts[names[i].trim()];
+        if (rowHeads[i].trim().isNotEmpty())
+            heads[names[i].trim()].insert(rowHeads[i].trim());
+    }
     for (const auto* list : { &names, &around })
         for (const auto& name : *list)
         {
@@ -160,7 +167,7 @@ inline std::map<juce::String, juce::String> UnreadableNames(const juce::StringAr
             continue;
         if (IsPlaceholderWord(name))
             faults[name] = "a placeholder for a name";
-        else if (counts[name] > 1)
+        else if (counts[name] > 1 && static_cast<int>(heads[name].size()) < counts[name])
             faults[name] = "the same name " + juce::String(counts[name]) + " times";
         else if (word.isNotEmpty() && words[word].size() == 1)
             faults[name] = "a lone numbered name";

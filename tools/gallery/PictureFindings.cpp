@@ -4,6 +4,8 @@
 #include "support/CurveChecks.h"
 #include "emulator/ParamValues.h"
 
+#include <limits>
+
 namespace gallery
 {
 namespace
@@ -101,11 +103,48 @@ juce::StringArray ControlNamesOf(const effects::EffectVariant& variant)
     return names;
 }
 
+// Whether the control shows its label, as a caption or as its button's text: a drop-down without a caption or a
+// table's readout shows a value only, and its name is not one a player reads.
+bool ShowsItsLabel(LUMEffectParam& control)
+{
+    const auto label = LabelOf(control);
+    for (auto* part : testsupport::SeenComponents(dynamic_cast<juce::Component&>(control)))
+        if (auto* caption = dynamic_cast<juce::Label*>(part); caption != nullptr && caption->getText().trim() == label)
+            return true;
+        else if (auto* button = dynamic_cast<juce::Button*>(part);
+                 button != nullptr && button->getButtonText().trim() == label)
+            return true;
+    return false;
+}
+
+// The heading of the row a control stands in: the nearest caption of the page (a section label, a row's number)
+// left of the control and level with it; empty when its row has none.
+juce::String RowHeadOf(const blockeditor::EffectEditorContent& editor, juce::Rectangle<int> box)
+{
+    juce::String head;
+    int nearest = std::numeric_limits<int>::min();
+    for (auto* control : editor.GetParamControls())
+    {
+        auto* component = dynamic_cast<juce::Component*>(control);
+        if (component == nullptr || !component->isShowing() || control->WidgetKind() != ParamWidgetKind::Label)
+            continue;
+        const auto area = testsupport::AreaIn(editor, *component);
+        if (area.getRight() <= box.getX() && area.getY() < box.getBottom() && box.getY() < area.getBottom()
+            && area.getRight() > nearest && LabelOf(*control).isNotEmpty())
+        {
+            nearest = area.getRight();
+            head = LabelOf(*control);
+        }
+    }
+    return head;
+}
+
 void AddNameFindings(blockeditor::EffectEditorContent& editor, const effects::EffectVariant& variant,
                      std::vector<testsupport::ScreenFault>& faults)
 {
     const auto& catalogue = emulator::EffectCatalogue::BuiltIn();
     juce::StringArray labels;
+    juce::StringArray rowHeads;
     std::vector<juce::Rectangle<int>> boxes;
     for (auto* control : BoundControls(editor, false))
     {
@@ -117,10 +156,13 @@ void AddNameFindings(blockeditor::EffectEditorContent& editor, const effects::Ef
                                "parameter " + (param != nullptr ? param->name : juce::String(control->paramId)), box });
             continue;
         }
+        if (!ShowsItsLabel(*control))
+            continue;
         labels.add(LabelOf(*control));
+        rowHeads.add(RowHeadOf(editor, box));
         boxes.push_back(box);
     }
-    for (const auto& [name, why] : testsupport::UnreadableNames(labels, ControlNamesOf(variant)))
+    for (const auto& [name, why] : testsupport::UnreadableNames(labels, ControlNamesOf(variant), rowHeads))
         faults.push_back({ "unreadable label", "\"" + name + "\": " + why, "\"" + name + "\": " + why,
                            boxes[static_cast<size_t>(labels.indexOf(name))] });
 
