@@ -1,4 +1,5 @@
 #include "device/NexoDeviceManager.h"
+#include "device/PresetSaveText.h"
 #include "device/FeatureGates.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
@@ -83,7 +84,25 @@ int NexoDeviceManager::PresetDisplayOffset() const
 void NexoDeviceManager::OperationEnded(const PresetStateMachine& op)
 {
     m_definitions.SaveAfter(op, m_runner);
+    if (&op == &m_runner.Get(OP_SAVE_PRESET))
+        EndPresetSave(op);
     OnOperationEnded(op);
+}
+
+void NexoDeviceManager::EndPresetSave(const PresetStateMachine& op)
+{
+    if (op.m_result == app::kStateMachineCompleted)
+    {
+        SetListedPresetName(op.m_argumentB, op.m_text);
+        return;
+    }
+    const bool connected = m_links.engine != nullptr && m_links.engine->IsConnected();
+    const auto why = op.m_refusalCode != 0 ? SaveStop::Refused
+                     : connected           ? SaveStop::NoAnswer
+                                           : SaveStop::Disconnected;
+    m_prompts.ShowMessage(
+        app::UiPrompts::Icon::Warning, "Corvane",
+        PresetNotSavedText(static_cast<int>(op.m_argumentB) + PresetDisplayOffset(), why, op.m_refusalCode));
 }
 
 // ---------------------------------------------------------------- completed requests

@@ -285,6 +285,9 @@ private:
     // OperationHost
     void ExecuteOperationStep(PresetStateMachine& op, juce::uint32 step) override;
     void OperationEnded(const PresetStateMachine& op) override;
+    // A preset save has ended: the list of presets names what the slot now holds, or the player reads why the
+    // slot is unchanged.
+    void EndPresetSave(const PresetStateMachine& op);
     void IdentificationRestarted() override { ResetDeviceState(); }
     WorkerStop StopJobWorker(int timeoutMs) override { return m_workers.StopJobWorker(timeoutMs); }
     bool IsFirmwareVersionKnown() const override { return m_identity.versionKnown; }

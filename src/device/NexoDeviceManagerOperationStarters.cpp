@@ -29,20 +29,17 @@ void NexoDeviceManager::RevertPreset()
         op->m_argumentB = current.presetNumber;
 }
 
+// The list of presets takes the saved name once the device has stored the preset; a save that ends otherwise
+// says so (see EndPresetSave).
 void NexoDeviceManager::SavePreset(juce::uint32 preset)
 {
     auto* op = StartIdleOperation(OP_SAVE_PRESET);
     if (op == nullptr)
         return;
     op->m_argumentB = preset;
+    op->m_reportFailure = false;
     PresetStateBlock current;
-    if (Effects() == nullptr || !m_presetState.Get(current))
-        return;
-    if (const auto names = Effects()->FindParamDef(kestrel::kEffectIdGlobal, kPresetNamesParamId))
-    {
-        names->SetValueText((int) preset, current.presetName);
-        names->SetChanged(true);
-    }
+    op->m_text = m_presetState.Get(current) ? current.presetName : juce::String();
 }
 
 void NexoDeviceManager::SetPresetName(const juce::String& name)

@@ -3,6 +3,8 @@
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "device/DeviceRefusalText.h"
 #include "device/OperationTable.h"
+#include "device/StepRequests.h"
+#include "comm/wire/CommandMessage.h"
 
 namespace device
 {
@@ -227,6 +229,16 @@ void OperationRunner::RunCurrentStep(PresetStateMachine* op)
         HandlePendingOutcome(*op, step);
 }
 
+// The status of a command reply that refuses the request; 0 when the device carried it out.
+static juce::uint32 StepReplyRefusal(const SysExTransaction& transaction)
+{
+    juce::MidiMessage reply;
+    comm::CommandRecord record;
+    if (!transaction.GetReply(0, reply) || !comm::DecodeCommandMessage(reply, record))
+        return 0;
+    return record.status;
+}
+
 void OperationRunner::HandlePendingOutcome(PresetStateMachine& op, juce::uint32 step)
 {
     if (m_pending == nullptr)
@@ -238,7 +250,15 @@ void OperationRunner::HandlePendingOutcome(PresetStateMachine& op, juce::uint32 
     const auto state = m_pending->GetState();
     if (state == SysExTransaction::Pending || (m_pending->GetOwnerFlags() & SysExTransaction::Handled) == 0)
         return;
+    const auto refusal =
+        state == SysExTransaction::Complete && RefusalEndsOperation(step) ? StepReplyRefusal(*m_pending) : 0u;
     m_pending = nullptr;
+    if (refusal != 0)
+    {
+        op.m_refusalCode = refusal;
+        op.Finish(app::kStateMachineFailed);
+        return;
+    }
     if (state == SysExTransaction::Failed)
     {
         if (++op.m_retryCount < kMaxAttempts)
@@ -295,9 +315,11 @@ void OperationRunner::EndOperation(PresetStateMachine& op, int listIndex)
         m_host.IdentificationRestarted();
         return;
     }
-    if (op.m_result == app::kStateMachineFailed && op.m_reportFailure)
+    // A failed operation publishes no end code of its own: the panels waiting for it hear that it ended.
+    if (op.m_result == app::kStateMachineFailed)
     {
-        ShowFailureAlert(op);
+        if (op.m_reportFailure)
+            ShowFailureAlert(op);
         MarkEndedStatusSeen();
     }
 }

@@ -36,6 +36,11 @@ const WorkerStep kWorkerSteps[] = {
 };
 }
 
+bool RefusalEndsOperation(juce::uint32 step)
+{
+    return step == STEP_PATCH_SAVE;
+}
+
 std::optional<StepRequest> PlainStepRequest(juce::uint32 step, const PresetStateMachine& op, comm::SysExCodec& codec)
 {
     StepRequest request;

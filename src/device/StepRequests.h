@@ -18,6 +18,10 @@ struct StepRequest
 // changes, names, grid edits, bypass, channel copies, resets, dumps); none for any other step.
 std::optional<StepRequest> PlainStepRequest(juce::uint32 step, const PresetStateMachine& op, comm::SysExCodec& codec);
 
+// Whether the device's refusal of the step's command (a reply with a non-zero status) ends the operation as
+// failed, with the status kept as its refusal: a preset save the device did not carry out stored nothing.
+bool RefusalEndsOperation(juce::uint32 step);
+
 // The worker job a step runs, and whether the job's argument is the operation's argument A (else 0).
 struct StepJob
 {

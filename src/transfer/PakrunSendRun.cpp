@@ -183,6 +183,7 @@ bool PakrunSendRun::StartSend()
     m_state.sendKind = m_state.device->GetSendKind();
     m_itemEnds = ItemEnds(plan.data);
     m_bankWords = BankItemWords(m_state.sendKind);
+    m_firmwareUnderWay = EffectsOfFinishedSend(m_state.sendKind).firmware;
     m_leadInSent = IsRealSysEx(plan.leadIn);
     sender.QueueBytes(plan.data.getData(), plan.data.getSize(), model);
     sender.StartSending(interval);
@@ -268,6 +269,8 @@ void PakrunSendRun::FollowSend()
 // The message that failed was not taken, nor is the lead-in counted with the data's messages.
 juce::String PakrunSendRun::CutShortPart(juce::uint32 sentMessages) const
 {
+    if (m_firmwareUnderWay)
+        return kFirmwareNotInstalledPart;
     const int total = static_cast<int>(m_itemEnds.size());
     if (m_bankWords.isEmpty() || total < 2)
         return {};

@@ -45,7 +45,8 @@ private:
     void ClearSendData();
     void TakeEffects(const SendEffects& effects);
     juce::uint32 NowMs() const;
-    // After the notice of a send of a bank that stopped part way: how far it got and how to begin again.
+    // After the notice of a send of a bank that stopped part way: how far it got and how to begin again; of a
+    // firmware send, that nothing was installed.
     juce::String CutShortPart(juce::uint32 sentMessages) const;
 
     PakrunDialog& m_window;
@@ -62,5 +63,7 @@ private:
     bool m_leadInSent = false;
     // What the items of a bank send are called; empty for another send.
     juce::String m_bankWords;
+    // The send under way is firmware; a lost port forgets the send's kind before the send's end is told.
+    bool m_firmwareUnderWay = false;
 };
 }

@@ -9,6 +9,10 @@ const char* const kNoResponseNotice =
 const char* const kOutputClosedNotice =
     "The transfer failed: the MIDI output to the device closed.\nPlease check the connection, then try again.";
 
+const char* const kFirmwareNotInstalledPart =
+    "\n\nThe firmware was not installed: the upload stopped before its end, so the Kestrel keeps the firmware it "
+    "had. Leave it switched on, check the connection, then send the whole firmware file again.";
+
 juce::String FormatVersion(int major, int minor, int revision)
 {
     auto text = juce::String(major) + "." + juce::String(minor);

@@ -17,6 +17,8 @@ juce::String DeviceErrorNotice(const juce::String& statusText);
 extern const char* const kNoResponseNotice;
 // A send that stopped because the device's output port closed under it.
 extern const char* const kOutputClosedNotice;
+// Appended to the notice of a firmware send cut short: the device was not told the upload was whole.
+extern const char* const kFirmwareNotInstalledPart;
 // Another of the maker's applications holds the device's lock.
 juce::String DeviceInUseNotice();
 }

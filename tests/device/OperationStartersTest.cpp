@@ -72,6 +72,7 @@ TEST_F(OperationStarters, StartersIgnoreBlocksWithoutAStateOfTheirOwn)
     EXPECT_EQ(manager->Operations().ActiveCount(), 0);
 }
 
+// The list of presets names the target after the live preset once the device has stored it, not before.
 TEST_F(OperationStarters, SavingNamesTheTargetAfterTheLivePreset)
 {
     for (const auto* name : { "One", "Two", "Three" })
@@ -79,6 +80,9 @@ TEST_F(OperationStarters, SavingNamesTheTargetAfterTheLivePreset)
     MakeCurrentPreset(0, true, "Edited Lead");
     manager->SavePreset(2);
     juce::StringArray names;
+    manager->GetPresetNames(names, false);
+    EXPECT_EQ(names, juce::StringArray({ "One", "Two", "Three" }));
+    ASSERT_TRUE(RunToEnd(device::OP_SAVE_PRESET));
     manager->GetPresetNames(names, false);
     EXPECT_EQ(names, juce::StringArray({ "One", "Two", "Edited Lead" }));
 }

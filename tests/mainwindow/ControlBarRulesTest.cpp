@@ -25,6 +25,7 @@ TEST(ControlBarRules, StatusCodesDisableAtStartAndEnableAtEnd)
         { 10, BarStatusAction::Enable },
         { 50, BarStatusAction::Enable },
         { 116, BarStatusAction::Enable },
+        { 1, BarStatusAction::Enable }, // a failed or cancelled operation's end
         { 16, BarStatusAction::DefinitionsRead },
         { 34, BarStatusAction::PresetSaved },
         { 36, BarStatusAction::SnapshotReady },

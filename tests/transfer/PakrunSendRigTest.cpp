@@ -498,3 +498,68 @@ TEST_F(SendRig, ARestoreCutShortSaysHowFarItGotAndBeginningAgainWritesTheWholeBa
     }
     unit.Faults().Clear();
 }
+
+namespace
+{
+// One misbehaviour of the Kestrel once a firmware upload is under way, and whether the upload still ends whole.
+struct FirmwareFault
+{
+    const char* name;
+    std::function<void(emulator::VirtualKestrel&)> apply;
+    bool whole;
+};
+
+const FirmwareFault kFirmwareFaults[] = {
+    { "PortVanishes", [](emulator::VirtualKestrel& unit) { unit.SetVanished(true); }, false },
+    { "AcknowledgementsRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().refuseAcknowledgements = true; },
+      false },
+    { "DumpsShort", [](emulator::VirtualKestrel& unit) { unit.Faults().shortDumps = true; }, true },
+    { "RepliesSlow", [](emulator::VirtualKestrel& unit) { unit.Faults().replyDelayMs = 150; }, true },
+};
+
+class FirmwareSendFault : public SendRig, public ::testing::WithParamInterface<FirmwareFault>
+{
+};
+}
+
+// A firmware file of twelve data messages is sent and the Kestrel misbehaves after the opening and two data
+// messages. The Kestrel is told the upload is whole (its closing message) only when every data message reached it;
+// an upload cut short says so and what to do, and never reads as complete.
+TEST_P(FirmwareSendFault, AnUploadCutShortIsNeverClosedAndSaysWhatToDo)
+{
+    constexpr int kData = 12;
+    const auto& fault = GetParam();
+    const auto file = folder.child("firmware.syx");
+    const auto block = sendblocks::Firmware(0x7D, kData);
+    file.replaceWithData(block.getData(), block.getSize());
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
+    ASSERT_EQ(dialog->GetSendKind(), pkDevice::FT_FIRMWARE);
+    dialog->StartTransfer();
+    ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().messages >= 3; }));
+    auto& unit = backend->Device(1);
+    fault.apply(unit);
+    ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+    unit.Faults().Clear();
+    unit.SetVanished(false);
+
+    const auto uploads = Device().GetFirmwareUploads();
+    if (fault.whole)
+    {
+        EXPECT_EQ(uploads.finished, 1);
+        EXPECT_EQ(uploads.dataMessages, kData);
+        device.SetSendKind(pkDevice::FT_FIRMWARE);
+        device.SetSendName("firmware.syx");
+        juce::String text;
+        device.GetFirmwareCompleteText(text);
+        EXPECT_EQ(notices[0], text);
+        return;
+    }
+    EXPECT_EQ(uploads.finished, 0) << "the Kestrel was told an upload with " << uploads.dataMessages << " of " << kData
+                                   << " data messages is whole";
+    EXPECT_FALSE(notices[0].contains("COMPLETE")) << notices[0];
+    EXPECT_TRUE(notices[0].contains("firmware")) << notices[0];
+    EXPECT_TRUE(notices[0].contains("again")) << "says what to do: " << notices[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, FirmwareSendFault, ::testing::ValuesIn(kFirmwareFaults),
+                         [](const ::testing::TestParamInfo<FirmwareFault>& param) { return param.param.name; });

@@ -37,7 +37,9 @@ BarStatusAction StatusActionFor(juce::uint32 code)
         case app::kStatusImportPresetBundleEnd:
         case app::kStatusChangeSceneEnd:
         case app::kStatusSetChannelEnd:
-        case app::kStatusBatchSetParameterEnd: return BarStatusAction::Enable;
+        case app::kStatusBatchSetParameterEnd:
+        // A failed or cancelled operation ends with this code instead of its own end code.
+        case app::kStatusOperationEnded: return BarStatusAction::Enable;
         case app::kStatusQueryAllParamDefinitionsEnd: return BarStatusAction::DefinitionsRead;
         case app::kStatusSavePresetEnd: return BarStatusAction::PresetSaved;
         case app::kStatusFileSnapshotEnd: return BarStatusAction::SnapshotReady;
