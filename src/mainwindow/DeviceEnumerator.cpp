@@ -2,6 +2,8 @@
 #include "app/UiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
 #include "controls/LabelBuilder.h"
+#include "controls/buttons/DrawableButtonProps.h"
+#include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "mainwindow/OverlayFrame.h"
@@ -76,6 +78,16 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
                 m_descriptionLabel = std::move(label);
             }
         }
+        else if (name == "btnClose")
+        {
+            // The title bar's close box leaves the picker as Cancel does.
+            controls::DrawableButtonProps props;
+            controls::ReadDrawableButtonProps(&skin, widget, props);
+            m_closeButton = CreateDrawableButton(props);
+            m_closeButton->setWantsKeyboardFocus(false);
+            m_closeButton->setComponentID("devices.close");
+            m_closeButton->onClick = [this] { Cancel(); };
+        }
         else if (name == "listbox")
         {
             m_list = std::make_unique<juce::ListBox>();
@@ -132,9 +144,9 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
     const auto origin = m_dialogBounds.getPosition();
     if (m_titleLabel != nullptr)
         addAndMakeVisible(*m_titleLabel);
-    juce::Component* moved[] = { m_descriptionLabel.get(), m_list.get(),       m_cancelButton.get(),
-                                 m_connectButton.get(),    m_scanButton.get(), m_testButton.get(),
-                                 m_progressBar.get() };
+    juce::Component* moved[] = { m_closeButton.get(),  m_descriptionLabel.get(), m_list.get(),
+                                 m_cancelButton.get(), m_connectButton.get(),    m_scanButton.get(),
+                                 m_testButton.get(),   m_progressBar.get() };
     for (auto* widget : moved)
     {
         if (widget == nullptr)

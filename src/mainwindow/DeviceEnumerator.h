@@ -7,6 +7,7 @@
 #include <vector>
 
 class LUMLabelComponent;
+class LUMDrawableButton;
 class LUMPaintedButton;
 class LUMProgressBar;
 namespace comm
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<comm::DeviceEnumeratorThread> m_probe;
 
     std::unique_ptr<LUMLabelComponent> m_titleLabel;
+    std::unique_ptr<LUMDrawableButton> m_closeButton;
     std::unique_ptr<LUMLabelComponent> m_descriptionLabel;
     std::unique_ptr<juce::ListBox> m_list;
     std::unique_ptr<LUMPaintedButton> m_connectButton;

@@ -223,6 +223,10 @@ void MainAppWindow::resized()
         if (auto* netbook = look->m_netbookButton.get())
             netbook->setTopLeftPosition(contentWidth + look->m_netbookButtonX, netbook->getY());
     juce::DocumentWindow::resized();
+    // A window of another shape than the content (Full Screen on a wide display) shows the whole content at its
+    // own aspect ratio, centred, the window's background beside it.
+    if (auto* content = getContentComponent())
+        content->setBounds(FittedContentArea(getContentComponentBorder().subtractedFrom(getLocalBounds())));
 }
 
 // The look makes the title bar's buttons anew: the close button keeps the ID the editor's runs find it by.
@@ -273,9 +277,10 @@ bool MainAppWindow::InvokeCommand(int commandId)
 
 void MainAppWindow::SetSizeConstrained()
 {
+    // The window takes the whole display area; the content keeps its aspect ratio inside it (resized).
     const auto area = getParentMonitorArea();
     m_constrainer.SetMaximumArea(area);
-    m_constrainer.setBoundsForComponent(this, area, false, false, false, false);
+    setBounds(area);
 }
 
 void MainAppWindow::SetBoundsConstrained()

@@ -12,6 +12,16 @@ juce::Rectangle<int> NaturalWindowSize(const juce::BorderSize<int>& frame)
     return { kContentWidth + frame.getLeftAndRight(), kContentHeight + frame.getTopAndBottom() };
 }
 
+juce::Rectangle<int> FittedContentArea(juce::Rectangle<int> area)
+{
+    if (area.isEmpty())
+        return area;
+    const auto fitted = juce::RectanglePlacement(juce::RectanglePlacement::centred)
+                            .appliedTo(juce::Rectangle<double>(kContentWidth, kContentHeight), area.toDouble());
+    // Rounded inwards, so that the box never reaches past the area.
+    return fitted.getSmallestIntegerContainer().getIntersection(area);
+}
+
 ContentAspectConstrainer::ContentAspectConstrainer()
 {
     // The size rules live in checkBounds; the base class keeps the window on screen.

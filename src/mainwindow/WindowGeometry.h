@@ -13,6 +13,10 @@ double ContentScale(int contentWidth);
 // The window size that shows the content at 1280 x 932 inside the given frame (title bar included).
 juce::Rectangle<int> NaturalWindowSize(const juce::BorderSize<int>& frame);
 
+// The largest box of the content's aspect ratio inside area, centred in it: a window filling a screen of another
+// shape shows the whole content, with even bands beside or below it.
+juce::Rectangle<int> FittedContentArea(juce::Rectangle<int> area);
+
 // Keeps the content area, not the outer window, at the content's aspect ratio, between a quarter of the
 // natural size and the display area, so nothing is clipped by the frame or the title bar.
 class ContentAspectConstrainer : public juce::ComponentBoundsConstrainer

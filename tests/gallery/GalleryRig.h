@@ -107,7 +107,7 @@ public:
         menuLinks.libraryMenu = [this] { return blockMenus.CreateBlockLibraryMenu(); };
         menuBar = std::make_unique<commands::KvMenuBarModel>(menuLinks);
         menuBar->setApplicationCommandManagerToWatch(&commandManager);
-        window->setMenuBar(menuBar.get());
+        window->SetMenuBar(menuBar.get());
         content->GetGrid()->SetBlockActions(BlockActions());
     }
 

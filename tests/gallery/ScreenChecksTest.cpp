@@ -107,6 +107,9 @@ TEST(ScreenChecks, ALabelOnTwoLinesIsJudgedAsItIsLaidOut)
     EXPECT_EQ(faultsWith(lineWidth, 22, "Dynamics Processor"), 0u) << "one word a line at 11 px";
     EXPECT_EQ(faultsWith(lineWidth, 22, "Dynamics Processor Deluxe Edition"), 1u) << "the second line is cut";
     EXPECT_EQ(faultsWith(lineWidth, 14, "Dynamics Processor"), 1u) << "two lines of 7 px are drawn at 8 px";
+    const int wordWidth = juce::roundToInt(juce::Font(12.0f).getStringWidthFloat("Processor")) + 2;
+    EXPECT_EQ(faultsWith(wordWidth, 28, "Dynamics\nProcessor"), 0u) << "the text's own line break is no cut";
+    EXPECT_EQ(faultsWith(wordWidth, 20, "Dynamics\nProcessor"), 1u) << "its own second line leaves the box";
     panel.removeFromDesktop();
 }
 
@@ -168,6 +171,19 @@ TEST(ScreenChecks, PartsOfAScreenInConflictAreFoundWhereTheWindowShowsThem)
     EXPECT_EQ(window.Count("outside"), 1u) << "the knob runs past the page's right edge";
     window.page.setBounds(100, 50, 400, 150);
     EXPECT_EQ(window.Count("outside"), 1u) << "the page runs past the window";
+}
+
+// A part placed by a transform (as a skin picture set to its box is) is judged where it shows, not at its
+// untransformed bounds: moved away from its neighbour it meets nothing, whatever bounds it keeps under the move.
+TEST(ScreenChecks, APartPlacedByATransformIsJudgedWhereItShows)
+{
+    galleryscreenchecks::Window window;
+    window.second.setBounds(55, 10, 10, 10);
+    ASSERT_EQ(window.Count("overlap"), 1u) << "untransformed, the small part lies on the first knob's edge";
+    window.second.setTransform(juce::AffineTransform::translation(70.0f, 0.0f));
+    EXPECT_EQ(window.Count("overlap"), 0u) << "shown at 125, 10 of the page, it meets no knob";
+    window.second.setTransform(juce::AffineTransform::translation(140.0f, 0.0f));
+    EXPECT_EQ(window.Count("outside"), 1u) << "shown at 195, 10, it runs past the page's right edge";
 }
 
 // Texts are judged cut both ways and in every component that draws one: a label lower than its font, a text

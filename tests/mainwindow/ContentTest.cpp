@@ -195,6 +195,22 @@ TEST_F(Content, DevicePickerIsCentredAndItsWidgetsFollowTheDialog)
     EXPECT_FALSE(picker->GetProgressBar()->isVisible());
 }
 
+// The picker's title bar holds its close box, inside the dialog's title strip; a click on it leaves the picker as
+// Cancel does.
+TEST_F(Content, DevicePickersCloseBoxLeavesItAsCancelDoes)
+{
+    auto* picker = content->GetDevicePicker();
+    auto* close = dynamic_cast<juce::Button*>(picker->findChildWithID("devices.close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(picker->GetDialogBounds().withHeight(28).contains(close->getBounds())) << close->getBounds().toString();
+    EXPECT_EQ(close->getTooltip(), "Close");
+    picker->setVisible(true);
+    ASSERT_TRUE(close->onClick != nullptr);
+    close->onClick();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(picker->GetState(), mainwindow::DeviceEnumerator::Cancelled);
+}
+
 TEST_F(Content, CloseAllDialogsClosesThePickerOnlyWhenAsked)
 {
     auto* picker = content->GetDevicePicker();

@@ -108,6 +108,30 @@ TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContent
     EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
 }
 
+// Full Screen gives the window the whole display area, whatever its shape: the content keeps its aspect ratio,
+// fills the window's height or width and stands centred, the window's background in the even bands beside it;
+// Normal Size brings back the natural size.
+TEST_F(MainWindowRun, FullScreenFillsTheDisplayAndCentresTheContent)
+{
+    Open(1);
+    auto* content = window->GetContent();
+    window->SetSizeConstrained();
+    const auto display = window->getParentMonitorArea();
+    EXPECT_EQ(window->getBounds(), display);
+    const auto inside = window->getContentComponentBorder().subtractedFrom(window->getLocalBounds());
+    EXPECT_TRUE(inside.contains(content->getBounds())) << content->getBounds().toString();
+    EXPECT_NEAR(static_cast<double>(content->getWidth()) / content->getHeight(), 1280.0 / 932.0, 0.003);
+    EXPECT_TRUE(content->getWidth() >= inside.getWidth() - 1 || content->getHeight() >= inside.getHeight() - 1)
+        << "the content fills the window one way";
+    EXPECT_NEAR(content->getX() - inside.getX(), inside.getRight() - content->getRight(), 1);
+    EXPECT_NEAR(content->getY() - inside.getY(), inside.getBottom() - content->getBottom(), 1);
+    EXPECT_NEAR(content->GetScale(), content->getWidth() / 1280.0, 1e-9);
+
+    window->SetBoundsConstrained();
+    EXPECT_EQ(content->getWidth(), 1280);
+    EXPECT_EQ(content->getHeight(), 932);
+}
+
 // With its menu bar the window still shows the whole content, 1280 x 932 below the menu bar, unscaled: the
 // operation progress bar near its bottom edge is inside the window.
 TEST_F(MainWindowRun, TheMenuBarAddsItsHeightAndTheContentKeepsItsNaturalSize)

@@ -255,10 +255,11 @@ TEST(SectionChoices, SectionBoxesSayPresetAndScene)
             << "as the picker numbers it";
     }
     const std::pair<int, const char*> scenes[] = {
-        { 1, "Scene 1" }, { 2, "Scene 2" }, { 8, "Scene 8" }, { 0, "Default scene" }
+        { 1, "Scene 1" }, { 2, "Scene 2" }, { 8, "Scene 8" }, { 0, "Default" }
     };
     for (const auto& [value, text] : scenes)
         EXPECT_EQ(SectionSceneText(value), text) << value;
+    EXPECT_EQ(SectionSceneText(0), SceneChoices(nullptr).back().text) << "the box names the default as its menu does";
 }
 
 // An unnamed song or set list slot reads "<EMPTY>", as an empty slot does everywhere else in the editor.

@@ -144,3 +144,22 @@ TEST_F(StandardWidgets, SkinTitleBarReplacesTheSystemOne)
     EXPECT_TRUE(window.getTitleBarArea().contains(window.getCloseButton()->getBounds()));
     window.setLookAndFeel(nullptr);
 }
+
+// A window given its content first (as a dialog's launch does) keeps the content's size under the skin's bar: the
+// window grows instead, so nothing of the content leaves it.
+TEST_F(StandardWidgets, SkinTitleBarKeepsTheContentsSize)
+{
+    juce::DocumentWindow window("Release Notes", juce::Colours::black, juce::DocumentWindow::closeButton, false);
+    window.setLookAndFeel(&m_look);
+    window.setUsingNativeTitleBar(false);
+    window.setTitleBarHeight(m_look.m_titleBarHeight / 2);
+    juce::Component content;
+    content.setSize(800, 500);
+    window.setContentNonOwned(&content, true);
+    UseSkinTitleBar(window);
+    EXPECT_EQ(content.getWidth(), 800);
+    EXPECT_EQ(content.getHeight(), 500);
+    EXPECT_TRUE(window.getLocalBounds().contains(content.getBounds()));
+    window.clearContentComponent();
+    window.setLookAndFeel(nullptr);
+}

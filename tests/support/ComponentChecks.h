@@ -10,12 +10,13 @@
 
 namespace testsupport
 {
-// Where a component shows in the picture of root, in root's coordinates.
+// Where a component shows in the picture of root, in root's coordinates: with its own transform applied, as a
+// skin picture placed by a transform (a drawable set to its box) shows there and not at its untransformed bounds.
 inline juce::Rectangle<int> AreaIn(const juce::Component& root, const juce::Component& component)
 {
     if (&component == &root)
         return root.getLocalBounds();
-    return root.getLocalArea(component.getParentComponent(), component.getBounds());
+    return root.getLocalArea(component.getParentComponent(), component.getBoundsInParent());
 }
 
 // The class of a component as its source names it ("juce::TextEditor").
@@ -121,7 +122,7 @@ inline juce::Rectangle<int> DrawnBounds(const juce::Component& component)
 {
     const auto* label = dynamic_cast<const juce::Label*>(&component);
     if (label == nullptr || label->getText().trim().isEmpty())
-        return component.getBounds();
+        return component.getBoundsInParent();
     const auto area = label->getBorderSize().subtractedFrom(label->getLocalBounds()).toFloat();
     juce::GlyphArrangement glyphs;
     glyphs.addFittedText(label->getFont(), label->getText(), area.getX(), area.getY(), area.getWidth(),
@@ -129,8 +130,9 @@ inline juce::Rectangle<int> DrawnBounds(const juce::Component& component)
                          juce::jmax(1, static_cast<int>(area.getHeight() / label->getFont().getHeight())),
                          label->getMinimumHorizontalScale());
     const auto text = glyphs.getBoundingBox(0, -1, true).getSmallestIntegerContainer();
-    return text.isEmpty() ? component.getBounds()
-                          : text.getIntersection(label->getLocalBounds()) + label->getPosition();
+    return text.isEmpty() ? component.getBoundsInParent()
+                          : (text.getIntersection(label->getLocalBounds()) + label->getPosition())
+                                .transformedBy(label->getTransform());
 }
 
 // A row or cell of a list: one of many siblings of its class. Where the list is scrolled decides which row its edge

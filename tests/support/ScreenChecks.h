@@ -167,7 +167,7 @@ inline bool DrawnWhole(const juce::Font& font, const juce::String& text, juce::R
                 && glyph.getTop() >= area.getY() - 0.5f && glyph.getBottom() <= area.getBottom() + 0.5f
                 && glyph.getBottom() - glyph.getTop() >= juce::jmin(kReadableFontHeight, font.getHeight()) - 0.01f;
     }
-    return whole && drawn == text.removeCharacters(" \t");
+    return whole && drawn == text.removeCharacters(" \t\r\n");
 }
 
 // A label's text not drawn whole and readable in its box. The label fits its text as JUCE does: on one line

@@ -19,7 +19,7 @@ juce::String SectionPresetText(int value, int presetCount, int base)
 
 juce::String SectionSceneText(int value)
 {
-    return value < 1 ? juce::String("Default scene") : "Scene " + juce::String(value);
+    return value < 1 ? juce::String("Default") : "Scene " + juce::String(value);
 }
 
 std::vector<SceneChoice> SceneChoices(const PresetSummary* summary)

@@ -19,7 +19,8 @@ std::vector<SceneChoice> SceneChoices(const PresetSummary* summary);
 // A section's preset box: "Preset " and the number the picker gives preset value - 1, "No preset" for value 0.
 juce::String SectionPresetText(int value, int presetCount, int base);
 
-// A section's scene box: "Scene 1" to "Scene 8", "Default scene" for value 0 (the preset's default).
+// A section's scene box: "Scene 1" to "Scene 8", "Default" for value 0, as the scene menu names it (the name line
+// under it then reads "(Default Scene)": the preset's own default).
 juce::String SectionSceneText(int value);
 
 // The preset picker's rows: "None" (stored as 0), then preset i (stored as i + 1) numbered from base with its name.
