@@ -68,16 +68,29 @@ bool UiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, cons
     return AskOkCancel(icon, title, message, {}, {}, owner, primary);
 }
 
+void ScriptedUiPrompts::Show(Shown what)
+{
+    shown.push_back(what);
+    if (onShown)
+        onShown(what);
+}
+
 void ScriptedUiPrompts::ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component*,
                                     Primary primary)
 {
-    shown.push_back({ icon, title, message, primary, {} });
+    Show({ icon, title, message, primary, {}, { TRANS("OK") } });
 }
 
 bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
-                                    const juce::String&, const juce::String&, juce::Component*, Primary primary)
+                                    const juce::String& okText, const juce::String& cancelText, juce::Component*,
+                                    Primary primary)
 {
-    shown.push_back({ icon, title, message, primary, {} });
+    Show({ icon,
+           title,
+           message,
+           primary,
+           {},
+           { okText.isEmpty() ? TRANS("OK") : okText, cancelText.isEmpty() ? TRANS("Cancel") : cancelText } });
     bool answer = false;
     TakeFront(okCancelAnswers, answer);
     return answer;
@@ -86,7 +99,7 @@ bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const 
 UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
                                                     juce::Component*, Primary primary)
 {
-    shown.push_back({ icon, title, message, primary, {} });
+    Show({ icon, title, message, primary, {}, { TRANS("Yes"), TRANS("No"), TRANS("Cancel") } });
     auto answer = Answer::Cancel;
     TakeFront(yesNoCancelAnswers, answer);
     return answer;
@@ -96,7 +109,7 @@ bool ScriptedUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& tit
                                               const juce::String& toggleText, bool& ticked, juce::Component*,
                                               Primary primary)
 {
-    shown.push_back({ icon, title, message, primary, toggleText });
+    Show({ icon, title, message, primary, toggleText, { TRANS("OK"), TRANS("Cancel") } });
     bool answer = false;
     TakeFront(okCancelAnswers, answer);
     ticked = false;
@@ -104,10 +117,10 @@ bool ScriptedUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& tit
     return answer;
 }
 
-bool ScriptedUiPrompts::ChooseFile(ChooserMode, const juce::String& title, const juce::File&, const juce::String&,
-                                   juce::File& chosen)
+bool ScriptedUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
+                                   const juce::String& patterns, juce::File& chosen)
 {
-    shown.push_back({ Icon::Question, title, {}, Primary::NoButton, {} });
+    Show({ Icon::Question, title, {}, Primary::NoButton, {}, {}, true, mode, start, patterns });
     if (whileChooserOpen)
         whileChooserOpen();
     return TakeFront(fileAnswers, chosen);
@@ -141,10 +154,10 @@ void ScriptedUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPla
     juce::MessageManager::callAsync([done = std::move(done), answer] { done(answer); });
 }
 
-void ScriptedUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File&,
-                                        const juce::String&, std::function<void(const juce::File&)> done)
+void ScriptedUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
+                                        const juce::String& patterns, std::function<void(const juce::File&)> done)
 {
-    shown.push_back({ Icon::Question, title, {}, Primary::NoButton, {} });
+    Show({ Icon::Question, title, {}, Primary::NoButton, {}, {}, true, mode, start, patterns });
     chooserModes.push_back(mode);
     juce::File chosen;
     TakeFront(fileAnswers, chosen);

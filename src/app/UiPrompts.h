@@ -118,6 +118,13 @@ public:
         Primary primary = Primary::NoButton;
         // The tick box's text of a question that has one.
         juce::String toggle;
+        // The buttons of a message or question, the first its OK or Yes; none for a file chooser.
+        juce::StringArray buttons = {};
+        // What a file chooser shows: its mode, the folder it opens in and the files it offers.
+        bool isChooser = false;
+        ChooserMode mode = ChooserMode::OpenFile;
+        juce::File start = {};
+        juce::String patterns = {};
     };
 
     std::vector<Shown> shown;
@@ -133,6 +140,8 @@ public:
     std::vector<ChooserMode> chooserModes;
     // Runs while a blocking chooser is open, before it is answered: what the message loop would do meanwhile.
     std::function<void()> whileChooserOpen;
+    // Sees every message, question and file chooser as it shows, before it is answered.
+    std::function<void(const Shown&)> onShown;
 
     void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                      Primary primary) override;
@@ -152,5 +161,9 @@ public:
                        std::function<void(int)> done) override;
     void ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
                          const juce::String& patterns, std::function<void(const juce::File&)> done) override;
+
+private:
+    // Records what shows and lets onShown see it.
+    void Show(Shown what);
 };
 }

@@ -36,7 +36,7 @@ inline juce::String KeyOf(juce::ApplicationCommandManager& commandManager, int c
 }
 
 inline void CollectWays(juce::ApplicationCommandManager& commandManager, const juce::PopupMenu& menu,
-                        const juce::String& path, std::vector<MenuWay>& ways)
+                        const juce::String& path, bool changing, std::vector<MenuWay>& ways)
 {
     static const auto commandIds = commands::AllCommandIds();
     for (juce::PopupMenu::MenuItemIterator items(menu); items.next();)
@@ -47,23 +47,25 @@ inline void CollectWays(juce::ApplicationCommandManager& commandManager, const j
         const auto way = path + " > " + item.text;
         if (item.subMenu != nullptr)
         {
-            CollectWays(commandManager, *item.subMenu, way, ways);
+            CollectWays(commandManager, *item.subMenu, way, changing, ways);
             continue;
         }
-        if (!commandIds.contains(item.itemID) || ChangesInsteadOfShowing(item.itemID))
+        if (!commandIds.contains(item.itemID) || (!changing && ChangesInsteadOfShowing(item.itemID)))
             continue;
         const auto key = KeyOf(commandManager, item.itemID);
         ways.push_back({ item.itemID, key.isEmpty() ? way : way + " (" + key + ")" });
     }
 }
 
-// Every command of the menu bar's menus that opens something, in menu order.
-inline std::vector<MenuWay> CommandWays(WindowRig& rig)
+// Every command of the menu bar's menus that opens something (with changing, those that change instead too), in
+// menu order.
+inline std::vector<MenuWay> CommandWays(WindowRig& rig, bool changing = false)
 {
     std::vector<MenuWay> ways;
     const auto names = rig.menuBar->getMenuBarNames();
     for (int index = 0; index < names.size(); ++index)
-        CollectWays(rig.commandManager, rig.menuBar->getMenuForIndex(index, names[index]), names[index], ways);
+        CollectWays(rig.commandManager, rig.menuBar->getMenuForIndex(index, names[index]), names[index], changing,
+                    ways);
     return ways;
 }
 

@@ -24,6 +24,8 @@ TEST(Pictures, EveryScreenShowsOnlyTheAcceptedFindings)
         run.MainWindow();
         run.GridBlockMenu();
         run.Menus();
+        run.AskingCommands();
+        run.PageDialogs();
         run.CommandWindows();
         run.BlockPages(gallery::GalleryRun::BlockTypesInTheEditor());
     }

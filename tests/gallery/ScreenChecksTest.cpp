@@ -3,6 +3,8 @@
 #include "support/ControlChecks.h"
 #include "support/CurveChecks.h"
 #include "support/FindingList.h"
+#include "support/MarkChecks.h"
+#include "support/MenuChecks.h"
 #include "support/ScreenChecks.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -398,4 +400,125 @@ TEST(ScreenChecks, BoundsThatMeetAreFound)
     ASSERT_EQ(crossed.size(), 1u);
     EXPECT_EQ(crossed.begin()->first, "Cut");
     EXPECT_TRUE(testsupport::CrossedBounds({ { "Low Cut", "80 Hz" }, { "High Cut", "8.0 kHz" } }).empty());
+}
+
+// A short form the skin does not name: a word cut with a period, a word without its vowels, or the start of a word
+// the block spells out; short forms in capitals, units after a number and a word with its own ending are not.
+TEST(ScreenChecks, AbbreviatedNamesAreFound)
+{
+    const juce::StringArray around { "Envelope Attack", "Tracking", "Output Level" };
+    struct Case
+    {
+        const char* name;
+        const char* word; // the word found, or "" for none
+    } cases[] = {
+        { "Env Attack", "Env" }, { "Freq.", "Freq." },  { "Scene Ctrl", "Ctrl" },
+        { "LFO Rate", "" },      { "Out 1 EQ", "Out" }, { "Band 100 Hz", "" },
+        { "Track Mode", "" },    { "Envelope", "" },    { "Mix", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::AbbreviationIn(c.name, around).first, juce::String(c.word)) << c.name;
+    const auto found = testsupport::AbbreviatedNames({ "Env Attack", "Level" }, around);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.begin()->second, "\"Env\" is short for \"Envelope\", spelled out in the block");
+}
+
+// The rows of a list that all show one numbered name ("CC #0") show a fallback; rows numbered apart, and two rows
+// alike, do not; a row's own value label counts with its row.
+TEST(ScreenChecks, ANumberedNameRepeatedDownAListIsFound)
+{
+    galleryscreenchecks::Window window;
+    juce::OwnedArray<juce::Label> rows;
+    const auto show = [&](const juce::StringArray& texts) {
+        rows.clear();
+        for (int i = 0; i < texts.size(); ++i)
+        {
+            auto* row = rows.add(new juce::Label("row " + juce::String(i), texts[i]));
+            row->setBounds(10, 70 + 20 * i, 80, 18);
+            window.page.addAndMakeVisible(row);
+        }
+        return testsupport::RepeatedNumberedNames(window);
+    };
+    const auto repeated = show({ "CC #0", "CC #0", "CC #0", "CC #0" });
+    ASSERT_EQ(repeated.size(), 1u);
+    EXPECT_EQ(repeated[0].detail, "\"CC #0\" on 4 rows");
+    EXPECT_EQ(repeated[0].box, juce::Rectangle<int>(110, 120, 80, 78));
+    EXPECT_TRUE(show({ "CC #1", "CC #2", "CC #3", "CC #4" }).empty());
+    EXPECT_TRUE(show({ "CC #0", "CC #0", "None", "None" }).empty());
+    EXPECT_TRUE(show({ "0.0 dB", "0.0 dB", "0.0 dB" }).empty()) << "values alike are no names";
+    // A table's headings: "Scene 1" over each row, "Scene 2" beside it.
+    show({ "Scene 1", "Scene 1", "Scene 1" });
+    juce::OwnedArray<juce::Label> across;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* heading = across.add(new juce::Label("heading " + juce::String(i), "Scene 2"));
+        heading->setBounds(100, 70 + 20 * i, 80, 18);
+        window.page.addAndMakeVisible(heading);
+    }
+    EXPECT_TRUE(testsupport::RepeatedNumberedNames(window).empty()) << "a series across is no list";
+}
+
+// A modifier dot a control paints over the text of a label is found where the window shows it; the dot beside the
+// text, or a dot the control does not paint, is not.
+TEST(ScreenChecks, AModifierDotOverATextIsFound)
+{
+    if (!testsupport::HasDisplay())
+        GTEST_SKIP() << "no X display";
+    galleryscreenchecks::Window window;
+    paramctrl::KvRotaryKnob knob;
+    knob.setName("Time");
+    knob.setBounds(10, 70, 60, 60);
+    knob.modifierStyle.bounds = { 52.0f, 52.0f, 6.0f, 6.0f };
+    knob.modifierAssignable = 1;
+    juce::Label value { "value", "350 ms" };
+    value.setFont(juce::Font(12.0f));
+    value.setJustificationType(juce::Justification::centredLeft);
+    value.setBorderSize(juce::BorderSize<int>(0));
+    window.page.addAndMakeVisible(knob);
+    window.page.addAndMakeVisible(value);
+    struct Case
+    {
+        int labelX;
+        bool assignable;
+        size_t found;
+    } cases[] = { { 62, true, 1 }, { 72, true, 0 }, { 62, false, 0 } };
+    for (const auto& c : cases)
+    {
+        value.setBounds(c.labelX, 120, 50, 14);
+        knob.modifierAssignable = c.assignable ? 1 : 0;
+        const auto faults = testsupport::DotsOverText(window);
+        EXPECT_EQ(faults.size(), c.found) << "label at " << c.labelX;
+        if (!faults.empty())
+        {
+            EXPECT_EQ(faults[0].box.getPosition(), juce::Point<int>(162, 172));
+        }
+    }
+}
+
+// A menu item's text is judged as the look lays it out in its row: whole in a row as wide as the menu makes it,
+// cut in a narrower row, and run into its key when the key takes the room the text needs.
+TEST(ScreenChecks, AMenuItemCutInItsRowIsFound)
+{
+    juce::LookAndFeel_V4 look;
+    juce::PopupMenu::Item plain("Export Preset Bundle...");
+    juce::PopupMenu::Item keyed("Export Preset Bundle...");
+    keyed.shortcutKeyDescription = "ctrl + shift + X";
+    const auto needed = look.getPopupMenuFont().getStringWidth(plain.text);
+    struct Case
+    {
+        const juce::PopupMenu::Item* item;
+        int width;
+        const char* starts; // the reason's start, or "" when whole
+    } cases[] = {
+        { &plain, needed + 60, "" },
+        { &plain, needed / 2, "\"Export Preset Bundle...\" cut in" },
+        { &keyed, needed + 150, "" },
+        { &keyed, needed + 40, "\"Export Preset Bundle...\" runs into its key" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto why = testsupport::MenuItemCut(look, *c.item, { 0, 0, c.width, 24 });
+        EXPECT_TRUE(juce::String(c.starts).isEmpty() ? why.isEmpty() : why.startsWith(c.starts))
+            << c.width << " px: " << why;
+    }
 }

@@ -211,3 +211,63 @@ inline std::map<juce::String, juce::String> CrossedBounds(const std::map<juce::S
     return faults;
 }
 }
+
+namespace testsupport
+{
+// Whether a word is written in capitals, as the skin writes the short forms it names (LFO, EQ, FC).
+inline bool InCapitals(const juce::String& word)
+{
+    return word.containsAnyOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ") && word.toUpperCase() == word;
+}
+
+// Whether a longer word is the word with an ending of its own ("Tracking", "Zoomed"): a word, not its short form.
+inline bool IsInflectionOf(const juce::String& longer, const juce::String& word)
+{
+    const auto ending = longer.substring(word.length()).toLowerCase();
+    return IsOneOf(ending, { "s", "es", "ed", "er", "ers", "ing", "ings", "ly" });
+}
+
+// The shortened word in a name and the reason, or an empty word: a word cut with a period ("Freq."), a word of
+// small letters without a vowel ("Fdbk", "Ctrl"), or the start of a longer word that the block spells out around it
+// ("Env" beside "Envelope"). Short forms in capitals, numbers and the unit after a number ("100 Hz") are the skin's
+// own and not looked at.
+inline std::pair<juce::String, juce::String> AbbreviationIn(const juce::String& name, const juce::StringArray& around)
+{
+    const auto words = juce::StringArray::fromTokens(name.trim(), " ", "");
+    for (int i = 0; i < words.size(); ++i)
+    {
+        const auto& word = words[i];
+        const auto letters = word.retainCharacters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        const bool afterNumber = i > 0 && words[i - 1].containsOnly("0123456789.,-+");
+        if (letters != word.trimCharactersAtEnd(".") || letters.length() < 2 || InCapitals(letters) || afterNumber)
+            continue;
+        if (word.endsWith("."))
+            return { word, "a word cut short" };
+        if (!letters.containsAnyOf("aeiouyAEIOUY"))
+            return { word, "a word without its vowels" };
+        if (letters.length() < 3)
+            continue;
+        for (const auto& other : around)
+            for (const auto& longer : juce::StringArray::fromTokens(other, " ", ""))
+                if (longer.length() >= letters.length() + 2 && longer.startsWithIgnoreCase(letters)
+                    && longer.containsOnly("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                    && !IsInflectionOf(longer, letters))
+                    return { word, "short for \"" + longer + "\", spelled out in the block" };
+    }
+    return {};
+}
+
+// The names of one screen (a page's labels, a block's tabs) that abbreviate a word, by name, each with the word and
+// why; around holds the other names of the block that spell words out.
+inline std::map<juce::String, juce::String> AbbreviatedNames(const juce::StringArray& names,
+                                                             const juce::StringArray& around)
+{
+    std::map<juce::String, juce::String> faults;
+    juce::StringArray spelled(around);
+    spelled.addArray(names);
+    for (const auto& name : names)
+        if (const auto [word, why] = AbbreviationIn(name, spelled); word.isNotEmpty())
+            faults[name.trim()] = "\"" + word + "\" is " + why;
+    return faults;
+}
+}

@@ -6,6 +6,7 @@
 #include "controls/readout/KestrelReadout.h"
 #include "support/ComponentChecks.h"
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -87,6 +88,80 @@ inline std::vector<ScreenFault> BlankDropDowns(juce::Component& root)
         if (text.trim().isEmpty())
             faults.push_back({ "blank drop-down", Described(*component), Named(*component), AreaIn(root, *component) });
     }
+    return faults;
+}
+
+// Whether a text is a numbered name: words, then a number ("CC #0", "Scene 1").
+inline bool IsNumberedName(const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    const auto number = trimmed.fromLastOccurrenceOf(" ", false, false).trimCharactersAtStart("#");
+    const auto words = trimmed.upToLastOccurrenceOf(" ", false, false).trim();
+    return number.isNotEmpty() && number.containsOnly("0123456789") && words.isNotEmpty()
+           && words.containsAnyOf("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+}
+
+// The text a row of a list shows: a drop-down's choice, a label's text, a button's caption.
+inline juce::String RowTextOf(juce::Component& component)
+{
+    if (auto* dropDown = dynamic_cast<LUMPaintedDropDown*>(&component))
+    {
+        juce::String text;
+        dropDown->GetChoiceText(text);
+        return text.trim();
+    }
+    return ShownTextOf(component);
+}
+
+// The fewest rows alike that make a list.
+constexpr int kListRows = 3;
+
+// A numbered name shown the same on the rows of a list ("CC #0" on every row): rows stand for different things, so
+// one number on each is a fallback, not what each holds. A list is a column of at least three shown components of
+// one kind, at one place across and of one width where root shows them. A column of a table's headings ("Scene 1"
+// over each row, "Scene 2" beside it) numbers its series across, not down: it is no list.
+inline std::vector<ScreenFault> RepeatedNumberedNames(juce::Component& root)
+{
+    struct Shown
+    {
+        juce::Component* component;
+        juce::String text;
+        juce::Rectangle<int> area;
+    };
+    std::vector<Shown> numbered;
+    // The rows by column, then by the text they show.
+    std::map<juce::String, std::map<juce::String, std::vector<Shown>>> columns;
+    for (auto* component : SeenComponents(root))
+        // A row's own parts (a drop-down's value label) show its text again: the row is counted once.
+        if (const auto text = RowTextOf(*component);
+            IsNumberedName(text)
+            && (component->getParentComponent() == nullptr || RowTextOf(*component->getParentComponent()) != text))
+        {
+            const Shown shown { component, text, AreaIn(root, *component) };
+            numbered.push_back(shown);
+            const auto key =
+                ClassOf(*component) + " " + juce::String(shown.area.getX()) + " " + juce::String(shown.area.getWidth());
+            columns[key][text].push_back(shown);
+        }
+    const auto seriesAcross = [&numbered](const Shown& row) {
+        const auto word = row.text.upToLastOccurrenceOf(" ", false, false);
+        return std::any_of(numbered.begin(), numbered.end(), [&](const Shown& other) {
+            return other.text != row.text && other.area.getY() == row.area.getY()
+                   && other.text.upToLastOccurrenceOf(" ", false, false) == word;
+        });
+    };
+    std::vector<ScreenFault> faults;
+    for (const auto& [key, column] : columns)
+        for (const auto& [text, rows] : column)
+            if (static_cast<int>(rows.size()) >= kListRows && !seriesAcross(rows.front()))
+            {
+                auto box = rows.front().area;
+                for (const auto& row : rows)
+                    box = box.getUnion(row.area);
+                faults.push_back({ "repeated name",
+                                   "\"" + text + "\" on " + juce::String(static_cast<int>(rows.size())) + " rows",
+                                   "\"" + text + "\" on the rows of " + Named(*rows.front().component), box });
+            }
     return faults;
 }
 

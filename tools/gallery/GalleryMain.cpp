@@ -78,6 +78,8 @@ int RunGallery(const GalleryOptions& options)
             // selection, so that Block > Insert and the block menu's insert items can be compared.
             run.GridBlockMenu();
             run.Menus();
+            run.AskingCommands();
+            run.PageDialogs();
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();
         }

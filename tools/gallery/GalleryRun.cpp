@@ -1,13 +1,18 @@
 #include "GalleryRun.h"
 #include "PictureFindings.h"
+#include "PromptPictures.h"
+#include "support/MenuChecks.h"
 #include "app/AppCommandIds.h"
 #include "bundle/BundleWriter.h"
 #include "bundleui/PresetCabBundleExport.h"
+#include "emulator/EffectCatalogue.h"
 #include "grid/KvBlockComponent.h"
 #include "controls/graph/LUMProgressBar.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "panels/preferences/PreferencesDialog.h"
+#include "panels/tuner/TunerContent.h"
+#include "paramctrl/widgets/DropDownCtrl.h"
 #include "transfer/PakrunDialog.h"
 #include "visits/PollIntervals.h"
 #include <iostream>
@@ -101,16 +106,19 @@ void GalleryRun::MainWindow()
 }
 
 int GalleryRun::ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section,
-                                const juce::String& way, const juce::StringArray& notes, bool isWindow)
+                                const juce::String& way, const juce::StringArray& notes, const juce::PopupMenu* menu)
 {
     int taken = 0;
     for (auto* component : ShownTopLevels())
         if (before.count(component) == 0)
         {
             auto name = component->getName().isNotEmpty() ? component->getName() : juce::String("window");
-            // What the gallery's checks find on a window goes with its picture.
-            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), notes,
-                            PartFindings(*component, *component, isWindow, true)))
+            // What the gallery's checks find on a window goes with its picture; a menu's items are looked at too.
+            auto findings = PartFindings(*component, *component, menu == nullptr, true);
+            if (menu != nullptr)
+                for (const auto& finding : testsupport::CutMenuItems(*component, *menu))
+                    findings.push_back(finding);
+            if (m_index.Add(section, way + " [" + name + "]", ShotOf(*component), notes, findings))
                 ++taken;
         }
     return taken;
@@ -161,7 +169,7 @@ void GalleryRun::ShootMenu(juce::PopupMenu menu, juce::Component* target, const 
     };
     while (!menuShows() && juce::Time::getMillisecondCounter() < end)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    if (ShootNewWindows(before, "Menus", way, {}, false) == 0)
+    if (ShootNewWindows(before, "Menus", way, {}, &menu) == 0)
         m_index.AddMissing("Menus", way, "the menu did not show");
     juce::PopupMenu::dismissAllActiveMenus();
     const auto closed = juce::Time::getMillisecondCounter() + 5000;
@@ -199,61 +207,87 @@ void GalleryRun::GridBlockMenu()
     testsupport::AddShownDescendants(*grid, 4, shown);
     for (auto* component : shown)
     {
+        // The preset's amp: a block a player edits, not an empty cell (every cell holds the device's state).
         auto* block = dynamic_cast<grid::KvBlockComponent*>(component);
         const auto id = component->getComponentID();
-        if (block == nullptr || !block->hasState || !id.startsWith("grid.cell.r"))
+        const auto* type =
+            block != nullptr && block->hasState
+                ? emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(static_cast<int>(block->state.EffectId()))
+                : nullptr;
+        if (type == nullptr || type->blockType != kestrel::kBlockTypeAmplifier || !id.startsWith("grid.cell.r"))
             continue;
         // The right click selects the block under the pointer before its menu opens.
         const auto cell = id.fromFirstOccurrenceOf("grid.cell.r", false, false);
         grid->SelectCell(static_cast<juce::uint32>(cell.upToFirstOccurrenceOf("c", false, false).getIntValue()),
                          static_cast<juce::uint32>(cell.fromFirstOccurrenceOf("c", false, false).getIntValue()), false);
         Settle();
+        const auto way = "Grid: right-click the " + type->name + " block";
         auto actions = m_rig.BlockActions();
-        ShootMenu(*grid::BuildBlockContextMenu(actions), block, "Grid: right-click a block");
+        ShootMenu(*grid::BuildBlockContextMenu(actions), block, way);
         // Its insert groups are the Block menu's Insert groups, pictured there.
         actions.addInsertItems = nullptr;
-        ShootSubmenus(*grid::BuildBlockContextMenu(actions), block, "Grid: right-click a block");
+        ShootSubmenus(*grid::BuildBlockContextMenu(actions), block, way);
         return;
     }
-    m_index.AddMissing("Menus", "Grid: right-click a block", "no block shows in the grid");
+    m_index.AddMissing("Menus", "Grid: right-click an amp block", "no amp shows in the grid");
 }
 
 void GalleryRun::CommandWindows()
 {
+    PromptPictures prompts(m_rig, m_index);
     for (const auto& [id, way] : CommandWays(m_rig))
+        ShootCommand(id, way, prompts);
+}
+
+void GalleryRun::AskingCommands()
+{
+    // What a player is asked before a command changes the preset or the block library, answered Cancel, and the
+    // Library's name dialogs, for the block the grid's menu was pictured for.
+    PromptPictures prompts(m_rig, m_index);
+    for (const auto& [id, way] : CommandWays(m_rig, true))
+        if (id == app::cmd::kClearPreset || id == app::cmd::kSave || id == app::cmd::kBlocksLibrarySaveAs
+            || id == app::cmd::kBlocksLibraryDelete)
+            ShootCommand(id, way, prompts);
+}
+
+void GalleryRun::ShootCommand(int id, const juce::String& way, PromptPictures& prompts)
+{
+    std::cout << "  " << way << std::endl;
+    prompts.SetWay(way);
+    const auto before = ShownTopLevels();
+    const auto panelsBefore = ShownPanels(*m_rig.content);
+    const auto promptsBefore = m_rig.rig.prompts.shown.size();
+    const auto promptPictures = prompts.Taken();
+    int taken = 0;
     {
-        std::cout << "  " << way << std::endl;
-        const auto before = ShownTopLevels();
-        const auto panelsBefore = ShownPanels(*m_rig.content);
-        const auto promptsBefore = m_rig.rig.prompts.shown.size();
-        int taken = 0;
-        {
-            ModalCatcher catcher([&] {
-                taken += ShootNewWindows(before, "Windows and dialogs", way, {});
-                ShootOtherPages(before, way);
-            });
-            // The About box is opened by the running application, which this program is not: it is opened here as
-            // its command opens it.
-            if (id == kAboutCommand)
-                mainwindow::ShowAboutBox(&m_rig.look, &m_rig.rig.launcher, m_rig.window.get());
-            else
-                m_rig.Perform(id);
-            Settle();
-        }
-        // The device picker scans the ports on a thread of its own: its list is pictured once the scan has ended.
-        if (auto* picker = m_rig.content->GetDevicePicker();
-            id == app::cmd::kShowAvailableDevices && picker != nullptr && picker->GetProgressBar() != nullptr)
-            m_rig.BeatUntil([picker] { return !picker->GetProgressBar()->isVisible(); }, 20000);
-        const auto notes = PromptsSince(promptsBefore);
-        taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
-        if (taken == 0 || !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty())
-            ShootMainWindow(way, panelsBefore, notes, testsupport::LightPatches(*m_rig.window));
-        if (id == kPreferencesCommand)
-            PreferencesPages(way, panelsBefore);
-        if (id == app::cmd::kExportPresetBundle)
-            BundleImport(before, panelsBefore, way);
-        CloseNewWindows(before);
+        ModalCatcher catcher([&] {
+            taken += ShootNewWindows(before, "Windows and dialogs", way, {});
+            ShootOtherPages(before, way);
+        });
+        // The About box is opened by the running application, which this program is not: it is opened here as
+        // its command opens it.
+        if (id == kAboutCommand)
+            mainwindow::ShowAboutBox(&m_rig.look, &m_rig.rig.launcher, m_rig.window.get());
+        else
+            m_rig.Perform(id);
+        Settle();
     }
+    // The device picker scans the ports on a thread of its own: its list is pictured once the scan has ended.
+    if (auto* picker = m_rig.content->GetDevicePicker();
+        id == app::cmd::kShowAvailableDevices && picker != nullptr && picker->GetProgressBar() != nullptr)
+        m_rig.BeatUntil([picker] { return !picker->GetProgressBar()->isVisible(); }, 20000);
+    const auto notes = PromptsSince(promptsBefore);
+    taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
+    const bool newPanels = !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty();
+    if (newPanels || (taken == 0 && prompts.Taken() == promptPictures))
+        ShootMainWindow(way, panelsBefore, notes, testsupport::LightPatches(*m_rig.window));
+    if (id == kPreferencesCommand)
+        PreferencesPages(way, panelsBefore);
+    if (id == app::cmd::kTuner)
+        TunerSettings(way, panelsBefore);
+    if (id == app::cmd::kExportPresetBundle)
+        BundleImport(before, panelsBefore, way);
+    CloseNewWindows(before);
 }
 
 // The bundle import window: the bundle the export window shows is written by its Export button and opened by
@@ -298,9 +332,11 @@ void GalleryRun::BundleImport(const std::set<juce::Component*>& before, const st
 void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
 {
     testsupport::PageWalk walk(m_rig.WalkLinks());
+    const auto panelsBefore = ShownPanels(*m_rig.content);
+    std::vector<juce::Component*> pagePanels;
     const int opened = walk.Walk(
         blockTypes,
-        [this](const testsupport::WalkedPage& page) {
+        [this, &panelsBefore, &pagePanels](const testsupport::WalkedPage& page) {
             // The page is pictured at rest: its values and its graphs' curves read.
             m_rig.Beat();
             auto faults = WaitForRest();
@@ -318,6 +354,11 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
                     faults.push_back({ "stand-in curve", graph + " draws the " + first->second + " block's curve" });
             }
             m_index.Add("Block pages (channel A)", way, ShotOf(editor), {}, faults);
+            // A page that opens a dialog over the content (the sequencer's) is pictured with it as it opens.
+            const auto panels = NewlyShown(panelsBefore, ShownPanels(*m_rig.content));
+            if (!panels.empty() && panels != pagePanels)
+                ShootMainWindow(way, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
+            pagePanels = panels;
         },
         [this](const testsupport::WalkedPage& page, const juce::String& problem) {
             const auto name = page.layout != nullptr ? PageWay(page) : juce::String("Grid: click a block");
@@ -325,6 +366,84 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             m_index.AddMissing("Block pages (channel A)", name, problem);
         });
     std::cout << "block pages opened: " << opened << std::endl;
+}
+
+// The tuner's settings page, opened by its Settings button.
+void GalleryRun::TunerSettings(const juce::String& way, const std::set<juce::Component*>& panelsBefore)
+{
+    auto* tuner = m_rig.content->GetTuner();
+    if (tuner == nullptr || !tuner->isVisible() || tuner->GetSettingsButton() == nullptr)
+    {
+        m_index.AddMissing("Windows and dialogs", way + " > Settings", "the tuner shows no Settings button");
+        return;
+    }
+    tuner->GetSettingsButton()->triggerClick();
+    Settle();
+    ShootMainWindow(way + " > Settings", panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
+}
+
+void GalleryRun::PageDialogs()
+{
+    // The block the grid's menu was pictured for (the amp) is open in the editor.
+    auto* editor = m_rig.content->GetBlockEditor();
+    const auto panelsBefore = ShownPanels(*m_rig.content);
+    const auto shootOver = [&](const juce::String& way) {
+        std::cout << "  " << way << std::endl;
+        const auto before = ShownTopLevels();
+        Settle();
+        if (ShootNewWindows(before, "Windows and dialogs", way, {}) == 0
+            || !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty())
+            ShootMainWindow(way, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
+        CloseNewWindows(before);
+    };
+    const auto blockName = [editor] {
+        const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(editor->GetEffectId());
+        return block != nullptr ? block->name : juce::String(editor->GetEffectId());
+    };
+    // The first drop-down whose list a player picks from in the shared picker (the amp's type), clicked; a shorter
+    // list opens as a menu, which the scripted prompts dismiss.
+    for (auto* control : editor->GetParamControls())
+        if (auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+            dropDown != nullptr && dropDown->isShowing())
+        {
+            dropDown->showPopup();
+            if (!dropDown->IsPickerOpen())
+                continue;
+            shootOver("Grid: click the " + blockName() + " block > click \"" + control->paramName + "\"");
+            break;
+        }
+    // The modifier dialog of the first knob that takes one, as its modifier key or its right click asks for it.
+    for (auto* control : editor->GetParamControls())
+        if (auto* component = dynamic_cast<juce::Component*>(control);
+            component != nullptr && component->isShowing() && control->modifierAssignable != 0
+            && control->WidgetKind() == ParamWidgetKind::Knob)
+        {
+            control->PostChangeOf(ModifierRequested);
+            shootOver("Grid: click the " + blockName() + " block > right-click \"" + control->paramName
+                      + "\" > modifier");
+            break;
+        }
+    // A cabinet's Pick Cab button.
+    juce::Array<device::GridCell> cells;
+    m_rig.rig.device->CurrentPreset().GetGridCells(cells);
+    for (const auto& cell : cells)
+        if (const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(cell.effectId);
+            block != nullptr && block->blockType == kestrel::kBlockTypeCabinet)
+        {
+            m_rig.WalkLinks().select(cell.effectId);
+            Settle();
+            for (auto* control : editor->GetParamControls())
+                if (auto* button = dynamic_cast<juce::Button*>(control);
+                    button != nullptr && button->isShowing() && control->paramName.startsWith("Pick Cab"))
+                {
+                    button->triggerClick();
+                    shootOver("Grid: click the " + block->name + " block > click \"" + control->paramName + "\"");
+                    return;
+                }
+            break;
+        }
+    m_index.AddMissing("Windows and dialogs", "Grid: click the Cab block > click \"Pick Cab\"",
+                       "no cabinet with a Pick Cab button shows");
 }
 
 void GalleryRun::PreferencesPages(const juce::String& way, const std::set<juce::Component*>& panelsBefore)

@@ -12,6 +12,8 @@ class PakrunDialog;
 
 namespace gallery
 {
+class PromptPictures;
+
 // Takes the pictures of a gallery: the main window, each menu of its menu bar and the grid's block menu with their
 // submenus, each window a menu item opens and each page of every block type, into the index.
 class GalleryRun
@@ -24,6 +26,12 @@ public:
     // The block menu of a grid block, as a right click opens it.
     void GridBlockMenu();
     void CommandWindows();
+    // What a block's page opens over the editor: the picker of a list drop-down, the modifier dialog of a knob, a
+    // cabinet's cab picker.
+    void PageDialogs();
+    // The questions a player is asked before a command changes the preset or the block library, and the block
+    // library's Save and Save As dialogs.
+    void AskingCommands();
     void BlockPages(const std::vector<int>& blockTypes);
 
     // The block types whose pages a player opens in the block editor, from the grid or with Setup and Controllers.
@@ -39,6 +47,10 @@ private:
     // How long a screen may take to come to rest before it is pictured as it is, with the finding that it was not.
     static constexpr int kRestLimitMs = 15000;
 
+    // Carries out the command as its menu item does and pictures what it opens: windows, dialogs over the content,
+    // alerts, questions and file choosers.
+    void ShootCommand(int id, const juce::String& way, PromptPictures& prompts);
+    void TunerSettings(const juce::String& way, const std::set<juce::Component*>& panelsBefore);
     void PreferencesPages(const juce::String& way, const std::set<juce::Component*>& panelsBefore);
     // After the bundle export window: the bundle import window, reached as a player reaches it.
     void BundleImport(const std::set<juce::Component*>& before, const std::set<juce::Component*>& panelsBefore,
@@ -56,9 +68,9 @@ private:
     void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
     // The transfer tool's pages after its send page, each reached by the button a player clicks.
     void ShootTransferPages(transfer::PakrunDialog& tool, juce::Component& window, const juce::String& way);
-    // Pictures of the windows shown now that were not shown before; the number taken.
+    // Pictures of the windows shown now that were not shown before, or of the menu's window; the number taken.
     int ShootNewWindows(const std::set<juce::Component*>& before, const juce::String& section, const juce::String& way,
-                        const juce::StringArray& notes, bool isWindow = true);
+                        const juce::StringArray& notes, const juce::PopupMenu* menu = nullptr);
     void CloseNewWindows(const std::set<juce::Component*>& before);
     juce::StringArray PromptsSince(size_t first) const;
     void Settle();

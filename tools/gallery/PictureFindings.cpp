@@ -2,6 +2,7 @@
 #include "paramctrl/widgets/KvGraphCtrl.h"
 #include "support/ControlChecks.h"
 #include "support/CurveChecks.h"
+#include "support/MarkChecks.h"
 #include "emulator/ParamValues.h"
 
 #include <limits>
@@ -165,6 +166,9 @@ void AddNameFindings(blockeditor::EffectEditorContent& editor, const effects::Ef
     for (const auto& [name, why] : testsupport::UnreadableNames(labels, ControlNamesOf(variant), rowHeads))
         faults.push_back({ "unreadable label", "\"" + name + "\": " + why, "\"" + name + "\": " + why,
                            boxes[static_cast<size_t>(labels.indexOf(name))] });
+    for (const auto& [name, why] : testsupport::AbbreviatedNames(labels, ControlNamesOf(variant)))
+        faults.push_back({ "abbreviation", "\"" + name + "\": " + why, "\"" + name + "\": " + why,
+                           boxes[static_cast<size_t>(labels.indexOf(name))] });
 
     juce::StringArray tabs;
     std::vector<juce::Rectangle<int>> tabBoxes;
@@ -176,6 +180,9 @@ void AddNameFindings(blockeditor::EffectEditorContent& editor, const effects::Ef
         }
     for (const auto& [name, why] : testsupport::UnreadableNames(tabs))
         faults.push_back({ "unreadable tab", "\"" + name + "\": " + why, "\"" + name + "\": " + why,
+                           tabBoxes[static_cast<size_t>(tabs.indexOf(name))] });
+    for (const auto& [name, why] : testsupport::AbbreviatedNames(tabs, ControlNamesOf(variant)))
+        faults.push_back({ "abbreviation", "tab \"" + name + "\": " + why, "tab \"" + name + "\": " + why,
                            tabBoxes[static_cast<size_t>(tabs.indexOf(name))] });
 }
 
@@ -279,6 +286,8 @@ std::vector<testsupport::ScreenFault> PartFindings(juce::Component& picture, juc
     AddPartConflicts(part, faults);
     testsupport::AddClippedLabels(part, faults);
     Append(faults, testsupport::BlankDropDowns(part));
+    Append(faults, testsupport::RepeatedNumberedNames(part));
+    Append(faults, testsupport::DotsOverText(part));
     Append(faults, testsupport::LightPatches(part));
     return MovedInto(picture, part, std::move(faults));
 }
