@@ -123,7 +123,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
 {
     using namespace presetsavefaults;
     const auto& [way, fault] = GetParam();
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     const int current = Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; });
     const int slot = way.copy ? kCopySlot : current;
@@ -136,7 +136,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
     rig.device->SetPresetName(kEdited);
     ASSERT_TRUE(BeatUntil([this] {
         device::PresetStateBlock state;
-        return rig.device->CurrentPreset().Get(state) && state.presetName.trim() == kEdited && Connected()
+        return rig.device->CurrentPreset().Get(state) && state.presetName.trim() == kEdited && ConnectedAndIdle()
                && Emulated<bool>([](emulator::DeviceState& s) { return s.working.name.trim() == kEdited; });
     }));
 
@@ -178,7 +178,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
 
     device.Faults().Clear();
     device.SetVanished(false);
-    ASSERT_TRUE(BeatUntil([this] { return rig.engine->IsConnected() && Connected(); }));
+    ASSERT_TRUE(BeatUntil([this] { return rig.engine->IsConnected() && ConnectedAndIdle(); }));
     EXPECT_EQ(Emulated<juce::String>([](emulator::DeviceState& s) { return s.working.name.trim(); }), kEdited)
         << "the edit left the edit buffer";
     EXPECT_EQ(ListedName(slot), before);
