@@ -355,4 +355,43 @@ std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file)
         return nullptr;
     return ParseXml(bytes);
 }
+
+bool HasTag(const juce::XmlElement& element, juce::StringRef name)
+{
+    return element.getTagName() == name;
+}
+
+const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name)
+{
+    for (const auto* child : parent.getChildIterator())
+        if (HasTag(*child, name))
+            return child;
+    return nullptr;
+}
+
+juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name)
+{
+    for (auto* child : parent.getChildIterator())
+        if (HasTag(*child, name))
+            return child;
+    return nullptr;
+}
+
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name)
+{
+    std::vector<const juce::XmlElement*> children;
+    for (const auto* child : parent.getChildIterator())
+        if (HasTag(*child, name))
+            children.push_back(child);
+    return children;
+}
+
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name)
+{
+    std::vector<juce::XmlElement*> children;
+    for (auto* child : parent.getChildIterator())
+        if (HasTag(*child, name))
+            children.push_back(child);
+    return children;
+}
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <memory>
+#include <vector>
 
 namespace app
 {
@@ -27,4 +28,16 @@ std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text);
 
 // Reads and parses a file; null when it is missing, larger than kMaxXmlBytes, unsafe or not well-formed.
 std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file);
+
+// True when the element's tag is name exactly, letter case included, as XML names are. JUCE's hasTagName and
+// getChildByName ignore case and assert when only the case differs, which an outside file may well hold.
+bool HasTag(const juce::XmlElement& element, juce::StringRef name);
+
+// The first child element whose tag is name exactly (see HasTag), or null.
+const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name);
+juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name);
+
+// Every child element whose tag is name exactly (see HasTag), in document order.
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name);
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name);
 }

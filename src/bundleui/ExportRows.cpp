@@ -1,4 +1,5 @@
 #include "bundleui/ExportRows.h"
+#include "app/GuardedXml.h"
 #include "app/StringHelpers.h"
 #include "bundle/BundleBlockParams.h"
 #include "effects/CabLocation.h"
@@ -69,7 +70,7 @@ juce::String EffectNameOfId(int effectId)
 std::vector<ExportBlock> ReadExportBlocks(const juce::XmlElement& section, int defaultRowHeight)
 {
     std::vector<ExportBlock> blocks;
-    for (const auto* element : section.getChildWithTagNameIterator("Block"))
+    for (const auto* element : app::ChildrenByTag(section, "Block"))
     {
         ExportBlock block;
         block.title = element->getStringAttribute("text");

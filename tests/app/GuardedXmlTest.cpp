@@ -102,3 +102,26 @@ TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->getStringAttribute("b"), "c");
 }
+
+// Children are found by their exact tag, letter case included, so an outside file whose tags differ only in case
+// is read as holding other elements (JUCE's own lookups match such a tag and assert).
+TEST(GuardedXml, ChildrenAreFoundByTheirExactTag)
+{
+    const auto root = app::ParseXml(juce::String("<FEED><version n=\"1\"/><VERSION n=\"2\"/><Version n=\"3\"/>"
+                                                 "<VERSION n=\"4\"/>text</FEED>"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(app::HasTag(*root, "FEED"));
+    EXPECT_FALSE(app::HasTag(*root, "feed"));
+
+    const auto* first = app::ChildByTag(*root, "VERSION");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getStringAttribute("n"), "2");
+    EXPECT_EQ(app::ChildByTag(*root, "VERSIONS"), nullptr);
+    EXPECT_EQ(app::ChildByTag(*root, ""), nullptr);
+
+    juce::StringArray found;
+    for (const auto* child : app::ChildrenByTag(*root, "VERSION"))
+        found.add(child->getStringAttribute("n"));
+    EXPECT_EQ(found.joinIntoString(","), "2,4");
+    EXPECT_TRUE(app::ChildrenByTag(*root, "Feed").empty());
+}
