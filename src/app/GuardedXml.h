@@ -29,13 +29,21 @@ std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text);
 // Reads and parses a file; null when it is missing, larger than kMaxXmlBytes, unsafe or not well-formed.
 std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file);
 
-// True when the element's tag is name exactly, letter case included, as XML names are. JUCE's hasTagName and
-// getChildByName ignore case and assert when only the case differs, which an outside file may well hold.
-bool HasTag(const juce::XmlElement& element, juce::StringRef name);
+// How a tag is compared: exactly, as XML names are, or ignoring letter case where a file format asks for it.
+enum class TagCase
+{
+    exact,
+    ignored
+};
 
-// The first child element whose tag is name exactly (see HasTag), or null.
-const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name);
-juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name);
+// True when the element is one (not text) whose tag is name, compared as letterCase says. JUCE's hasTagName and
+// getChildByName ignore case and assert when only the case differs, which an outside file may well hold.
+bool HasTag(const juce::XmlElement& element, juce::StringRef name, TagCase letterCase = TagCase::exact);
+
+// The first child element whose tag is name (see HasTag), or null.
+const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                   TagCase letterCase = TagCase::exact);
+juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase = TagCase::exact);
 
 // Every child element whose tag is name exactly (see HasTag), in document order.
 std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name);

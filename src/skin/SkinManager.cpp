@@ -59,7 +59,7 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     m_skinXml = app::ParseXml(*data);
 
     auto result = juce::Result::ok();
-    if (m_skinXml == nullptr || !app::HasTag(*m_skinXml, "SKIN"))
+    if (m_skinXml == nullptr || !app::HasTag(*m_skinXml, "SKIN", app::TagCase::ignored))
     {
         result = juce::Result::fail(kNotValid);
     }
@@ -215,6 +215,6 @@ const juce::XmlElement* SkinManager::FindSection(const juce::String& sectionName
 {
     if (m_skinXml == nullptr)
         return nullptr;
-    return app::ChildByTag(*m_skinXml, sectionName);
+    return app::ChildByTag(*m_skinXml, sectionName, app::TagCase::ignored);
 }
 }

@@ -68,6 +68,9 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "inner element name starting with a hyphen", "<a><-b/></a>", false },
         { "attribute name starting with a dot", "<a .b=\"1\"/>", false },
         { "attribute name holding a character no name may hold", "<a b\xC3\x97=\"1\"/>", false },
+        { "unfinished CDATA opened inside a start tag, then a name starting with a digit",
+          "<a><b c<![CDATA[d><e><1f/></e></a>", false },
+        { "unfinished comment, then a name starting with a digit", "<a><!-- <2b/></a>", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
@@ -124,4 +127,11 @@ TEST(GuardedXml, ChildrenAreFoundByTheirExactTag)
         found.add(child->getStringAttribute("n"));
     EXPECT_EQ(found.joinIntoString(","), "2,4");
     EXPECT_TRUE(app::ChildrenByTag(*root, "Feed").empty());
+
+    // Where a format asks for it, case is ignored; the first match is taken and text is never a match.
+    EXPECT_TRUE(app::HasTag(*root, "feed", app::TagCase::ignored));
+    const auto* anyCase = app::ChildByTag(*root, "Version", app::TagCase::ignored);
+    ASSERT_NE(anyCase, nullptr);
+    EXPECT_EQ(anyCase->getStringAttribute("n"), "1");
+    EXPECT_EQ(app::ChildByTag(*root, "", app::TagCase::ignored), nullptr);
 }
