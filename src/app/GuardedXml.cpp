@@ -388,20 +388,21 @@ juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name, Tag
     return nullptr;
 }
 
-std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name)
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                                   TagCase letterCase)
 {
     std::vector<const juce::XmlElement*> children;
     for (const auto* child : parent.getChildIterator())
-        if (HasTag(*child, name))
+        if (HasTag(*child, name, letterCase))
             children.push_back(child);
     return children;
 }
 
-std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name)
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase)
 {
     std::vector<juce::XmlElement*> children;
     for (auto* child : parent.getChildIterator())
-        if (HasTag(*child, name))
+        if (HasTag(*child, name, letterCase))
             children.push_back(child);
     return children;
 }

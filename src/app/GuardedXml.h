@@ -45,7 +45,9 @@ const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringR
                                    TagCase letterCase = TagCase::exact);
 juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase = TagCase::exact);
 
-// Every child element whose tag is name exactly (see HasTag), in document order.
-std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name);
-std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name);
+// Every child element whose tag is name (see HasTag), in document order.
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                                   TagCase letterCase = TagCase::exact);
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name,
+                                             TagCase letterCase = TagCase::exact);
 }

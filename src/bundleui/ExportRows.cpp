@@ -70,7 +70,7 @@ juce::String EffectNameOfId(int effectId)
 std::vector<ExportBlock> ReadExportBlocks(const juce::XmlElement& section, int defaultRowHeight)
 {
     std::vector<ExportBlock> blocks;
-    for (const auto* element : app::ChildrenByTag(section, "Block"))
+    for (const auto* element : app::ChildrenByTag(section, "Block", app::TagCase::ignored))
     {
         ExportBlock block;
         block.title = element->getStringAttribute("text");

@@ -13,7 +13,7 @@ void ReadControlFieldProps(const skin::SkinManager* skin, const juce::XmlElement
     read.Rect("bounds", props.bounds);
     props.useAlpha = read.Bool("useAlpha");
     props.disabledAlpha = (float) read.Decimal("alphaDisabled", 0.66);
-    for (auto* child : app::ChildrenByTag(*widget, "Widget"))
+    for (auto* child : app::ChildrenByTag(*widget, "Widget", app::TagCase::ignored))
     {
         const auto name = child->getStringAttribute("name");
         if (name == "field_control")

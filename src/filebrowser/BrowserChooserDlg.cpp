@@ -73,7 +73,7 @@ void BrowserChooserDlg::LoadSkin()
                                   juce::roundToInt((getHeight() - m_panelBounds.getHeight()) / 2.0));
         offset = m_panelBounds.getPosition();
     }
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         juce::Component* made = nullptr;

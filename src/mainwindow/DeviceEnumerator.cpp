@@ -58,7 +58,7 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
     m_titleBarHeight = section.getIntAttribute("titlebarHeight");
     m_cornerRadius = static_cast<float>(section.getDoubleAttribute("dlgCornerRadius"));
 
-    for (const auto* widget : app::ChildrenByTag(section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "labelTitle" || name == "labelDescription")

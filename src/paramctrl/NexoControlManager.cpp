@@ -116,7 +116,7 @@ void NexoControlManager::LoadGenericControls(const skin::SkinManager* skin)
     if (section == nullptr)
         return;
     for (auto* widget : section->getChildIterator())
-        if (app::HasTag(*widget, "Widget"))
+        if (app::HasTag(*widget, "Widget", app::TagCase::ignored))
             ReadWidget(skin, *widget);
 }
 

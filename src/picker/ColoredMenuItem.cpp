@@ -41,7 +41,7 @@ void ReadColoredMenu(const skin::SkinManager* skin, ColoredMenu& menu)
         return;
     menu.width = skin::ReadSkinInt(section->getStringAttribute("width"));
     menu.height = skin::ReadSkinInt(section->getStringAttribute("height"));
-    for (auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         ColoredMenuEntry entry;
         if (auto typeface = skin->GetTypeface(widget->getStringAttribute("font")))

@@ -28,7 +28,7 @@ void PickerControls::Build(const skin::SkinManager* skin, const juce::String& se
         return;
     m_skinValues = ReadPickerSkinValues(skin, *section);
     BuildList(skin, host);
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         BuildWidget(skin, *widget, host);
 }
 

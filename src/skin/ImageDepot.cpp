@@ -16,16 +16,16 @@ void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElemen
 {
     for (auto* group : gridSection.getChildIterator())
     {
-        if (app::HasTag(*group, "MouseCursors"))
+        if (app::HasTag(*group, "MouseCursors", app::TagCase::ignored))
         {
             for (auto* cursor : group->getChildIterator())
-                if (app::HasTag(*cursor, "Cursor"))
+                if (app::HasTag(*cursor, "Cursor", app::TagCase::ignored))
                     LoadCursor(skin, *cursor);
         }
-        else if (app::HasTag(*group, "BlockIcons"))
+        else if (app::HasTag(*group, "BlockIcons", app::TagCase::ignored))
         {
             for (auto* icon : group->getChildIterator())
-                if (app::HasTag(*icon, "BlockIcon"))
+                if (app::HasTag(*icon, "BlockIcon", app::TagCase::ignored))
                     LoadBlockIcon(skin, *icon);
         }
     }
@@ -34,7 +34,7 @@ void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElemen
 
 void ImageDepot::LoadLibraryMenuDrawables(const SkinManager& skin, const juce::XmlElement& section)
 {
-    for (const auto* widget : app::ChildrenByTag(section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         auto* slot = name == "menuBlock" ? &m_menuBlock : name == "menuChannel" ? &m_menuChannel : nullptr;

@@ -36,7 +36,7 @@ void RemoveEmbeddedImages(juce::XmlElement& element)
 std::unique_ptr<juce::Drawable> SvgDrawableFrom(const juce::MemoryBlock& bytes)
 {
     auto svg = app::ParseXml(bytes);
-    if (svg == nullptr || svg->getTagNameWithoutNamespace() != "svg")
+    if (svg == nullptr || !svg->getTagNameWithoutNamespace().equalsIgnoreCase("svg"))
         return nullptr;
     RemoveEmbeddedImages(*svg);
     return DrawableFromSvg(*svg);

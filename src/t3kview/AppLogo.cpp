@@ -11,7 +11,7 @@ const juce::XmlElement* FindLogoWidget(const juce::XmlElement& parent)
 {
     for (const auto* child : parent.getChildIterator())
     {
-        if (app::HasTag(*child, "Widget") && child->getStringAttribute("name") == "labelLogo"
+        if (app::HasTag(*child, "Widget", app::TagCase::ignored) && child->getStringAttribute("name") == "labelLogo"
             && child->hasAttribute("backgroundSvg"))
             return child;
         if (const auto* found = FindLogoWidget(*child))

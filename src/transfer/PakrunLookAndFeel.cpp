@@ -121,7 +121,7 @@ void PakrunLookAndFeel::ReadTitlebarSkin(const juce::XmlElement& section)
     if (section.getStringAttribute("color").isNotEmpty())
         m_titleBarColour = skin::GetSkinColour(section.getStringAttribute("color"));
     m_titleBarHeight = section.getIntAttribute("height");
-    for (const auto* widget : app::ChildrenByTag(section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "titleText")

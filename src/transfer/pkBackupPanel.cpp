@@ -46,7 +46,7 @@ void pkBackupPanel::InitializeSkinComponents(const skin::SkinManager* skin)
         { "btnSelectAll", &m_selectAll }, { "btnDeselectAll", &m_deselectAll },
         { "btnInvert", &m_invert },
     };
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         for (const auto& [buttonName, slot] : buttons)

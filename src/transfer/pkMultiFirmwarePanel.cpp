@@ -83,7 +83,7 @@ void pkMultiFirmwarePanel::InitializeSkinComponents(const skin::SkinManager* ski
     m_beginTemplate.reset();
     m_cancelTemplate.reset();
     if (section != nullptr)
-        for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+        for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         {
             const auto name = widget->getStringAttribute("name");
             if (name == "btnClose")

@@ -65,7 +65,7 @@ std::unique_ptr<RectTextButton> CreateSheetButton(const skin::SkinManager* skin,
     if (section == nullptr)
         return nullptr;
     const juce::XmlElement* widget = nullptr;
-    for (const auto* child : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* child : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         if (child->getStringAttribute("name") == widgetName)
         {
             widget = child;

@@ -53,7 +53,7 @@ AmpInfoPopup::~AmpInfoPopup()
 void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
 {
     const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
-    const auto* section = root != nullptr ? app::ChildByTag(*root, "AmpInfoPopup") : nullptr;
+    const auto* section = root != nullptr ? app::ChildByTag(*root, "AmpInfoPopup", app::TagCase::ignored) : nullptr;
     if (section == nullptr)
         return;
     const auto bounds = section->getStringAttribute("bounds");

@@ -62,7 +62,7 @@ void BlockLibrarySaveDlg::InitializeSkinComponents()
     const auto* section = m_skin != nullptr ? m_skin->FindSection("BlockLibraryNameDialog") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

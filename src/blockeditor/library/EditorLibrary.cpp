@@ -52,7 +52,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
     const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "labelBlockLibArrow" && controls != nullptr)

@@ -130,7 +130,7 @@ static std::unique_ptr<LUMPaintedButton> PageButtonFrom(const skin::SkinManager*
 
 static const juce::XmlElement* ChildWidget(const juce::XmlElement& element, const juce::String& name)
 {
-    for (auto* child : app::ChildrenByTag(element, "Widget"))
+    for (auto* child : app::ChildrenByTag(element, "Widget", app::TagCase::ignored))
         if (child->getStringAttribute("name") == name)
             return child;
     return nullptr;

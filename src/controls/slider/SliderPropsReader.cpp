@@ -50,7 +50,7 @@ void ReadSliderProps(const skin::SkinManager* skin, const juce::XmlElement* widg
     if (widget == nullptr)
         return;
     WidgetSkinReader(skin, widget).Rect("bounds", props.bounds);
-    for (auto* child : app::ChildrenByTag(*widget, "Widget"))
+    for (auto* child : app::ChildrenByTag(*widget, "Widget", app::TagCase::ignored))
     {
         const auto name = child->getStringAttribute("name");
         if (name == "label")

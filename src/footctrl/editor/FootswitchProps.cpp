@@ -47,13 +47,15 @@ void ReadFootswitchProps(const skin::SkinManager* skin, const juce::XmlElement* 
     in.Rect("boundsLedRingFunc", props.boundsLedRingFunc);
     for (const auto* entry : section->getChildIterator())
     {
-        if (app::HasTag(*entry, "Widget-LCD"))
+        if (app::HasTag(*entry, "Widget-LCD", app::TagCase::ignored))
             ReadLcdEntry(skin, *entry, props);
-        else if (app::HasTag(*entry, "Widget-Function"))
+        else if (app::HasTag(*entry, "Widget-Function", app::TagCase::ignored))
             ReadFunctionEntry(skin, *entry, props);
-        else if (app::HasTag(*entry, "Widget") && entry->getStringAttribute("name") == "labelOverride")
+        else if (app::HasTag(*entry, "Widget", app::TagCase::ignored)
+                 && entry->getStringAttribute("name") == "labelOverride")
             controls::ReadLabelProps(skin, entry, props.labelOverride);
-        else if (app::HasTag(*entry, "Widget") && entry->getStringAttribute("name") == "labelIndex")
+        else if (app::HasTag(*entry, "Widget", app::TagCase::ignored)
+                 && entry->getStringAttribute("name") == "labelIndex")
             controls::ReadLabelProps(skin, entry, props.labelIndex);
     }
 }

@@ -58,7 +58,7 @@ void BarWidgetSet::WalkSkinSection(const NameFilter& filter, const juce::String&
         return;
     for (const auto* widget : section->getChildIterator())
     {
-        if (!app::HasTag(*widget, "Widget"))
+        if (!app::HasTag(*widget, "Widget", app::TagCase::ignored))
             continue;
         auto name = widget->getStringAttribute("name");
         if (prefix.isNotEmpty())

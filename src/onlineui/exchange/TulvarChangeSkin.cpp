@@ -77,10 +77,11 @@ void TulvarChange::ApplySkin()
     in.Drawable("backgroundTulvarChange", m_backgroundArt);
     in.Drawable("logoTulvarChange", m_logo);
     m_logoBounds = { in.Int("logoPositionX"), in.Int("logoPositionY"), in.Int("logoWidth"), in.Int("logoHeight") };
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         PlaceSkinWidget(*widget);
 
-    m_pager = controls::BuildPaginationFromWidget(m_links.skin, app::ChildByTag(*section, "PaginationWidget"));
+    m_pager = controls::BuildPaginationFromWidget(m_links.skin,
+                                                  app::ChildByTag(*section, "PaginationWidget", app::TagCase::ignored));
     if (m_pager != nullptr)
     {
         m_pager->setName("PaginationWidget");

@@ -68,7 +68,7 @@ void LevelingPanel::ReadSkin()
     const auto* section = skin != nullptr ? skin->FindSection("LevelingPanel") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnSave")

@@ -63,7 +63,7 @@ void FcOverlayDialog::ReadSkin(const juce::String& sectionName, bool fixedFrame)
     if (!fixedFrame)
         m_frame = DialogFrame::Centred(section->getIntAttribute("width"), section->getIntAttribute("height"));
     const auto& panel = m_frame.panel;
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

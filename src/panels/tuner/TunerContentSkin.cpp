@@ -52,7 +52,7 @@ void TunerContent::ReadSkin(const skin::SkinManager* skin)
     const auto* section = skin != nullptr ? skin->FindSection("TunerDialog") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

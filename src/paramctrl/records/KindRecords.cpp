@@ -12,7 +12,7 @@ template <typename Read>
 void ForChildren(const juce::XmlElement& widget, const char* name, Read&& read)
 {
     for (auto* child : widget.getChildIterator())
-        if (app::HasTag(*child, "Widget") && child->getStringAttribute("name") == name)
+        if (app::HasTag(*child, "Widget", app::TagCase::ignored) && child->getStringAttribute("name") == name)
             read(child);
 }
 
@@ -78,7 +78,7 @@ void ReadDropDownCtrlProps(const skin::SkinManager* skin, const juce::XmlElement
         ReadLabel(skin, element, "labelValue", props.labelValue);
         ReadLabel(skin, element, "labelImage", props.labelImage);
         for (auto* child : element.getChildIterator())
-            if (app::HasTag(*child, "LabelImage"))
+            if (app::HasTag(*child, "LabelImage", app::TagCase::ignored))
                 props.valueImages.add(skin->GetDrawable(child->getStringAttribute("image"), false));
     });
 }

@@ -67,10 +67,10 @@ void ReadGraphProps(const skin::SkinManager* skin, const juce::XmlElement* widge
     if (skin == nullptr || widget == nullptr)
         return;
     record.bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
-    if (const auto* properties = app::ChildByTag(*widget, "GraphProperties"))
+    if (const auto* properties = app::ChildByTag(*widget, "GraphProperties", app::TagCase::ignored))
         ReadProperties(*skin, *properties, record);
     size_t slot = 0;
-    for (auto* label : app::ChildrenByTag(*widget, "Label"))
+    for (auto* label : app::ChildrenByTag(*widget, "Label", app::TagCase::ignored))
         if (slot < record.labels.size())
             controls::ReadLabelProps(skin, label, record.labels[slot++]);
 }

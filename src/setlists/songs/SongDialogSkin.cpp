@@ -53,7 +53,7 @@ SongDialogSkin ReadSongDialogSkin(const skin::SkinManager* skin)
     for (const auto& [attribute, member] : kSongDialogColourAttributes)
         skin::ReadSkinColourAttribute(*section, attribute, result.colours.*member);
     // A widget named twice keeps its last bounds.
-    for (const auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         result.bounds[widget->getStringAttribute("name")] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
     return result;
 }

@@ -110,7 +110,7 @@ void LumLookAndFeel::LoadGenericDialog(const juce::XmlElement& section)
     look.textFont = read.Font("textFont", look.textFont).withHeight(look.textFontSize);
     look.textColour = read.Colour("textFontColor");
 
-    for (auto* widget : app::ChildrenByTag(section, "Widget"))
+    for (auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         if (widget->getStringAttribute("name") != "okButton")
             continue;

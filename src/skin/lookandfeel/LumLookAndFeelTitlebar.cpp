@@ -70,7 +70,7 @@ void LumLookAndFeel::LoadTitlebarSkin()
     m_titleGradientTop = read.Colour("gradientTop");
     m_titleGradientBottom = read.Colour("gradientBtm");
     m_titleBarHeight = read.Integer("height");
-    for (auto* widget : app::ChildrenByTag(*section, "Widget"))
+    for (auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         LoadTitlebarWidget(*widget);
 }
 
