@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     app::ScriptedUiPrompts prompts;
     app::KvGlobalConfiguration config(prompts, locations);
     config.Load();
-    const juce::String texts[] = { config.m_mruDirectory, config.m_mruDirImport,   config.m_mainWindowState,
-                                   config.m_midiIn,       config.m_midiOut,        config.m_tone3000ApiBase,
+    const juce::String texts[] = { config.m_mruDirectory, config.m_mruDirImport,     config.m_mainWindowState,
+                                   config.m_midiIn,       config.m_midiOut,          config.m_tone3000ApiBase,
                                    config.m_presetMru,    config.m_metersWindowState };
     for (const auto& text : texts)
         if (!IsValidText(text))

@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     written.file = app::TextFromUtf8(data, mapPart);
     const std::string preset = "\xF0\x00\x6E\x2B\x10\x77\x00\xF7";
     const auto map = bundle::BundleMapText(written).toStdString();
-    const auto archive = RawZip({ { bundle::kMapMemberName, map },
-                                  { std::string(reinterpret_cast<const char*>(raw), rawSize), preset } });
+    const auto archive = RawZip(
+        { { bundle::kMapMemberName, map }, { std::string(reinterpret_cast<const char*>(raw), rawSize), preset } });
 
     bundle::BUNDLE_DATA read;
     const auto error = bundle::ReadBundleArchive(archive.getData(), archive.getSize(), read);

@@ -17,7 +17,8 @@ bool IsValidText(const juce::String& text)
     return app::PassesTextDoorUnchanged(utf8, std::strlen(utf8));
 }
 
-void Hand(const std::vector<juce::uint8>& body, void (*take)(device::DeviceIdentification&, const comm::SysExTransaction&),
+void Hand(const std::vector<juce::uint8>& body,
+          void (*take)(device::DeviceIdentification&, const comm::SysExTransaction&),
           device::DeviceIdentification& identity)
 {
     comm::SysExTransaction transaction(1000);
@@ -42,10 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     device::DeviceIdentification identity;
     identity.AddCandidate(comm::MODEL_KESTREL);
-    Hand(bodies[0], [](auto& id, const auto& t) { id.TakeProbeReply(t); }, identity);
+    Hand(
+        bodies[0], [](auto& id, const auto& t) { id.TakeProbeReply(t); }, identity);
     identity.ChooseModel(false);
-    Hand(bodies[1], [](auto& id, const auto& t) { id.TakeFirmwareReply(t); }, identity);
-    Hand(bodies[2], [](auto& id, const auto& t) { id.TakeDeviceInfoReply(t); }, identity);
+    Hand(
+        bodies[1], [](auto& id, const auto& t) { id.TakeFirmwareReply(t); }, identity);
+    Hand(
+        bodies[2], [](auto& id, const auto& t) { id.TakeDeviceInfoReply(t); }, identity);
 
     const device::KestrelFeatureGates gates(identity);
     juce::uint16 a = 0, b = 0, c = 0, d = 0;

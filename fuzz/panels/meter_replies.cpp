@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const auto reply = juce::MidiMessage::createSysExMessage(data, static_cast<int>(size));
     const auto reading = panels::meters::ReadMeterReply(reply);
-    if (reading && (reading->meterIndex < 0 || reading->meterIndex > 0x3FFF || !(reading->level >= 0.0f)
-                    || !(reading->level <= 1.0f)))
+    if (reading
+        && (reading->meterIndex < 0 || reading->meterIndex > 0x3FFF || !(reading->level >= 0.0f)
+            || !(reading->level <= 1.0f)))
         std::abort();
     return 0;
 }

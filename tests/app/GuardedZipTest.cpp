@@ -34,7 +34,10 @@ TEST(GuardedZip, MemberNamesMustBeText)
         { "four-byte sequence", "amp \xF0\x9F\x8E\xB8", true },
         { "Latin-1 byte", "Br\xEEt", false },
         { "cut-off sequence", "Brit \xE2\x82", false },
-        { "overlong slash", "a\xC0\xAF" "b", false },
+        { "overlong slash",
+          "a\xC0\xAF"
+          "b",
+          false },
         { "surrogate", "x\xED\xA0\x80y", false },
         { "zero byte", std::string("a\0b", 3), false },
     };
