@@ -209,16 +209,24 @@ bool TagNamesAreValid(const char* text, size_t size, size_t from)
     return true;
 }
 
+// A comment, CDATA section or processing instruction is passed over up to its end. One without an end is not:
+// the parser may have met its opening inside a start tag, gone on after it and built the elements that follow.
+size_t EndOfConstruct(const char* text, size_t size, size_t at, const char* opening, const char* closing)
+{
+    const auto end = Find(text, size, at + std::strlen(opening), closing);
+    return end < size ? end : at;
+}
+
 bool NamesAreValid(const char* text, size_t size)
 {
     for (size_t i = Find(text, size, 0, "<"); i < size; i = Find(text, size, i + 1, "<"))
     {
         if (StartsWith(text, size, i, "<!--"))
-            i = Find(text, size, i + 4, "-->");
+            i = EndOfConstruct(text, size, i, "<!--", "-->");
         else if (StartsWith(text, size, i, "<![CDATA["))
-            i = Find(text, size, i + 9, "]]>");
+            i = EndOfConstruct(text, size, i, "<![CDATA[", "]]>");
         else if (StartsWith(text, size, i, "<?"))
-            i = Find(text, size, i + 2, "?>");
+            i = EndOfConstruct(text, size, i, "<?", "?>");
         else if (!StartsWith(text, size, i, "<!") && !StartsWith(text, size, i, "</")
                  && !TagNamesAreValid(text, size, i + 1))
             return false;
@@ -354,5 +362,48 @@ std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file)
     if (!file.loadFileAsData(bytes))
         return nullptr;
     return ParseXml(bytes);
+}
+
+bool HasTag(const juce::XmlElement& element, juce::StringRef name, TagCase letterCase)
+{
+    if (element.isTextElement())
+        return false;
+    const auto& tag = element.getTagName();
+    return letterCase == TagCase::exact ? tag == name : tag.equalsIgnoreCase(name);
+}
+
+const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name, TagCase letterCase)
+{
+    for (const auto* child : parent.getChildIterator())
+        if (HasTag(*child, name, letterCase))
+            return child;
+    return nullptr;
+}
+
+juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase)
+{
+    for (auto* child : parent.getChildIterator())
+        if (HasTag(*child, name, letterCase))
+            return child;
+    return nullptr;
+}
+
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                                   TagCase letterCase)
+{
+    std::vector<const juce::XmlElement*> children;
+    for (const auto* child : parent.getChildIterator())
+        if (HasTag(*child, name, letterCase))
+            children.push_back(child);
+    return children;
+}
+
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase)
+{
+    std::vector<juce::XmlElement*> children;
+    for (auto* child : parent.getChildIterator())
+        if (HasTag(*child, name, letterCase))
+            children.push_back(child);
+    return children;
 }
 }

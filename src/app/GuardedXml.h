@@ -1,6 +1,7 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include <memory>
+#include <vector>
 
 namespace app
 {
@@ -27,4 +28,26 @@ std::unique_ptr<juce::XmlElement> ParseXml(const juce::String& text);
 
 // Reads and parses a file; null when it is missing, larger than kMaxXmlBytes, unsafe or not well-formed.
 std::unique_ptr<juce::XmlElement> ParseXmlFile(const juce::File& file);
+
+// How a tag is compared: exactly, as XML names are, or ignoring letter case where a file format asks for it.
+enum class TagCase
+{
+    exact,
+    ignored
+};
+
+// True when the element is one (not text) whose tag is name, compared as letterCase says. JUCE's hasTagName and
+// getChildByName ignore case and assert when only the case differs, which an outside file may well hold.
+bool HasTag(const juce::XmlElement& element, juce::StringRef name, TagCase letterCase = TagCase::exact);
+
+// The first child element whose tag is name (see HasTag), or null.
+const juce::XmlElement* ChildByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                   TagCase letterCase = TagCase::exact);
+juce::XmlElement* ChildByTag(juce::XmlElement& parent, juce::StringRef name, TagCase letterCase = TagCase::exact);
+
+// Every child element whose tag is name (see HasTag), in document order.
+std::vector<const juce::XmlElement*> ChildrenByTag(const juce::XmlElement& parent, juce::StringRef name,
+                                                   TagCase letterCase = TagCase::exact);
+std::vector<juce::XmlElement*> ChildrenByTag(juce::XmlElement& parent, juce::StringRef name,
+                                             TagCase letterCase = TagCase::exact);
 }

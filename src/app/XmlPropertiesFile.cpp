@@ -25,9 +25,9 @@ XmlPropertiesFile::~XmlPropertiesFile()
 bool XmlPropertiesFile::Load()
 {
     const auto document = ParseXmlFile(m_file);
-    if (document == nullptr || !document->hasTagName(kFileTag))
+    if (document == nullptr || !app::HasTag(*document, kFileTag))
         return false;
-    for (const auto* value : document->getChildWithTagNameIterator(kValueTag))
+    for (const auto* value : app::ChildrenByTag(*document, kValueTag))
     {
         const auto name = value->getStringAttribute(kNameAttribute);
         if (name.isEmpty())

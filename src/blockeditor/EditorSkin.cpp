@@ -1,4 +1,5 @@
 #include "blockeditor/EditorSkin.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 
 namespace blockeditor
@@ -19,7 +20,7 @@ void ReadEditorSkin(const skin::SkinManager* skin, EditorSkinRecords& r)
     const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "editorBackground")
@@ -82,7 +83,7 @@ void ReadPageLayouts(const skin::SkinManager* skin, std::vector<std::unique_ptr<
     const auto* section = skin != nullptr ? skin->FindSection("PageLayouts") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* element : section->getChildWithTagNameIterator("PageLayout"))
+    for (const auto* element : app::ChildrenByTag(*section, "PageLayout", app::TagCase::ignored))
     {
         auto layout = std::make_unique<paramctrl::KvPageLayout>();
         layout->layoutId = PageLayoutIdOf(element->getStringAttribute("name"));

@@ -1,4 +1,5 @@
 #include "bundle/BundleMap.h"
+#include "app/GuardedXml.h"
 
 namespace bundle
 {
@@ -6,15 +7,12 @@ namespace
 {
 bool IsElement(const juce::XmlElement& element, const char* name)
 {
-    return element.getTagName().equalsIgnoreCase(name);
+    return app::HasTag(element, name, app::TagCase::ignored);
 }
 
 const juce::XmlElement* FirstChild(const juce::XmlElement& map, const char* name)
 {
-    for (const auto* child : map.getChildIterator())
-        if (IsElement(*child, name))
-            return child;
-    return nullptr;
+    return app::ChildByTag(map, name, app::TagCase::ignored);
 }
 
 // Reads a number the way C's atoi does: leading white space, an optional sign, the digits that follow.

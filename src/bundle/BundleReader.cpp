@@ -1,5 +1,6 @@
 #include "bundle/BundleReader.h"
 #include "app/GuardedXml.h"
+#include "app/GuardedZip.h"
 #include "bundle/BundleMap.h"
 #include "bundle/BundleMemberNames.h"
 #include "ir/CabImage.h"
@@ -23,7 +24,7 @@ enum class MemberRead
 class MemberReader
 {
 public:
-    explicit MemberReader(juce::InputStream& archive) : m_zip(&archive, false) {}
+    explicit MemberReader(juce::ZipFile& zip) : m_zip(zip) {}
 
     MemberRead Read(const juce::String& name, int cap, juce::MemoryBlock& out)
     {
@@ -53,7 +54,7 @@ public:
     }
 
 private:
-    juce::ZipFile m_zip;
+    juce::ZipFile& m_zip;
     std::map<juce::String, juce::MemoryBlock> m_read;
 };
 
@@ -83,7 +84,10 @@ juce::String MemberFailure(MemberRead result, const juce::String& kind, const ju
 
 juce::String ReadArchive(juce::InputStream& archive, BUNDLE_DATA& bundle)
 {
-    MemberReader members(archive);
+    const auto zip = app::OpenZip(archive);
+    if (zip == nullptr)
+        return "The bundle file is damaged: a file name inside it is not readable text";
+    MemberReader members(*zip);
     BUNDLE_DATA read;
 
     juce::MemoryBlock mapBytes;

@@ -1,8 +1,9 @@
 #include "bundleui/ExportRows.h"
-#include "effects/EffectTypes.h"
+#include "app/GuardedXml.h"
 #include "app/StringHelpers.h"
 #include "bundle/BundleBlockParams.h"
 #include "effects/CabLocation.h"
+#include "effects/EffectTypes.h"
 
 namespace bundleui
 {
@@ -70,7 +71,7 @@ juce::String EffectNameOfId(int effectId)
 std::vector<ExportBlock> ReadExportBlocks(const juce::XmlElement& section, int defaultRowHeight)
 {
     std::vector<ExportBlock> blocks;
-    for (const auto* element : section.getChildWithTagNameIterator("Block"))
+    for (const auto* element : app::ChildrenByTag(section, "Block", app::TagCase::ignored))
     {
         ExportBlock block;
         block.title = element->getStringAttribute("text");

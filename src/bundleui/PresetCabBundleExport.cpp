@@ -1,4 +1,5 @@
 #include "bundleui/PresetCabBundleExport.h"
+#include "app/GuardedXml.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "bundle/BundleBlockParams.h"
@@ -24,7 +25,7 @@ const char* const kExportNamSection = "PresetCabBundleExportNAM";
 const juce::XmlElement* WidgetNamed(const juce::XmlElement* parent, const juce::String& name)
 {
     if (parent != nullptr)
-        for (const auto* widget : parent->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*parent, "Widget", app::TagCase::ignored))
             if (widget->getStringAttribute("name") == name)
                 return widget;
     return nullptr;
@@ -84,7 +85,7 @@ void PresetCabBundleExport::Build(const juce::String& sectionName)
     m_viewport = m_titleBarHeight > 0 ? juce::Rectangle<int>(
                      m_dialog.getX() + 1, m_dialog.getY() + m_titleBarHeight - 1, width - 2, height - m_titleBarHeight)
                                       : m_dialog;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         BuildWidget(*widget);
     // The preset's name follows the heading's text on the same line.
     if (m_heading != nullptr && m_presetName != nullptr)
@@ -168,7 +169,7 @@ void PresetCabBundleExport::BuildWidget(const juce::XmlElement& widget)
 // channel letter and slot number stand beside the boxes instead of in their texts.
 void PresetCabBundleExport::BuildBlocks(const juce::XmlElement& section)
 {
-    const auto* controls = section.getChildByName("IR_BLOCK_CTRL");
+    const auto* controls = app::ChildByTag(section, "IR_BLOCK_CTRL", app::TagCase::ignored);
     const auto* checkbox = WidgetNamed(controls, "checkbox");
     if (checkbox == nullptr)
         return;

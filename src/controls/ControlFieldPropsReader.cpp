@@ -1,4 +1,5 @@
 #include "controls/ControlFieldProps.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 
 namespace controls
@@ -12,7 +13,7 @@ void ReadControlFieldProps(const skin::SkinManager* skin, const juce::XmlElement
     read.Rect("bounds", props.bounds);
     props.useAlpha = read.Bool("useAlpha");
     props.disabledAlpha = (float) read.Decimal("alphaDisabled", 0.66);
-    for (auto* child : widget->getChildWithTagNameIterator("Widget"))
+    for (auto* child : app::ChildrenByTag(*widget, "Widget", app::TagCase::ignored))
     {
         const auto name = child->getStringAttribute("name");
         if (name == "field_control")

@@ -1,4 +1,5 @@
 #include "effects/DefinitionReply.h"
+#include "app/OutsideNumbers.h"
 #include "comm/wire/FloatWord.h"
 
 namespace effects
@@ -17,6 +18,19 @@ float FloatAt(const std::uint8_t* bytes, std::size_t offset)
 {
     return comm::WordToFloat(WordAt(bytes, offset));
 }
+
+bool WithinDeviceValues(float value)
+{
+    return app::FiniteFloat(static_cast<double>(value)).has_value() && value >= -kLargestDefinitionValue
+           && value <= kLargestDefinitionValue;
+}
+}
+
+bool HasUsableNumbers(const ParamInfo& info)
+{
+    return WithinDeviceValues(info.minimum) && WithinDeviceValues(info.maximum)
+           && app::FiniteFloat(static_cast<double>(info.third)).has_value()
+           && app::FiniteFloat(static_cast<double>(info.fourth)).has_value();
 }
 
 std::optional<ParamInfo> ParseDefinitionPayload(const void* payload, std::size_t size)
@@ -37,6 +51,8 @@ std::optional<ParamInfo> ParseDefinitionPayload(const void* payload, std::size_t
     if (signFlag != 0)
         value |= 0xFFFF8000u;
     info.valueWord = static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFFu));
+    if (!HasUsableNumbers(info))
+        return std::nullopt;
     return info;
 }
 }

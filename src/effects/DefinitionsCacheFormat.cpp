@@ -1,6 +1,7 @@
 #include "effects/DefinitionsCacheFormat.h"
 
 #include "effects/ByteReader.h"
+#include "effects/DefinitionReply.h"
 
 #include <cstring>
 
@@ -56,7 +57,7 @@ std::shared_ptr<ParamDefinition> ReadParam(ByteReader& reader, std::uint16_t ver
     std::int32_t textCount = 0;
     if (!reader.ReadU16(paramId) || !reader.ReadU32(info.typeWord) || !reader.ReadFloat(info.minimum)
         || !reader.ReadFloat(info.maximum) || !reader.ReadFloat(info.third) || !reader.ReadFloat(info.fourth)
-        || !reader.ReadI32(textCount) || !CountFits(textCount, kTextLengthBytes, reader))
+        || !reader.ReadI32(textCount) || !CountFits(textCount, kTextLengthBytes, reader) || !HasUsableNumbers(info))
         return nullptr;
 
     juce::StringArray texts;

@@ -1,4 +1,5 @@
 #include "filebrowser/BrowserChooserDlg.h"
+#include "app/GuardedXml.h"
 #include "filebrowser/BrowserTrace.h"
 #include "filebrowser/SkippedFilesText.h"
 #include "app/KvGlobalConfiguration.h"
@@ -72,7 +73,7 @@ void BrowserChooserDlg::LoadSkin()
                                   juce::roundToInt((getHeight() - m_panelBounds.getHeight()) / 2.0));
         offset = m_panelBounds.getPosition();
     }
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         juce::Component* made = nullptr;

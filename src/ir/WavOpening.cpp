@@ -6,6 +6,12 @@ namespace
 {
 constexpr int kMaxReadChannels = 2;
 
+// The sample sizes JUCE's reader converts; it opens a file of any other size and asserts as it reads the samples.
+bool IsReadSampleSize(unsigned int bits)
+{
+    return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 int ChunkName(const char* name)
 {
     return static_cast<int>(juce::ByteOrder::littleEndianInt(name));
@@ -97,6 +103,8 @@ WavOpening OpenMonoOrStereoWav(std::unique_ptr<juce::InputStream> stream)
         return opening;
     juce::WavAudioFormat format;
     opening.reader.reset(format.createReaderFor(stream.release(), true));
+    if (opening.reader != nullptr && !IsReadSampleSize(opening.reader->bitsPerSample))
+        opening.reader.reset();
     return opening;
 }
 }

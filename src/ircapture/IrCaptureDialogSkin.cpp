@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
 #include "controls/readout/EditFieldProps.h"
@@ -43,7 +44,7 @@ void IrCaptureDialog::ReadSkin()
     const juce::StringArray circles { "circle1", "circle2", "circle3" };
     const juce::StringArray graphs { "graphFreq", "graphTime", "graphTimeLumen" };
     const juce::StringArray methodImages { "imageMethod0", "imageMethod1" };
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         // Each widget is known by its skin name ("ircapture.btnCapture", "ircapture.editName").

@@ -1,4 +1,5 @@
 #include "mainwindow/DeviceEnumerator.h"
+#include "app/GuardedXml.h"
 #include "app/UiPrompts.h"
 #include "comm/wire/DeviceNaming.h"
 #include "controls/LabelBuilder.h"
@@ -59,7 +60,7 @@ void DeviceEnumerator::BuildFromSkin(const skin::SkinManager& skin, const juce::
     m_titleBarHeight = section.getIntAttribute("titlebarHeight");
     m_cornerRadius = static_cast<float>(section.getDoubleAttribute("dlgCornerRadius"));
 
-    for (const auto* widget : section.getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "labelTitle" || name == "labelDescription")

@@ -1,4 +1,5 @@
 #include "manager/TulvarManageDialog.h"
+#include "app/GuardedXml.h"
 #include "manager/SaveOutcome.h"
 #include "manager/ChangeGlyphs.h"
 #include "app/AppCommandIds.h"
@@ -97,9 +98,9 @@ void TulvarManageDialog::InitializeSkinComponents()
         section = &empty;
     m_skinValues = ReadManagerSkinValues(skinManager, *section);
     BuildList(*section);
-    ReadPopupColours(section->getChildByName("PopupColours"));
+    ReadPopupColours(app::ChildByTag(*section, "PopupColours", app::TagCase::ignored));
     m_pane.Build(*section, m_skinValues, m_cells.ItemLook().namIcons, kDialogBounds.getPosition(), m_widgets);
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         BuildWidget(*widget);
     m_pane.AttachButtons(m_autoAudition.get(), m_scratchpadButton.get());
     m_searchBar.FinishBuild();

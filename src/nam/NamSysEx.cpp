@@ -8,9 +8,12 @@
 #include "comm/wire/SysExFunction.h"
 #include "comm/wire/SysExScanner.h"
 #include "comm/wire/WordChecksums.h"
+#include "app/OutsideNumbers.h"
 #include "app/PlainFile.h"
 #include <array>
 #include <cstring>
+#include <cmath>
+#include <memory>
 
 namespace LUM_NAM
 {
@@ -80,8 +83,21 @@ Image BuildImage(const NAM_MODEL& model)
     return image;
 }
 
-void UnpackImage(const Image& image, NAM_MODEL& model)
+// False when a level or amp value of the image is an infinity: no model holds one, and the device would take
+// it as it is. NaN is the device's own mark of a value not set (an empty slot's, a reset record's) and passes.
+bool IsUsableImageValue(float value)
 {
+    return std::isnan(value) || app::FiniteFloat(static_cast<double>(value)).has_value();
+}
+
+// False when a level or amp value is not usable (see IsUsableImageValue).
+bool UnpackImage(const Image& image, NAM_MODEL& model)
+{
+    bool usable = true;
+    const auto take = [&usable](juce::uint32 word, float& field) {
+        field = comm::WordToFloat(word);
+        usable = usable && IsUsableImageValue(field);
+    };
     auto& m = model.metadata;
     const auto texts = TextFields(m);
     for (size_t t = 0; t < texts.size(); ++t)
@@ -90,12 +106,13 @@ void UnpackImage(const Image& image, NAM_MODEL& model)
         m.weightsHash[i] = static_cast<juce::uint8>(image[kHashWord + i / 4] >> (8 * (i % 4)));
     float* levels[] = { &m.loudness, &m.gain, &m.inputLevelDbu, &m.outputLevelDbu };
     for (size_t i = 0; i < 4; ++i)
-        *levels[i] = comm::WordToFloat(image[kLevelWord + i]);
+        take(image[kLevelWord + i], *levels[i]);
     std::memcpy(model.smallWeights, image.data() + kSmallWord, sizeof(model.smallWeights));
     std::memcpy(model.largeWeights, image.data() + kLargeWord, sizeof(model.largeWeights));
     const auto amp = AmpValues(model);
     for (size_t i = 0; i < amp.size(); ++i)
-        *amp[i] = comm::WordToFloat(image[kAmpWord + i]);
+        take(image[kAmpWord + i], *amp[i]);
+    return usable;
 }
 
 template <typename Sink>
@@ -200,9 +217,12 @@ void PackNamModelBlock(const NAM_MODEL& model, int bank, int slot, int modelByte
     });
 }
 
-bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uint8& bank, juce::uint16& slot)
+bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uint8& bank, juce::uint16& slot,
+                      juce::uint32* code)
 {
     ResetNamModel(model);
+    if (code != nullptr)
+        *code = NAM_READ_UNUSABLE;
     if (data.isEmpty())
         return false;
     const auto* bytes = static_cast<const juce::uint8*>(data.getData());
@@ -216,12 +236,57 @@ bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uin
             return false;
     if (!state.headerSeen || !state.endSeen)
         return false;
-    UnpackImage(state.image, model);
+    const bool usable = UnpackImage(state.image, model);
+    // An empty slot's words hold nothing to use.
     if ((state.image[kTextWords - 1] >> 24) == kNamPresenceMark)
+    {
+        if (!usable)
+        {
+            ResetNamModel(model);
+            if (code != nullptr)
+                *code = NAM_READ_LEVELS;
+            return false;
+        }
         model.valid = 1;
+    }
     else
         SetNamText(model.metadata.name, "<EMPTY>");
+    if (code != nullptr)
+        *code = NAM_READ_OK;
     return true;
+}
+
+bool NamSyxLevelsUsable(const juce::uint8* data, size_t size)
+{
+    if (data == nullptr)
+        return true;
+    // Each model's messages run from its header to the next one's.
+    std::vector<size_t> headers;
+    comm::SysExScanner scanner;
+    scanner.Init(data, size, size >= 6 ? data[4] : 0);
+    size_t offset = 0;
+    size_t length = 0;
+    while (scanner.NextRange(offset, length))
+        if (length > 5 && scanner.Data()[offset + 5] == comm::FN_NAM_HEADER)
+            headers.push_back(offset);
+    for (size_t i = 0; i < headers.size(); ++i)
+    {
+        const size_t end = i + 1 < headers.size() ? headers[i + 1] : scanner.Size();
+        auto model = std::make_unique<NAM_MODEL>();
+        juce::uint8 bank = 0;
+        juce::uint16 slot = 0;
+        juce::uint32 code = NAM_READ_OK;
+        ParseNamModelSyx(juce::MemoryBlock(scanner.Data() + headers[i], end - headers[i]), *model, bank, slot, &code);
+        if (code == NAM_READ_LEVELS)
+            return false;
+    }
+    return true;
+}
+
+juce::String ReportNamSyxLevelsOutOfRange(const juce::String& fileName)
+{
+    return "\"" + fileName + "\" cannot be sent: " + NamRefusalReason(NAM_READ_LEVELS)
+           + " in a model it holds.\nNothing was sent. Send that model from its .nam file instead.";
 }
 
 bool GetNamModelNameFromSyx(const juce::MemoryBlock& data, juce::String& name)
@@ -239,7 +304,7 @@ bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slo
                          juce::MemoryBlock& out)
 {
     out.reset();
-    if (data == nullptr || size == 0)
+    if (data == nullptr || size == 0 || !NamSyxLevelsUsable(data, size))
         return false;
     bool headerMet = false;
     size_t start = 0;

@@ -32,13 +32,25 @@ void PackNamModelSysEx(const NAM_MODEL& model, int bank, int slot, int modelByte
 // The same messages joined in order and appended to out.
 void PackNamModelBlock(const NAM_MODEL& model, int bank, int slot, int modelByte, juce::MemoryBlock& out);
 
-// Parses one model's message sequence; bank and slot get the header's target.
-bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uint8& bank, juce::uint16& slot);
+// Parses one model's message sequence; bank and slot get the header's target. A slot holding a model whose level
+// or amp value is an infinity is refused as a .nam file with such a value is (NaN, the device's mark of a value
+// not set, is kept as it is): code,
+// when given, gets NAM_READ_LEVELS for it, NAM_READ_UNUSABLE for any other refusal and NAM_READ_OK otherwise.
+bool ParseNamModelSyx(const juce::MemoryBlock& data, NAM_MODEL& model, juce::uint8& bank, juce::uint16& slot,
+                      juce::uint32* code = nullptr);
+
+// False when a model among the messages (one model's, or a bank's one after another) parses whole and holds a
+// level or amp value that ParseNamModelSyx refuses: such a file is not to be sent.
+bool NamSyxLevelsUsable(const juce::uint8* data, size_t size);
+
+// What the player reads when a .syx or backup file is refused for NamSyxLevelsUsable.
+juce::String ReportNamSyxLevelsOutOfRange(const juce::String& fileName);
 
 // The model's name from a parsed sequence; name untouched on failure.
 bool GetNamModelNameFromSyx(const juce::MemoryBlock& data, juce::String& name);
 
-// Copies a model's message sequence into out addressed to a new target and model byte; out empty on failure.
+// Copies a model's message sequence into out addressed to a new target and model byte; out empty on failure,
+// which a model refused for NamSyxLevelsUsable also is.
 bool RetargetNamModelSyx(const juce::uint8* data, size_t size, int bank, int slot, int modelByte,
                          juce::MemoryBlock& out);
 

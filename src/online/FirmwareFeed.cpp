@@ -7,7 +7,7 @@ namespace
 {
 void ReadZipAssets(const juce::XmlElement& firmware, FirmwareUpdateInfo& offer)
 {
-    for (const auto* asset : firmware.getChildWithTagNameIterator("zipAsset"))
+    for (const auto* asset : app::ChildrenByTag(firmware, "zipAsset"))
         offer.files.add({ asset->getStringAttribute("filename"), asset->getStringAttribute("name"),
                           asset->getStringAttribute("description"), asset->getStringAttribute("releaseNotes") });
 }
@@ -21,17 +21,17 @@ void ReadProductVersion(const juce::XmlElement& version, FirmwareUpdateInfo& off
     const auto encrypted = version.getStringAttribute("encrypted");
     if (encrypted.isNotEmpty())
         offer.encrypted = ReadFlag(encrypted);
-    if (const auto* firmware = version.getChildByName("FIRMWARE"))
+    if (const auto* firmware = app::ChildByTag(version, "FIRMWARE"))
     {
         offer.firmwareUrl = firmware->getStringAttribute("url");
         offer.isZip = ReadFlag(firmware->getStringAttribute("isZip"));
         ReadZipAssets(*firmware, offer);
     }
-    if (const auto* notes = version.getChildByName("RELEASENOTES"))
+    if (const auto* notes = app::ChildByTag(version, "RELEASENOTES"))
         links.releaseNotes = { true, notes->getStringAttribute("url") };
-    if (const auto* notes = version.getChildByName("EOLNOTES"); notes != nullptr && offer.eol)
+    if (const auto* notes = app::ChildByTag(version, "EOLNOTES"); notes != nullptr && offer.eol)
         links.eolNotes = { true, notes->getStringAttribute("url") };
-    if (const auto* presets = version.getChildByName("FACTORYPRESETS"))
+    if (const auto* presets = app::ChildByTag(version, "FACTORYPRESETS"))
     {
         // The presets go with the offered firmware: their own version attributes are not read.
         offer.factoryPresetsUrl = presets->getStringAttribute("url");
@@ -50,10 +50,10 @@ FirmwareFeedParse ParseFirmwareFeed(const juce::MemoryBlock& text, juce::uint32 
     if (root == nullptr)
         return FirmwareFeedParse::kNotXml;
     bool matched = false;
-    for (const auto* product : root->getChildWithTagNameIterator("PRODUCT"))
+    for (const auto* product : app::ChildrenByTag(*root, "PRODUCT"))
     {
         const auto productModel = (juce::uint32) product->getStringAttribute("modelID").getLargeIntValue();
-        const auto* version = product->getChildByName("VERSION");
+        const auto* version = app::ChildByTag(*product, "VERSION");
         if ((productModel & 0xFFFFu) != (modelId & 0xFFFFu) || version == nullptr)
             continue;
         matched = true;

@@ -25,7 +25,7 @@ bool ParseUpdateFeed(const juce::MemoryBlock& text, const juce::String& urlKey, 
     const auto root = app::ParseXml(text);
     if (root == nullptr)
         return false;
-    if (const auto* version = root->getChildByName("VERSION"))
+    if (const auto* version = app::ChildByTag(*root, "VERSION"))
     {
         offer.major = ReadDecimal(version->getStringAttribute("major"));
         offer.minor = ReadDecimal(version->getStringAttribute("minor"));
@@ -35,15 +35,15 @@ bool ParseUpdateFeed(const juce::MemoryBlock& text, const juce::String& urlKey, 
         const auto encrypted = version->getStringAttribute("encrypted");
         if (encrypted.isNotEmpty())
             offer.encrypted = ReadFlag(encrypted);
-        if (const auto* url = version->getChildByName("URL"))
+        if (const auto* url = app::ChildByTag(*version, "URL"))
         {
             offer.url = url->getStringAttribute(urlKey.isNotEmpty() ? urlKey : juce::String(kDefaultUrlAttribute));
             offer.extension = url->getStringAttribute(kExtensionAttribute);
         }
     }
-    links.releaseNotes = ReadLink(root->getChildByName("RELEASENOTES"));
-    links.eolNotes = ReadLink(root->getChildByName("EOLNOTES"));
-    if (const auto* firmware = root->getChildByName("FIRMWARE"))
+    links.releaseNotes = ReadLink(app::ChildByTag(*root, "RELEASENOTES"));
+    links.eolNotes = ReadLink(app::ChildByTag(*root, "EOLNOTES"));
+    if (const auto* firmware = app::ChildByTag(*root, "FIRMWARE"))
     {
         offer.fwMajor = ReadDecimal(firmware->getStringAttribute("major"));
         offer.fwMinor = ReadDecimal(firmware->getStringAttribute("minor"));

@@ -1,4 +1,5 @@
 #include "onlineui/LUMAutoUpdate.h"
+#include "app/GuardedXml.h"
 #include "controls/LabelBuilder.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/ImageButtonBuilder.h"
@@ -82,14 +83,14 @@ void LUMAutoUpdate::InitializeSkinComponents(const skin::SkinManager* skin)
 {
     if (skin == nullptr || !skin->IsLoaded() || skin->GetRoot() == nullptr)
         return;
-    const auto* section = skin->GetRoot()->getChildByName("AutoUpdateSkin");
+    const auto* section = app::ChildByTag(*skin->GetRoot(), "AutoUpdateSkin", app::TagCase::ignored);
     if (section == nullptr)
         return;
     m_infoView = std::make_unique<juce::Component>("Update Info");
     setSize(section->getIntAttribute("progressWidth"), section->getIntAttribute("progressHeight"));
     m_infoView->setSize(section->getIntAttribute("infoWidth"), section->getIntAttribute("infoHeight"));
 
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         const controls::WidgetSkinReader in(skin, widget);

@@ -1,4 +1,5 @@
 #include "onlineui/LUMFirmwareUpdate.h"
+#include "app/GuardedXml.h"
 #include "controls/LabelBuilder.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/ImageButtonBuilder.h"
@@ -111,20 +112,20 @@ void LUMFirmwareUpdate::InitializeSkinComponents(const skin::SkinManager* skin)
 {
     if (skin == nullptr || !skin->IsLoaded() || skin->GetRoot() == nullptr)
         return;
-    const auto* section = skin->GetRoot()->getChildByName("FirmwareUpdateSkin");
+    const auto* section = app::ChildByTag(*skin->GetRoot(), "FirmwareUpdateSkin", app::TagCase::ignored);
     if (section == nullptr)
         return;
-    if (const auto* info = section->getChildByName("InfoDlg"))
+    if (const auto* info = app::ChildByTag(*section, "InfoDlg", app::TagCase::ignored))
     {
         m_infoView = std::make_unique<juce::Component>("Update Info");
         m_infoView->setSize(info->getIntAttribute("width"), info->getIntAttribute("height"));
-        for (const auto* widget : info->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*info, "Widget", app::TagCase::ignored))
             AddInfoWidget(skin, *widget);
     }
-    if (const auto* progress = section->getChildByName("DownloadProgressDlg"))
+    if (const auto* progress = app::ChildByTag(*section, "DownloadProgressDlg", app::TagCase::ignored))
     {
         setSize(progress->getIntAttribute("width"), progress->getIntAttribute("height"));
-        for (const auto* widget : progress->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*progress, "Widget", app::TagCase::ignored))
             AddProgressWidget(skin, *widget);
     }
 }

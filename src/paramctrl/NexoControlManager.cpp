@@ -1,4 +1,5 @@
 #include "paramctrl/NexoControlManager.h"
+#include "app/GuardedXml.h"
 #include "paramctrl/nam/NamMetadataText.h"
 #include "paramctrl/widgets/AttributedLabel.h"
 #include "paramctrl/widgets/KvGraphCtrl.h"
@@ -115,7 +116,7 @@ void NexoControlManager::LoadGenericControls(const skin::SkinManager* skin)
     if (section == nullptr)
         return;
     for (auto* widget : section->getChildIterator())
-        if (widget->hasTagName("Widget"))
+        if (app::HasTag(*widget, "Widget", app::TagCase::ignored))
             ReadWidget(skin, *widget);
 }
 

@@ -1,4 +1,5 @@
 #include "picker/ColoredMenuItem.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 
@@ -40,7 +41,7 @@ void ReadColoredMenu(const skin::SkinManager* skin, ColoredMenu& menu)
         return;
     menu.width = skin::ReadSkinInt(section->getStringAttribute("width"));
     menu.height = skin::ReadSkinInt(section->getStringAttribute("height"));
-    for (auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         ColoredMenuEntry entry;
         if (auto typeface = skin->GetTypeface(widget->getStringAttribute("font")))

@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/LabelProps.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "controls/buttons/RectTextButtonBuilder.h"
@@ -27,7 +28,7 @@ void PickerControls::Build(const skin::SkinManager* skin, const juce::String& se
         return;
     m_skinValues = ReadPickerSkinValues(skin, *section);
     BuildList(skin, host);
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         BuildWidget(skin, *widget, host);
 }
 

@@ -1,4 +1,5 @@
 #include "skin/ImageDepot.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinValues.h"
 
 namespace skin
@@ -15,16 +16,16 @@ void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElemen
 {
     for (auto* group : gridSection.getChildIterator())
     {
-        if (group->hasTagName("MouseCursors"))
+        if (app::HasTag(*group, "MouseCursors", app::TagCase::ignored))
         {
             for (auto* cursor : group->getChildIterator())
-                if (cursor->hasTagName("Cursor"))
+                if (app::HasTag(*cursor, "Cursor", app::TagCase::ignored))
                     LoadCursor(skin, *cursor);
         }
-        else if (group->hasTagName("BlockIcons"))
+        else if (app::HasTag(*group, "BlockIcons", app::TagCase::ignored))
         {
             for (auto* icon : group->getChildIterator())
-                if (icon->hasTagName("BlockIcon"))
+                if (app::HasTag(*icon, "BlockIcon", app::TagCase::ignored))
                     LoadBlockIcon(skin, *icon);
         }
     }
@@ -33,7 +34,7 @@ void ImageDepot::LoadFromGridSkin(const SkinManager* skin, const juce::XmlElemen
 
 void ImageDepot::LoadLibraryMenuDrawables(const SkinManager& skin, const juce::XmlElement& section)
 {
-    for (const auto* widget : section.getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         auto* slot = name == "menuBlock" ? &m_menuBlock : name == "menuChannel" ? &m_menuChannel : nullptr;

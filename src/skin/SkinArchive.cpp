@@ -1,4 +1,5 @@
 #include "skin/SkinArchive.h"
+#include "app/GuardedZip.h"
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
 #include "EditorSkinData.h"
@@ -13,8 +14,9 @@ juce::Result LoadArchive(SkinManager& manager, const void* archiveData, size_t a
     if (archiveData == nullptr || archiveSize == 0)
         return juce::Result::fail("Not a valid Skin file");
 
-    auto zip = std::make_unique<juce::ZipFile>(
-        new juce::MemoryInputStream(archiveData, archiveSize, !bytesOutliveManager), true);
+    auto zip = app::OpenZip(std::make_unique<juce::MemoryInputStream>(archiveData, archiveSize, !bytesOutliveManager));
+    if (zip == nullptr)
+        return juce::Result::fail("Not a valid Skin file");
     const int index = zip->getIndexOfFileName("__components.xml");
     juce::MemoryBlock description;
     if (index < 0 || !ReadArchiveMember(*zip, index, description))
@@ -40,10 +42,10 @@ SkinArchiveBytes GetEditorSkinArchive()
 juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName)
 {
     const auto archive = GetEditorSkinArchive();
-    juce::ZipFile zip(new juce::MemoryInputStream(archive.data, archive.size, false), true);
-    const int index = zip.getIndexOfFileName(entryName);
+    const auto zip = app::OpenZip(std::make_unique<juce::MemoryInputStream>(archive.data, archive.size, false));
+    const int index = zip != nullptr ? zip->getIndexOfFileName(entryName) : -1;
     juce::MemoryBlock bytes;
-    if (index < 0 || !ReadArchiveMember(zip, index, bytes) || !IsUsableFontData(bytes.getData(), bytes.getSize()))
+    if (index < 0 || !ReadArchiveMember(*zip, index, bytes) || !IsUsableFontData(bytes.getData(), bytes.getSize()))
         return nullptr;
     return juce::Typeface::createSystemTypefaceFor(bytes.getData(), bytes.getSize());
 }

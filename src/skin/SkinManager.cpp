@@ -36,7 +36,7 @@ void RemoveEmbeddedImages(juce::XmlElement& element)
 std::unique_ptr<juce::Drawable> SvgDrawableFrom(const juce::MemoryBlock& bytes)
 {
     auto svg = app::ParseXml(bytes);
-    if (svg == nullptr || !svg->hasTagNameIgnoringNamespace("svg"))
+    if (svg == nullptr || !svg->getTagNameWithoutNamespace().equalsIgnoreCase("svg"))
         return nullptr;
     RemoveEmbeddedImages(*svg);
     return DrawableFromSvg(*svg);
@@ -59,7 +59,7 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
     m_skinXml = app::ParseXml(*data);
 
     auto result = juce::Result::ok();
-    if (m_skinXml == nullptr || !m_skinXml->hasTagName("SKIN"))
+    if (m_skinXml == nullptr || !app::HasTag(*m_skinXml, "SKIN", app::TagCase::ignored))
     {
         result = juce::Result::fail(kNotValid);
     }
@@ -215,9 +215,6 @@ const juce::XmlElement* SkinManager::FindSection(const juce::String& sectionName
 {
     if (m_skinXml == nullptr)
         return nullptr;
-    for (auto* child : m_skinXml->getChildIterator())
-        if (child->hasTagName(sectionName))
-            return child;
-    return nullptr;
+    return app::ChildByTag(*m_skinXml, sectionName, app::TagCase::ignored);
 }
 }

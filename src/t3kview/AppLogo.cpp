@@ -1,4 +1,5 @@
 #include "t3kview/AppLogo.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinManager.h"
 #include "skin/lookandfeel/LookValueReaders.h"
 
@@ -10,7 +11,7 @@ const juce::XmlElement* FindLogoWidget(const juce::XmlElement& parent)
 {
     for (const auto* child : parent.getChildIterator())
     {
-        if (child->hasTagName("Widget") && child->getStringAttribute("name") == "labelLogo"
+        if (app::HasTag(*child, "Widget", app::TagCase::ignored) && child->getStringAttribute("name") == "labelLogo"
             && child->hasAttribute("backgroundSvg"))
             return child;
         if (const auto* found = FindLogoWidget(*child))

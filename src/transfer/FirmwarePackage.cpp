@@ -1,4 +1,5 @@
 #include "transfer/FirmwarePackage.h"
+#include "app/GuardedZip.h"
 
 namespace transfer
 {
@@ -57,20 +58,25 @@ bool ReadPackageMember(const juce::MemoryBlock& zip, const juce::String& name, j
                        juce::MemoryBlock& out, juce::String& error)
 {
     out.reset();
-    juce::ZipFile archive(new juce::MemoryInputStream(zip, false), true);
-    const int index = name.isEmpty() ? -1 : archive.getIndexOfFileName(name);
+    const auto archive = app::OpenZip(std::make_unique<juce::MemoryInputStream>(zip, false));
+    if (archive == nullptr)
+    {
+        error = "The firmware package is damaged: a file name inside it is not readable text.";
+        return false;
+    }
+    const int index = name.isEmpty() ? -1 : archive->getIndexOfFileName(name);
     if (index < 0)
     {
         error = "The firmware package has no file " + name.quoted() + ".";
         return false;
     }
     const auto tooLarge = "The file " + name.quoted() + " of the firmware package is too large.";
-    if (archive.getEntry(index)->uncompressedSize > maxBytes)
+    if (archive->getEntry(index)->uncompressedSize > maxBytes)
     {
         error = tooLarge;
         return false;
     }
-    std::unique_ptr<juce::InputStream> stream(archive.createStreamForEntry(index));
+    std::unique_ptr<juce::InputStream> stream(archive->createStreamForEntry(index));
     if (stream == nullptr)
     {
         error = "The file " + name.quoted() + " of the firmware package cannot be read.";

@@ -1,4 +1,5 @@
 #include "transfer/PakrunLookAndFeel.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 #include "transfer/pkTitleBarButton.h"
@@ -120,7 +121,7 @@ void PakrunLookAndFeel::ReadTitlebarSkin(const juce::XmlElement& section)
     if (section.getStringAttribute("color").isNotEmpty())
         m_titleBarColour = skin::GetSkinColour(section.getStringAttribute("color"));
     m_titleBarHeight = section.getIntAttribute("height");
-    for (const auto* widget : section.getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "titleText")

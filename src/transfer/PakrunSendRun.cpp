@@ -3,6 +3,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/engine/SysExMultiMsgTimer.h"
 #include "comm/wire/SysExFileCheck.h"
+#include "nam/NamFileReader.h"
 #include "nam/NamSysEx.h"
 #include "transfer/PakrunDialog.h"
 #include "transfer/PakrunSendRun.h"
@@ -81,7 +82,9 @@ void PakrunSendRun::OpenSendFile(const juce::File& file)
         if (!LUM_NAM::LoadNamModelForSlot(file, LUM_NAM::kNamSlotBank, m_state.versionModel, data, &code))
         {
             ClearSendData();
-            ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle, kNotNamText,
+            ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::InfoIcon, kTransferNoticeTitle,
+                             code == LUM_NAM::NAM_READ_LEVELS ? LUM_NAM::ReportNamLevelsOutOfRange(file)
+                                                              : juce::String(kNotNamText),
                              "OK", &m_window);
             return;
         }
@@ -122,6 +125,15 @@ void PakrunSendRun::SetSendData(const juce::MemoryBlock& block, const juce::Stri
         m_state.sendKind = pkDevice::FT_REFUSED;
         ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
                          comm::DamagedFileText(damaged), "OK", &m_window);
+        return;
+    }
+    if ((kind == pkDevice::FT_NAM_MODEL || kind == pkDevice::FT_NAM_BANK)
+        && !LUM_NAM::NamSyxLevelsUsable(static_cast<const juce::uint8*>(block.getData()), block.getSize()))
+    {
+        ClearSendData();
+        m_state.sendKind = pkDevice::FT_REFUSED;
+        ShowSheetMessage(*m_links.sheets, juce::MessageBoxIconType::WarningIcon, kTransferNoticeTitle,
+                         LUM_NAM::ReportNamSyxLevelsOutOfRange(juce::File(path).getFileName()), "OK", &m_window);
         return;
     }
     m_state.sendData = block;

@@ -1,4 +1,5 @@
 #include "transfer/pkBackupPanel.h"
+#include "app/GuardedXml.h"
 #include "controls/LabelBuilder.h"
 #include "controls/LabelProps.h"
 #include "skin/SkinManager.h"
@@ -45,7 +46,7 @@ void pkBackupPanel::InitializeSkinComponents(const skin::SkinManager* skin)
         { "btnSelectAll", &m_selectAll }, { "btnDeselectAll", &m_deselectAll },
         { "btnInvert", &m_invert },
     };
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         for (const auto& [buttonName, slot] : buttons)

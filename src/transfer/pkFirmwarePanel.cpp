@@ -1,4 +1,5 @@
 #include "transfer/pkFirmwarePanel.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinManager.h"
 #include "transfer/PakrunButtonBuilder.h"
 
@@ -30,7 +31,7 @@ pkFirmwarePanel::pkFirmwarePanel(const skin::SkinManager* skin, const juce::Stri
             m_bold = juce::Font(bold).withHeight(21.1f);
     }
     if (const auto* section = skin->FindSection("pkFirmwarePanel"))
-        for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
             BuildWidget(*skin, *widget);
     if (m_notes != nullptr)
         m_notes->setText(releaseNotes, false);

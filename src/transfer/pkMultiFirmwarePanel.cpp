@@ -1,4 +1,5 @@
 #include "transfer/pkMultiFirmwarePanel.h"
+#include "app/GuardedXml.h"
 #include "app/Launcher.h"
 #include "comm/wire/DeviceNaming.h"
 #include "skin/SkinManager.h"
@@ -82,7 +83,7 @@ void pkMultiFirmwarePanel::InitializeSkinComponents(const skin::SkinManager* ski
     m_beginTemplate.reset();
     m_cancelTemplate.reset();
     if (section != nullptr)
-        for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         {
             const auto name = widget->getStringAttribute("name");
             if (name == "btnClose")

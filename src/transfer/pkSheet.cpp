@@ -1,4 +1,5 @@
 #include "transfer/pkSheet.h"
+#include "app/GuardedXml.h"
 #include "app/UiPrompts.h"
 #include "skin/SkinManager.h"
 #include "transfer/PakrunButtonBuilder.h"
@@ -64,7 +65,7 @@ std::unique_ptr<RectTextButton> CreateSheetButton(const skin::SkinManager* skin,
     if (section == nullptr)
         return nullptr;
     const juce::XmlElement* widget = nullptr;
-    for (const auto* child : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* child : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         if (child->getStringAttribute("name") == widgetName)
         {
             widget = child;

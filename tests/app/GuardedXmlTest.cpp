@@ -68,6 +68,9 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "inner element name starting with a hyphen", "<a><-b/></a>", false },
         { "attribute name starting with a dot", "<a .b=\"1\"/>", false },
         { "attribute name holding a character no name may hold", "<a b\xC3\x97=\"1\"/>", false },
+        { "unfinished CDATA opened inside a start tag, then a name starting with a digit",
+          "<a><b c<![CDATA[d><e><1f/></e></a>", false },
+        { "unfinished comment, then a name starting with a digit", "<a><!-- <2b/></a>", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
@@ -101,4 +104,34 @@ TEST(GuardedXml, StringsAndFilesTakeTheSameDoor)
     const auto document = app::ParseXmlFile(file);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->getStringAttribute("b"), "c");
+}
+
+// Children are found by their exact tag, letter case included, so an outside file whose tags differ only in case
+// is read as holding other elements (JUCE's own lookups match such a tag and assert).
+TEST(GuardedXml, ChildrenAreFoundByTheirExactTag)
+{
+    const auto root = app::ParseXml(juce::String("<FEED><version n=\"1\"/><VERSION n=\"2\"/><Version n=\"3\"/>"
+                                                 "<VERSION n=\"4\"/>text</FEED>"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(app::HasTag(*root, "FEED"));
+    EXPECT_FALSE(app::HasTag(*root, "feed"));
+
+    const auto* first = app::ChildByTag(*root, "VERSION");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getStringAttribute("n"), "2");
+    EXPECT_EQ(app::ChildByTag(*root, "VERSIONS"), nullptr);
+    EXPECT_EQ(app::ChildByTag(*root, ""), nullptr);
+
+    juce::StringArray found;
+    for (const auto* child : app::ChildrenByTag(*root, "VERSION"))
+        found.add(child->getStringAttribute("n"));
+    EXPECT_EQ(found.joinIntoString(","), "2,4");
+    EXPECT_TRUE(app::ChildrenByTag(*root, "Feed").empty());
+
+    // Where a format asks for it, case is ignored; the first match is taken and text is never a match.
+    EXPECT_TRUE(app::HasTag(*root, "feed", app::TagCase::ignored));
+    const auto* anyCase = app::ChildByTag(*root, "Version", app::TagCase::ignored);
+    ASSERT_NE(anyCase, nullptr);
+    EXPECT_EQ(anyCase->getStringAttribute("n"), "1");
+    EXPECT_EQ(app::ChildByTag(*root, "", app::TagCase::ignored), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "BundleTestSupport.h"
 #include "bundle/BundleReader.h"
 #include "support/TempFolder.h"
+#include "support/ZipNameBytes.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -125,6 +126,21 @@ TEST(BundleReader, CraftedArchives)
         else
             EXPECT_EQ(bundle.file, "P.syx") << c.label;
     }
+}
+
+// A member name that is not text (a Latin-1 byte written by another program) refuses the whole bundle with a
+// reason, before the zip reader copies the name; the bundle read into is left as it was.
+TEST(BundleReader, AMemberNameThatIsNotTextRefusesTheBundle)
+{
+    const auto written = bundletest::Zip({ { ".bundle", Bytes(Map(kPreset + juce::String(kCab))) },
+                                           { "P.syx", Filled(40, 0xF0) },
+                                           { "cabs/Brit.syx", Filled(100, 0x01) },
+                                           { "cabs/Bxit.syx", Filled(100, 0x01) } });
+    const auto archive = testsupport::WithRawMemberName(written, "cabs/Bxit", "cabs/B\xEEit");
+    auto bundle = bundletest::SampleBundle();
+    EXPECT_EQ(bundle::ReadBundleArchive(archive.getData(), archive.getSize(), bundle),
+              "The bundle file is damaged: a file name inside it is not readable text");
+    EXPECT_EQ(bundle.name, bundletest::SampleBundle().name);
 }
 
 TEST(BundleReader, EmptySlotReadsAsBlankImage)

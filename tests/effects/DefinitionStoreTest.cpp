@@ -4,6 +4,7 @@
 #include "effects/KvEffectManager.h"
 
 #include <cstring>
+#include <limits>
 
 using namespace effects;
 
@@ -111,6 +112,41 @@ TEST(DefinitionReply, VersionAndSignFlagCases)
         EXPECT_FLOAT_EQ(info->maximum, 3.0f);
         EXPECT_FLOAT_EQ(info->third, 0.5f) << c.size;
         EXPECT_FLOAT_EQ(info->fourth, 1.5f) << c.size;
+    }
+}
+
+// A reply whose numbers could not be the device's (not finite, or a minimum or maximum beyond its 16-bit values)
+// is not taken, so no control or value list is built from it; the device's own extremes are.
+TEST(DefinitionReply, NumbersOutsideTheDevicesValuesAreRefused)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* label;
+        float ReplyFields::*field;
+        float value;
+        bool ok;
+    } cases[] = {
+        { "lowest minimum", &ReplyFields::minimum, -65535.0f, true },
+        { "highest maximum", &ReplyFields::maximum, 65535.0f, true },
+        { "minimum below", &ReplyFields::minimum, -65536.0f, false },
+        { "maximum above", &ReplyFields::maximum, 1.0e30f, false },
+        { "infinite maximum", &ReplyFields::maximum, infinity, false },
+        { "NaN minimum", &ReplyFields::minimum, nan, false },
+        { "large third", &ReplyFields::third, 1.0e30f, true },
+        { "infinite third", &ReplyFields::third, -infinity, false },
+        { "NaN fourth", &ReplyFields::fourth, nan, false },
+    };
+    for (const auto& c : cases)
+    {
+        ReplyFields fields;
+        fields.*(c.field) = c.value;
+        for (const std::size_t size : { 32u, 36u })
+        {
+            const auto bytes = Payload(size, fields);
+            EXPECT_EQ(ParseDefinitionPayload(bytes.data(), bytes.size()).has_value(), c.ok) << c.label << " " << size;
+        }
     }
 }
 

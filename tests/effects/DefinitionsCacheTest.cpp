@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "effects/DefinitionsCacheFile.h"
 #include "effects/DefinitionsCacheFormat.h"
@@ -285,6 +286,42 @@ TEST(DefinitionsCacheFile, CountsBeyondTheBytesPresentAreAbsent)
     };
     for (const auto& c : cases)
         EXPECT_FALSE(ParseDefinitionsCache(c.file.getData(), c.file.getSize()).has_value()) << c.count;
+}
+
+// A cache file is outside the program as the device is: a parameter whose numbers the device could not have sent
+// makes the file absent, and a stored definition is read again from the device.
+TEST(DefinitionsCacheFile, NumbersTheDeviceCouldNotSendAreAbsent)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* label;
+        float minimum, maximum, third;
+        bool present;
+    } cases[] = {
+        { "device extremes", -65535.0f, 65535.0f, 1.0f, true },
+        { "infinite maximum", 0.0f, infinity, 1.0f, false },
+        { "minimum beyond", -1.0e9f, 1.0f, 1.0f, false },
+        { "NaN third", 0.0f, 1.0f, std::numeric_limits<float>::quiet_NaN(), false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = CacheBytes()
+                              .Header(4, 20, 1, 1)
+                              .U32(10)
+                              .U32(1)
+                              .U16(1)
+                              .U32(0)
+                              .F32(c.minimum)
+                              .F32(c.maximum)
+                              .F32(c.third)
+                              .F32(0.0f)
+                              .U32(0)
+                              .U16(0)
+                              .U32(0)
+                              .Block();
+        EXPECT_EQ(ParseDefinitionsCache(file.getData(), file.getSize()).has_value(), c.present) << c.label;
+    }
 }
 
 TEST(DefinitionsCacheFile, AbsentFileLeavesTheStoreAlone)

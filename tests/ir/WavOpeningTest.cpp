@@ -33,6 +33,14 @@ juce::MemoryBlock Format(juce::uint16 tag, juce::uint16 channels, juce::uint32 m
     return out.getMemoryBlock();
 }
 
+// The format chunk's body with another sample size.
+juce::MemoryBlock WithBits(juce::MemoryBlock format, juce::uint16 bits)
+{
+    static_cast<juce::uint8*>(format.getData())[14] = static_cast<juce::uint8>(bits & 0xFF);
+    static_cast<juce::uint8*>(format.getData())[15] = static_cast<juce::uint8>(bits >> 8);
+    return format;
+}
+
 juce::MemoryBlock Samples(size_t bytes)
 {
     juce::MemoryBlock block(bytes, true);
@@ -98,6 +106,8 @@ TEST(WavOpening, FormatChunksAreCheckedBeforeJuceReadsThem)
         { "extensible claiming 200", Wave("RIFF", { { "fmt ", Format(0xfffe, 200, 1) }, { "data", Samples(8) } }), 200,
           false },
         { "six channels", Wave("RIFF", { { "fmt ", Format(1, 6) }, { "data", Samples(48) } }), 6, false },
+        { "nine-bit samples, which JUCE's reader opens but cannot convert",
+          Wave("RIFF", { { "fmt ", WithBits(Format(1, 1), 9) }, { "data", Samples(64) } }), 1, false },
         { "a second format chunk after the data",
           Wave("RIFF", { { "fmt ", Format(1, 2) }, { "data", Samples(8) }, { "fmt ", Format(0xfffe, 3000) } }), 3000,
           false },

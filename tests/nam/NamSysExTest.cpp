@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace LUM_NAM;
@@ -207,6 +208,58 @@ TEST(NamSysEx, DumpWithoutMarkIsAnEmptySlot)
     ASSERT_TRUE(ParseNamModelSyx(rebuilt, *parsed, bank, slot));
     EXPECT_EQ(parsed->valid, 0u);
     EXPECT_STREQ(parsed->metadata.name, "<EMPTY>");
+}
+
+// A model whose level or amp value is an infinity (a .syx or backup file written by anything) is refused as a
+// .nam file with such a value is: it parses to nothing with the reason, is not re-addressed for sending, and a
+// bank holding it is not to be sent. NaN, which the device's empty slots and reset records hold, is kept.
+TEST(NamSysEx, InfiniteLevelsAreRefusedNaNIsKept)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        const char* label;
+        float* (*field)(NAM_MODEL&);
+        float value;
+        bool parses;
+    } cases[] = {
+        { "gain +inf", [](NAM_MODEL& m) { return &m.metadata.gain; }, infinity, false },
+        { "loudness -inf", [](NAM_MODEL& m) { return &m.metadata.loudness; }, -infinity, false },
+        { "output level +inf", [](NAM_MODEL& m) { return &m.metadata.outputLevelDbu; }, infinity, false },
+        { "master -inf", [](NAM_MODEL& m) { return &m.master; }, -infinity, false },
+        { "sensitivity +inf", [](NAM_MODEL& m) { return &m.sens; }, infinity, false },
+        { "largest gain", [](NAM_MODEL& m) { return &m.metadata.gain; }, std::numeric_limits<float>::max(), true },
+        { "gain NaN", [](NAM_MODEL& m) { return &m.metadata.gain; }, std::numeric_limits<float>::quiet_NaN(), true },
+    };
+    const auto good = Pack(*SampleModel());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto model = SampleModel();
+        *c.field(*model) = c.value;
+        const auto block = Pack(*model);
+        auto parsed = std::make_unique<NAM_MODEL>();
+        juce::uint8 bank = 0;
+        juce::uint16 slot = 0;
+        juce::uint32 code = 99;
+        EXPECT_EQ(ParseNamModelSyx(block, *parsed, bank, slot, &code), c.parses);
+        EXPECT_EQ(code, c.parses ? NAM_READ_OK : NAM_READ_LEVELS);
+
+        const auto* bytes = static_cast<const uint8_t*>(block.getData());
+        EXPECT_EQ(NamSyxLevelsUsable(bytes, block.getSize()), c.parses);
+        juce::MemoryBlock out;
+        EXPECT_EQ(RetargetNamModelSyx(bytes, block.getSize(), 0, 3, 16, out), c.parses);
+        EXPECT_EQ(out.isEmpty(), !c.parses);
+
+        // The model second in a bank of two.
+        auto bank2 = good;
+        bank2.append(block.getData(), block.getSize());
+        EXPECT_EQ(NamSyxLevelsUsable(static_cast<const uint8_t*>(bank2.getData()), bank2.getSize()), c.parses);
+    }
+    // A reset record, as an empty slot of the device comes, parses as before.
+    auto reset = std::make_unique<NAM_MODEL>();
+    ResetNamModel(*reset);
+    EXPECT_TRUE(Parses(Pack(*reset)));
 }
 
 TEST(NamSysEx, RetargetRewritesHeaderAndModelByte)

@@ -6,6 +6,7 @@
 #include "support/QuietXErrors.h"
 #include "transfer/PakrunDialogWindow.h"
 #include "transfer/TransferTexts.h"
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,6 +245,16 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
     }
     const auto damagedText =
         "The file is damaged: its message 4 of " + juce::String(transfer::ItemEnds(bank).back()) + " (in preset ";
+    // A model whose gain is an infinity, alone and as the last of a NAM backup.
+    juce::MemoryBlock infiniteGain;
+    {
+        auto model = std::make_unique<LUM_NAM::NAM_MODEL>();
+        LUM_NAM::ResetNamModel(*model);
+        LUM_NAM::SetNamText(model->metadata.name, "Hot Plexi");
+        model->metadata.gain = std::numeric_limits<float>::infinity();
+        LUM_NAM::PackNamModelBlock(*model, LUM_NAM::kNamSlotBank, 7, 16, infiniteGain);
+    }
+    const auto levelsText = "\"sent.syx\" cannot be sent: a level or amp value in its metadata";
     const Case cases[] = {
         { "not SysEx", juce::MemoryBlock(notSysEx, sizeof(notSysEx)),
           "The selected file is not valid for the connected device." },
@@ -251,6 +262,8 @@ TEST_F(SendRig, RefusedFilesLeaveNothingToSend)
           "The selected file is not supported by Pakrun. Please use Corvane to transfer this file." },
         { "bank cut short", cutBank, "The selected file is incomplete and can not be sent." },
         { "a message damaged", damagedBank, damagedText.toRawUTF8() },
+        { "a NAM model with an infinite gain", infiniteGain, levelsText },
+        { "a NAM backup holding one", sendblocks::Join({ sendblocks::NamModels(3), infiniteGain }), levelsText },
     };
     for (const auto& c : cases)
     {

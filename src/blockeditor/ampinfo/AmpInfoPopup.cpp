@@ -1,4 +1,5 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "app/GuardedXml.h"
 #include "appui/PanelCommContext.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/ampinfo/AmpInfoLines.h"
@@ -52,7 +53,7 @@ AmpInfoPopup::~AmpInfoPopup()
 void AmpInfoPopup::BuildFromSkin(const skin::SkinManager* skin)
 {
     const auto* root = skin != nullptr ? skin->GetRoot() : nullptr;
-    const auto* section = root != nullptr ? root->getChildByName("AmpInfoPopup") : nullptr;
+    const auto* section = root != nullptr ? app::ChildByTag(*root, "AmpInfoPopup", app::TagCase::ignored) : nullptr;
     if (section == nullptr)
         return;
     const auto bounds = section->getStringAttribute("bounds");

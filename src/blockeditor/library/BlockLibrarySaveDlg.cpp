@@ -1,4 +1,5 @@
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "app/GuardedXml.h"
 #include "appui/ClipboardText.h"
 #include "controls/LabelBuilder.h"
 #include "controls/LabelProps.h"
@@ -61,7 +62,7 @@ void BlockLibrarySaveDlg::InitializeSkinComponents()
     const auto* section = m_skin != nullptr ? m_skin->FindSection("BlockLibraryNameDialog") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

@@ -1,4 +1,5 @@
 #include "blockeditor/library/EditorLibrary.h"
+#include "app/GuardedXml.h"
 #include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
 #include "app/OperationStatusCodes.h"
@@ -51,7 +52,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
     const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "labelBlockLibArrow" && controls != nullptr)

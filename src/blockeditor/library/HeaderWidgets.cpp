@@ -1,4 +1,5 @@
 #include "blockeditor/library/HeaderWidgets.h"
+#include "app/GuardedXml.h"
 #include "app/UiPrompts.h"
 #include "appui/ClipboardText.h"
 #include "blockeditor/PresetHeader.h"
@@ -74,7 +75,7 @@ void HeaderWidgets::InitializeSkinComponents(const skin::SkinManager* skin, para
         m_editor.EditorComponent().addChildComponent(*m_blockIcon);
     }
     if (const auto* section = skin != nullptr ? skin->FindSection("EffectEditorSkin") : nullptr)
-        for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+        for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
             ReadWidget(skin, *widget, prompts);
     SetUpNameLabels();
 }

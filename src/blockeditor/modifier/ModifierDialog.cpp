@@ -1,4 +1,5 @@
 #include "blockeditor/modifier/ModifierDialog.h"
+#include "app/GuardedXml.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/ParamSender.h"
@@ -95,7 +96,7 @@ void ModifierDialog::ReadSkin()
     m_panelBounds = { modifierdialog::kDialogWidth / 2 - w / 2, modifierdialog::kDialogHeight / 2 - h / 2, w, h };
     m_innerBounds = { m_panelBounds.getX() + 1, m_panelBounds.getY() + 27, w - 2, h - 28 };
 
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

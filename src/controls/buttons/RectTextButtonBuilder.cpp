@@ -1,4 +1,5 @@
 #include "controls/buttons/RectTextButtonBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 #include "skin/SkinValues.h"
 
@@ -49,7 +50,7 @@ static RectButtonLabel ReadLabelText(const WidgetSkinReader& in, const juce::Com
 
 static void ReadShapes(const juce::XmlElement& widget, RectTextButton& button)
 {
-    for (auto* element : widget.getChildWithTagNameIterator("shape"))
+    for (auto* element : app::ChildrenByTag(widget, "shape", app::TagCase::ignored))
     {
         const WidgetSkinReader in(nullptr, element);
         RectButtonShape shape;
@@ -67,7 +68,7 @@ static void ReadShapes(const juce::XmlElement& widget, RectTextButton& button)
 
 static void ReadLabels(const skin::SkinManager& skin, const juce::XmlElement& widget, RectTextButton& button)
 {
-    for (auto* element : widget.getChildWithTagNameIterator("label"))
+    for (auto* element : app::ChildrenByTag(widget, "label", app::TagCase::ignored))
     {
         const WidgetSkinReader in(&skin, element);
         auto label = ReadLabelText(in, button);
@@ -83,7 +84,7 @@ static void ReadLabels(const skin::SkinManager& skin, const juce::XmlElement& wi
         for (int state : StatesOf(in))
             button.SetStateLabel(state, label.mouseOver, label);
     }
-    if (auto* element = widget.getChildByName("master_label"))
+    if (auto* element = app::ChildByTag(widget, "master_label", app::TagCase::ignored))
     {
         const WidgetSkinReader in(&skin, element);
         button.SetMasterLabel(ReadLabelText(in, button));
@@ -93,7 +94,7 @@ static void ReadLabels(const skin::SkinManager& skin, const juce::XmlElement& wi
 static void ReadImages(const skin::SkinManager& skin, const juce::XmlElement& widget, juce::Rectangle<float> area,
                        RectTextButton& button)
 {
-    for (auto* element : widget.getChildWithTagNameIterator("image"))
+    for (auto* element : app::ChildrenByTag(widget, "image", app::TagCase::ignored))
     {
         const WidgetSkinReader in(&skin, element);
         const juce::Drawable* drawable = nullptr;

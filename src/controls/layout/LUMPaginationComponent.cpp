@@ -1,4 +1,5 @@
 #include "controls/layout/LUMPaginationComponent.h"
+#include "app/GuardedXml.h"
 #include "controls/LabelBuilder.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/layout/PageWindow.h"
@@ -129,7 +130,7 @@ static std::unique_ptr<LUMPaintedButton> PageButtonFrom(const skin::SkinManager*
 
 static const juce::XmlElement* ChildWidget(const juce::XmlElement& element, const juce::String& name)
 {
-    for (auto* child : element.getChildWithTagNameIterator("Widget"))
+    for (auto* child : app::ChildrenByTag(element, "Widget", app::TagCase::ignored))
         if (child->getStringAttribute("name") == name)
             return child;
     return nullptr;

@@ -1,4 +1,5 @@
 #include "controls/WidgetSkinReader.h"
+#include "app/GuardedXml.h"
 #include "controls/slider/SliderProps.h"
 
 namespace controls
@@ -49,7 +50,7 @@ void ReadSliderProps(const skin::SkinManager* skin, const juce::XmlElement* widg
     if (widget == nullptr)
         return;
     WidgetSkinReader(skin, widget).Rect("bounds", props.bounds);
-    for (auto* child : widget->getChildWithTagNameIterator("Widget"))
+    for (auto* child : app::ChildrenByTag(*widget, "Widget", app::TagCase::ignored))
     {
         const auto name = child->getStringAttribute("name");
         if (name == "label")

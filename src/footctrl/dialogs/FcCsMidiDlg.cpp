@@ -1,4 +1,5 @@
 #include "footctrl/dialogs/FcCsMidiDlg.h"
+#include "app/GuardedXml.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/LabelBuilder.h"
@@ -67,7 +68,7 @@ void FcCsMidiDlg::ReadSkinWidgets()
     const juce::XmlElement* switchLook = nullptr;
     const juce::XmlElement* cellLook = nullptr;
     controls::LabelProps labelLook;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnReset")
@@ -89,7 +90,7 @@ void FcCsMidiDlg::ReadSkinWidgets()
         else if (name == "label_props_table")
             controls::ReadLabelProps(m_links.skin, widget, labelLook);
     }
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget-dd"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget-dd", app::TagCase::ignored))
     {
         if (switchLook == nullptr)
             break;
@@ -102,7 +103,7 @@ void FcCsMidiDlg::ReadSkinWidgets()
         else
             dropDown->removeChangeListener(this);
     }
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget-label"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget-label", app::TagCase::ignored))
     {
         if (static_cast<int>(m_labels.size()) == kMaxLabels)
             break;
@@ -118,7 +119,7 @@ void FcCsMidiDlg::ReadSkinWidgets()
         m_labels.push_back(std::move(label));
     }
     int cell = 0;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget-dd-table"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget-dd-table", app::TagCase::ignored))
     {
         if (cellLook == nullptr || cell == kCsMidiCommands * kCsMidiFields)
             break;

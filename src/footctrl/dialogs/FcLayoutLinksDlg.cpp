@@ -1,4 +1,5 @@
 #include "footctrl/dialogs/FcLayoutLinksDlg.h"
+#include "app/GuardedXml.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/LabelBuilder.h"
 #include "device/NexoDeviceManager.h"
@@ -88,7 +89,7 @@ void FcLayoutLinksDlg::ReadSkinWidgets()
         return;
     const auto body = m_frame.body.getPosition();
     const juce::XmlElement* looks[2] = { nullptr, nullptr };
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "dd_props_layout")
@@ -108,7 +109,7 @@ void FcLayoutLinksDlg::ReadSkinWidgets()
         }
     }
     for (const auto* tag : { "Widget-layout", "Widget-view" })
-        for (const auto* widget : section->getChildWithTagNameIterator(tag))
+        for (const auto* widget : app::ChildrenByTag(*section, tag, app::TagCase::ignored))
         {
             int kind = 0, controller = 0;
             const auto* look = looks[juce::String(tag) == "Widget-view" ? 1 : 0];

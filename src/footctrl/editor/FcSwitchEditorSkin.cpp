@@ -1,4 +1,5 @@
 #include "controls/buttons/LUMPaintedButton.h"
+#include "app/GuardedXml.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "app/NexoGlobalConfiguration.h"
@@ -36,11 +37,11 @@ void FcSwitchEditor::InitializeSkinComponents()
     const auto* section = skin != nullptr ? skin->FindSection("FcSwitchEditor") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Layout"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Layout", app::TagCase::ignored))
         m_layout.Build(*entry);
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Switches"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Switches", app::TagCase::ignored))
         BuildSwitchesGroup(*entry);
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Functions"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Functions", app::TagCase::ignored))
         BuildFunctionsGroup(*entry);
     if (const auto* footSwitch = skin->FindSection("FcFootSwitch"))
         CreateSwitches(*footSwitch);

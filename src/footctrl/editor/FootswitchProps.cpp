@@ -1,4 +1,5 @@
 #include "footctrl/editor/FootswitchProps.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 
 namespace footctrl
@@ -46,13 +47,15 @@ void ReadFootswitchProps(const skin::SkinManager* skin, const juce::XmlElement* 
     in.Rect("boundsLedRingFunc", props.boundsLedRingFunc);
     for (const auto* entry : section->getChildIterator())
     {
-        if (entry->hasTagName("Widget-LCD"))
+        if (app::HasTag(*entry, "Widget-LCD", app::TagCase::ignored))
             ReadLcdEntry(skin, *entry, props);
-        else if (entry->hasTagName("Widget-Function"))
+        else if (app::HasTag(*entry, "Widget-Function", app::TagCase::ignored))
             ReadFunctionEntry(skin, *entry, props);
-        else if (entry->hasTagName("Widget") && entry->getStringAttribute("name") == "labelOverride")
+        else if (app::HasTag(*entry, "Widget", app::TagCase::ignored)
+                 && entry->getStringAttribute("name") == "labelOverride")
             controls::ReadLabelProps(skin, entry, props.labelOverride);
-        else if (entry->hasTagName("Widget") && entry->getStringAttribute("name") == "labelIndex")
+        else if (app::HasTag(*entry, "Widget", app::TagCase::ignored)
+                 && entry->getStringAttribute("name") == "labelIndex")
             controls::ReadLabelProps(skin, entry, props.labelIndex);
     }
 }

@@ -26,7 +26,7 @@ void ReadFunction(const juce::XmlElement* element, bool tap, bool withLinks, dev
     if (tap)
         function.ringColour = static_cast<juce::uint32>(IntAttribute(*element, "ringColor"));
     size_t k = 0;
-    for (const auto* param : element->getChildWithTagNameIterator("param"))
+    for (const auto* param : app::ChildrenByTag(*element, "param"))
     {
         if (k >= function.parameters.size())
             break;
@@ -34,7 +34,7 @@ void ReadFunction(const juce::XmlElement* element, bool tap, bool withLinks, dev
     }
     if (!withLinks)
         return;
-    if (const auto* links = element->getChildByName("layout-link"))
+    if (const auto* links = app::ChildByTag(*element, "layout-link"))
         for (int j = 0; j < device::kFcLinkCount; ++j)
         {
             const auto index = static_cast<size_t>(j);
@@ -50,14 +50,14 @@ device::FcLayoutRecord ReadLayout(const juce::XmlElement& element, bool version2
     record.valid = ReadLayoutFlag(element.getStringAttribute("valid"));
     record.name = element.getStringAttribute("name");
     size_t sw = 0;
-    for (const auto* entry : element.getChildWithTagNameIterator("Switch"))
+    for (const auto* entry : app::ChildrenByTag(element, "Switch"))
     {
         if (sw >= record.switches.size())
             break;
         auto& target = record.switches[sw++];
-        ReadFunction(entry->getChildByName("tap"), true, version2, target.tap);
-        ReadFunction(entry->getChildByName("hold"), false, version2, target.hold);
-        const auto* presetOverride = version2 ? entry->getChildByName("per-preset-override") : nullptr;
+        ReadFunction(app::ChildByTag(*entry, "tap"), true, version2, target.tap);
+        ReadFunction(app::ChildByTag(*entry, "hold"), false, version2, target.hold);
+        const auto* presetOverride = version2 ? app::ChildByTag(*entry, "per-preset-override") : nullptr;
         target.presetOverride = presetOverride != nullptr && presetOverride->hasAttribute("value")
                                     ? IntAttribute(*presetOverride, "value")
                                     : kNoOverride;
@@ -112,7 +112,7 @@ juce::Result ReadFcLayouts(const juce::XmlElement* root, device::FcLayoutList& l
 {
     if (root == nullptr)
         return juce::Result::fail("Bad file.");
-    for (const auto* element : root->getChildWithTagNameIterator("FC-Layout"))
+    for (const auto* element : app::ChildrenByTag(*root, "FC-Layout"))
         layouts.add(ReadLayout(*element, true));
     return juce::Result::ok();
 }

@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
@@ -53,9 +54,9 @@ void PPSwitchEditor::InitializeSkinComponents()
         return;
     m_parentOverrides.setBounds(getLocalBounds());
     m_parentDefinitions.setBounds(getLocalBounds());
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Page"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Page", app::TagCase::ignored))
         BuildPageGroup(*entry);
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Overrides"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Overrides", app::TagCase::ignored))
         BuildOverridesGroup(*entry);
     const auto* header = section->getChildByAttribute("name", "labelHeader");
     const auto* number = section->getChildByAttribute("name", "labelNumber");
@@ -64,10 +65,10 @@ void PPSwitchEditor::InitializeSkinComponents()
     const auto* link = section->getChildByAttribute("name", "btnEdit");
     if (header != nullptr && number != nullptr && type != nullptr && chooser != nullptr && link != nullptr)
         CreateOverrideRows(*header, *number, *type, *chooser, *link);
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Switches"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Switches", app::TagCase::ignored))
         BuildSwitchesGroup(*entry);
     CreateSwitches();
-    for (const auto* entry : section->getChildWithTagNameIterator("Widget-Functions"))
+    for (const auto* entry : app::ChildrenByTag(*section, "Widget-Functions", app::TagCase::ignored))
         BuildFunctionsGroup(*entry);
     int order = 1;
     for (auto& button : m_switches)

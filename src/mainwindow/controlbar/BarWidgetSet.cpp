@@ -1,4 +1,5 @@
 #include "mainwindow/controlbar/BarWidgetSet.h"
+#include "app/GuardedXml.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/LUMLedComponent.h"
@@ -57,7 +58,7 @@ void BarWidgetSet::WalkSkinSection(const NameFilter& filter, const juce::String&
         return;
     for (const auto* widget : section->getChildIterator())
     {
-        if (!widget->hasTagName("Widget"))
+        if (!app::HasTag(*widget, "Widget", app::TagCase::ignored))
             continue;
         auto name = widget->getStringAttribute("name");
         if (prefix.isNotEmpty())

@@ -1,4 +1,5 @@
 #include "onlineui/exchange/ExchangeDetails.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
 #include "controls/buttons/RectTextButtonBuilder.h"
@@ -238,7 +239,7 @@ void ExchangeDetails::ApplySkin(const skin::SkinManager* skin)
     const auto* section = skin != nullptr ? skin->FindSection("TulvarChangeDetailsComponent") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const controls::WidgetSkinReader in(skin, widget);
         const auto name = in.Text("name");

@@ -1,4 +1,5 @@
 #include "onlineui/exchange/ExchangeTable.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 #include "online/exchange/Paging.h"
 
@@ -18,7 +19,7 @@ ExchangeTable::ExchangeTable(online::exchange::ItemKind kind)
 
 void ExchangeTable::ApplySkin(const skin::SkinManager* skin, const juce::XmlElement& widget)
 {
-    for (auto* part : widget.getChildWithTagNameIterator("Widget"))
+    for (auto* part : app::ChildrenByTag(widget, "Widget", app::TagCase::ignored))
     {
         const controls::WidgetSkinReader in(skin, part);
         const auto name = in.Text("name");
@@ -26,7 +27,7 @@ void ExchangeTable::ApplySkin(const skin::SkinManager* skin, const juce::XmlElem
         {
             std::vector<Column> columns;
             auto& columnHeader = getHeader();
-            for (auto* column : part->getChildWithTagNameIterator("Column"))
+            for (auto* column : app::ChildrenByTag(*part, "Column", app::TagCase::ignored))
             {
                 if (columns.empty())
                     columnHeader.removeAllColumns();

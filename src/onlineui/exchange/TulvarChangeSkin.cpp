@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/WidgetSkinReader.h"
 #include "onlineui/exchange/TulvarChange.h"
 
@@ -76,10 +77,11 @@ void TulvarChange::ApplySkin()
     in.Drawable("backgroundTulvarChange", m_backgroundArt);
     in.Drawable("logoTulvarChange", m_logo);
     m_logoBounds = { in.Int("logoPositionX"), in.Int("logoPositionY"), in.Int("logoWidth"), in.Int("logoHeight") };
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         PlaceSkinWidget(*widget);
 
-    m_pager = controls::BuildPaginationFromWidget(m_links.skin, section->getChildByName("PaginationWidget"));
+    m_pager = controls::BuildPaginationFromWidget(m_links.skin,
+                                                  app::ChildByTag(*section, "PaginationWidget", app::TagCase::ignored));
     if (m_pager != nullptr)
     {
         m_pager->setName("PaginationWidget");

@@ -1,4 +1,5 @@
 #include "panels/leveling/LevelingLayout.h"
+#include "app/GuardedXml.h"
 
 namespace panels::leveling
 {
@@ -20,7 +21,7 @@ LevelingLayouts ReadLevelingLayouts(const juce::XmlElement* section, juce::Recta
     standard.panel = { 0, 0, section->getIntAttribute("width"), section->getIntAttribute("height") };
     standard.saveButton = saveButton;
     standard.saveSlot = saveSlot;
-    const auto* nam = section->getChildByName("NamPlayer");
+    const auto* nam = app::ChildByTag(*section, "NamPlayer", app::TagCase::ignored);
     if (nam == nullptr)
         return layouts;
     auto& wide = layouts.namPlayer;
@@ -29,7 +30,7 @@ LevelingLayouts ReadLevelingLayouts(const juce::XmlElement* section, juce::Recta
         wide.panel.setWidth(nam->getIntAttribute("width"));
     if (nam->hasAttribute("height"))
         wide.panel.setHeight(nam->getIntAttribute("height"));
-    for (const auto* widget : nam->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*nam, "Widget", app::TagCase::ignored))
     {
         const auto bounds = widget->getStringAttribute("bounds");
         if (bounds.isEmpty())

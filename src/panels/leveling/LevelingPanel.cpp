@@ -1,4 +1,5 @@
 #include "panels/leveling/LevelingPanel.h"
+#include "app/GuardedXml.h"
 #include "app/AppCommandIds.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
@@ -67,7 +68,7 @@ void LevelingPanel::ReadSkin()
     const auto* section = skin != nullptr ? skin->FindSection("LevelingPanel") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnSave")

@@ -1,4 +1,5 @@
 #include "panels/meters/MetersPanel.h"
+#include "app/GuardedXml.h"
 #include "appui/ShownInWindow.h"
 #include "app/NexoGlobalConfiguration.h"
 #include "appui/PanelCommContext.h"
@@ -77,7 +78,7 @@ void MetersPanel::ReadSkin(const skin::SkinManager* skin)
     const auto* section = skin != nullptr ? skin->FindSection("MetersPanel") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "labelTitle")

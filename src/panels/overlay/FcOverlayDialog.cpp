@@ -1,4 +1,5 @@
 #include "panels/overlay/FcOverlayDialog.h"
+#include "app/GuardedXml.h"
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
@@ -62,7 +63,7 @@ void FcOverlayDialog::ReadSkin(const juce::String& sectionName, bool fixedFrame)
     if (!fixedFrame)
         m_frame = DialogFrame::Centred(section->getIntAttribute("width"), section->getIntAttribute("height"));
     const auto& panel = m_frame.panel;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

@@ -1,4 +1,5 @@
 #include "controls/LabelBuilder.h"
+#include "app/GuardedXml.h"
 #include "controls/buttons/DrawableButtonProps.h"
 #include "panels/tuner/TunerContent.h"
 #include "skin/SkinManager.h"
@@ -51,7 +52,7 @@ void TunerContent::ReadSkin(const skin::SkinManager* skin)
     const auto* section = skin != nullptr ? skin->FindSection("TunerDialog") : nullptr;
     if (section == nullptr)
         return;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         if (name == "btnClose")

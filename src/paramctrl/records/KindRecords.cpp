@@ -1,4 +1,5 @@
 #include "paramctrl/records/KindRecords.h"
+#include "app/GuardedXml.h"
 
 #include "paramctrl/records/SkinKeys.h"
 
@@ -11,7 +12,7 @@ template <typename Read>
 void ForChildren(const juce::XmlElement& widget, const char* name, Read&& read)
 {
     for (auto* child : widget.getChildIterator())
-        if (child->hasTagName("Widget") && child->getStringAttribute("name") == name)
+        if (app::HasTag(*child, "Widget", app::TagCase::ignored) && child->getStringAttribute("name") == name)
             read(child);
 }
 
@@ -77,7 +78,7 @@ void ReadDropDownCtrlProps(const skin::SkinManager* skin, const juce::XmlElement
         ReadLabel(skin, element, "labelValue", props.labelValue);
         ReadLabel(skin, element, "labelImage", props.labelImage);
         for (auto* child : element.getChildIterator())
-            if (child->hasTagName("LabelImage"))
+            if (app::HasTag(*child, "LabelImage", app::TagCase::ignored))
                 props.valueImages.add(skin->GetDrawable(child->getStringAttribute("image"), false));
     });
 }

@@ -1,4 +1,5 @@
 #include "paramctrl/records/KnobSliderRecords.h"
+#include "app/GuardedXml.h"
 
 #include "paramctrl/records/SkinKeys.h"
 
@@ -26,7 +27,7 @@ Rect FillSizeFromImage(Rect rect, const juce::Image& image)
 void ReadModifiers(const juce::XmlElement& widget, controls::OnOffStyle& style)
 {
     for (auto* child : widget.getChildIterator())
-        if (child->hasTagName("Widget") && child->getStringAttribute("name") == "modifier")
+        if (app::HasTag(*child, "Widget", app::TagCase::ignored) && child->getStringAttribute("name") == "modifier")
             controls::ReadOnOffStyle(child, style);
 }
 

@@ -1,4 +1,5 @@
 #include "paramctrl/widgets/KvGraphCtrl.h"
+#include "app/GuardedXml.h"
 
 #include "controls/LabelBuilder.h"
 #include "paramctrl/widgets/GraphData.h"
@@ -66,10 +67,10 @@ void ReadGraphProps(const skin::SkinManager* skin, const juce::XmlElement* widge
     if (skin == nullptr || widget == nullptr)
         return;
     record.bounds = juce::Rectangle<int>::fromString(widget->getStringAttribute("bounds"));
-    if (const auto* properties = widget->getChildByName("GraphProperties"))
+    if (const auto* properties = app::ChildByTag(*widget, "GraphProperties", app::TagCase::ignored))
         ReadProperties(*skin, *properties, record);
     size_t slot = 0;
-    for (auto* label : widget->getChildWithTagNameIterator("Label"))
+    for (auto* label : app::ChildrenByTag(*widget, "Label", app::TagCase::ignored))
         if (slot < record.labels.size())
             controls::ReadLabelProps(skin, label, record.labels[slot++]);
 }

@@ -1,4 +1,5 @@
 #include "setlists/scenes/SceneManagerSkin.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinFonts.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
@@ -25,7 +26,7 @@ void ReadRow(const skin::SkinManager& skin, const juce::XmlElement& element, Sce
     skin::ReadSkinColourAttribute(element, "currentSceneColor", row.currentSceneColour);
     skin::ReadSkinColourAttribute(element, "bypassOnColor", row.bypassOnColour);
     skin::ReadSkinColourAttribute(element, "arrowColor", row.arrowColour);
-    for (const auto* widget : element.getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(element, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         row.bounds[name] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
@@ -84,7 +85,7 @@ SceneManagerSkin ReadSceneManagerSkin(const skin::SkinManager* skin)
     skin::ReadSkinColourAttribute(*section, "backgroundColor", result.background);
     skin::ReadSkinColourAttribute(*section, "arrowColor", result.arrowColour);
     result.row.arrowColour = result.arrowColour;
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
     {
         const auto name = widget->getStringAttribute("name");
         result.bounds[name] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
@@ -108,7 +109,7 @@ SceneManagerSkin ReadSceneManagerSkin(const skin::SkinManager* skin)
             result.rowStep = juce::jmax(1, widget->getIntAttribute("y_offset", result.rowStep));
         }
     }
-    if (const auto* rows = section->getChildByName("SceneControl"))
+    if (const auto* rows = app::ChildByTag(*section, "SceneControl", app::TagCase::ignored))
         ReadRow(*skin, *rows, result.row);
     return result;
 }

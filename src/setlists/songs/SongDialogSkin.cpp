@@ -1,4 +1,5 @@
 #include "setlists/songs/SongDialogSkin.h"
+#include "app/GuardedXml.h"
 #include "skin/SkinManager.h"
 #include "skin/SkinValues.h"
 #include <utility>
@@ -52,7 +53,7 @@ SongDialogSkin ReadSongDialogSkin(const skin::SkinManager* skin)
     for (const auto& [attribute, member] : kSongDialogColourAttributes)
         skin::ReadSkinColourAttribute(*section, attribute, result.colours.*member);
     // A widget named twice keeps its last bounds.
-    for (const auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         result.bounds[widget->getStringAttribute("name")] = skin::ReadSkinBounds(widget->getStringAttribute("bounds"));
     return result;
 }

@@ -1,4 +1,5 @@
 #include "skin/lookandfeel/LookValueReaders.h"
+#include "app/GuardedXml.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 
 namespace skin
@@ -109,7 +110,7 @@ void LumLookAndFeel::LoadGenericDialog(const juce::XmlElement& section)
     look.textFont = read.Font("textFont", look.textFont).withHeight(look.textFontSize);
     look.textColour = read.Colour("textFontColor");
 
-    for (auto* widget : section.getChildWithTagNameIterator("Widget"))
+    for (auto* widget : app::ChildrenByTag(section, "Widget", app::TagCase::ignored))
     {
         if (widget->getStringAttribute("name") != "okButton")
             continue;

@@ -1,4 +1,5 @@
 #include "skin/lookandfeel/LookValueReaders.h"
+#include "app/GuardedXml.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 
 namespace skin
@@ -69,7 +70,7 @@ void LumLookAndFeel::LoadTitlebarSkin()
     m_titleGradientTop = read.Colour("gradientTop");
     m_titleGradientBottom = read.Colour("gradientBtm");
     m_titleBarHeight = read.Integer("height");
-    for (auto* widget : section->getChildWithTagNameIterator("Widget"))
+    for (auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         LoadTitlebarWidget(*widget);
 }
 
