@@ -55,15 +55,18 @@ protected:
         return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
     }
 
-    // Beats until the device model holds the current preset with no operation running and the control bar takes
-    // input again; a failure says which of those never came.
-    ::testing::AssertionResult BeatUntilConnected()
+    // Whether the device model holds the current preset with no operation running and the control bar takes input.
+    bool Connected() const
     {
         const auto& device = *rig.device;
-        if (BeatUntil([&] {
-                return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
-                       && content->GetControlBar()->AreControlsEnabled();
-            }))
+        return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
+               && content->GetControlBar()->AreControlsEnabled();
+    }
+
+    // Beats until the model is connected (see Connected); a failure says which of those never came.
+    ::testing::AssertionResult BeatUntilConnected()
+    {
+        if (BeatUntil([this] { return Connected(); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << ConnectionState();
     }

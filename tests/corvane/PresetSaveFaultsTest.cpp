@@ -123,7 +123,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
 {
     using namespace presetsavefaults;
     const auto& [way, fault] = GetParam();
-    ASSERT_TRUE(BeatUntil([this] { return Connected(); }));
+    ASSERT_TRUE(BeatUntilConnected());
     rig.PublishDefinitionsCache();
     const int current = Emulated<int>([](emulator::DeviceState& s) { return s.currentPreset; });
     const int slot = way.copy ? kCopySlot : current;
