@@ -55,18 +55,18 @@ protected:
         return mwtest::EmulatedRig::RunUntil(done, [this] { Beat(); });
     }
 
-    // The device model holds the current preset with no operation running and the control bar takes input.
-    bool ConnectedAndIdle() const
+    // Whether the device model holds the current preset with no operation running and the control bar takes input.
+    bool Connected() const
     {
         const auto& device = *rig.device;
         return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
                && content->GetControlBar()->AreControlsEnabled();
     }
 
-    // Beats until the device model is connected and idle; a failure says which part of that never came.
+    // Beats until the model is connected (see Connected); a failure says which of those never came.
     ::testing::AssertionResult BeatUntilConnected()
     {
-        if (BeatUntil([this] { return ConnectedAndIdle(); }))
+        if (BeatUntil([this] { return Connected(); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << ConnectionState();
     }

@@ -136,7 +136,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
     rig.device->SetPresetName(kEdited);
     ASSERT_TRUE(BeatUntil([this] {
         device::PresetStateBlock state;
-        return rig.device->CurrentPreset().Get(state) && state.presetName.trim() == kEdited && ConnectedAndIdle()
+        return rig.device->CurrentPreset().Get(state) && state.presetName.trim() == kEdited && Connected()
                && Emulated<bool>([](emulator::DeviceState& s) { return s.working.name.trim() == kEdited; });
     }));
 
@@ -178,7 +178,7 @@ TEST_P(PresetSaveFaults, ASaveCutShortSaysSoAndKeepsTheEdit)
 
     device.Faults().Clear();
     device.SetVanished(false);
-    ASSERT_TRUE(BeatUntil([this] { return rig.engine->IsConnected() && ConnectedAndIdle(); }));
+    ASSERT_TRUE(BeatUntil([this] { return rig.engine->IsConnected() && Connected(); }));
     EXPECT_EQ(Emulated<juce::String>([](emulator::DeviceState& s) { return s.working.name.trim(); }), kEdited)
         << "the edit left the edit buffer";
     EXPECT_EQ(ListedName(slot), before);

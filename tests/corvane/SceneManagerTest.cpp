@@ -74,7 +74,7 @@ protected:
 // hides it again.
 TEST_F(SceneManager, OpensOnTheDevicesNamesAndDefaultBlocks)
 {
-    OpenManager();
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     EXPECT_EQ(panel->GetRow(0).GetNameLabel().getText(), "Rhythm");
     EXPECT_EQ(panel->GetRow(1).GetNameLabel().getText(), "Lead");
     EXPECT_EQ(panel->GetRow(2).GetNameLabel().getText(), "Clean");
@@ -92,7 +92,7 @@ TEST_F(SceneManager, OpensOnTheDevicesNamesAndDefaultBlocks)
 // The bypass button of scene 2's Amp column bypasses Amp 1 in scene 2 only, and the button follows the device.
 TEST_F(SceneManager, BypassButtonBypassesTheBlockInItsScene)
 {
-    OpenManager();
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     auto& button = panel->GetRow(1).GetBypassButton(0);
     ASSERT_TRUE(BeatUntil([&] { return panel->GetRow(1).GetColumn(0).bypass.replyCount > 0; }));
     ASSERT_TRUE(button.isEnabled());
@@ -113,7 +113,7 @@ TEST_F(SceneManager, BypassButtonBypassesTheBlockInItsScene)
 // The column menu's patterns spread the channels over the eight scenes, on the device's current scene too.
 TEST_F(SceneManager, ColumnPatternsSpreadChannelsOverTheScenes)
 {
-    OpenManager();
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     struct Case
     {
         int item;
@@ -138,7 +138,7 @@ TEST_F(SceneManager, ColumnPatternsSpreadChannelsOverTheScenes)
 // A renamed scene reaches the device, and the row shows the device's name back; Clear All Names empties all.
 TEST_F(SceneManager, RenamedSceneShowsTheDevicesNameBack)
 {
-    OpenManager();
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     auto& label = panel->GetRow(4).GetNameLabel();
     label.setText("  Solo  ", juce::sendNotificationSync);
     ASSERT_TRUE(BeatUntil([&] {
@@ -161,7 +161,7 @@ TEST_F(SceneManager, RenamedSceneShowsTheDevicesNameBack)
 // items stay on; with tracking on the first column follows the grid's selected block.
 TEST_F(SceneManager, ControllersColumnAndTracking)
 {
-    OpenManager();
+    ASSERT_NO_FATAL_FAILURE(OpenManager());
     auto& box = panel->GetBlockBox(1);
     box.setSelectedItemIndex(box.getNumItems() - 1, juce::sendNotificationSync);
     EXPECT_EQ(panel->GetColumnBlock(1), 2u);
