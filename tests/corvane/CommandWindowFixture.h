@@ -59,13 +59,17 @@ protected:
     // input again; a failure says which of those never came.
     ::testing::AssertionResult BeatUntilConnected()
     {
-        const auto& device = *rig.device;
-        if (BeatUntil([&] {
-                return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
-                       && content->GetControlBar()->AreControlsEnabled();
-            }))
+        if (BeatUntil([this] { return Connected(); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << ConnectionState();
+    }
+
+    // The device model holds the current preset with no operation running, and the control bar takes input.
+    bool Connected() const
+    {
+        const auto& device = *rig.device;
+        return device.CurrentPreset().IsValid() && device.Operations().ActiveCount() == 0
+               && content->GetControlBar()->AreControlsEnabled();
     }
 
     // What a wait for the device model tells of the connection when it fails.
