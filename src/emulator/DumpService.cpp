@@ -206,9 +206,10 @@ Frames DumpService::BlockDump(const Bytes& request)
     const int effectId = static_cast<int>(Field(request, 6, 2));
     const auto* definition = m_catalogue.FindBlockOfEffect(effectId);
     const auto* block = FindLiveBlock(m_state, effectId);
-    if (definition == nullptr || block == nullptr)
-        return {};
     std::vector<uint16_t> values;
+    // A block the preset does not hold is answered all the same: a header that announces no values, and the footer.
+    if (definition == nullptr || block == nullptr)
+        return BuildBlockDump(kKestrelModel, effectId, values);
     const int channels = ChannelCountOfType(definition->blockType);
     // Every id below the parameter count has its place in each channel; ids without a parameter read 0.
     for (int channel = 0; channel < channels; ++channel)

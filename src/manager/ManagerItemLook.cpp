@@ -50,8 +50,6 @@ void AddNamColumns(SLC_ITEM& item, const juce::String& gearType, bool hasModel, 
     SLC_COLUMN type;
     SLC_COLUMN gear;
     paramctrl::GetNamTypeIcon(gearType, hasModel, icons, type, gear);
-    if (type.text.isNotEmpty())
-        type.text = paramctrl::GetNamGearTypeName(type.text);
     item.columns.push_back(type);
     item.columns.push_back(gear);
 }

@@ -14,7 +14,7 @@ NamMetadataRows BuildNamMetadataRows(const LUM_NAM::NAM_METADATA& metadata, cons
     const auto gearType = NamTextToString(metadata.gearType);
     rows.labels1 = { "Name:", "Gear Make:", "Gear Model:", "Gear Type:" };
     rows.values1 = { name.isNotEmpty() ? name : fallbackName, NamTextToString(metadata.gearMake),
-                     NamTextToString(metadata.gearModel), gearType };
+                     NamTextToString(metadata.gearModel), paramctrl::GetNamGearTypeName(gearType) };
     rows.labels2 = { "Author:", "Trainer:", "Tone Type:", "Calibrated:", "Note:" };
     rows.values2 = { NamTextToString(metadata.modeledBy), NamTextToString(metadata.trainer),
                      NamTextToString(metadata.toneType), std::isnan(metadata.inputLevelDbu) ? "No" : "Yes",

@@ -1,4 +1,6 @@
 #include "EmulatorEngineFixture.h"
+#include "comm/engine/TransactionDump.h"
+#include "comm/wire/DumpCollectors.h"
 #include "comm/wire/DumpMessageParsers.h"
 #include "comm/wire/DumpRequests.h"
 
@@ -94,6 +96,31 @@ TEST_F(EmulatorThroughEngine, DroppedAndCorruptedRepliesTimeOut)
     Device().Faults().Clear();
 
     EXPECT_EQ(Exchange(Frame(0x08))->GetState(), SysExTransaction::Complete);
+}
+
+// A block dump is answered whether or not the preset holds the block: the editor's collector reads the values of
+// a block in the grid, and no values at all, in good time, for one that is not.
+TEST_F(EmulatorThroughEngine, BlockDumpsAnswerForBlocksInAndOutOfThePreset)
+{
+    const struct
+    {
+        juce::uint16 effectId;
+        bool inPreset;
+    } cases[] = { { 58, true }, { 150, false } };
+    for (const auto& c : cases)
+    {
+        const auto request = comm::RequestBlockDump(comm::MODEL_KESTREL, c.effectId);
+        auto transaction = std::make_shared<SysExTransaction>(3000);
+        transaction->request = request.request;
+        transaction->SetExpectedReplies(request.expectedReplies.value_or(1));
+        engine->SubmitTransaction(transaction);
+        WaitForEnd(*transaction, true);
+        ASSERT_EQ(transaction->GetState(), SysExTransaction::Complete) << c.effectId;
+        comm::BlockDumpImage image;
+        ASSERT_TRUE(comm::ParseBlockDump(comm::CompletedDumpOf(*transaction), image)) << c.effectId;
+        EXPECT_EQ(image.blockId, c.effectId);
+        EXPECT_EQ(image.values.empty(), !c.inPreset) << c.effectId;
+    }
 }
 
 TEST_F(EmulatorThroughEngine, DelayedReplyArrivesAfterTheTimeout)

@@ -264,6 +264,7 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     ASSERT_TRUE(shows("Linen Clean A2"));
     EXPECT_EQ(panel->column1Labels, juce::StringArray({ "Name:", "Gear Make:", "Gear Model:", "Gear Type:" }));
     EXPECT_EQ(panel->column1Values[1], "Linen");
+    EXPECT_EQ(panel->column1Values[3], "Amp+Cab") << "the gear type in the player's words";
     EXPECT_EQ(panel->column2Labels, juce::StringArray({ "Author:", "Trainer:", "Tone Type:", "Calibrated:", "Note:" }));
     EXPECT_EQ(panel->column2Values[0], "Corvane Lab");
     EXPECT_EQ(panel->column2Values[3], "Yes");

@@ -160,7 +160,7 @@ TEST_F(SlotChoice, RowsShowTheGearTypeAndItsIcons)
     {
         const char* type;
         const char* icons;
-    } expected[] = { { "amp", "A--" }, { "", "---" }, { "pedal", "--P" } };
+    } expected[] = { { "Amp Head", "A--" }, { "", "---" }, { "Pedal", "--P" } };
     for (int i = 0; i < 3; ++i)
     {
         SCOPED_TRACE(i);

@@ -105,12 +105,13 @@ TEST(NamGearTypes, TypeIcons)
         const char* icons;
         const char* typeText;
     } rows[] = {
-        { "Amp_Pedal_Cab", true, true, "a1c1p1", "Amp_Pedal_Cab" },
-        { "amp-cab", true, true, "a1c1-1", "amp-cab" },
-        { " pedal ", true, true, "-1-1p1", "pedal" },
+        { "Amp_Pedal_Cab", true, true, "a1c1p1", "Full-Rig" },
+        { "amp-cab", true, true, "a1c1-1", "Amp+Cab" },
+        { " pedal ", true, true, "-1-1p1", "Pedal" },
+        { "amp", true, true, "a1-1-1", "Amp Head" },
         { "Full Rig", true, true, "a1c1p1", "Full Rig" },
-        { "preamp", true, true, "o3", "preamp" },
-        { "preamp", true, false, "-1-1-1", "preamp" },
+        { "preamp", true, true, "o3", "Preamp" },
+        { "tube_screamer", true, false, "-1-1-1", "Tube screamer" },
         { "", true, true, "o3", "" },
         { "amp", false, true, "-1-1-1", "" },
     };
@@ -162,10 +163,19 @@ TEST(NamGearTypes, Filters)
         SLC_ITEM item;
         std::vector<int> keptBy;
     } rows[] = {
-        { NamRow("<EMPTY>", ""), { 0 } },       { NamRow("A", "amp"), { 0, 1 } },
-        { NamRow("A", "amp-cab"), { 0, 2 } },   { NamRow("A", "Amp_Pedal_Cab"), { 0, 3 } },
-        { NamRow("A", "pedal"), { 0, 4 } },     { NamRow("A", " pedal "), { 0, 5, 6 } },
+        { NamRow("<EMPTY>", ""), { 0 } },
+        { NamRow("A", "amp"), { 0, 1 } },
+        { NamRow("A", "amp-cab"), { 0, 2 } },
+        { NamRow("A", "Amp_Pedal_Cab"), { 0, 3 } },
+        { NamRow("A", "pedal"), { 0, 4 } },
+        { NamRow("A", " pedal "), { 0, 5, 6 } },
         { NamRow("A", "preamp"), { 0, 5, 6 } },
+        // The type cells as the lists fill them, in the player's words.
+        { NamRow("A", "Amp Head"), { 0, 1 } },
+        { NamRow("A", "Amp+Cab"), { 0, 2 } },
+        { NamRow("A", "Full-Rig"), { 0, 3 } },
+        { NamRow("A", "Pedal"), { 0, 4 } },
+        { NamRow("A", "Tube screamer"), { 0, 5, 6 } },
     };
     for (const auto& row : rows)
         for (int filter = 0; filter <= 6; ++filter)

@@ -194,7 +194,7 @@ TEST_F(NamDropTest, PickerRowsGetGearCellsFromTheMetadataSource)
         const char* typeText;
         bool grey;
     } rows[] = {
-        { 0, "Plexi", 2, "amp", false },
+        { 0, "Plexi", 2, "Amp Head", false },
         { 1, "<EMPTY>", 2, "", true },
         { 2, "Unknown", 0, "", false },
     };

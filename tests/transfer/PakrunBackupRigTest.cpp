@@ -220,6 +220,27 @@ TEST_F(BackupRig, BanksAndSystemGoToTheirFilesAndComeBackIdentical)
 
 // A panel's request for the send page closes the backup selection (which no longer answers for the window) and
 // leaves the window in send mode with the Send tab's page live again.
+// The bar under the steps moves with a bank backup as the player sees it painted, and the line above it tells
+// which preset is being read.
+TEST_F(BackupRig, TheProgressBarFollowsTheBackup)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false, folder.child("received")));
+    double shown = 0.0;
+    juce::String line;
+    const auto result = Backup([&] { Toggle("PresetBankAToggle").setToggleState(true, juce::dontSendNotification); },
+                               [&] {
+                                   if (dialog->IsBusy() && RequestIndex() > 32)
+                                   {
+                                       shown = juce::jmax(shown, PaintedProgress());
+                                       if (auto* label = dynamic_cast<juce::Label*>(FindWidget("labelProgress")))
+                                           line = label->getText();
+                                   }
+                               });
+    EXPECT_TRUE(result.startsWith("Backup complete.")) << result;
+    EXPECT_GT(shown, 0.2) << "the bar stayed empty while a quarter of the bank came";
+    EXPECT_TRUE(line.contains("Bank A")) << line;
+}
+
 TEST_F(BackupRig, ShowSendModeClosesTheSelection)
 {
     Open(false, folder.child("rcv"));

@@ -208,6 +208,28 @@ TEST_F(SendRig, SendsAndTheirEnds)
     faults.Clear();
 }
 
+// The bar under the steps moves with a bank on its way to the unit: part filled while it goes, as the player sees
+// it painted.
+TEST_F(SendRig, TheProgressBarFollowsTheSend)
+{
+    bankItem = 1;
+    const auto file = folder.child("bank.syx");
+    const auto block = sendblocks::Presets(32);
+    file.replaceWithData(block.getData(), block.getSize());
+    dialog->filesDropped(juce::StringArray(file.getFullPathName()), 1, 1);
+    dialog->StartTransfer();
+    double shown = 0.0;
+    bool started = false;
+    EXPECT_TRUE(TickUntil([&] {
+        started = started || dialog->IsBusy();
+        if (dialog->IsBusy())
+            shown = juce::jmax(shown, PaintedProgress());
+        return shown > 0.05 || (started && !dialog->IsBusy());
+    }));
+    EXPECT_TRUE(started);
+    EXPECT_GT(shown, 0.05) << "the bar stayed empty for the whole send";
+}
+
 // Cancel stops the sender part way through a bank.
 TEST_F(SendRig, CancelStopsTheSender)
 {

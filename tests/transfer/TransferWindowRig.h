@@ -120,6 +120,23 @@ protected:
         return done();
     }
 
+    // How far the window's progress bar is filled as it paints: the share of a row near its top, inside the
+    // border, that differs from the bar's empty end; -1 without a bar.
+    double PaintedProgress() const
+    {
+        auto* bar = dialog != nullptr ? dialog->FindWidget("progressBar") : nullptr;
+        if (bar == nullptr || bar->getWidth() < 4 || bar->getHeight() < 8)
+            return -1.0;
+        const auto image = bar->createComponentSnapshot(bar->getLocalBounds(), false);
+        const int row = 3;
+        const auto empty = image.getPixelAt(image.getWidth() - 2, row);
+        int filled = 0;
+        for (int x = 1; x < image.getWidth() - 1; ++x)
+            if (image.getPixelAt(x, row) != empty)
+                ++filled;
+        return filled / static_cast<double>(image.getWidth() - 2);
+    }
+
     // Waits, after the window's tick, until the unit has answered what was asked.
     virtual void AwaitAnswers() { testsupport::WaitUntilEngineIdle(*engine); }
     // Waits, after the paced sender's step, for what it let go; a rig that times the unit's arrivals waits here.

@@ -48,6 +48,29 @@ juce::String FirstCellText(const SLC_ITEM& item)
     return item.columns.empty() ? juce::String() : item.columns.front().text;
 }
 
+// The picker's filter name of a known type; empty for the others.
+juce::String KnownTypeName(NamModelType type)
+{
+    switch (type)
+    {
+        case NamTypeAmp: return "Amp Head";
+        case NamTypeAmpCab: return "Amp+Cab";
+        case NamTypePedal: return "Pedal";
+        case NamTypeFullRig: return "Full-Rig";
+        case NamTypeOther: break;
+    }
+    return {};
+}
+
+// The type a list's type cell stands for: the cell shows the player's name of a known type, or a gear-type text.
+NamModelType TypeOfCell(const juce::String& text)
+{
+    for (const auto type : { NamTypeAmp, NamTypeAmpCab, NamTypePedal, NamTypeFullRig })
+        if (text == KnownTypeName(type))
+            return type;
+    return GetNamModelType(text);
+}
+
 std::unique_ptr<juce::Drawable> IconOf(const juce::Image& image)
 {
     auto drawable = std::make_unique<juce::DrawableImage>();
@@ -110,14 +133,8 @@ juce::String GetNamModelTypeCaption(const juce::String& gearType)
 
 juce::String GetNamGearTypeName(const juce::String& gearType)
 {
-    switch (GetNamModelType(gearType))
-    {
-        case NamTypeAmp: return "Amp Head";
-        case NamTypeAmpCab: return "Amp+Cab";
-        case NamTypePedal: return "Pedal";
-        case NamTypeFullRig: return "Full-Rig";
-        case NamTypeOther: break;
-    }
+    if (const auto known = KnownTypeName(GetNamModelType(gearType)); known.isNotEmpty())
+        return known;
     auto words = gearType.trim().replaceCharacters("_-", "  ");
     return words.substring(0, 1).toUpperCase() + words.substring(1);
 }
@@ -144,7 +161,7 @@ void GetNamTypeIcon(const juce::String& gearType, bool occupied, const CellIconS
                 | (HasGearWord(text, "pedal") ? 4 : 0);
 
     typeCell = SLC_COLUMN();
-    typeCell.text = text;
+    typeCell.text = text.isNotEmpty() ? GetNamGearTypeName(text) : juce::String();
 
     iconCell = SLC_COLUMN();
     if (occupied && flags == 0)
@@ -187,7 +204,7 @@ bool FilterNamPickerItem(const SLC_ITEM& item, int filterIndex)
         return true;
     if (item.name == kEmptySlotName)
         return false;
-    const auto type = GetNamModelType(FirstCellText(item));
+    const auto type = TypeOfCell(FirstCellText(item));
     switch (filterIndex)
     {
         case 1: return type == NamTypeAmp;

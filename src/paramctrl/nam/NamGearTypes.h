@@ -40,7 +40,7 @@ juce::String GetNamGearTypeName(const juce::String& gearType);
 // in the word matches any non-empty run of non-letters, and a non-letter or the end follows.
 bool HasGearWord(const juce::String& text, const juce::String& word);
 
-// The type cell (the trimmed type text, empty when unoccupied) and the icon cell of a NAM list row.
+// The type cell (the gear type as a player reads it, empty when unoccupied) and the icon cell of a NAM list row.
 void GetNamTypeIcon(const juce::String& gearType, bool occupied, const CellIconSet& icons, SLC_COLUMN& typeCell,
                     SLC_COLUMN& iconCell);
 
