@@ -1,27 +1,15 @@
 // A command line of arbitrary bytes, its arguments split at zero bytes, through the program's argument door and
 // its options parser: every argument comes out as valid text and every option within its range.
 #include "app/CommandLineOptions.h"
+#include "support/FuzzCommandLine.h"
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::vector<std::string> parts { "corvane" };
-    parts.emplace_back();
-    for (size_t i = 0; i < size; ++i)
-    {
-        if (data[i] == 0)
-            parts.emplace_back();
-        else
-            parts.back().push_back(static_cast<char>(data[i]));
-    }
-    std::vector<const char*> argv;
-    for (const auto& part : parts)
-        argv.push_back(part.c_str());
-    const auto arguments = app::ArgumentsFromArgv(static_cast<int>(argv.size()), argv.data());
-    if (arguments.size() != static_cast<int>(argv.size()) - 1)
+    const fuzzsupport::FuzzCommandLine commandLine(data, size);
+    const auto arguments = app::ArgumentsFromArgv(commandLine.argc(), commandLine.argv());
+    if (arguments.size() != commandLine.argc() - 1)
         std::abort();
     for (const auto& argument : arguments)
     {

@@ -4,6 +4,7 @@
 #include "app/CommandLineOptions.h"
 #include "app/InstanceGate.h"
 #include "app/Utf8Text.h"
+#include "support/FuzzCommandLine.h"
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,18 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!running->gate.IsHeld() || size > 2 * kLongestLine)
         return 0;
 
-    std::vector<std::string> parts { "corvane", {} };
-    for (size_t i = 0; i < size; ++i)
-    {
-        if (data[i] == 0)
-            parts.emplace_back();
-        else
-            parts.back().push_back(static_cast<char>(data[i]));
-    }
-    std::vector<const char*> argv;
-    for (const auto& part : parts)
-        argv.push_back(part.c_str());
-    const auto line = app::ArgumentsFromArgv(static_cast<int>(argv.size()), argv.data()).joinIntoString(" ");
+    const fuzzsupport::FuzzCommandLine commandLine(data, size);
+    const auto line = app::ArgumentsFromArgv(commandLine.argc(), commandLine.argv()).joinIntoString(" ");
 
     running->heard.clear();
     const app::InstanceGate later(running->folder, line, {});
