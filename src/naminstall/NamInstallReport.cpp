@@ -40,8 +40,8 @@ juce::String CutShortInstallText(const juce::Array<NamInstallTarget>& installed,
         text << Names(installed) << (installed.size() == 1 ? " is" : " are") << " installed in " << Slots(installed)
              << ".\n\n";
     text << Names(notInstalled) << (one ? " was" : " were") << " not installed: "
-         << (lostConnection ? "the connection to the Kestrel was lost" : "the Kestrel did not take the capture")
-         << ". " << Slots(notInstalled) << (one ? " keeps the capture it had" : " keep the captures they had")
+         << (lostConnection ? "the connection to the Kestrel was lost" : "the Kestrel did not take the capture") << ". "
+         << Slots(notInstalled) << (one ? " keeps the capture it had" : " keep the captures they had")
          << ".\n\nCheck that the Kestrel is connected, then install " << (one ? "it" : "them") << " again.";
     return text;
 }
