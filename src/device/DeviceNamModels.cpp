@@ -1,4 +1,5 @@
 #include "device/DeviceNamModels.h"
+#include "comm/engine/MidiProcessing.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/FloatWord.h"
@@ -24,6 +25,12 @@ DeviceNamModels::DeviceNamModels(NexoDeviceManager& device, effects::EffectManag
 bool DeviceNamModels::IsDeviceOnline() const
 {
     return m_device.IsDeviceOnline();
+}
+
+bool DeviceNamModels::IsPortOpen() const
+{
+    const auto* engine = m_device.m_links.engine;
+    return engine != nullptr && engine->IsConnected();
 }
 
 bool DeviceNamModels::IsNamSupported() const

@@ -24,6 +24,7 @@ public:
     DeviceNamModels(NexoDeviceManager& device, effects::EffectManager* effects);
 
     bool IsDeviceOnline() const override;
+    bool IsPortOpen() const override;
     bool IsNamSupported() const override;
     juce::uint32 GetNamSlotCount() const override;
     juce::uint8 GetModelId() const override;

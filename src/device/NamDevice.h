@@ -13,6 +13,8 @@ public:
     virtual ~NamDevice() = default;
 
     virtual bool IsDeviceOnline() const = 0;
+    // The port to the device is open; false as soon as the device went away, before it is known to be offline.
+    virtual bool IsPortOpen() const = 0;
     virtual bool IsNamSupported() const = 0;
     virtual juce::uint32 GetNamSlotCount() const = 0;
     virtual juce::uint8 GetModelId() const = 0;

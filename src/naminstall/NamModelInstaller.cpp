@@ -2,6 +2,7 @@
 #include "app/StringHelpers.h"
 #include "nam/NamSysEx.h"
 #include "naminstall/NamInfoRecords.h"
+#include "naminstall/NamInstallReport.h"
 #include <algorithm>
 #include <initializer_list>
 
@@ -294,8 +295,26 @@ void NamModelInstaller::timerCallback()
         default: stopTimer(); return;
     }
     stopTimer();
-    m_ui.ShowAlert(true, kProductName, Fill("\"%s\" could not be sent to the device.", DisplayName(m_jobIndex)));
+    ReportCutShort();
     StopWorker();
+}
+
+void NamModelInstaller::ReportCutShort()
+{
+    const bool lostConnection = !m_device->IsDeviceOnline() || !m_device->IsPortOpen();
+    if (m_scratchPad)
+    {
+        m_ui.ShowAlert(true, kProductName,
+                       Fill("\"%s\" could not be sent to the NAM Scratch Pad. Check that the Kestrel is connected, "
+                            "then audition it again.",
+                            DisplayName(m_jobIndex)));
+        return;
+    }
+    juce::Array<NamInstallTarget> installed;
+    juce::Array<NamInstallTarget> notInstalled;
+    for (size_t k = 0; k < m_jobs.size(); ++k)
+        (k < m_jobIndex ? installed : notInstalled).add({ DisplayName(k), m_jobs[k].slot + 1 });
+    m_ui.ShowAlert(true, kInstallTitle, CutShortInstallText(installed, notInstalled, lostConnection));
 }
 
 void NamModelInstaller::Finish()

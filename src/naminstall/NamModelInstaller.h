@@ -51,6 +51,8 @@ public:
 
 private:
     bool WriteCurrentJob();
+    // Tells the player what an install stopped at the current job left in each slot.
+    void ReportCutShort();
     void SwitchTransferSettingOff();
     void ShowProgress(const juce::String& text);
     juce::String DisplayName(size_t jobIndex) const;

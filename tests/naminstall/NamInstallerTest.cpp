@@ -3,6 +3,7 @@
 #include "nam/NamFixtures.h"
 #include "nam/NamSysEx.h"
 #include "naminstall/NamModelInstaller.h"
+#include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -176,7 +177,10 @@ TEST_F(NamInstaller, ARefusalMidWayIsReportedAsAFailure)
     EXPECT_EQ(installer.GetState(), NamModelInstaller::Idle);
     ASSERT_FALSE(ui.alerts.empty());
     EXPECT_TRUE(ui.alerts.back().warning);
-    EXPECT_EQ(ui.alerts.back().message, "\"Second Amp\" could not be sent to the device.");
+    EXPECT_EQ(ui.alerts.back().message,
+              "\"First Amp\" is installed in NAM slot 11.\n\n\"Second Amp\" was not installed: the Kestrel did not "
+              "take the capture. NAM slot 12 keeps the capture it had.\n\nCheck that the Kestrel is connected, then "
+              "install it again.");
     for (const auto& alert : ui.alerts)
         EXPECT_FALSE(alert.message.contains("successfully installed"));
     EXPECT_EQ(DumpOf(0, 10), Packed(first, 0, 10));
@@ -238,3 +242,105 @@ TEST_F(NamInstaller, DeviceUploadsGoToTheScratchPad)
     ASSERT_TRUE(Identify());
     EXPECT_FALSE(manager->Nam().UploadNamModelFromFile(file, &code)) << "no NAM before firmware 33";
 }
+
+namespace
+{
+// One misbehaviour of the Kestrel while a capture is on its way, and whether the install still ends whole.
+struct InstallFault
+{
+    const char* name;
+    std::function<void(emulator::VirtualKestrel&)> apply;
+    bool whole;
+    bool lost; // the Kestrel went away rather than refusing: the player may read that the connection was lost
+};
+
+const InstallFault kInstallFaults[] = {
+    { "PortVanishes", [](emulator::VirtualKestrel& unit) { unit.SetVanished(true); }, false, true },
+    { "AcknowledgementsRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().refuseAcknowledgements = true; },
+      false, false },
+    { "DumpsShort", [](emulator::VirtualKestrel& unit) { unit.Faults().shortDumps = true; }, true, false },
+    { "RepliesSlow", [](emulator::VirtualKestrel& unit) { unit.Faults().replyDelayMs = 150; }, true, false },
+};
+
+class NamInstallFault : public NamInstaller, public ::testing::WithParamInterface<InstallFault>
+{
+protected:
+    // Ticks like the installer's timer until done holds (bounded). Each tick lets what was sent reach the Kestrel,
+    // moves the clock on by the tick and whatever the Kestrel holds its answers for, and waits for those answers
+    // (unless the Kestrel is gone), so the engine's time-outs run only on what the Kestrel leaves unanswered.
+    bool TickUntil(NamModelInstaller& installer, const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            if (installer.IsTicking())
+                installer.timerCallback();
+            manager->Pump();
+            auto& sender = engine->GetMultiMsgSender();
+            if (sender.IsBusy())
+                sender.Step();
+            testsupport::WaitUntilTakenIn(*engine, Device());
+            clock.Advance(100 + Device().Faults().replyDelayMs.load());
+            if (!Device().IsVanished())
+                testsupport::WaitUntilEngineIdle(*engine);
+        }
+        return true;
+    }
+};
+}
+
+// Three captures go to NAM slots 21 to 23 and the Kestrel misbehaves a quarter into the second. An install cut
+// short never reads as a success: the player is told which captures are in which slots, which slots keep what
+// they had, and what to do next; the Kestrel's slots hold exactly that.
+TEST_P(NamInstallFault, AnInstallCutShortSaysWhatEachSlotHolds)
+{
+    const auto& fault = GetParam();
+    const namtest::NamDocument documents[] = { Named("First Amp", 51), Named("Second Amp", 52),
+                                               Named("Third Amp", 53) };
+    NamModelInstaller installer(&manager->Nam(), &picker, ui, {});
+    ASSERT_TRUE(installer.Start({ "a.nam", "b.nam", "c.nam" },
+                                { FileData(documents[0]), FileData(documents[1]), FileData(documents[2]) }, false));
+    ASSERT_TRUE(TickUntil(installer, [&] { return installer.GetState() == NamModelInstaller::Choosing; }));
+    const emulator::Bytes before[] = { DumpOf(0, 20), DumpOf(0, 21), DumpOf(0, 22) };
+
+    picker.Answer(NamSlotPicker::Accepted, { 20, 21, 22 });
+    ASSERT_TRUE(TickUntil(installer, [&] {
+        return ui.progressTexts.contains("Writing \"Second Amp\" to NAM slot 22 (2 of 3)...")
+               && manager->Nam().GetDownloadProgress() > 0.25;
+    }));
+    fault.apply(Device());
+    ASSERT_TRUE(TickUntil(installer, [&] {
+        return installer.GetState() == NamModelInstaller::Idle && !installer.IsTicking()
+               && manager->Operations().ActiveCount() == 0;
+    }));
+    Device().Faults().Clear();
+    Device().SetVanished(false);
+
+    ASSERT_FALSE(ui.alerts.empty());
+    const auto& told = ui.alerts.back();
+    EXPECT_EQ(DumpOf(0, 20), Packed(documents[0], 0, 20));
+    if (fault.whole)
+    {
+        EXPECT_EQ(told.message, "3 Captures successfully installed.");
+        EXPECT_EQ(DumpOf(0, 21), Packed(documents[1], 0, 21));
+        EXPECT_EQ(DumpOf(0, 22), Packed(documents[2], 0, 22));
+        return;
+    }
+    EXPECT_EQ(DumpOf(0, 21), before[1]) << "the slot cut short keeps what it held";
+    EXPECT_EQ(DumpOf(0, 22), before[2]) << "the slot never reached keeps what it held";
+    EXPECT_TRUE(told.warning);
+    EXPECT_FALSE(told.message.contains("successfully")) << told.message;
+    EXPECT_TRUE(told.message.contains("\"First Amp\" is installed in NAM slot 21.")) << told.message;
+    EXPECT_TRUE(told.message.contains("\"Second Amp\" and \"Third Amp\" were not installed")) << told.message;
+    EXPECT_TRUE(told.message.contains("NAM slots 22 and 23 keep the captures they had")) << told.message;
+    EXPECT_TRUE(told.message.contains("install them again")) << told.message;
+    if (!fault.lost)
+    {
+        EXPECT_FALSE(told.message.contains("connection to the Kestrel was lost")) << told.message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, NamInstallFault, ::testing::ValuesIn(kInstallFaults),
+                         [](const ::testing::TestParamInfo<InstallFault>& param) { return param.param.name; });

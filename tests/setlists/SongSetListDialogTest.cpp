@@ -1,6 +1,7 @@
 #include "emulator/EmulatorEngineFixture.h"
 #include "app/UiPrompts.h"
 #include "commands/MenuTables.h"
+#include "setlists/songs/SongFiles.h"
 #include "setlists/songs/SongSetListDlg.h"
 #include "support/EngineIdle.h"
 #include "support/TempFolder.h"
@@ -372,3 +373,138 @@ TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
         EXPECT_EQ(table.getSelectedRow(0), row) << typed;
     }
 }
+
+namespace
+{
+// One misbehaviour of the Kestrel once an import is under way, and whether the import still ends whole.
+struct ImportFault
+{
+    const char* name;
+    std::function<void(emulator::VirtualKestrel&)> apply;
+    bool whole;
+};
+
+const ImportFault kImportFaults[] = {
+    { "PortVanishes", [](emulator::VirtualKestrel& unit) { unit.SetVanished(true); }, false },
+    { "WritesRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().forcedStatus = 1; }, false },
+    { "AcknowledgementsRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().refuseAcknowledgements = true; },
+      true },
+    { "DumpsShort", [](emulator::VirtualKestrel& unit) { unit.Faults().shortDumps = true; }, true },
+};
+
+class SongImportFault : public SongSetListDialog, public ::testing::WithParamInterface<ImportFault>
+{
+protected:
+    // Heartbeats until done holds (bounded). Each beat lets what was sent reach the Kestrel, moves the clock on by
+    // a beat and waits for the Kestrel's answers (not while it is gone), so the engine's time-outs run only on what
+    // the Kestrel leaves unanswered.
+    bool BeatOnTheClock(SongSetListDlg& dialog, const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 60000;
+        while (!done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            dialog.UpdateFromDevice(0, 0, false);
+            testsupport::WaitUntilTakenIn(*engine, Device());
+            clock.Advance(100);
+            if (Device().IsVanished())
+            {
+                engine->notify();
+                engine->WaitForPass(1);
+            }
+            else
+                testsupport::WaitUntilEngineIdle(*engine);
+        }
+        return true;
+    }
+
+    // The values of a song's name and section presets on the first Kestrel.
+    std::vector<float> SongValues(int song)
+    {
+        std::vector<float> values;
+        const auto store = Store(1);
+        const auto at = [&store](juce::uint32 id) {
+            const auto found = store.find(static_cast<int>(id));
+            return found == store.end() ? 0.0f : found->second;
+        };
+        for (int i = 0; i < kNameIds; ++i)
+            values.push_back(at(SongNameId(song) + static_cast<juce::uint32>(i)));
+        for (int section = 0; section < kSectionCount; ++section)
+            values.push_back(at(SectionPresetId(song, section)));
+        return values;
+    }
+
+    static std::vector<float> ValuesOf(const SONG_DATA& record)
+    {
+        std::vector<float> values;
+        for (const auto value : PackName(record.name))
+            values.push_back(static_cast<float>(value));
+        for (const auto& section : record.sections)
+            values.push_back(static_cast<float>(section.presetValue));
+        return values;
+    }
+};
+}
+
+// Eight songs are imported from a file (Songs > Import) and the Kestrel misbehaves once two are stored. An import
+// cut short goes no further than the song it could not store, and says which song that is, what the songs before
+// and after it hold, and what to do; the Kestrel's songs hold exactly that.
+TEST_P(SongImportFault, AnImportCutShortSaysWhereItStopped)
+{
+    const auto& fault = GetParam();
+    std::vector<SONG_DATA> songs(8);
+    for (size_t i = 0; i < songs.size(); ++i)
+    {
+        songs[i].songNumber = static_cast<juce::uint32>(20 + i);
+        songs[i].name = "Tune " + juce::String(static_cast<int>(i) + 1);
+        for (auto& section : songs[i].sections)
+            section.presetValue = 300 + static_cast<int>(i);
+    }
+    comm::FirmwareVersionInfo facts;
+    facts.model = 16;
+    const auto file = temp.child("eight.lum-songs");
+    ASSERT_TRUE(WriteSongsFile(file, songs, facts));
+    std::vector<std::vector<float>> before;
+    for (const auto& song : songs)
+        before.push_back(SongValues(static_cast<int>(song.songNumber)));
+
+    auto dialog = MakeDialog(*engine);
+    prompts.menuAnswers = { 5019 };
+    prompts.fileAnswers = { file };
+    prompts.okCancelAnswers = { true };
+    dialog->ShowSongsMenu();
+    const auto shownBefore = prompts.shown.size();
+    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return SongValues(21) == ValuesOf(songs[1]); }));
+    fault.apply(Device());
+    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
+    Device().Faults().Clear();
+    Device().SetVanished(false);
+
+    juce::String told;
+    for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
+        told << prompts.shown[i].message << "\n";
+    if (fault.whole)
+    {
+        for (size_t i = 0; i < songs.size(); ++i)
+            EXPECT_EQ(SongValues(20 + static_cast<int>(i)), ValuesOf(songs[i])) << "song " << 21 + i;
+        EXPECT_TRUE(told.isEmpty()) << told;
+        return;
+    }
+    // The song the player is told the import stopped at.
+    size_t cut = songs.size();
+    for (size_t i = 0; i < songs.size(); ++i)
+        if (told.contains("stopped at song " + juce::String(21 + static_cast<int>(i)) + " (\"" + songs[i].name + "\")"))
+            cut = i;
+    ASSERT_LT(cut, songs.size()) << told;
+    for (size_t i = 0; i < cut; ++i)
+        EXPECT_EQ(SongValues(20 + static_cast<int>(i)), ValuesOf(songs[i])) << "song " << 21 + i << " is not imported";
+    for (size_t i = cut + 1; i < songs.size(); ++i)
+        EXPECT_EQ(SongValues(20 + static_cast<int>(i)), before[i]) << "song " << 21 + i << " was written past the cut";
+    EXPECT_TRUE(told.contains("The " + juce::String(static_cast<int>(cut)) + " song")) << told;
+    EXPECT_TRUE(told.contains(juce::String(static_cast<int>(songs.size() - cut - 1)) + " songs after it")) << told;
+    EXPECT_TRUE(told.contains("import the file again")) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, SongImportFault, ::testing::ValuesIn(kImportFaults),
+                         [](const ::testing::TestParamInfo<ImportFault>& param) { return param.param.name; });

@@ -1,6 +1,7 @@
 #include "setlists/songs/SongFileTransfer.h"
 #include "app/StringHelpers.h"
 #include "app/UiPrompts.h"
+#include "setlists/songs/ImportStopText.h"
 #include "setlists/songs/SongFiles.h"
 
 namespace setlists
@@ -124,11 +125,28 @@ void SongFileTransfer::TakeResults(SongSetListThread& worker)
         case SongSetListThread::JOB_IMPORT_SONGS:
         case SongSetListThread::JOB_IMPORT_SETLISTS:
             if (failed > 0)
-                Warn(juce::String::formatted("The import is incomplete: %d values could not be written to the device.",
-                                             failed));
+                Warn(ImportStopped(worker));
             return;
         default: return;
     }
+}
+
+juce::String SongFileTransfer::ImportStopped(const SongSetListThread& worker)
+{
+    const int written = worker.GetRecordsWritten();
+    if (worker.jobCode == SongSetListThread::JOB_IMPORT_SONGS)
+    {
+        const int total = static_cast<int>(worker.songs.size());
+        const auto& cut = worker.songs[static_cast<size_t>(juce::jlimit(0, total - 1, written))];
+        return ImportStoppedText("song", static_cast<int>(cut.songNumber) + 1, cut.name, written, total - written - 1);
+    }
+    // One setlist goes into the chosen one; several into setlists 1 onwards.
+    const bool one = worker.setlist >= 0;
+    const int total = one ? 1 : juce::jmin(static_cast<int>(worker.setlists.size()), kSetlistCount);
+    const int cut = juce::jlimit(0, total - 1, written);
+    const auto name = cut < static_cast<int>(worker.setlists.size()) ? worker.setlists[static_cast<size_t>(cut)].name
+                                                                     : juce::String();
+    return ImportStoppedText("setlist", (one ? worker.setlist : cut) + 1, name, written, total - written - 1);
 }
 
 void SongFileTransfer::SaveReadyExports()

@@ -36,7 +36,7 @@ public:
     // One setlist of a file goes into the active one; several go into setlists 1 onwards.
     void ImportSetlists(int activeSetlist);
     // The end of a job: an export's records wait to be saved unless values could not be read; an import that
-    // could not write every value says so. Other jobs leave the files alone.
+    // cut short says where it stopped and what it stored. Other jobs leave the files alone.
     void TakeResults(SongSetListThread& worker);
     bool IsSongsExportReady() const { return m_songsExportReady; }
     bool IsSetlistsExportReady() const { return m_setlistsExportReady; }
@@ -44,6 +44,8 @@ public:
     void SaveReadyExports();
 
 private:
+    // What an import that failed stored, and where it stopped.
+    static juce::String ImportStopped(const SongSetListThread& worker);
     void SaveSongs();
     void SaveSetlists();
     // The folder of a setting made valid, and the setting after a choice; without settings the documents folder.

@@ -26,6 +26,7 @@ void SongSetListThread::Start(JOB job)
         return;
     jobCode = job;
     m_failedRequests.store(0);
+    m_recordsWritten.store(0);
     startThread();
 }
 
@@ -40,6 +41,14 @@ void SongSetListThread::Publish(const juce::String& text)
     SetProgressText(text);
     const juce::ScopedLock lock(m_textLock);
     m_lastText = text;
+}
+
+bool SongSetListThread::RecordWritten(int failedBefore)
+{
+    if (m_failedRequests.load() != failedBefore)
+        return false;
+    ++m_recordsWritten;
+    return true;
 }
 
 bool SongSetListThread::Set(juce::uint32 id, float value)
@@ -289,12 +298,16 @@ void SongSetListThread::ImportSetlists()
     {
         const int target = targets[i];
         const SETLIST_DATA record = i < setlists.size() ? setlists[i] : SETLIST_DATA {};
+        const int failedBefore = m_failedRequests.load();
         SendName(SetlistNameId(target), record.name);
-        for (int k = 0; k < kSlotCount; ++k)
+        for (int k = 0; k < kSlotCount && m_failedRequests.load() == failedBefore; ++k)
         {
             Publish(juce::String::formatted("Importing Setlist to %d: Song %d of %d", target + 1, k + 1, kSlotCount));
             Set(SlotId(target, k), static_cast<float>(record.slots[static_cast<size_t>(k)]));
         }
+        // A setlist the device did not store whole ends the import: the setlists after it keep what they hold.
+        if (!RecordWritten(failedBefore) || threadShouldExit())
+            return;
     }
     Publish("Import complete.");
 }
@@ -359,9 +372,11 @@ void SongSetListThread::ImportSongs()
     {
         Publish(juce::String::formatted("Importing Song: %d of %d", i + 1, count));
         const auto& record = songs[static_cast<size_t>(i)];
+        const int failedBefore = m_failedRequests.load();
         if (record.songNumber < static_cast<juce::uint32>(kSongCount))
             WriteSong(static_cast<int>(record.songNumber), record);
-        if (threadShouldExit())
+        // A song the device did not store whole ends the import: the songs after it keep what they hold.
+        if (!RecordWritten(failedBefore) || threadShouldExit())
             return;
     }
     Publish("Import complete.");

@@ -50,6 +50,9 @@ public:
 
     // Requests of the last job that failed or were refused (reads and writes alike).
     int GetFailedRequests() const { return m_failedRequests.load(); }
+    // Imports: the records written whole before the job ended. An import stops at the first record the device did
+    // not store whole, so a count below the records given names the record cut short.
+    int GetRecordsWritten() const { return m_recordsWritten.load(); }
     // The last progress text, also after the job has ended.
     juce::String GetLastText() const;
 
@@ -87,7 +90,11 @@ private:
     void ExportSongs();
     void ImportSongs();
 
+    // Whether the requests since failedBefore all succeeded; counts one more record written whole when they did.
+    bool RecordWritten(int failedBefore);
+
     std::atomic<int> m_failedRequests { 0 };
+    std::atomic<int> m_recordsWritten { 0 };
     mutable juce::CriticalSection m_textLock;
     juce::String m_lastText;
 };
