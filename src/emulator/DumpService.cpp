@@ -325,7 +325,9 @@ bool DumpService::StoreCab(const Frames& frames)
     const int cabNumber = static_cast<int>(Field(frames.front(), 6, 2));
     if (cabNumber % 1024 >= CabBankSlotCount(cabNumber / 1024) || !ValuesConsistent(frames, 8, 2, 5, 5, kMaxCabValues))
         return false;
+    // A slot holds one cab, in whichever form it came last.
     m_state.cabDumps[cabNumber] = JoinFrames(frames);
+    m_state.fullResIrDumps.erase(cabNumber / 1024 * kFullResSlotsPerBank + cabNumber % 1024);
     if (m_state.cabNames.count(cabNumber) == 0 && FactoryCabName(cabNumber).isEmpty())
         m_state.cabNames[cabNumber] = "User IR " + juce::String(cabNumber % 1024 + 1);
     return true;
@@ -338,6 +340,7 @@ bool DumpService::StoreFullResIr(const Frames& frames)
     if (slot >= CabBankSlotCount(bank) || !ValuesConsistent(frames, 9, 3, 5, 5, kMaxFullResIrValues))
         return false;
     m_state.fullResIrDumps[bank * kFullResSlotsPerBank + slot] = JoinFrames(frames);
+    m_state.cabDumps.erase(bank * 1024 + slot);
     return true;
 }
 

@@ -512,6 +512,23 @@ TEST_F(EmulatorReplies, UploadsAreAcknowledgedStoredAndDumpedBackIdentically)
     }
 }
 
+// A slot holds one cab: an upload in either form replaces what the slot held, seeded or uploaded, in both dumps.
+TEST_F(EmulatorReplies, CabUploadReplacesTheSlotInBothForms)
+{
+    const std::vector<uint32_t> fullRes(300, 0xCAFEF00D), standard(700, 0x12345678);
+    const auto standardRequest = Frame(0x19, { 12, 16 });
+    const auto fullResRequest = Frame(0x1A, { 2, 12, 0 });
+    const auto Upload = [this](const Frames& upload) {
+        for (const auto& message : upload)
+            ASSERT_EQ(device.Respond(message)[0], Frame(0x64, { message[5], 0 }));
+    };
+    Upload(BuildFullResIrDump(16, 2, 12, fullRes));
+    EXPECT_EQ(JoinFrames(device.Respond(standardRequest)), JoinFrames(BuildCabDump(16, 2 * 1024 + 12, fullRes)));
+    Upload(BuildCabDump(16, 2 * 1024 + 12, standard));
+    EXPECT_EQ(JoinFrames(device.Respond(standardRequest)), JoinFrames(BuildCabDump(16, 2 * 1024 + 12, standard)));
+    EXPECT_NE(JoinFrames(device.Respond(fullResRequest)), JoinFrames(BuildFullResIrDump(16, 2, 12, fullRes)));
+}
+
 TEST_F(EmulatorReplies, BlockUploadChangesTheBlock)
 {
     const auto request = Frame(0x1F, { 46, 0 });

@@ -18,14 +18,6 @@ const juce::KeyPress kPaste('v', juce::ModifierKeys::commandModifier, 0);
 const juce::KeyPress kRevert('z', juce::ModifierKeys::commandModifier, 0);
 const juce::KeyPress kDelete(juce::KeyPress::deleteKey);
 
-juce::String StoredName(mwtest::EmulatedRig& rig, int preset)
-{
-    juce::String name;
-    rig.backend->Device(1).Emulator().WithState(
-        [&](emulator::DeviceState& s) { name = s.presets[(size_t) preset].name.trim(); });
-    return name;
-}
-
 void Select(manager::TulvarManageDialog& manager, std::initializer_list<int> indices)
 {
     auto* list = manager.GetList();
@@ -70,7 +62,8 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
     using namespace managerediting;
     Connect();
     ShowFilled(0);
-    const juce::String source3 = StoredName(*rig, 3), source4 = StoredName(*rig, 4), source5 = StoredName(*rig, 5);
+    const juce::String source3 = managerrig::StoredPresetName(*rig, 3), source4 = managerrig::StoredPresetName(*rig, 4),
+                       source5 = managerrig::StoredPresetName(*rig, 5);
     ASSERT_TRUE(source3.isNotEmpty() && source4.isNotEmpty() && source5.isNotEmpty());
 
     Select(*manager, { 3 });
@@ -107,12 +100,12 @@ TEST_F(ManagerEditingOverRig, CopyPasteRenameMoveAndClearAreWrittenBySave)
     manager->Jobs().CommitChanges();
     FinishWorker();
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
-    EXPECT_EQ(StoredName(*rig, 9), source3);
-    EXPECT_EQ(StoredName(*rig, 7), "Renamed Seven");
-    EXPECT_EQ(StoredName(*rig, 12), source4);
-    EXPECT_EQ(StoredName(*rig, 13), source5);
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 9), source3);
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Renamed Seven");
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 12), source4);
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 13), source5);
     for (const int cleared : { 2, 4, 5 })
-        EXPECT_EQ(StoredName(*rig, cleared), "") << cleared;
+        EXPECT_EQ(managerrig::StoredPresetName(*rig, cleared), "") << cleared;
     for (const int index : { 2, 4, 5, 7, 9, 12, 13 })
         EXPECT_TRUE(manager->Cells().ShowsSaved(index)) << index;
 }

@@ -3,8 +3,6 @@
 #include "app/KvGlobalConfiguration.h"
 #include "controls/list/ListChangeCode.h"
 #include "filebrowser/BrowserScan.h"
-#include "ir/CabImage.h"
-#include "ir/CabSysex.h"
 #include "managerjobs/ManagerMenuRules.h"
 
 using managerrig::ManagerOverRig;
@@ -34,14 +32,7 @@ protected:
         juce::StringArray paths;
         for (const auto* name : names)
             paths.add(folder.getChildFile(name).getFullPathName());
-        auto* list = manager->GetList();
-        ASSERT_NE(list->cells[index], nullptr);
-        const auto shownBefore = rig->prompts.shown.size();
-        list->cells[index]->filesDropped(paths, 0, 0);
-        // The cell tells the list, which marks the target and tells the window; the window places the files.
-        ASSERT_TRUE(DeliverPosted());
-        ASSERT_TRUE(list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore);
-        list->drag.dropTargetIndex = -1;
+        DropFiles(index, paths);
     }
 
     void SaveAll()
@@ -197,18 +188,7 @@ TEST_F(ManagerImportOverRig, DroppedWavFilesBecomeCabsAndRefusedFilesPlaceNothin
     SaveAll();
     for (int k = 0; k < 4; ++k)
     {
-        const int cab = cabs.entries[(size_t) (1 + k)].location;
-        juce::MemoryBlock dump, image;
-        // The firmware takes standard-bank uploads in the full-resolution form.
-        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
-            const int fullRes = cab / 1024 * 16384 + cab % 1024;
-            const auto& stored = s.cabDumps.count(cab) != 0 ? s.cabDumps[cab] : s.fullResIrDumps[fullRes];
-            dump = juce::MemoryBlock(stored.data(), stored.size());
-        });
-        juce::String name;
-        ASSERT_TRUE(ir::ParseCabSysex(static_cast<const uint8_t*>(dump.getData()), dump.getSize(), image)) << k;
-        ir::GetCabIrName(static_cast<const uint32_t*>(image.getData()), name);
-        EXPECT_EQ(name.trim(), names[k]) << k;
+        EXPECT_EQ(managerrig::StoredCabName(*rig, cabs.entries[(size_t) (1 + k)].location), names[k]) << k;
         EXPECT_TRUE(manager->Cells().ShowsSaved(1 + k)) << k;
     }
 

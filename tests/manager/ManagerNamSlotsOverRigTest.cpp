@@ -13,31 +13,10 @@ protected:
     {
         rig->StopSharingDefinitions();
         Connect();
-        ShowFilled(1);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                juce::Array<device::NamModelInfo> models;
-                rig->device->Nam().GetNamModelList(models);
-                return models.size() > 1
-                       && static_cast<juce::uint32>(models.size()) == rig->device->Features().GetNamSlotCount();
-            },
-            [this] { BeatWithMessages(); }));
-        manager->ShowTab(&listener, 3);
-        ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
+        ShowNamFilled();
     }
 
-    juce::String StoredName(int slot)
-    {
-        juce::String name = "(no record)";
-        rig->backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
-            const auto record = s.namRecords.find(slot);
-            if (record != s.namRecords.end())
-                name = juce::String(reinterpret_cast<const char*>(record->second.data()),
-                                    juce::jmin<size_t>(record->second.size(), LUM_NAM::kNamTextSize))
-                           .trim();
-        });
-        return name;
-    }
+    juce::String StoredName(int slot) { return managerrig::StoredNamName(*rig, slot); }
 };
 
 // A cleared slot is saved as the model named "<EMPTY>", which the device lists as an empty slot.

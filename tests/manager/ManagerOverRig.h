@@ -53,6 +53,12 @@ effects::EffectLayoutManager& CompiledLayouts(app::UiPrompts& prompts);
 bool FindAmpSettings(const effects::EffectLayoutManager& layouts, effects::FirmwareVersion firmware, int& hidden,
                      std::vector<int>& shownKnobs);
 
+// What the emulated Kestrel's slot holds, by its name there: a preset slot, a cab (the name inside its stored
+// image, "" for none) and a NAM slot ("(no record)" for none).
+juce::String StoredPresetName(mwtest::EmulatedRig& rig, int preset);
+juce::String StoredCabName(mwtest::EmulatedRig& rig, int cab);
+juce::String StoredNamName(mwtest::EmulatedRig& rig, int slot);
+
 // The main window over the emulated Kestrel, initialised, with its manager window.
 class ManagerOverRig : public ::testing::Test
 {
@@ -129,6 +135,36 @@ protected:
             },
             [this] { mwtest::BeatWindow(*rig, *window); }));
         manager->ShowTab(&listener, tab);
+    }
+
+    // Shows the NAM tab once the device model has listed every NAM slot; the cab tab is shown first, as its
+    // re-read brings the list.
+    void ShowNamFilled()
+    {
+        ShowFilled(1);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                juce::Array<device::NamModelInfo> models;
+                rig->device->Nam().GetNamModelList(models);
+                return models.size() > 1
+                       && static_cast<juce::uint32>(models.size()) == rig->device->Features().GetNamSlotCount();
+            },
+            [this] { BeatWithMessages(); }));
+        manager->ShowTab(&listener, 3);
+        ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
+    }
+
+    // Drops the files on the cell as JUCE's drag and drop does and lets the window take them: the cell tells the
+    // list, which marks the target and tells the window; the window places the files, or says why it does not.
+    void DropFiles(int index, const juce::StringArray& paths)
+    {
+        auto* list = manager->GetList();
+        ASSERT_NE(list->cells[index], nullptr);
+        const auto shownBefore = rig->prompts.shown.size();
+        list->cells[index]->filesDropped(paths, 0, 0);
+        ASSERT_TRUE(DeliverPosted());
+        ASSERT_TRUE(list->drag.dropTargetIndex == index || rig->prompts.shown.size() != shownBefore);
+        list->drag.dropTargetIndex = -1;
     }
 
     // One heartbeat, one step of the paced sender and the message loop's timers (the manager's 33 ms timer).

@@ -304,14 +304,6 @@ void RenameCell(manager::TulvarManageDialog& manager, int index, const juce::Str
     list->UpdateItem(index, [&name](SLC_ITEM& item) { item.name = name; });
     manager.Editing().CommitRename();
 }
-
-juce::String StoredPresetName(mwtest::EmulatedRig& rig, int preset)
-{
-    juce::String name;
-    rig.backend->Device(1).Emulator().WithState(
-        [&](emulator::DeviceState& s) { name = s.presets[(size_t) preset].name.trim(); });
-    return name;
-}
 }
 
 // SAVE after the user's confirmation: the renamed slot is written, shows as saved and is no longer pending; the

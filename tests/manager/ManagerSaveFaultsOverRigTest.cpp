@@ -1,4 +1,6 @@
 #include "ManagerOverRig.h"
+#include "../filebrowser/ScanFixtures.h"
+#include "../ir/IrTestWav.h"
 
 using managerrig::ManagerOverRig;
 
@@ -10,6 +12,8 @@ constexpr int kFirstTarget = 10;
 constexpr int kPasted = 8;
 // The device misbehaves once this many of the pasted presets are stored.
 constexpr int kStoredBeforeFault = 3;
+// Cab and NAM uploads run to many acknowledged messages each: two slots after the fault show what it does.
+constexpr int kDropped = kStoredBeforeFault + 2;
 
 // One misbehaviour of the emulated Kestrel in the middle of a Manage Presets save, and what the player is told.
 struct SaveFault
@@ -20,6 +24,8 @@ struct SaveFault
     bool portGone;
     // Whether every pasted preset still reaches the device.
     bool allStored;
+    // Whether every reply is held back, so that an upload of many messages takes long.
+    bool repliesHeld = false;
 };
 
 std::string FaultName(const ::testing::TestParamInfo<SaveFault>& info)
@@ -32,15 +38,52 @@ const SaveFault kSaveFaults[] = {
     { "AcknowledgementsRefused",
       [](emulator::VirtualKestrel& device) { device.Faults().refuseAcknowledgements = true; }, false, false },
     { "DumpsShort", [](emulator::VirtualKestrel& device) { device.Faults().shortDumps = true; }, false, true },
-    { "RepliesSlow", [](emulator::VirtualKestrel& device) { device.Faults().replyDelayMs = 150; }, false, true },
+    { "RepliesSlow", [](emulator::VirtualKestrel& device) { device.Faults().replyDelayMs = 150; }, false, true, true },
 };
 
-juce::String StoredName(mwtest::EmulatedRig& rig, int preset)
+// A tab whose slots take files: the player drops one file a slot, named so that the slot takes that name.
+struct ImportTab
 {
-    juce::String name;
-    rig.backend->Device(1).Emulator().WithState(
-        [&](emulator::DeviceState& s) { name = s.presets[(size_t) preset].name.trim(); });
-    return name;
+    const char* name;
+    int tab;
+    // How the texts name the tab's slots.
+    const char* slotWords;
+    std::function<void(const juce::File& folder, const juce::String& name)> write;
+    // The name the device's slot at that location holds.
+    std::function<juce::String(mwtest::EmulatedRig&, int location)> stored;
+};
+
+const ImportTab kImportTabs[] = {
+    { "Cabs", 1, "cabs",
+      [](const juce::File& folder, const juce::String& name) {
+          irtest::WriteWav(folder.getChildFile(name + ".wav"), 48000.0, 1, 64,
+                           [](int, int i) { return (float) i / 128.0f; });
+      },
+      managerrig::StoredCabName },
+    { "NamModels", 3, "NAM models",
+      [](const juce::File& folder, const juce::String& name) {
+          folder.getChildFile(name + ".nam").replaceWithText(scantest::NamText(name));
+      },
+      managerrig::StoredNamName },
+};
+
+using ImportCase = std::tuple<ImportTab, SaveFault>;
+
+// Every tab with every fault, but for slow replies on the NAM tab: a model is hundreds of acknowledged messages,
+// which with each reply held take minutes.
+std::vector<ImportCase> ImportCases()
+{
+    std::vector<ImportCase> cases;
+    for (const auto& tab : kImportTabs)
+        for (const auto& fault : kSaveFaults)
+            if (tab.tab != 3 || !fault.repliesHeld)
+                cases.emplace_back(tab, fault);
+    return cases;
+}
+
+std::string ImportCaseName(const ::testing::TestParamInfo<ImportCase>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 void SelectOnly(manager::TulvarManageDialog& manager, const juce::Array<int>& indices)
@@ -52,8 +95,9 @@ void SelectOnly(manager::TulvarManageDialog& manager, const juce::Array<int>& in
 }
 }
 
-class ManagerSaveFaultOverRig : public ManagerOverRig,
-                                public ::testing::WithParamInterface<managersavefaults::SaveFault>
+// Saves in the shown tab the slots pasted or imported at list positions kFirstTarget on, while the emulated Kestrel
+// misbehaves once kStoredBeforeFault of them are stored.
+class ManagerSaveCutShort : public ManagerOverRig
 {
 protected:
     void FinishWorker()
@@ -69,26 +113,112 @@ protected:
             all << rig->prompts.shown[i].message << "\n";
         return all;
     }
+
+    // Saves the pending slots from kFirstTarget on, which are to hold the names expected, cut short by the fault.
+    // Whatever the device does, every slot it does not hold is still pending in the window (reopened by
+    // showTab, when the port went away and came back), every slot it holds is not, and the player is told how
+    // many were stored and which, in the words of the tab's slots. storedName reads a list position's slot on
+    // the device.
+    void SaveCutShort(const managersavefaults::SaveFault& fault, int tab, const juce::StringArray& expected,
+                      const juce::String& slotWords, const std::function<juce::String(int)>& storedName,
+                      const std::function<void()>& showTab)
+    {
+        using namespace managersavefaults;
+        const int count = expected.size();
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(manager->Cells().ShowsPending(kFirstTarget + i)) << i;
+
+        rig->settings->m_promptManagerSave = false;
+        const auto shownBefore = rig->prompts.shown.size();
+        manager->Jobs().CommitChanges();
+        ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
+        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+            [this] {
+                const auto* worker = manager->Jobs().GetWorker();
+                return worker != nullptr
+                       && worker->IsListIndexDone(static_cast<juce::uint32>(kFirstTarget + kStoredBeforeFault - 1));
+            },
+            [this] { BeatWithMessages(); }));
+        auto& device = rig->backend->Device(1);
+        fault.apply(device);
+        FinishWorker();
+        EXPECT_EQ(manager->isVisible(), !fault.portGone) << "the window closes with the port, and only then";
+        ASSERT_TRUE(DeliverPosted());
+
+        juce::StringArray storedNumbers;
+        juce::Array<int> notStored;
+        juce::StringArray notStoredNumbers;
+        for (int i = 0; i < count; ++i)
+        {
+            const auto number = manager->GetTabState(tab).entries[(size_t) (kFirstTarget + i)].numberText.trim();
+            if (storedName(kFirstTarget + i) == expected[i])
+                storedNumbers.add(number);
+            else
+            {
+                notStored.add(kFirstTarget + i);
+                notStoredNumbers.add(number);
+            }
+        }
+        const int stored = storedNumbers.size();
+        EXPECT_GE(stored, kStoredBeforeFault);
+        const auto told = MessagesSince(shownBefore);
+        if (fault.allStored)
+        {
+            EXPECT_EQ(stored, count);
+            EXPECT_TRUE(told.isEmpty()) << told;
+        }
+        else
+        {
+            EXPECT_LT(stored, count);
+            EXPECT_TRUE(told.contains(juce::String(stored) + " of " + juce::String(count) + " " + slotWords
+                                      + " were stored (" + storedNumbers.joinIntoString(", ") + ")"))
+                << told;
+            const auto rest = fault.portGone ? "Not stored yet: " + notStoredNumbers.joinIntoString(", ")
+                                             : juce::String(count - stored) + " " + slotWords + " were not saved";
+            EXPECT_TRUE(told.contains(rest)) << "says which are still to be saved: " << told;
+        }
+
+        if (fault.portGone)
+        {
+            ASSERT_TRUE(ReconnectedAndRead(device));
+            showTab();
+            if (HasFatalFailure())
+                return;
+        }
+        const auto& locations = manager->GetTabState(tab).locations;
+        for (int i = 0; i < count; ++i)
+        {
+            const int target = kFirstTarget + i;
+            const bool held = notStored.contains(target);
+            EXPECT_EQ(locations.ReadFlags(target) != 0, held) << "slot " << target;
+            EXPECT_EQ(manager->Cells().ShowsPending(target), held) << "slot " << target;
+            if (held)
+            {
+                EXPECT_EQ(manager->GetList()->ItemAt(target)->name.trim(), expected[i]) << "slot " << target;
+            }
+        }
+    }
 };
 
-// Eight presets pasted over 10 to 17 and saved; the device misbehaves after three of them are stored. Whatever
-// it does, every preset the device does not hold is still pending in the window (reopened, when the port went
-// away and came back), every preset it holds is not, and the player is told how many of the eight were stored
-// and which.
+class ManagerSaveFaultOverRig : public ManagerSaveCutShort,
+                                public ::testing::WithParamInterface<managersavefaults::SaveFault>
+{
+};
+
+// Eight presets pasted over 10 to 17 and saved.
 TEST_P(ManagerSaveFaultOverRig, SaveCutShortKeepsWhatWasNotStoredAndSaysWhatWas)
 {
     using namespace managersavefaults;
-    const auto& fault = GetParam();
     Connect();
     ShowFilled(0);
-    juce::Array<int> sources, targets;
+    juce::Array<int> sources;
     juce::StringArray sourceNames;
     for (int i = 0; i < kPasted; ++i)
     {
         sources.add(i);
-        targets.add(kFirstTarget + i);
-        sourceNames.add(StoredName(*rig, i));
-        ASSERT_NE(sourceNames[i], StoredName(*rig, kFirstTarget + i)) << "a stored paste must show on the device";
+        sourceNames.add(managerrig::StoredPresetName(*rig, i));
+        ASSERT_NE(sourceNames[i], managerrig::StoredPresetName(*rig, kFirstTarget + i))
+            << "a stored paste must show on the device";
     }
     SelectOnly(*manager, sources);
     ASSERT_TRUE(manager->keyPressed(kCopyKey));
@@ -96,79 +226,65 @@ TEST_P(ManagerSaveFaultOverRig, SaveCutShortKeepsWhatWasNotStoredAndSaysWhatWas)
     ASSERT_EQ(manager->GetTabState(0).clipboard.size(), (size_t) kPasted);
     SelectOnly(*manager, { kFirstTarget });
     ASSERT_TRUE(manager->keyPressed(kPasteKey));
-    for (const int target : targets)
-        ASSERT_TRUE(manager->Cells().ShowsPending(target));
-
-    rig->settings->m_promptManagerSave = false;
-    const auto shownBefore = rig->prompts.shown.size();
-    manager->Jobs().CommitChanges();
-    ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [this] {
-            const auto* worker = manager->Jobs().GetWorker();
-            return worker != nullptr
-                   && worker->IsListIndexDone(static_cast<juce::uint32>(kFirstTarget + kStoredBeforeFault - 1));
-        },
-        [this] { BeatWithMessages(); }));
-    auto& device = rig->backend->Device(1);
-    fault.apply(device);
-    FinishWorker();
-    EXPECT_EQ(manager->isVisible(), !fault.portGone) << "the window closes with the port, and only then";
-    ASSERT_TRUE(DeliverPosted());
-
-    juce::StringArray storedNumbers;
-    juce::Array<int> notStored;
-    juce::StringArray notStoredNumbers;
-    for (int i = 0; i < kPasted; ++i)
-    {
-        if (StoredName(*rig, kFirstTarget + i) == sourceNames[i])
-            storedNumbers.add(manager->GetTabState(0).entries[(size_t) (kFirstTarget + i)].numberText.trim());
-        else
-        {
-            notStored.add(kFirstTarget + i);
-            notStoredNumbers.add(manager->GetTabState(0).entries[(size_t) (kFirstTarget + i)].numberText.trim());
-        }
-    }
-    const int stored = storedNumbers.size();
-    EXPECT_GE(stored, kStoredBeforeFault);
-    const auto told = MessagesSince(shownBefore);
-    if (fault.allStored)
-    {
-        EXPECT_EQ(stored, kPasted);
-        EXPECT_TRUE(told.isEmpty()) << told;
-    }
-    else
-    {
-        EXPECT_LT(stored, kPasted);
-        EXPECT_TRUE(told.contains(juce::String(stored) + " of " + juce::String(kPasted) + " presets were stored ("
-                                  + storedNumbers.joinIntoString(", ") + ")"))
-            << told;
-        const auto rest = fault.portGone ? "Not stored yet: " + notStoredNumbers.joinIntoString(", ")
-                                         : juce::String(kPasted - stored) + " presets were not saved";
-        EXPECT_TRUE(told.contains(rest)) << "says which are still to be saved: " << told;
-    }
-
-    if (fault.portGone)
-    {
-        ASSERT_TRUE(ReconnectedAndRead(device));
-        ShowFilled(0);
-    }
-    const auto& locations = manager->GetTabState(0).locations;
-    for (int i = 0; i < kPasted; ++i)
-    {
-        const int target = kFirstTarget + i;
-        const bool held = notStored.contains(target);
-        EXPECT_EQ(locations.ReadFlags(target) != 0, held) << "preset slot " << target;
-        EXPECT_EQ(manager->Cells().ShowsPending(target), held) << "preset slot " << target;
-        if (held)
-        {
-            EXPECT_EQ(manager->GetList()->ItemAt(target)->name, sourceNames[i]) << "preset slot " << target;
-        }
-    }
+    SaveCutShort(
+        GetParam(), 0, sourceNames, "presets", [this](int index) { return managerrig::StoredPresetName(*rig, index); },
+        [this] { ShowFilled(0); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, ManagerSaveFaultOverRig, ::testing::ValuesIn(managersavefaults::kSaveFaults),
                          managersavefaults::FaultName);
+
+class ManagerImportSaveFaultOverRig : public ManagerSaveCutShort,
+                                      public ::testing::WithParamInterface<managersavefaults::ImportCase>
+{
+protected:
+    void ShowTab(int tab)
+    {
+        if (tab == 3)
+            ShowNamFilled();
+        else
+            ShowFilled(tab);
+    }
+
+    testsupport::TempFolder scratch;
+};
+
+// Files dropped on the cab or NAM list at 10 and saved: the same holds as for pasted presets.
+TEST_P(ManagerImportSaveFaultOverRig, SaveCutShortKeepsWhatWasNotStoredAndSaysWhatWas)
+{
+    using namespace managersavefaults;
+    const auto& [importTab, fault] = GetParam();
+    const int tab = importTab.tab;
+    // The cab list holds WAV files as the device's full-resolution cabs.
+    rig->settings->m_irOutputFormat = 1;
+    // The NAM tab lists the models that the definitions read brings: read them from the device.
+    if (tab == 3)
+        rig->StopSharingDefinitions();
+    Connect();
+    ShowTab(tab);
+    if (HasFatalFailure())
+        return;
+    juce::StringArray names, paths;
+    for (int i = 0; i < kDropped; ++i)
+    {
+        names.add("Dropped " + juce::String::charToString((juce::juce_wchar)('A' + i)));
+        importTab.write(scratch.get(), names[i]);
+        paths.add(scratch.get().getChildFile(names[i] + (tab == 3 ? ".nam" : ".wav")).getFullPathName());
+    }
+    DropFiles(kFirstTarget, paths);
+    for (int i = 0; i < kDropped; ++i)
+        ASSERT_EQ(manager->GetList()->ItemAt(kFirstTarget + i)->name.trim(), names[i]) << "the drop placed no file";
+    const auto stored = importTab.stored;
+    SaveCutShort(
+        fault, tab, names, importTab.slotWords,
+        [this, tab, stored](int index) {
+            return stored(*rig, manager->GetTabState(tab).entries[(size_t) index].location);
+        },
+        [this, tab] { ShowTab(tab); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, ManagerImportSaveFaultOverRig,
+                         ::testing::ValuesIn(managersavefaults::ImportCases()), managersavefaults::ImportCaseName);
 
 // The port goes away with a rename not saved and no save running: the window closes, says the change is kept,
 // and shows it again, still pending, once the port is back; closing it then and agreeing to drop the change
