@@ -66,18 +66,16 @@ void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce
 {
     if (curve >= controls::CurveGraph::kChannelCount)
         return;
-    bool changed = false;
     for (auto* graph : Graphs())
     {
         auto& channel = graph->channels[curve];
-        if (!channel.enabled)
-            continue;
         channel.curveRequest.Clear();
-        changed = changed || channel.pointCount != static_cast<int>(count);
-        channel.pointCount = static_cast<int>(count);
+        if (channel.pointCount != static_cast<int>(count))
+        {
+            channel.pointCount = static_cast<int>(count);
+            m_requests.SendCommand35(effectId, curve);
+        }
     }
-    if (changed)
-        m_requests.SendCommand35(effectId, curve);
 }
 
 bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count,
@@ -94,10 +92,8 @@ bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const ju
         for (int i = 0; i < shown; ++i)
             levels[static_cast<size_t>(i)] = RtaLevel(levels[static_cast<size_t>(i)]);
     }
-    // Each graph draws only the curves it shows.
     for (auto* graph : Graphs())
-        if (graph->channels[curve].enabled)
-            graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
+        graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
     return true;
 }
 }
