@@ -19,7 +19,7 @@ juce::String StoredCabName(mwtest::EmulatedRig& rig, int cab)
     // The firmware takes standard-bank uploads in the full-resolution form.
     rig.backend->Device(1).Emulator().WithState([&](emulator::DeviceState& s) {
         const int fullRes = cab / 1024 * 16384 + cab % 1024;
-        const auto* stored = s.cabDumps.count(cab) != 0          ? &s.cabDumps[cab]
+        const auto* stored = s.cabDumps.count(cab) != 0             ? &s.cabDumps[cab]
                              : s.fullResIrDumps.count(fullRes) != 0 ? &s.fullResIrDumps[fullRes]
                                                                     : nullptr;
         if (stored != nullptr)

@@ -10,8 +10,7 @@ juce::String Counted(int count, const juce::String& kind)
 }
 }
 
-juce::String ImportStoppedText(const juce::String& kind, int number, const juce::String& name, int written,
-                               int notSent)
+juce::String ImportStoppedText(const juce::String& kind, int number, const juce::String& name, int written, int notSent)
 {
     auto text = "The import stopped at " + kind + " " + juce::String(number);
     if (name.isNotEmpty())
@@ -21,7 +20,8 @@ juce::String ImportStoppedText(const juce::String& kind, int number, const juce:
          << " imported";
     if (notSent > 0)
         text << "; the " << Counted(notSent, kind) << " after it " << (notSent == 1 ? "was" : "were")
-             << " not sent and keep" << (notSent == 1 ? "s" : "") << " what " << (notSent == 1 ? "it holds" : "they hold");
+             << " not sent and keep" << (notSent == 1 ? "s" : "") << " what "
+             << (notSent == 1 ? "it holds" : "they hold");
     text << ".\n\nCheck that the Kestrel is connected, then import the file again.";
     return text;
 }
