@@ -130,6 +130,12 @@ bool DumpService::IsDumpRequest(uint8_t function)
            || function == fn::kNamRequest || function == fn::kBlockRequest || function == fn::kSystemRequest;
 }
 
+bool DumpService::IsUploadHeader(uint8_t function)
+{
+    return function == fn::kPresetHeader || function == fn::kCabHeader || function == fn::kFullResIrHeader
+           || function == fn::kNamHeader || function == fn::kBlockHeader || function == fn::kSystemHeader;
+}
+
 bool DumpService::IsUploadMessage(uint8_t function)
 {
     for (uint8_t header : { fn::kPresetHeader, fn::kCabHeader, fn::kFullResIrHeader, fn::kNamHeader, fn::kBlockHeader,
@@ -241,10 +247,7 @@ Frames DumpService::SystemDump()
 uint8_t DumpService::Receive(const Bytes& message)
 {
     const uint8_t function = message[5];
-    const bool isHeader = function == fn::kPresetHeader || function == fn::kCabHeader
-                          || function == fn::kFullResIrHeader || function == fn::kNamHeader
-                          || function == fn::kBlockHeader || function == fn::kSystemHeader;
-    if (isHeader)
+    if (IsUploadHeader(function))
     {
         m_upload.assign(1, message);
         m_uploadBytes = message.size();

@@ -33,6 +33,8 @@ public:
 
     static bool IsDumpRequest(uint8_t function);
     static bool IsUploadMessage(uint8_t function);
+    // The first message of an upload: its header.
+    static bool IsUploadHeader(uint8_t function);
 
 private:
     Frames PresetDump(const Bytes& request);

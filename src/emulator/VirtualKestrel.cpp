@@ -154,7 +154,11 @@ void VirtualKestrel::run()
             wait(100);
             continue;
         }
-        const auto replies = m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
+        NoteUploadStart(request);
+        // The upload-start action may have taken the device away: then the request is lost with it.
+        const auto replies =
+            m_vanished ? std::vector<Bytes>()
+                       : m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
         {
             const juce::ScopedLock lock(m_queueLock);
             m_takingIn = false;
@@ -163,6 +167,21 @@ void VirtualKestrel::run()
         if (!threadShouldExit() && !m_vanished)
             Deliver(replies);
     }
+}
+
+void VirtualKestrel::OnUploadStart(std::function<void()> action)
+{
+    const juce::ScopedLock lock(m_uploadStartLock);
+    m_uploadStart = std::move(action);
+}
+
+void VirtualKestrel::NoteUploadStart(const juce::MidiMessage& request)
+{
+    if (request.getRawDataSize() < 6 || !DumpService::IsUploadHeader(request.getRawData()[5]))
+        return;
+    const juce::ScopedLock lock(m_uploadStartLock);
+    if (m_uploadStart)
+        m_uploadStart();
 }
 
 int VirtualKestrel::ClosingAckDelayMs(const juce::MidiMessage& request)

@@ -96,7 +96,7 @@ void SelectOnly(manager::TulvarManageDialog& manager, const juce::Array<int>& in
 }
 
 // Saves in the shown tab the slots pasted or imported at list positions kFirstTarget on, while the emulated Kestrel
-// misbehaves once kStoredBeforeFault of them are stored.
+// misbehaves from the upload after the first kStoredBeforeFault on.
 class ManagerSaveCutShort : public ManagerOverRig
 {
 protected:
@@ -130,18 +130,17 @@ protected:
 
         rig->settings->m_promptManagerSave = false;
         const auto shownBefore = rig->prompts.shown.size();
+        // The device turns faulty as the upload after the first kStoredBeforeFault begins, on its own thread, so
+        // the fault falls between two slots however fast the save runs.
+        auto& device = rig->backend->Device(1);
+        device.OnUploadStart([&device, fault, started = 0]() mutable {
+            if (started++ == kStoredBeforeFault)
+                fault.apply(device);
+        });
         manager->Jobs().CommitChanges();
         ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
-        ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-            [this] {
-                const auto* worker = manager->Jobs().GetWorker();
-                return worker != nullptr
-                       && worker->IsListIndexDone(static_cast<juce::uint32>(kFirstTarget + kStoredBeforeFault - 1));
-            },
-            [this] { BeatWithMessages(); }));
-        auto& device = rig->backend->Device(1);
-        fault.apply(device);
         FinishWorker();
+        device.OnUploadStart({});
         EXPECT_EQ(manager->isVisible(), !fault.portGone) << "the window closes with the port, and only then";
         ASSERT_TRUE(DeliverPosted());
 
@@ -160,7 +159,10 @@ protected:
             }
         }
         const int stored = storedNumbers.size();
-        EXPECT_GE(stored, kStoredBeforeFault);
+        if (!fault.allStored)
+        {
+            EXPECT_EQ(stored, kStoredBeforeFault);
+        }
         const auto told = MessagesSince(shownBefore);
         if (fault.allStored)
         {
