@@ -77,14 +77,7 @@ public:
     void Heartbeat()
     {
         emulated.clock.Advance(33);
-        visits::VisitTick tick;
-        tick.nowMs = static_cast<juce::uint32>(emulated.clock.NowMs());
-        tick.intervals.paramPollMs = 100;
-        tick.intervals.meterPollMs = 33;
-        tick.intervals.modifierPollMs = 600;
-        tick.device = emulated.manager.get();
-        tick.engine = emulated.engine.get();
-        shown.visit->VisitConnected(tick);
+        shown.Visit(emulated, static_cast<juce::uint32>(emulated.clock.NowMs()));
     }
 
     // Lets the engine and the emulated device answer everything the editor has asked.

@@ -93,18 +93,7 @@ private:
         m_lastVisitMs = now;
         if (m_shown.visit == nullptr)
             return;
-        visits::VisitTick tick;
-        tick.nowMs = static_cast<juce::uint32>(now);
-        // The heartbeat holds the panels' polls while the device model runs an operation.
-        if (emulated.manager->Operations().ActiveCount() == 0)
-        {
-            tick.intervals.paramPollMs = 100;
-            tick.intervals.meterPollMs = 33;
-            tick.intervals.modifierPollMs = 600;
-        }
-        tick.device = emulated.manager.get();
-        tick.engine = emulated.engine.get();
-        m_shown.visit->VisitConnected(tick);
+        m_shown.Visit(emulated, static_cast<juce::uint32>(now), emulated.manager->Operations().ActiveCount() != 0);
         ++m_visits;
     }
 

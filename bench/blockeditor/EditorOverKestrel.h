@@ -27,6 +27,23 @@ struct EditorOverKestrel
             *editor, [this] { editor->RefreshFromDevice(); }, nullptr);
     }
 
+    // One heartbeat's visit at nowMs, with the main window's poll intervals unless polls are held (as the
+    // heartbeat holds them while the device model runs an operation).
+    void Visit(IdentifiedKestrel& emulated, juce::uint32 nowMs, bool pollsHeld = false)
+    {
+        visits::VisitTick tick;
+        tick.nowMs = nowMs;
+        if (!pollsHeld)
+        {
+            tick.intervals.paramPollMs = 100;
+            tick.intervals.meterPollMs = 33;
+            tick.intervals.modifierPollMs = 600;
+        }
+        tick.device = emulated.manager.get();
+        tick.engine = emulated.engine.get();
+        visit->VisitConnected(tick);
+    }
+
     std::unique_ptr<blockeditor::KvEffectEditorContent> editor;
     std::unique_ptr<blockeditor::requests::BlockEditorVisit> visit;
 };
