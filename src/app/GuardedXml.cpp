@@ -28,110 +28,9 @@ size_t Find(const char* text, size_t size, size_t from, const char* needle)
     return size;
 }
 
-// Offset just past the first needle at or after from, or size when there is none.
-size_t PastNext(const char* text, size_t size, size_t from, const char* needle)
-{
-    const size_t at = Find(text, size, from, needle);
-    return at == size ? size : at + std::strlen(needle);
-}
-
-bool Contains(const char* text, size_t size, size_t from, const char* needle)
-{
-    return Find(text, size, from, needle) != size;
-}
-
 char AsciiUpper(char c)
 {
     return c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
-}
-
-// Like Contains from the start, with ASCII letters of any case; needle starts with "<" and is upper case.
-bool ContainsIgnoringCase(const char* text, size_t size, const char* needle)
-{
-    const size_t length = std::strlen(needle);
-    for (size_t i = Find(text, size, 0, "<"); i + length <= size; i = Find(text, size, i + 1, "<"))
-    {
-        size_t matched = 0;
-        while (matched < length && AsciiUpper(text[i + matched]) == needle[matched])
-            ++matched;
-        if (matched == length)
-            return true;
-    }
-    return false;
-}
-
-// Offset of the first "<" that opens an element (not "<?" or "<!"), or size when there is none.
-size_t FirstElementStart(const char* text, size_t size)
-{
-    for (size_t i = 0; i + 1 < size; ++i)
-        if (text[i] == '<' && text[i + 1] != '?' && text[i + 1] != '!')
-            return i;
-    return size;
-}
-
-// Offset just past the ">" closing the tag that starts at from, skipping quoted attribute values.
-size_t PastTagEnd(const char* text, size_t size, size_t from, bool& selfClosing)
-{
-    char quote = 0;
-    for (size_t i = from; i < size; ++i)
-    {
-        const char c = text[i];
-        if (quote != 0)
-        {
-            if (c == quote)
-                quote = 0;
-        }
-        else if (c == '"' || c == '\'')
-        {
-            quote = c;
-        }
-        else if (c == '>')
-        {
-            selfClosing = text[i - 1] == '/';
-            return i + 1;
-        }
-    }
-    selfClosing = true;
-    return size;
-}
-
-// True when no element nests deeper than kMaxXmlDepth; comments, CDATA and declarations are skipped.
-bool NestingFits(const char* text, size_t size)
-{
-    int depth = 0;
-    size_t i = 0;
-    while (i < size)
-    {
-        if (text[i] != '<')
-        {
-            i = Find(text, size, i, "<");
-        }
-        else if (StartsWith(text, size, i, "<!--"))
-        {
-            i = PastNext(text, size, i + 4, "-->");
-        }
-        else if (StartsWith(text, size, i, "<![CDATA["))
-        {
-            i = PastNext(text, size, i + 9, "]]>");
-        }
-        else if (StartsWith(text, size, i, "<?"))
-        {
-            i = PastNext(text, size, i + 2, "?>");
-        }
-        else if (StartsWith(text, size, i, "<!") || StartsWith(text, size, i, "</"))
-        {
-            depth -= text[i + 1] == '/' ? 1 : 0;
-            i = PastNext(text, size, i + 2, ">");
-        }
-        else
-        {
-            bool selfClosing = false;
-            i = PastTagEnd(text, size, i + 1, selfClosing);
-            if (!selfClosing && ++depth > kMaxXmlDepth)
-                return false;
-        }
-    }
-    return true;
 }
 
 // The characters an XML name may start with, and those it may go on with.
@@ -164,75 +63,183 @@ juce::uint32 CodePointAt(const char* text, size_t size, size_t i, size_t& length
     return c;
 }
 
-// Whether c is taken into a name by the parser: the ASCII letters, digits and "_-:." and any other character,
-// which the name rules then judge.
-bool IsNameRunCharacter(juce::uint32 c)
+// Reads the text as strict, well-formed XML: before the root element only white space, comments and processing
+// instructions; one root element; after it only white space and comments. Elements hold text, elements, comments and
+// CDATA sections, nested at most kMaxXmlDepth deep; every name is an XML name, every attribute value is quoted and
+// holds no "<", and every end tag closes the element it ends. JUCE's parser reads such text as it is written. On
+// anything else it recovers in ways of its own, and may build elements with names it then asserts on (a closing tag
+// holding "<![CDATA[", a quoted value holding "<!--"), so the door refuses it.
+class StrictXmlScan
 {
-    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
-           || c == '-' || c == ':' || c == '.';
-}
+public:
+    StrictXmlScan(const char* text, size_t size) : m_text(text), m_size(size) {}
 
-// Every name of an element's start tag, its own and its attributes', is an XML name. JUCE's parser takes names by
-// a looser rule and then asserts on those that are not, building the element all the same.
-bool TagNamesAreValid(const char* text, size_t size, size_t from)
-{
-    char quote = 0;
-    for (size_t i = from; i < size;)
+    bool Document()
     {
-        const char c = text[i];
-        if (quote != 0)
-        {
-            quote = c == quote ? 0 : quote;
-            ++i;
-            continue;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-        if (c == '>')
-            return true;
-        size_t length = 1;
-        if (!IsNameRunCharacter(CodePointAt(text, size, i, length)))
-        {
-            i += length;
-            continue;
-        }
-        for (bool first = true; i < size; first = false)
-        {
-            const auto code = CodePointAt(text, size, i, length);
-            if (!IsNameRunCharacter(code))
-                break;
-            if (!(first ? IsNameStart(code) : IsNameBody(code)))
-                return false;
-            i += length;
-        }
-    }
-    return true;
-}
-
-// A comment, CDATA section or processing instruction is passed over up to its end. One without an end is not:
-// the parser may have met its opening inside a start tag, gone on after it and built the elements that follow.
-size_t EndOfConstruct(const char* text, size_t size, size_t at, const char* opening, const char* closing)
-{
-    const auto end = Find(text, size, at + std::strlen(opening), closing);
-    return end < size ? end : at;
-}
-
-bool NamesAreValid(const char* text, size_t size)
-{
-    for (size_t i = Find(text, size, 0, "<"); i < size; i = Find(text, size, i + 1, "<"))
-    {
-        if (StartsWith(text, size, i, "<!--"))
-            i = EndOfConstruct(text, size, i, "<!--", "-->");
-        else if (StartsWith(text, size, i, "<![CDATA["))
-            i = EndOfConstruct(text, size, i, "<![CDATA[", "]]>");
-        else if (StartsWith(text, size, i, "<?"))
-            i = EndOfConstruct(text, size, i, "<?", "?>");
-        else if (!StartsWith(text, size, i, "<!") && !StartsWith(text, size, i, "</")
-                 && !TagNamesAreValid(text, size, i + 1))
+        if (Starts("\xEF\xBB\xBF"))
+            m_at += 3;
+        if (!Misc(true) || !Element())
             return false;
+        return Misc(false) && m_at == m_size;
     }
-    return true;
-}
+
+private:
+    bool Starts(const char* prefix) const { return StartsWith(m_text, m_size, m_at, prefix); }
+
+    bool SkipPast(const char* closing)
+    {
+        const auto end = Find(m_text, m_size, m_at, closing);
+        if (end == m_size)
+            return false;
+        m_at = end + std::strlen(closing);
+        return true;
+    }
+
+    void SkipSpace()
+    {
+        while (m_at < m_size
+               && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\r' || m_text[m_at] == '\n'))
+            ++m_at;
+    }
+
+    // White space, comments and, before the root, processing instructions.
+    bool Misc(bool instructions)
+    {
+        for (;;)
+        {
+            SkipSpace();
+            if (Starts("<!--"))
+            {
+                m_at += 4;
+                if (!SkipPast("-->"))
+                    return false;
+            }
+            else if (instructions && Starts("<?"))
+            {
+                m_at += 2;
+                if (!SkipPast("?>"))
+                    return false;
+            }
+            else
+                return true;
+        }
+    }
+
+    // An XML name at the current offset; false when there is none.
+    bool Name()
+    {
+        const auto start = m_at;
+        while (m_at < m_size)
+        {
+            size_t length = 1;
+            const auto code = CodePointAt(m_text, m_size, m_at, length);
+            if (!(m_at == start ? IsNameStart(code) : IsNameBody(code)))
+                break;
+            m_at += length;
+        }
+        return m_at > start;
+    }
+
+    // A quoted attribute value holding no "<".
+    bool Value()
+    {
+        if (m_at >= m_size || (m_text[m_at] != '"' && m_text[m_at] != '\''))
+            return false;
+        const char quote = m_text[m_at++];
+        while (m_at < m_size && m_text[m_at] != quote)
+            if (m_text[m_at++] == '<')
+                return false;
+        return m_at++ < m_size;
+    }
+
+    // A start tag from its "<": the end of its name, and whether "/>" ends it.
+    bool StartTag(size_t& nameEnd, bool& empty)
+    {
+        ++m_at;
+        if (!Name())
+            return false;
+        nameEnd = m_at;
+        for (;;)
+        {
+            const auto beforeSpace = m_at;
+            SkipSpace();
+            if (Starts("/>") || Starts(">"))
+            {
+                empty = Starts("/>");
+                m_at += empty ? 2 : 1;
+                return true;
+            }
+            if (m_at == beforeSpace || !Name())
+                return false;
+            SkipSpace();
+            if (!Starts("="))
+                return false;
+            ++m_at;
+            SkipSpace();
+            if (!Value())
+                return false;
+        }
+    }
+
+    // The root element and everything in it, with a stack of the open elements' names (offset and length).
+    bool Element()
+    {
+        if (!Starts("<") || Starts("</") || Starts("<!") || Starts("<?"))
+            return false;
+        std::vector<std::pair<size_t, size_t>> open;
+        do
+        {
+            if (Starts("</"))
+            {
+                m_at += 2;
+                const auto name = m_at;
+                if (open.empty() || !Name() || m_at - name != open.back().second
+                    || std::memcmp(m_text + name, m_text + open.back().first, m_at - name) != 0)
+                    return false;
+                SkipSpace();
+                if (!Starts(">"))
+                    return false;
+                ++m_at;
+                open.pop_back();
+            }
+            else if (Starts("<!--"))
+            {
+                m_at += 4;
+                if (!SkipPast("-->"))
+                    return false;
+            }
+            else if (Starts("<![CDATA["))
+            {
+                m_at += 9;
+                if (open.empty() || !SkipPast("]]>"))
+                    return false;
+            }
+            else if (Starts("<"))
+            {
+                const auto name = m_at + 1;
+                size_t nameEnd = 0;
+                bool empty = false;
+                if (!StartTag(nameEnd, empty))
+                    return false;
+                if (!empty)
+                {
+                    if ((int) open.size() >= kMaxXmlDepth)
+                        return false;
+                    open.emplace_back(name, nameEnd - name);
+                }
+            }
+            else if (open.empty())
+                return false;
+            else
+                m_at = Find(m_text, m_size, m_at, "<");
+        } while (!open.empty() && m_at < m_size);
+        return open.empty();
+    }
+
+    const char* const m_text;
+    const size_t m_size;
+    size_t m_at = 0;
+};
 
 // Shortest-form UTF-8 of code points up to U+10FFFF, without surrogates. JUCE's own check lets overlong
 // forms through, which its writer then turns into text it cannot read back.
@@ -328,9 +335,7 @@ bool IsSafeXmlText(const void* data, size_t size)
     size = TextLength(text, size);
     if (!IsStrictUtf8(text, size))
         return false;
-    return !Contains(text, size, FirstElementStart(text, size), "<?") && !ContainsIgnoringCase(text, size, "<!DOCTYPE")
-           && !ContainsIgnoringCase(text, size, "<!ENTITY") && ReferencesAreWellFormed(text, size)
-           && NestingFits(text, size) && NamesAreValid(text, size);
+    return ReferencesAreWellFormed(text, size) && StrictXmlScan(text, size).Document();
 }
 
 std::unique_ptr<juce::XmlElement> ParseXml(const void* data, size_t size)

@@ -11,13 +11,14 @@ constexpr size_t kMaxXmlBytes = 16u * 1024u * 1024u;
 // Deepest element nesting the program parses (JUCE's parser recurses once per level).
 constexpr int kMaxXmlDepth = 256;
 
-// True when the text can be handed to JUCE's XML parser safely: at most kMaxXmlBytes, well-formed
-// shortest-form UTF-8 up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no
-// processing instruction after the first element (one followed by text inside an element makes the
-// parser loop forever), no document type declaration and no entity declaration in any letter case (the
-// parser expands entities recursively without a limit), no '&' but the five predefined entities and character
-// references ended by ';' (the parser re-reads an unknown entity's name as XML and reads past an unfinished
-// hexadecimal reference) and no nesting deeper than kMaxXmlDepth.
+// True when the text can be handed to JUCE's XML parser safely: at most kMaxXmlBytes, well-formed shortest-form
+// UTF-8 up to the first zero byte (the parser steps over multi-byte sequences without bounds checks), no '&' but the
+// five predefined entities and character references ended by ';' (the parser re-reads an unknown entity's name as XML
+// and reads past an unfinished hexadecimal reference), and strictly well-formed: XML names, quoted attribute values
+// without '<', end tags that close their elements, processing instructions only before the root element (one
+// followed by text inside an element makes the parser loop forever), no document type declaration (the parser
+// expands entities recursively without a limit) and no nesting deeper than kMaxXmlDepth. The parser reads anything
+// else by recovery rules of its own, building elements it then asserts on.
 bool IsSafeXmlText(const void* data, size_t size);
 
 // The one door for XML into the program: the document element, or null when the text is unsafe

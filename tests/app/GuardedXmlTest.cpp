@@ -71,6 +71,14 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "unfinished CDATA opened inside a start tag, then a name starting with a digit",
           "<a><b c<![CDATA[d><e><1f/></e></a>", false },
         { "unfinished comment, then a name starting with a digit", "<a><!-- <2b/></a>", false },
+        { "closing tag holding a CDATA opening, which the parser ends at its first \">\", then a name starting "
+          "with a dot",
+          "<r><a></b<![CDATA[x>]]--><.+/>]]></r>", false },
+        { "quoted value holding a comment's opening, which the parser reads past", "<a b='<!--'><-->'/></a>", false },
+        { "end tag closing another element", "<a><b></a></b>", false },
+        { "unquoted attribute value", "<a b=1/>", false },
+        { "text after the root element", "<a/>text", false },
+        { "comments and white space around the root element", "<!-- c -->\n<a/>\n<!-- d -->\n", true },
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::ParseXml(c.text.data(), c.text.size()) != nullptr, c.parsed) << c.name;
