@@ -574,15 +574,15 @@ TEST_F(EditorPanel, TheParametricEqCurveFollowsABandsGain)
         << "a full first-band boost raises the curve";
 }
 
-// A page chosen by a parameter's value: the Global block's "Out 1 EQ" tab shows the page of its EQ type, and
+// A page chosen by a parameter's value: the Global block's "Output 1 EQ" tab shows the page of its EQ type, and
 // another type polled from the device brings that type's page.
-TEST_F(EditorPanel, TheGlobalOut1EqPageFollowsTheEqType)
+TEST_F(EditorPanel, TheGlobalOutput1EqPageFollowsTheEqType)
 {
     constexpr juce::uint16 global = 1;
     constexpr int eq1Type = 8370; // GLOBAL_EQ1_TYPE: None, Graphic, Parametric
     OpenOnPage(global, 4);
     const auto* nonePage = editor->GetPage();
-    ASSERT_EQ(nonePage->name, "Out 1 EQ");
+    ASSERT_EQ(nonePage->name, "Output 1 EQ");
     EXPECT_TRUE(nonePage->values.contains(0));
 
     SetEmulatorValue(global, eq1Type, 0, 0.5f);

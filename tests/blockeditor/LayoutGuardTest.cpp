@@ -301,8 +301,8 @@ TEST_F(LayoutGuard, PivotCabMarkersMoveASlotsPositionAndDistance)
                 ASSERT_NE(slot, 0) << where << ": bound to parameter " << control->parameterId;
                 EXPECT_TRUE(kv->hasSecondaryParameter && kv->secondaryParameterId == distanceId(slot)) << where;
                 const auto slotName = " " + juce::String(slot);
-                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Mic Position" + slotName, positionId(slot))) << where;
-                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Mic Distance" + slotName, distanceId(slot))) << where;
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Position" + slotName, positionId(slot))) << where;
+                EXPECT_TRUE(layoutguard::PageHoldsKnob(*page, "Distance" + slotName, distanceId(slot))) << where;
             }
     // Every slot's microphone has its marker.
     EXPECT_EQ(markers, 4);

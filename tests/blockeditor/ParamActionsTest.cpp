@@ -79,7 +79,7 @@ TEST_F(SpecialParams, TapLearnWritesTheTapTimesOnTheClock)
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 16), 0);
 }
 
-// The Controllers block's "Scene Ctrl" page holds, for each of the four scene controllers, its value in each scene
+// The Controllers block's "Scene Controllers" page holds, for each of the four scene controllers, its value in each scene
 // and a Set All value with its button: 50 typed as controller 2's value, then its Set All, puts half of the range
 // on controller 2 in all eight scenes and writes nothing of the other controllers.
 TEST_F(SpecialParams, TheSceneControllerPageSetsAControllersEightScenesAtOnce)
@@ -90,9 +90,9 @@ TEST_F(SpecialParams, TheSceneControllerPageSetsAControllersEightScenesAtOnce)
     LUMLabelComponent* tab = nullptr;
     for (int i = 0; i < 10 && tab == nullptr; ++i)
         if (auto* shown = editor->GetPageTab(i);
-            shown != nullptr && shown->isVisible() && shown->getText() == "Scene Ctrl")
+            shown != nullptr && shown->isVisible() && shown->getText() == "Scene Controllers")
             tab = shown;
-    ASSERT_NE(tab, nullptr) << "the Controllers block has no Scene Ctrl tab";
+    ASSERT_NE(tab, nullptr) << "the Controllers block has no Scene Controllers tab";
     tab->PostChangeOf(Activated, 0, true);
     const auto control = [&](int paramId) {
         return editor->FindParamControl(kControllers, static_cast<juce::uint16>(paramId));

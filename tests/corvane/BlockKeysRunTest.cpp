@@ -17,7 +17,7 @@ constexpr auto kOtherSceneFill = "FF888888";
 }
 
 // The keys a player uses on a block selected in the grid of the running editor over the emulated Kestrel: Page
-// Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Pivot Mic 1-2" tab the
+// Down shows the block's next page, its "Levels" tab shows that page's knobs, its "Microphones 1-2" tab the
 // microphone marker and its knobs; the Output block's "Scenes" tab shows the scene level sliders, "Next Preset" moves
 // to the preset holding a NAM Player, whose "Info" tab shows the model's metadata; Backspace deletes the block from
 // the preset, F2 opens the preset's name for editing and Enter renames the preset. The keys go where the keyboard
@@ -74,15 +74,15 @@ TEST_F(DrivenFocusRun, KeysStepThePageDeleteTheBlockAndRenameThePreset)
             << "the Levels tab does not show the knob of parameter " << id;
     EXPECT_NE(driver.Get(cabParam(65280), "showing"), "1") << "the Levels tab shows the Main page's picker button";
 
-    // The "Pivot Mic 1-2" tab (page slot 5) shows slot 1's microphone marker, which stands for the position
+    // The "Microphones 1-2" tab (page slot 5) shows slot 1's microphone marker, which stands for the position
     // (parameter 93) and the distance (97), and the Position and Distance knobs beside it.
-    ASSERT_TRUE(showTab(5, "Pivot Mic 1-2"));
+    ASSERT_TRUE(showTab(5, "Microphones 1-2"));
     EXPECT_TRUE(driver.Poll(
         [&] {
             return Act({ "ids", cabParam(93) }).size() == 2;
         },
         kStartLimitMs))
-        << "the Pivot Mic 1-2 tab shows " << Act({ "ids", cabParam(93) }).size()
+        << "the Microphones 1-2 tab shows " << Act({ "ids", cabParam(93) }).size()
         << " controls of the position, not the marker and its knob";
     EXPECT_EQ(driver.Get(cabParam(97), "showing"), "1") << "the Distance knob does not show";
 

@@ -86,3 +86,40 @@ TEST(EditorSkinControls, GalleryShowsEveryKind)
     EXPECT_EQ(shown, styled);
     EXPECT_EQ(styled.size(), effects::ControlKind::kCount - 2) << "all kinds but the spacer and btnKillDry";
 }
+
+// Every knob and slider kind paints its modifier dot inside the control and clear of its value field, and a knob's
+// dot clear of its value arc too, so that the dot never lies over a value however wide its text.
+TEST(EditorSkinControls, ModifierDotsKeepClearOfTheValue)
+{
+    skin::SkinManager skin;
+    ASSERT_TRUE(skin::LoadEditorSkin(skin).wasOk());
+    KvControlManager manager { ControlManagerServices {} };
+    manager.LoadGenericControls(&skin);
+
+    const auto clearOfField = [](const juce::Rectangle<float>& dot, const ValueFieldProps& field) {
+        return field.fieldHide || !dot.intersects(field.fieldRect.toFloat());
+    };
+    for (int kind = K::kKnob; kind <= K::kKnobPerform; ++kind)
+    {
+        const auto& knob = *manager.Knob(kind);
+        const auto dot = knob.modifier.bounds;
+        const auto name = effects::ControlKindName(kind);
+        ASSERT_FALSE(dot.isEmpty()) << name;
+        EXPECT_TRUE(knob.bounds.toFloat().contains(dot)) << name << ": the dot lies outside the knob";
+        EXPECT_TRUE(clearOfField(dot, knob.field)) << name << ": the dot lies over the value field";
+        const auto centre = knob.arcBounds.getCentre();
+        const auto outerRadius = knob.arcBounds.getWidth() * 0.5f;
+        const auto nearest = juce::Point<float>(juce::jlimit(dot.getX(), dot.getRight(), centre.x),
+                                                juce::jlimit(dot.getY(), dot.getBottom(), centre.y));
+        EXPECT_GT(nearest.getDistanceFrom(centre), outerRadius) << name << ": the dot lies on the value arc";
+    }
+    for (int kind : { K::kSlider, K::kSliderMiniA, K::kSliderMiniB, K::kHslider })
+    {
+        const auto& slider = *manager.Slider(kind);
+        const auto dot = slider.modifier.bounds;
+        const auto name = effects::ControlKindName(kind);
+        ASSERT_FALSE(dot.isEmpty()) << name;
+        EXPECT_TRUE(slider.bounds.toFloat().contains(dot)) << name << ": the dot lies outside the slider";
+        EXPECT_TRUE(clearOfField(dot, slider.field)) << name << ": the dot lies over the value field";
+    }
+}
