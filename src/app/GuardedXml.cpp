@@ -64,7 +64,7 @@ juce::uint32 CodePointAt(const char* text, size_t size, size_t i, size_t& length
 }
 
 // Reads the text as strict, well-formed XML: before the root element only white space, comments and processing
-// instructions; one root element; after it only white space and comments. Elements hold text, elements, comments and
+// instructions; one root element; after it white space, comments and text, but no other markup. Elements hold text, elements, comments and
 // CDATA sections, nested at most kMaxXmlDepth deep; every name is an XML name, every attribute value is quoted and
 // holds no "<", and every end tag closes the element it ends. JUCE's parser reads such text as it is written. On
 // anything else it recovers in ways of its own, and may build elements with names it then asserts on (a closing tag
@@ -78,9 +78,10 @@ public:
     {
         if (Starts("\xEF\xBB\xBF"))
             m_at += 3;
-        if (!Misc(true) || !Element())
+        if (!Misc(true) || !Element() || !Misc(false))
             return false;
-        return Misc(false) && m_at == m_size;
+        // The parser stops after the root element: text after it is left unread, markup is refused.
+        return Find(m_text, m_size, m_at, "<") == m_size;
     }
 
 private:

@@ -45,9 +45,10 @@ public:
     std::unique_ptr<comm::OpenMidiInput> OpenInput(comm::MidiInputSink& sink);
     std::unique_ptr<comm::OpenMidiOutput> OpenOutput();
 
-    // Calls action on the device's thread as each upload begins, before its header is taken in, so that a test
-    // can change how the device behaves between one stored upload and the next; an empty action ends the calls.
-    void OnUploadStart(std::function<void()> action);
+    // Calls action on the device's thread with each request before the device takes it in, so that a test can
+    // change how the device behaves at an exact point of an exchange, however fast the program sends; an empty
+    // action ends the calls.
+    void OnRequest(std::function<void(const juce::MidiMessage& request)> action);
 
     // Requests received but not yet answered.
     int PendingRequests() const;
@@ -68,8 +69,7 @@ private:
     // The closing-acknowledgement fault's hold for this request; 0 for any other message.
     int ClosingAckDelayMs(const juce::MidiMessage& request);
     void Deliver(const std::vector<Bytes>& replies);
-    // Runs the upload-start action when request is an upload's header.
-    void NoteUploadStart(const juce::MidiMessage& request);
+    void CallRequestAction(const juce::MidiMessage& request);
 
     const int m_number;
     app::Clock& m_clock;
@@ -83,8 +83,8 @@ private:
     juce::CriticalSection m_inputsLock;
     juce::Array<Input*> m_startedInputs;
 
-    juce::CriticalSection m_uploadStartLock;
-    std::function<void()> m_uploadStart;
+    juce::CriticalSection m_requestActionLock;
+    std::function<void(const juce::MidiMessage&)> m_requestAction;
 
     std::atomic<bool> m_vanished { false };
     std::atomic<uint32_t> m_generation { 0 };

@@ -77,7 +77,8 @@ TEST(GuardedXml, ParsesOnlyTextJucesParserSurvives)
         { "quoted value holding a comment's opening, which the parser reads past", "<a b='<!--'><-->'/></a>", false },
         { "end tag closing another element", "<a><b></a></b>", false },
         { "unquoted attribute value", "<a b=1/>", false },
-        { "text after the root element", "<a/>text", false },
+        { "text after the root element, which the parser leaves unread", "<a/>text>", true },
+        { "an element after the root element", "<a/><b/>", false },
         { "comments and white space around the root element", "<!-- c -->\n<a/>\n<!-- d -->\n", true },
     };
     for (const auto& c : cases)

@@ -1,6 +1,7 @@
 #include "ManagerOverRig.h"
 #include "../filebrowser/ScanFixtures.h"
 #include "../ir/IrTestWav.h"
+#include "support/RequestKinds.h"
 
 using managerrig::ManagerOverRig;
 
@@ -133,14 +134,14 @@ protected:
         // The device turns faulty as the upload after the first kStoredBeforeFault begins, on its own thread, so
         // the fault falls between two slots however fast the save runs.
         auto& device = rig->backend->Device(1);
-        device.OnUploadStart([&device, fault, started = 0]() mutable {
-            if (started++ == kStoredBeforeFault)
+        device.OnRequest([&device, fault, started = 0](const juce::MidiMessage& request) mutable {
+            if (testsupport::IsUploadHeader(request) && started++ == kStoredBeforeFault)
                 fault.apply(device);
         });
         manager->Jobs().CommitChanges();
         ASSERT_NE(manager->Jobs().GetWorker(), nullptr);
         FinishWorker();
-        device.OnUploadStart({});
+        device.OnRequest({});
         EXPECT_EQ(manager->isVisible(), !fault.portGone) << "the window closes with the port, and only then";
         ASSERT_TRUE(DeliverPosted());
 

@@ -4,6 +4,7 @@
 #include "nam/NamSysEx.h"
 #include "naminstall/NamModelInstaller.h"
 #include "support/EngineIdle.h"
+#include "support/RequestKinds.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -305,16 +306,21 @@ TEST_P(NamInstallFault, AnInstallCutShortSaysWhatEachSlotHolds)
     ASSERT_TRUE(TickUntil(installer, [&] { return installer.GetState() == NamModelInstaller::Choosing; }));
     const emulator::Bytes before[] = { DumpOf(0, 20), DumpOf(0, 21), DumpOf(0, 22) };
 
+    // The fault comes on at the Kestrel ten messages into the second capture's upload, however fast the install
+    // runs.
+    auto& unit = Device();
+    unit.OnRequest([&unit, fault, headers = 0, into = 0](const juce::MidiMessage& request) mutable {
+        headers += testsupport::IsUploadHeader(request) ? 1 : 0;
+        if (headers == 2 && into++ == 10)
+            fault.apply(unit);
+    });
     picker.Answer(NamSlotPicker::Accepted, { 20, 21, 22 });
-    ASSERT_TRUE(TickUntil(installer, [&] {
-        return ui.progressTexts.contains("Writing \"Second Amp\" to NAM slot 22 (2 of 3)...")
-               && manager->Nam().GetDownloadProgress() > 0.25;
-    }));
-    fault.apply(Device());
     ASSERT_TRUE(TickUntil(installer, [&] {
         return installer.GetState() == NamModelInstaller::Idle && !installer.IsTicking()
                && manager->Operations().ActiveCount() == 0;
     }));
+    unit.OnRequest({});
+    EXPECT_TRUE(ui.progressTexts.contains("Writing \"Second Amp\" to NAM slot 22 (2 of 3)..."));
     Device().Faults().Clear();
     Device().SetVanished(false);
 

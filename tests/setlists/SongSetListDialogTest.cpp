@@ -473,11 +473,22 @@ TEST_P(SongImportFault, AnImportCutShortSaysWhereItStopped)
     prompts.menuAnswers = { 5019 };
     prompts.fileAnswers = { file };
     prompts.okCancelAnswers = { true };
+    // The fault comes on at the Kestrel with the first request after the second song is stored, however fast the
+    // import runs.
+    auto& unit = Device();
+    unit.OnRequest(
+        [this, &unit, fault, second = ValuesOf(songs[1]), applied = false](const juce::MidiMessage&) mutable {
+            if (!applied && SongValues(21) == second)
+            {
+                applied = true;
+                fault.apply(unit);
+            }
+        });
     dialog->ShowSongsMenu();
     const auto shownBefore = prompts.shown.size();
-    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return SongValues(21) == ValuesOf(songs[1]); }));
-    fault.apply(Device());
     ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
+    unit.OnRequest({});
+    ASSERT_EQ(SongValues(21), ValuesOf(songs[1])) << "the import stored the second song";
     Device().Faults().Clear();
     Device().SetVanished(false);
 

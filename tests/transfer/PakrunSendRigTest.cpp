@@ -4,6 +4,7 @@
 #include "app/UiPrompts.h"
 #include "comm/wire/SysExStreamSplitter.h"
 #include "support/QuietXErrors.h"
+#include "support/RequestKinds.h"
 #include "transfer/PakrunDialogWindow.h"
 #include "transfer/TransferTexts.h"
 #include <limits>
@@ -476,7 +477,7 @@ TEST_F(SendRig, ARestoreCutShortSaysHowFarItGotAndBeginningAgainWritesTheWholeBa
     {
         const char* name;
         std::function<void()> arrange; // before the send begins
-        std::function<void()> midway; // once some presets are written; empty for none
+        std::function<void()> midway; // once eight presets are written; empty for none
         std::function<void()> mend;
     };
     const Case cases[] = {
@@ -507,13 +508,15 @@ TEST_F(SendRig, ARestoreCutShortSaysHowFarItGotAndBeginningAgainWritesTheWholeBa
         notices.clear();
         dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
         ASSERT_FALSE(dialog->GetSendData().isEmpty());
-        dialog->StartTransfer();
+        // A midway fault comes on at the Kestrel as the ninth preset's upload begins, however fast the send runs.
         if (c.midway)
-        {
-            ASSERT_TRUE(TickUntil([&] { return uploaded() >= 8; }));
-            c.midway();
-        }
+            unit.OnRequest([midway = c.midway, headers = 0](const juce::MidiMessage& request) mutable {
+                if (testsupport::IsUploadHeader(request) && headers++ == 8)
+                    midway();
+            });
+        dialog->StartTransfer();
         ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+        unit.OnRequest({});
         const auto written = uploaded();
         ASSERT_GT(written, 0u);
         ASSERT_LT(written, 128u);
@@ -569,11 +572,15 @@ TEST_P(FirmwareSendFault, AnUploadCutShortIsNeverClosedAndSaysWhatToDo)
     file.replaceWithData(block.getData(), block.getSize());
     dialog->filesDropped(juce::StringArray(file.getFullPathName()), 10, 10);
     ASSERT_EQ(dialog->GetSendKind(), pkDevice::FT_FIRMWARE);
-    dialog->StartTransfer();
-    ASSERT_TRUE(TickUntil([&] { return Device().GetFirmwareUploads().messages >= 3; }));
     auto& unit = backend->Device(1);
-    fault.apply(unit);
+    // The fault comes on at the Kestrel as the upload's fourth message arrives, however fast the send runs.
+    unit.OnRequest([&unit, fault, taken = 0](const juce::MidiMessage& request) mutable {
+        if (testsupport::IsFirmwareUploadMessage(request) && taken++ == 3)
+            fault.apply(unit);
+    });
+    dialog->StartTransfer();
     ASSERT_TRUE(TickUntil([&] { return !notices.isEmpty() && !dialog->IsBusy(); }));
+    unit.OnRequest({});
     unit.Faults().Clear();
     unit.SetVanished(false);
 
