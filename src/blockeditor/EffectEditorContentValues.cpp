@@ -199,7 +199,7 @@ bool EffectEditorContent::KeepReplyValue(comm::ParamValueEntry& entry)
 
 void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
 {
-    m_graphs.TakePointCount(m_effectId, curve, value);
+    m_graphs.TakePointCount(m_effectId, curve, value, ClockMs());
 }
 
 void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values,

@@ -62,20 +62,32 @@ void GraphCurves::TakeMarker(const comm::ParamValueEntry& entry)
         }
 }
 
-void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count)
+void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count, juce::uint32 nowMs)
 {
     if (curve >= controls::CurveGraph::kChannelCount)
         return;
+    const auto status = static_cast<int>(count);
+    bool ask = false;
     for (auto* graph : Graphs())
     {
         auto& channel = graph->channels[curve];
+        if (!channel.enabled)
+            continue;
         channel.curveRequest.Clear();
-        if (channel.pointCount != static_cast<int>(count))
+        if (channel.pointCount == status)
+            continue;
+        // One request serves every graph of the curve. Its answer can be lost (a cancelled or timed-out request):
+        // the points are asked for again once its time is out, and at once for a newer status.
+        if (channel.askedCount != status)
+            channel.pointsRequest.Clear();
+        if (channel.pointsRequest.ShouldSend(nowMs))
         {
-            channel.pointCount = static_cast<int>(count);
-            m_requests.SendCommand35(effectId, curve);
+            channel.askedCount = status;
+            ask = true;
         }
     }
+    if (ask)
+        m_requests.SendCommand35(effectId, curve);
 }
 
 bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count,
@@ -92,8 +104,16 @@ bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const ju
         for (int i = 0; i < shown; ++i)
             levels[static_cast<size_t>(i)] = RtaLevel(levels[static_cast<size_t>(i)]);
     }
+    // Each graph draws only the curves it shows; the status number asked for is now the one drawn.
     for (auto* graph : Graphs())
+    {
+        auto& channel = graph->channels[curve];
+        if (!channel.enabled)
+            continue;
+        channel.pointsRequest.Clear();
+        channel.pointCount = channel.askedCount;
         graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
+    }
     return true;
 }
 }

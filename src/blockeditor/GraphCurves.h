@@ -29,8 +29,8 @@ public:
     void Request(juce::uint16 effectId, juce::uint32 nowMs, bool force);
     // A parameter value answered: the curves whose marker it is take its level.
     void TakeMarker(const comm::ParamValueEntry& entry);
-    // The device's point count of a curve; a changed count asks for the points.
-    void TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count);
+    // The device's status number of a curve at nowMs; one that differs from the drawn points' asks for the points.
+    void TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce::uint32 count, juce::uint32 nowMs);
     // The points of a curve, as the reply's 32-bit floats; an analyzer block (its size choice rtaSizeIndex)
     // shows levels rather than powers. False when the reply holds no points of a curve.
     bool TakePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count,

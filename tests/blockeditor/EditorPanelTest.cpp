@@ -574,6 +574,55 @@ TEST_F(EditorPanel, TheParametricEqCurveFollowsABandsGain)
         << "a full first-band boost raises the curve";
 }
 
+// The Controllers' graphs each draw their own curve from the block's values: the LFOs' waves and the ADSRs'
+// envelopes, every point of them, and no graph another's curve. The device refuses the first request for each
+// curve's points: a curve whose points never came is asked for again.
+TEST_F(EditorPanel, EachControllersGraphDrawsItsOwnCurve)
+{
+    auto& faults = Device().Faults();
+    auto& tally = Device().Emulator().Tally();
+    faults.refusedCommand = static_cast<int>(comm::CommandIds::kCurveData);
+    tally.Reset();
+    OpenOnPage(kestrel::kEffectIdControllers, 7); // its "Graphs" page
+    ASSERT_TRUE(RefreshUntil([&] {
+        return tally.CommandCount(comm::CommandIds::kCurveData) >= paramctrl::KvGraphCtrl::kChannelCount;
+    })) << "each curve's points are asked for";
+    faults.refusedCommand = -1;
+    std::vector<paramctrl::KvGraphCtrl*> graphs;
+    for (auto* control : editor->GetParamControls())
+        if (auto* graph = dynamic_cast<paramctrl::KvGraphCtrl*>(control))
+            graphs.push_back(graph);
+    ASSERT_EQ(graphs.size(), 4u) << "two LFOs and two ADSRs";
+    for (auto* graph : graphs)
+    {
+        SCOPED_TRACE(graph->getName());
+        const auto curveOf = [graph](int k) {
+            const auto* display = graph->GetDisplay();
+            if (display == nullptr || k >= display->curves.size())
+                return std::vector<float>();
+            const auto* curve = display->curves[k];
+            return std::vector<float>(curve->values.get(), curve->values.get() + curve->Usable());
+        };
+        int own = -1;
+        for (int k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+            if (graph->channels[static_cast<size_t>(k)].enabled)
+                own = k;
+        ASSERT_GE(own, 0) << "the graph shows a curve of the block";
+        std::vector<float> points;
+        EXPECT_TRUE(RefreshUntil([&] {
+            points = curveOf(own);
+            return points.size() == static_cast<size_t>(emulator::kCurvePoints);
+        })) << "the whole curve arrives";
+        EXPECT_GT(*std::max_element(points.begin(), points.end()), *std::min_element(points.begin(), points.end()))
+            << "the curve has a shape";
+        for (int k = 0; k < paramctrl::KvGraphCtrl::kChannelCount; ++k)
+            if (k != own)
+            {
+                EXPECT_TRUE(curveOf(k).empty()) << "curve " << k << " is another graph's";
+            }
+    }
+}
+
 // A page chosen by a parameter's value: the Global block's "Output 1 EQ" tab shows the page of its EQ type, and
 // another type polled from the device brings that type's page.
 TEST_F(EditorPanel, TheGlobalOutput1EqPageFollowsTheEqType)

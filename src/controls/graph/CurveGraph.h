@@ -8,9 +8,11 @@ namespace controls
 struct GraphChannel
 {
     bool enabled = false;
-    int pointCount = -1; // the device's last status number for the curve
+    int pointCount = -1; // the device's status number of the points the graph holds; -1 before any arrived
+    int askedCount = -1; // the status number whose points were last asked for
     juce::uint16 markerParamId = 0xFFFF;
     ParamRequestTrack curveRequest;
+    ParamRequestTrack pointsRequest;
     ParamRequestTrack markerRequest;
 };
 
