@@ -83,6 +83,35 @@ TEST_F(SkinLoading, UnsafeXmlTextIsRefusedBeforeParsing)
     EXPECT_EQ(m_skin.GetDrawable("cut.svg", false), nullptr);
 }
 
+// An icon whose geometry JUCE's parser would turn into pixels past the range of its integers draws nothing; a
+// plain icon draws.
+TEST_F(SkinLoading, SvgWithGeometryBeyondWholePixelsIsRefused)
+{
+    const auto icon = [](const juce::String& root, const juce::String& shape) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"56\" " + root + ">" + shape + "</svg>";
+    };
+    const struct
+    {
+        const char* name;
+        juce::String svg;
+        bool drawn;
+    } cases[] = {
+        { "plain.svg",
+          icon("viewBox=\"0 0 80 56\"", "<rect x=\"12\" y=\"22\" width=\"56\" height=\"3\" fill=\"#E0A040\"/>"), true },
+        { "huge-coordinate.svg", icon("", "<rect x=\"12\" y=\"22222222222\" width=\"56\" height=\"3\"/>"), false },
+        { "huge-exponent.svg", icon("", "<path d=\"M0 0L1e12 4\" stroke=\"#FFF\"/>"), false },
+        { "tiny-view-box.svg", icon("viewBox=\"0 0 0.0001 0.0001\"", "<rect width=\"1\" height=\"1\"/>"), false },
+        { "transform.svg", icon("", "<g transform=\"scale(9000)\"><rect width=\"9000\" height=\"1\"/></g>"), false },
+        { "nested.svg", icon("", "<svg viewBox=\"0 0 1 1\"><rect width=\"1\" height=\"1\"/></svg>"), false },
+    };
+    auto archive = ValidArchive("<A/>");
+    for (const auto& c : cases)
+        archive.Add(c.name, c.svg);
+    ASSERT_TRUE(Load(archive).wasOk());
+    for (const auto& c : cases)
+        EXPECT_EQ(m_skin.GetDrawable(c.name, false) != nullptr, c.drawn) << c.name;
+}
+
 TEST_F(SkinLoading, NullDescriptionLeavesNoDocument)
 {
     EXPECT_TRUE(m_skin.LoadSkin(nullptr).wasOk());

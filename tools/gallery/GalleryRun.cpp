@@ -13,6 +13,7 @@
 #include "panels/preferences/PreferencesDialog.h"
 #include "panels/tuner/TunerContent.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "setlists/tools/SequencerDialog.h"
 #include "transfer/PakrunDialog.h"
 #include "visits/PollIntervals.h"
 #include <iostream>
@@ -359,6 +360,10 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             if (!panels.empty() && panels != pagePanels)
                 ShootMainWindow(way, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
             pagePanels = panels;
+            // The player closes the sequencer dialog (its close button) before clicking another tab: while it
+            // covers the editor, the editor polls nothing.
+            if (auto* sequencer = m_rig.content->GetSequencerDialog(); sequencer != nullptr && sequencer->isVisible())
+                sequencer->CloseDialog();
         },
         [this](const testsupport::WalkedPage& page, const juce::String& problem) {
             const auto name = page.layout != nullptr ? PageWay(page) : juce::String("Grid: click a block");
