@@ -164,7 +164,7 @@ public:
         return KvComponentComm::SendMessage(message);
     }
     comm::SysExCodec& GetCodec() override { return KvComponentComm::GetCodec(); }
-    void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) override { KvComponentComm::SendCommand26(arg1, arg2); }
+    comm::KvComponentComm& Requests() override { return *this; }
     void FlushCoalescing() override { KvComponentComm::FlushCoalescing(); }
     void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) override
     {

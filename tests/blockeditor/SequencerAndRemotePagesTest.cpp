@@ -2,8 +2,12 @@
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/remote/RemoteItems.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
+#include "emulator/EffectCatalogue.h"
+#include "emulator/ParamValues.h"
+#include "paramctrl/values/ValueTextTables.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "support/EditorSkin.h"
 #include <gtest/gtest.h>
@@ -49,6 +53,13 @@ protected:
         EXPECT_EQ(tab->getText(), "MIDI/Remote");
         tab->PostChangeOf(Activated, 0, true);
         return editor->GetRemotePage().GetPanel();
+    }
+
+    // The fraction of its range the device holds for a Global parameter: its default until one is stored.
+    float EmulatorHeld(const emulator::CatalogueParam& param)
+    {
+        const float stored = EmulatorValue(kestrel::kEffectIdGlobal, param.id, 0);
+        return stored < 0.0f ? param.DefaultNormalized() : stored;
     }
 };
 }
@@ -195,8 +206,13 @@ TEST_F(SpecialPages, ARemoteControlSetsTheGlobalParameterAndATabSwitchFlushesWai
     editor->FindParameterControls(1, 1286, found);
     EXPECT_EQ(found, juce::Array<LUMEffectParam*>({ record })) << "values reach the current tab's controls";
 
-    editor->SetParameter({ 1, 1286, 9, 21.0f }, false, nullptr);
-    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(1, 1286, 0) == 21.0f; }));
+    // The player picks a foot switch for recording; the device holds that source.
+    const int footSwitch = paramctrl::ControllerSourceNames().indexOf("FC 1 Sw 1");
+    const auto* recordParam = emulator::EffectCatalogue::BuiltIn().FindParam(1, 1286);
+    ASSERT_NE(recordParam, nullptr);
+    editor->SetParameter({ 1, 1286, 9, static_cast<float>(footSwitch) }, false, nullptr);
+    ASSERT_TRUE(
+        RefreshUntil([&] { return emulator::IntegerValue(*recordParam, EmulatorHeld(*recordParam)) == footSwitch; }));
 
     // A stream of one parameter: the last value waits for the one in flight, and the tab switch sends it.
     editor->SetParameter({ 1, 1287, 9, 5.0f }, true, nullptr);
@@ -205,7 +221,63 @@ TEST_F(SpecialPages, ARemoteControlSetsTheGlobalParameterAndATabSwitchFlushesWai
     found.clear();
     editor->FindParameterControls(1, 1286, found);
     EXPECT_TRUE(found.isEmpty()) << "controls of other tabs are not touched";
-    ASSERT_TRUE(RefreshUntil([&] { return EmulatorValue(1, 1287, 0) == 7.0f; }));
+    const auto* playParam = emulator::EffectCatalogue::BuiltIn().FindParam(1, 1287);
+    ASSERT_NE(playParam, nullptr);
+    ASSERT_TRUE(RefreshUntil([&] { return emulator::IntegerValue(*playParam, EmulatorHeld(*playParam)) == 7; }));
+}
+
+// Each row that picks a controller shows the one the device holds for that function, by its name, and follows the
+// device when a player assigns the function elsewhere (on the unit itself).
+TEST_F(SpecialPages, EachRemoteRowShowsTheControllerTheDeviceHoldsForItsFunction)
+{
+    auto* panel = OpenRemotePage();
+    ASSERT_NE(panel, nullptr);
+    const auto sources = paramctrl::ControllerSourceNames();
+    const auto& catalogue = emulator::EffectCatalogue::BuiltIn();
+    // The name the device gives the value it holds: a numbered list names controller sources.
+    const auto heldName = [&](const emulator::CatalogueParam& param) {
+        const int held = emulator::IntegerValue(param, EmulatorHeld(param));
+        return param.describesValues ? param.values[held] : sources[held];
+    };
+    int rows = 0;
+    for (const int page : { RemoteBypass, RemoteChannel, RemoteExternal, RemoteLooper, RemoteOther })
+    {
+        panel->setCurrentTabIndex(page);
+        for (auto* control : panel->GetControlList(page))
+        {
+            auto* list = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+            const auto* param = catalogue.FindParam(kestrel::kEffectIdGlobal, control->paramId);
+            if (list == nullptr || list->numericMode != 0)
+                continue;
+            const auto row = panel->getTabNames()[page] + " " + juce::String(control->paramId);
+            SCOPED_TRACE(row);
+            ASSERT_NE(param, nullptr) << "the device defines the row's parameter";
+            const auto held = heldName(*param);
+            juce::String shown;
+            EXPECT_TRUE(RefreshUntil([&] {
+                list->GetChoiceText(shown);
+                return shown == held;
+            })) << "shows \""
+                << shown << "\", the device holds \"" << held << "\"";
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 100);
+
+    panel->setCurrentTabIndex(RemoteChannel);
+    auto* amp = dynamic_cast<paramctrl::KvDropDownCtrl*>(panel->GetControlList(RemoteChannel)[0]);
+    ASSERT_NE(amp, nullptr);
+    const auto* param = catalogue.FindParam(kestrel::kEffectIdGlobal, amp->paramId);
+    ASSERT_NE(param, nullptr);
+    const int footSwitch = sources.indexOf("FC 2 Sw 3");
+    SetEmulatorValue(kestrel::kEffectIdGlobal, amp->paramId, 0,
+                     emulator::NormalizedFromDisplay(*param, static_cast<float>(footSwitch)));
+    juce::String shown;
+    EXPECT_TRUE(RefreshUntil([&] {
+        amp->GetChoiceText(shown);
+        return shown == "FC 2 Sw 3";
+    })) << "shows \""
+        << shown << "\"";
 }
 
 TEST_F(SpecialPages, TheControllersSequencerPageOpensTheSequencerDialogInsteadOfControls)

@@ -332,3 +332,37 @@ TEST(Catalogue, TimesStartWhereAPlayerExpectsThem)
         EXPECT_GE(found->defaultValue, found->minimum) << c.name;
     }
 }
+
+// A fresh unit's remote functions (a block's bypass or channel, the looper, the external controls, tap tempo, the
+// tuner, the volumes) each listen to a controller source of their own: two functions on one CC would both follow
+// a pedal meant for one, and none sits on a bank select (CC 0 or 32), which a program change brings along.
+TEST(Catalogue, EachRemoteFunctionListensToACcOfItsOwnByDefault)
+{
+    constexpr int kSources = 163; // CC 0 to 127, None, the pedals and the foot controllers' pedals and switches
+    constexpr int kNone = 128;
+    const auto* global = EffectCatalogue::BuiltIn().FindBlockType(1);
+    ASSERT_NE(global, nullptr);
+    std::map<int, juce::String> functionOnCc;
+    int functions = 0;
+    for (const auto& [id, param] : global->params)
+    {
+        if (!param.label.endsWith(" CC"))
+            continue;
+        SCOPED_TRACE(param.name.toStdString());
+        ++functions;
+        ASSERT_EQ(param.kind, ParamKind::List);
+        EXPECT_EQ(param.values.size(), kSources) << "every controller source can be chosen";
+        const int cc = static_cast<int>(param.defaultValue);
+        if (cc == kNone)
+            continue;
+        EXPECT_LT(cc, 128) << "a fresh unit assigns CCs only";
+        EXPECT_NE(cc, 0) << "bank select";
+        EXPECT_NE(cc, 32) << "bank select";
+        const auto [where, fresh] = functionOnCc.emplace(cc, param.label);
+        EXPECT_TRUE(fresh) << "CC " << cc << " also drives " << where->second;
+    }
+    // The bypass and the channel of each of the blocks, the looper's seven controls, the sixteen external
+    // controls and the device's own functions.
+    EXPECT_GT(functions, 300);
+    EXPECT_LT(functionOnCc.size(), static_cast<size_t>(functions) / 2) << "a fresh unit leaves most on None";
+}

@@ -1,6 +1,7 @@
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/EditorServices.h"
 #include "blockeditor/remote/RemotePageEditor.h"
+#include "blockeditor/requests/BindingReads.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -82,7 +83,9 @@ void EditorRemotePage::ShowTabValues()
     {
         if (control->paramId == 0xFFFF)
             continue;
-        m_editor.SendCommand26(kestrel::kEffectIdGlobal, control->paramId);
+        // Asked as the parameter poll asks: a controller choice by its index, which names it without a
+        // definition the editor reads.
+        requests::SendRead(m_editor.Requests(), requests::ReadsOf(*control, kestrel::kEffectIdGlobal).value);
         effects::ChannelParamValue stored;
         if (effectModel == nullptr
             || !effectModel->GetChannelValue(kestrel::kEffectIdGlobal, control->paramId, channel, stored))

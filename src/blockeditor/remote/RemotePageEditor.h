@@ -6,6 +6,7 @@ class ParamWidgetListener;
 
 namespace comm
 {
+class KvComponentComm;
 struct ParamValueEntry;
 }
 namespace effects
@@ -19,7 +20,7 @@ struct EditorServices;
 
 // What the MIDI/Remote and Sequencer pages ask of the block editor: the edited block, its page and channel, the
 // component the remote panel goes into, the page's field it fills, and the listener of its controls, the showing of a value on a control,
-// and the value requests and merged sends of the editor.
+// and the editor's requests to the device with their merged sends.
 class RemotePageEditor
 {
 public:
@@ -32,7 +33,7 @@ public:
     virtual juce::Rectangle<int> PageField() const = 0;
     virtual ParamWidgetListener& ControlListener() = 0;
     virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
-    virtual void SendCommand26(juce::uint32 arg1, juce::uint32 arg2) = 0;
+    virtual comm::KvComponentComm& Requests() = 0;
     virtual void FlushCoalescing() = 0;
 
 protected:
