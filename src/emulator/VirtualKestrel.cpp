@@ -154,8 +154,8 @@ void VirtualKestrel::run()
             wait(100);
             continue;
         }
-        NoteUploadStart(request);
-        // The upload-start action may have taken the device away: then the request is lost with it.
+        NoteRequest(request);
+        // The request action may have taken the device away: then the request is lost with it.
         const auto replies =
             m_vanished ? std::vector<Bytes>()
                        : m_emulator.Respond(request.getRawData(), static_cast<size_t>(request.getRawDataSize()));
@@ -171,17 +171,28 @@ void VirtualKestrel::run()
 
 void VirtualKestrel::OnUploadStart(std::function<void()> action)
 {
-    const juce::ScopedLock lock(m_uploadStartLock);
-    m_uploadStart = std::move(action);
+    if (!action)
+    {
+        OnRequest({});
+        return;
+    }
+    OnRequest([action = std::move(action)](const juce::MidiMessage& request) {
+        if (request.getRawDataSize() >= 6 && DumpService::IsUploadHeader(request.getRawData()[5]))
+            action();
+    });
 }
 
-void VirtualKestrel::NoteUploadStart(const juce::MidiMessage& request)
+void VirtualKestrel::OnRequest(std::function<void(const juce::MidiMessage&)> action)
 {
-    if (request.getRawDataSize() < 6 || !DumpService::IsUploadHeader(request.getRawData()[5]))
-        return;
-    const juce::ScopedLock lock(m_uploadStartLock);
-    if (m_uploadStart)
-        m_uploadStart();
+    const juce::ScopedLock lock(m_requestActionLock);
+    m_requestAction = std::move(action);
+}
+
+void VirtualKestrel::NoteRequest(const juce::MidiMessage& request)
+{
+    const juce::ScopedLock lock(m_requestActionLock);
+    if (m_requestAction)
+        m_requestAction(request);
 }
 
 int VirtualKestrel::ClosingAckDelayMs(const juce::MidiMessage& request)

@@ -48,6 +48,10 @@ public:
     // Calls action on the device's thread as each upload begins, before its header is taken in, so that a test
     // can change how the device behaves between one stored upload and the next; an empty action ends the calls.
     void OnUploadStart(std::function<void()> action);
+    // Calls action on the device's thread with each request as it is taken in, before it is answered, so that a
+    // test can change how the device behaves at a chosen request however fast the sender runs; an empty action
+    // ends the calls. Replaces the upload-start action.
+    void OnRequest(std::function<void(const juce::MidiMessage&)> action);
 
     // Requests received but not yet answered.
     int PendingRequests() const;
@@ -68,8 +72,8 @@ private:
     // The closing-acknowledgement fault's hold for this request; 0 for any other message.
     int ClosingAckDelayMs(const juce::MidiMessage& request);
     void Deliver(const std::vector<Bytes>& replies);
-    // Runs the upload-start action when request is an upload's header.
-    void NoteUploadStart(const juce::MidiMessage& request);
+    // Runs the request action.
+    void NoteRequest(const juce::MidiMessage& request);
 
     const int m_number;
     app::Clock& m_clock;
@@ -83,8 +87,8 @@ private:
     juce::CriticalSection m_inputsLock;
     juce::Array<Input*> m_startedInputs;
 
-    juce::CriticalSection m_uploadStartLock;
-    std::function<void()> m_uploadStart;
+    juce::CriticalSection m_requestActionLock;
+    std::function<void(const juce::MidiMessage&)> m_requestAction;
 
     std::atomic<bool> m_vanished { false };
     std::atomic<uint32_t> m_generation { 0 };
