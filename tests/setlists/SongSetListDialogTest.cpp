@@ -391,31 +391,31 @@ const ImportFault kImportFaults[] = {
     { "AcknowledgementsRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().refuseAcknowledgements = true; },
       true },
     { "DumpsShort", [](emulator::VirtualKestrel& unit) { unit.Faults().shortDumps = true; }, true },
+    { "RepliesSlow", [](emulator::VirtualKestrel& unit) { unit.Faults().replyDelayMs = 150; }, true },
 };
 
 class SongImportFault : public SongSetListDialog, public ::testing::WithParamInterface<ImportFault>
 {
 protected:
-    // Heartbeats until done holds (bounded). Each beat lets what was sent reach the Kestrel, moves the clock on by
-    // a beat and waits for the Kestrel's answers (not while it is gone), so the engine's time-outs run only on what
-    // the Kestrel leaves unanswered.
+    // Heartbeats until done holds (bounded). Each beat moves the clock on, then waits a while until the Kestrel has
+    // answered everything or taken in one more request (not while it is gone), so the engine's time-outs run only
+    // on what the Kestrel leaves unanswered, and a Kestrel holding each reply gives one up each beat.
     bool BeatOnTheClock(SongSetListDlg& dialog, const std::function<bool()>& done)
     {
         const auto end = juce::Time::getMillisecondCounter() + 60000;
+        auto& tally = Device().Emulator().Tally();
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
                 return false;
             dialog.UpdateFromDevice(0, 0, false);
-            testsupport::WaitUntilTakenIn(*engine, Device());
-            clock.Advance(100);
-            if (Device().IsVanished())
-            {
-                engine->notify();
-                engine->WaitForPass(1);
-            }
-            else
-                testsupport::WaitUntilEngineIdle(*engine);
+            const int taken = tally.Total();
+            clock.Advance(200);
+            engine->notify();
+            const auto beatEnd = juce::Time::getMillisecondCounter() + 250;
+            while (!Device().IsVanished() && !engine->IsIdle() && tally.Total() == taken
+                   && juce::Time::getMillisecondCounter() < beatEnd)
+                engine->WaitForPass(5);
         }
         return true;
     }
