@@ -45,6 +45,11 @@ void DeviceClipboards::TakeLayouts(const DeviceJobResults* results)
         m_layouts = results->GetLayouts();
 }
 
+void DeviceClipboards::TakeLayoutPaste(const DeviceJobResults* results)
+{
+    m_layoutPaste = results != nullptr ? results->GetLayoutPaste() : FcLayoutPasteOutcome {};
+}
+
 void DeviceClipboards::TakeSwitches(const DeviceJobResults* results)
 {
     if (results != nullptr)

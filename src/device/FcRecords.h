@@ -38,5 +38,16 @@ struct FcLayoutRecord
 };
 
 using FcLayoutList = juce::Array<FcLayoutRecord>;
+
+// What a layout paste wrote, by layout (0 to 8): every layout whose writes the device all took, and, when a write
+// was not taken, the layout the paste stopped at (perhaps written in part) and those it then left as they were.
+struct FcLayoutPasteOutcome
+{
+    juce::Array<int> stored;
+    int stoppedAt = -1;
+    juce::Array<int> notWritten;
+
+    bool CutShort() const { return stoppedAt >= 0; }
+};
 using FcSwitchList = juce::Array<FcSwitchRecord>;
 }

@@ -44,8 +44,9 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
                                  [this] { m_clipboards.TakeLayouts(m_workers.JobResults()); });
             return true;
         case STEP_FC_PASTE_LAYOUT:
-            m_workers.RunJobStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, {},
-                                 [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
+            m_workers.RunJobStep(
+                op, JOB_PASTE_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayoutPaste(m_workers.JobResults()); },
+                [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
             return true;
         case STEP_FC_COPY_SWITCH:
             m_workers.RunJobStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches);

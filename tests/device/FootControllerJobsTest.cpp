@@ -377,7 +377,8 @@ TEST_F(FootControllerJobs, LayoutPasteFillsConsecutiveLayouts)
             layouts.add(record);
         }
         EmulatorLink link(device);
-        PasteLayouts(link, c.argument, layouts);
+        FcLayoutPasteOutcome outcome;
+        PasteLayouts(link, c.argument, layouts, outcome);
         std::vector<uint32_t> named;
         for (const auto id : link.ParamsOf(kSet))
             if (id >= 1944 && id < 1944 + 32 * 9 && (id - 1944) % 32 == 0)
@@ -399,7 +400,8 @@ TEST_F(FootControllerJobs, LayoutNameIsWrittenAsThirtyTwoCharacters)
     record.name = "Gig 1";
     layouts.add(record);
     EmulatorLink link(device);
-    PasteLayouts(link, 2, layouts);
+    FcLayoutPasteOutcome outcome;
+    PasteLayouts(link, 2, layouts, outcome);
     std::vector<float> codes;
     for (const auto& s : link.sent)
         if (s.arg1 == 199 && s.arg2 >= LayoutNameParam(2) && s.arg2 < LayoutNameParam(2) + 32)

@@ -1,4 +1,5 @@
 #include "emulator/EmulatorEngineFixture.h"
+#include "emulator/DeviceCommand.h"
 #include "app/UiPrompts.h"
 #include "commands/MenuTables.h"
 #include "setlists/songs/SongFiles.h"
@@ -390,31 +391,31 @@ const ImportFault kImportFaults[] = {
     { "AcknowledgementsRefused", [](emulator::VirtualKestrel& unit) { unit.Faults().refuseAcknowledgements = true; },
       true },
     { "DumpsShort", [](emulator::VirtualKestrel& unit) { unit.Faults().shortDumps = true; }, true },
+    { "RepliesSlow", [](emulator::VirtualKestrel& unit) { unit.Faults().replyDelayMs = 150; }, true },
 };
 
 class SongImportFault : public SongSetListDialog, public ::testing::WithParamInterface<ImportFault>
 {
 protected:
-    // Heartbeats until done holds (bounded). Each beat lets what was sent reach the Kestrel, moves the clock on by
-    // a beat and waits for the Kestrel's answers (not while it is gone), so the engine's time-outs run only on what
-    // the Kestrel leaves unanswered.
+    // Heartbeats until done holds (bounded). Each beat moves the clock on, then waits a while until the Kestrel has
+    // answered everything or taken in one more request (not while it is gone), so the engine's time-outs run only
+    // on what the Kestrel leaves unanswered, and a Kestrel holding each reply gives one up each beat.
     bool BeatOnTheClock(SongSetListDlg& dialog, const std::function<bool()>& done)
     {
         const auto end = juce::Time::getMillisecondCounter() + 60000;
+        auto& tally = Device().Emulator().Tally();
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
                 return false;
             dialog.UpdateFromDevice(0, 0, false);
-            testsupport::WaitUntilTakenIn(*engine, Device());
-            clock.Advance(100);
-            if (Device().IsVanished())
-            {
-                engine->notify();
-                engine->WaitForPass(1);
-            }
-            else
-                testsupport::WaitUntilEngineIdle(*engine);
+            const int taken = tally.Total();
+            clock.Advance(200);
+            engine->notify();
+            const auto beatEnd = juce::Time::getMillisecondCounter() + 250;
+            while (!Device().IsVanished() && !engine->IsIdle() && tally.Total() == taken
+                   && juce::Time::getMillisecondCounter() < beatEnd)
+                engine->WaitForPass(5);
         }
         return true;
     }
@@ -514,6 +515,132 @@ TEST_P(SongImportFault, AnImportCutShortSaysWhereItStopped)
         EXPECT_EQ(SongValues(20 + static_cast<int>(i)), before[i]) << "song " << 21 + i << " was written past the cut";
     EXPECT_TRUE(told.contains("The " + juce::String(static_cast<int>(cut)) + " song")) << told;
     EXPECT_TRUE(told.contains(juce::String(static_cast<int>(songs.size() - cut - 1)) + " songs after it")) << told;
+    EXPECT_TRUE(told.contains("import the file again")) << told;
+}
+
+// "Paste Song" of song 1 onto song 8 with the Kestrel misbehaving from the paste's first write on, switched on by
+// the Kestrel's own thread as that write arrives: a paste it did not store whole says so and that the clipboard
+// still holds the song to paste again; one that still ends whole stores song 1's values and says nothing.
+TEST_P(SongImportFault, APasteCutShortSaysSoAndKeepsTheClipboard)
+{
+    const auto& fault = GetParam();
+    auto dialog = MakeDialog(*engine);
+    dialog->SelectSong(0);
+    prompts.menuAnswers = { 5015 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
+    ASSERT_TRUE(dialog->Clipboards().IsSongClipboardValid());
+    ASSERT_NE(SongValues(7), SongValues(0)) << "a stored paste must show on the Kestrel";
+
+    auto& unit = Device();
+    unit.OnRequest([&unit, fault, id = SongNameId(7), applied = false](const juce::MidiMessage& request) mutable {
+        emulator::DeviceCommand command;
+        if (!applied && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
+            && command.arg2 == id)
+        {
+            applied = true;
+            fault.apply(unit);
+        }
+    });
+    dialog->SelectSong(7);
+    const auto shownBefore = prompts.shown.size();
+    prompts.menuAnswers = { 5016 };
+    dialog->ShowSongMenu();
+    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
+    unit.OnRequest({});
+    unit.Faults().Clear();
+    unit.SetVanished(false);
+
+    juce::String told;
+    for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
+        told << prompts.shown[i].message << "\n";
+    if (fault.whole)
+    {
+        EXPECT_EQ(SongValues(7), SongValues(0));
+        EXPECT_TRUE(told.isEmpty()) << told;
+        return;
+    }
+    EXPECT_TRUE(told.contains("The paste onto song 8 stopped")) << told;
+    EXPECT_TRUE(told.contains("still holds \"Opener\"")) << told;
+    EXPECT_TRUE(told.contains("paste it again")) << told;
+    EXPECT_TRUE(dialog->Clipboards().IsSongClipboardValid());
+}
+
+// Four setlists are imported from a file (Setlists > Import) and the Kestrel misbehaves from the second one's first
+// write on, switched on by its own thread: an import cut short stores the first, leaves the last two as they were
+// and says where it stopped and what to do; one that still ends whole stores all four and says nothing.
+TEST_P(SongImportFault, ASetlistImportCutShortSaysWhereItStopped)
+{
+    const auto& fault = GetParam();
+    const auto slotsOf = [this](int setlist) {
+        const auto store = Store(1);
+        std::vector<float> slots;
+        for (int k = 0; k < kSlotCount; ++k)
+        {
+            const auto found = store.find(static_cast<int>(SlotId(setlist, k)));
+            slots.push_back(found == store.end() ? 0.0f : found->second);
+        }
+        return slots;
+    };
+    juce::String xml = "<Setlists>";
+    std::vector<std::vector<float>> imported, before;
+    for (int setlist = 0; setlist < kSetlistCount; ++setlist)
+    {
+        before.push_back(slotsOf(setlist));
+        std::vector<float> slots(kSlotCount, 0.0f);
+        xml << "<Setlist>";
+        for (int k = 0; k < 3; ++k)
+        {
+            const int songId = 40 + setlist * 3 + k;
+            xml << "<SongId id=\"" << songId << "\"/>";
+            slots[static_cast<size_t>(k)] = static_cast<float>(songId);
+        }
+        xml << "</Setlist>";
+        imported.push_back(slots);
+        ASSERT_NE(slots, before.back()) << "a stored setlist must show on the Kestrel";
+    }
+    xml << "</Setlists>";
+    const auto file = temp.child("four.lum-setlist");
+    ASSERT_TRUE(file.replaceWithText(xml));
+
+    auto& unit = Device();
+    unit.OnRequest([&unit, fault, id = SetlistNameId(1), applied = false](const juce::MidiMessage& request) mutable {
+        emulator::DeviceCommand command;
+        if (!applied && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
+            && command.arg2 == id)
+        {
+            applied = true;
+            fault.apply(unit);
+        }
+    });
+    auto dialog = MakeDialog(*engine);
+    const auto shownBefore = prompts.shown.size();
+    prompts.menuAnswers = { 5025 };
+    prompts.fileAnswers = { file };
+    prompts.okCancelAnswers = { true };
+    dialog->ShowSetlistsMenu();
+    ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
+    unit.OnRequest({});
+    unit.Faults().Clear();
+    unit.SetVanished(false);
+
+    juce::String told;
+    for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
+        if (!prompts.shown[i].isChooser && !prompts.shown[i].message.startsWith("You are about to overwrite"))
+            told << prompts.shown[i].message << "\n";
+    if (fault.whole)
+    {
+        for (int setlist = 0; setlist < kSetlistCount; ++setlist)
+            EXPECT_EQ(slotsOf(setlist), imported[static_cast<size_t>(setlist)]) << "setlist " << setlist + 1;
+        EXPECT_TRUE(told.isEmpty()) << told;
+        return;
+    }
+    EXPECT_EQ(slotsOf(0), imported[0]) << "setlist 1 was stored before the fault";
+    for (int setlist = 2; setlist < kSetlistCount; ++setlist)
+        EXPECT_EQ(slotsOf(setlist), before[static_cast<size_t>(setlist)]) << "setlist " << setlist + 1;
+    EXPECT_TRUE(told.contains("The import stopped at setlist 2")) << told;
+    EXPECT_TRUE(told.contains("The 1 setlist before it in the file was imported")) << told;
+    EXPECT_TRUE(told.contains("the 2 setlists after it were not sent")) << told;
     EXPECT_TRUE(told.contains("import the file again")) << told;
 }
 

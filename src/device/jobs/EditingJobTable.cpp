@@ -45,7 +45,8 @@ bool RunFootControllerJob(JobLink& link, const EditingJobLists& lists, uint32_t 
     const bool usesSwitches = jobCode == JOB_COPY_LAYOUT_SWITCH || jobCode == JOB_PASTE_LAYOUT_SWITCH
                               || jobCode == JOB_COPY_PRESET_SWITCHES || jobCode == JOB_PASTE_PRESET_SWITCHES;
     const bool usesLayouts = jobCode == JOB_COPY_LAYOUTS || jobCode == JOB_PASTE_LAYOUTS;
-    if ((usesSwitches && switches == nullptr) || (usesLayouts && layouts == nullptr))
+    if ((usesSwitches && switches == nullptr) || (usesLayouts && layouts == nullptr)
+        || (jobCode == JOB_PASTE_LAYOUTS && lists.layoutPaste == nullptr))
         return false;
     switch (jobCode)
     {
@@ -54,7 +55,7 @@ bool RunFootControllerJob(JobLink& link, const EditingJobLists& lists, uint32_t 
         case JOB_CLEAR_LAYOUT_SWITCH: ClearLayoutSwitchJob(link, argument); return true;
         case JOB_MOVE_LAYOUT_SWITCH: MoveCopySwapSwitch(link, argument); return true;
         case JOB_COPY_LAYOUTS: CopyLayouts(link, argument, *layouts); return true;
-        case JOB_PASTE_LAYOUTS: PasteLayouts(link, argument, *layouts); return true;
+        case JOB_PASTE_LAYOUTS: PasteLayouts(link, argument, *layouts, *lists.layoutPaste); return true;
         case JOB_CLEAR_LAYOUTS: ClearLayouts(link, argument); return true;
         case JOB_COPY_PRESET_SWITCHES: CopyPresetSwitches(link, argument, *switches); return true;
         case JOB_PASTE_PRESET_SWITCHES: PastePresetSwitches(link, argument, *switches); return true;

@@ -15,6 +15,8 @@ struct EditingJobLists
     const juce::Array<juce::uint64>* connections = nullptr;
     const PresetUpdateList* presetUpdates = nullptr;
     effects::BlockLibraryManager* library = nullptr;
+    // What the layout paste wrote.
+    FcLayoutPasteOutcome* layoutPaste = nullptr;
 };
 
 // Runs editing jobs JOB_FIRST_EDITING to JOB_LAST_EDITING; false for a code that is not one of them (or whose list is missing).

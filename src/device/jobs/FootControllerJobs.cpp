@@ -1,6 +1,7 @@
 #include "device/jobs/FootControllerJobs.h"
 #include "device/jobs/JobRequests.h"
 #include "device/jobs/SwitchFunctionIo.h"
+#include <algorithm>
 
 namespace device::jobs
 {
@@ -37,22 +38,25 @@ FcSwitchRecord ReadLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
     return record;
 }
 
-void WriteLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw, const FcSwitchRecord& record)
+// True when the device took every write.
+bool WriteLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw, const FcSwitchRecord& record)
 {
-    WriteLayoutSwitchFunction(link, layout, sw, true, record.tap);
-    WriteLayoutSwitchFunction(link, layout, sw, false, record.hold);
-    WriteOverride(link, layout, sw, record.presetOverride);
+    const bool tap = WriteLayoutSwitchFunction(link, layout, sw, true, record.tap);
+    const bool hold = WriteLayoutSwitchFunction(link, layout, sw, false, record.hold);
+    const bool presetOverride = WriteOverride(link, layout, sw, record.presetOverride);
+    return tap && hold && presetOverride;
 }
 
+// Stops at the first character the device does not take, so that a device gone away is not waited for 32 times.
 bool WriteLayoutName(JobLink& link, uint32_t layout, const juce::String& name)
 {
-    bool written = false;
-    for (uint32_t i = 0; i < kLayoutNameLength && !link.ShouldExit(); ++i)
+    bool written = true;
+    for (uint32_t i = 0; i < kLayoutNameLength && written && !link.ShouldExit(); ++i)
     {
         written = SendCommand(link, kFootControllerEffect, LayoutNameParam(layout) + i, cmd::kSetValue,
                               NameCharValue(name, i));
     }
-    return written;
+    return written && !link.ShouldExit();
 }
 
 void CopyLayout(JobLink& link, uint32_t layout, FcLayoutList& layouts)
@@ -139,10 +143,9 @@ void ReadLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool 
     ReadFunction(link, LayoutSwitchParams(layout, sw, tap), true, out);
 }
 
-void WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function)
+bool WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function)
 {
-    if (IsLayoutSwitch(layout, sw))
-        WriteFunction(link, LayoutSwitchParams(layout, sw, tap), function, true);
+    return !IsLayoutSwitch(layout, sw) || WriteFunction(link, LayoutSwitchParams(layout, sw, tap), function, true);
 }
 
 void ClearLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw)
@@ -215,25 +218,37 @@ void CopyLayouts(JobLink& link, uint32_t argument, FcLayoutList& layouts)
     ForOneOrAll(link, argument, kFcLayoutCount, [&](uint32_t layout) { CopyLayout(link, layout, layouts); });
 }
 
-void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts)
+void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcLayoutPasteOutcome& outcome)
 {
+    outcome = {};
     link.SetProgressText("Pasting layout...");
     if (layouts.isEmpty() || link.ShouldExit())
         return;
+    // A device that refuses layout names still takes their switches: the names are then left out.
     bool nameWritten = true;
-    uint32_t destination = argument < kFcLayoutCount ? argument : 0;
-    for (int k = 0; k < layouts.size() && !link.ShouldExit(); ++k, ++destination)
+    const uint32_t first = argument < kFcLayoutCount ? argument : 0;
+    const auto last = std::min<uint32_t>(kFcLayoutCount, first + static_cast<uint32_t>(layouts.size())) - 1;
+    for (uint32_t destination = first; destination <= last; ++destination)
     {
-        const auto& record = layouts.getReference(k);
-        if (record.valid)
+        const auto& record = layouts.getReference(static_cast<int>(destination - first));
+        if (!record.valid)
+            continue;
+        if (outcome.CutShort())
         {
-            if (nameWritten)
-                nameWritten = WriteLayoutName(link, destination, record.name);
-            for (uint32_t s = 0; s < kFcLayoutSwitchCount; ++s)
-                WriteLayoutSwitch(link, destination, s, record.switches[s]);
+            outcome.notWritten.add(static_cast<int>(destination));
+            continue;
         }
-        if (destination + 1 >= kFcLayoutCount)
-            break;
+        if (nameWritten)
+            nameWritten = WriteLayoutName(link, destination, record.name);
+        // Once a write is not taken the paste goes no further, so that a device gone away is not waited for
+        // write by write and the layouts after this one stay as they were.
+        bool written = !link.ShouldExit();
+        for (uint32_t s = 0; s < kFcLayoutSwitchCount && written; ++s)
+            written = WriteLayoutSwitch(link, destination, s, record.switches[s]) && !link.ShouldExit();
+        if (written)
+            outcome.stored.add(static_cast<int>(destination));
+        else
+            outcome.stoppedAt = static_cast<int>(destination);
     }
 }
 

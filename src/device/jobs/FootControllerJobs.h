@@ -12,7 +12,8 @@ constexpr uint32_t kFcLayoutSwitchCount = 12;
 constexpr uint32_t kFcPresetSwitchCount = 24;
 
 void ReadLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, FcSwitchFunction& out);
-void WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function);
+// True when the device took every write (or there was nothing to write).
+bool WriteLayoutSwitchFunction(JobLink& link, uint32_t layout, uint32_t sw, bool tap, const FcSwitchFunction& function);
 void ClearLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw);
 
 // Job 20: the switch list ends holding exactly the switch read.
@@ -26,8 +27,9 @@ void MoveCopySwapSwitch(JobLink& link, uint32_t argument);
 
 // Job 24: empties the list, then appends every layout whose name could be read.
 void CopyLayouts(JobLink& link, uint32_t argument, FcLayoutList& layouts);
-// Job 25: the list's records go to consecutive layouts from the argument (0 when it is 9 or more).
-void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts);
+// Job 25: the list's records go to consecutive layouts from the argument (0 when it is 9 or more); the paste
+// stops at the first layout the device does not take whole, and outcome says what it wrote.
+void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcLayoutPasteOutcome& outcome);
 // Job 26.
 void ClearLayouts(JobLink& link, uint32_t argument);
 

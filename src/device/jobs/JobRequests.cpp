@@ -39,7 +39,7 @@ juce::String ReplyText(const CommandReply& reply)
 
 bool SendCommand(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t command, float value)
 {
-    return link.Command(command, arg1, arg2, comm::FloatToWord(value)).completed;
+    return link.Command(command, arg1, arg2, comm::FloatToWord(value)).Ok();
 }
 
 bool GetModifierId(JobLink& link, uint32_t effectId, uint32_t paramId, uint32_t& id)

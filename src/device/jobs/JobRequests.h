@@ -15,7 +15,7 @@ bool GetLayoutValue(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t& value
 bool GetParamValue(JobLink& link, uint32_t effectId, uint32_t paramId, float& value, juce::String& text);
 // The text of a command-26 reply: at most 31 characters, bytes above 127 as spaces.
 juce::String ReplyText(const CommandReply& reply);
-// A write whose reply is not examined: true when it completed.
+// A write: true when the device answered and took it.
 bool SendCommand(JobLink& link, uint32_t arg1, uint32_t arg2, uint32_t command, float value);
 // Command 57: the modifier id, 0 when none or on failure.
 bool GetModifierId(JobLink& link, uint32_t effectId, uint32_t paramId, uint32_t& id);

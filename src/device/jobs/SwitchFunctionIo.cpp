@@ -52,10 +52,12 @@ void ReadFunction(JobLink& link, const FunctionParams& p, bool readLinks, FcSwit
     }
 }
 
-void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunction& f, bool writeLinks)
+bool WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunction& f, bool writeLinks)
 {
-    if (!f.valid || link.ShouldExit())
-        return;
+    if (!f.valid)
+        return true;
+    if (link.ShouldExit())
+        return false;
     RequestChain chain(link);
     for (uint32_t k = 0; k < 3; ++k)
         chain.Step([&] { return WriteValue(link, p.effectId, p.values[k], static_cast<float>(f.values[k])); });
@@ -68,17 +70,21 @@ void WriteFunction(JobLink& link, const FunctionParams& p, const FcSwitchFunctio
     if (p.hasRingColour)
         chain.Step([&] { return WriteValue(link, p.effectId, p.ringColourParam, static_cast<float>(f.ringColour)); });
     if (!writeLinks || !chain.CanGoOn())
-        return;
-    for (uint32_t j = 0; j < 4 && !link.ShouldExit(); ++j)
-        WriteLinkPair(link, p, j, f.layoutLinks[j], f.viewLinks[j]);
+        return chain.Succeeded();
+    bool linked = true;
+    for (uint32_t j = 0; j < 4 && linked && !link.ShouldExit(); ++j)
+        linked = WriteLinkPair(link, p, j, f.layoutLinks[j], f.viewLinks[j]);
+    return linked && !link.ShouldExit();
 }
 
-void WriteLinkPair(JobLink& link, const FunctionParams& p, uint32_t j, int32_t layoutLink, int32_t viewLink)
+bool WriteLinkPair(JobLink& link, const FunctionParams& p, uint32_t j, int32_t layoutLink, int32_t viewLink)
 {
     jassert(j < p.layoutLinks.size() && j < p.viewLinks.size());
-    WriteValue(link, p.effectId, p.layoutLinks[j], static_cast<float>(layoutLink));
-    if (link.IsLayoutLinkViewSupported())
-        WriteValue(link, p.effectId, p.viewLinks[j], static_cast<float>(viewLink));
+    const bool layoutWritten = WriteValue(link, p.effectId, p.layoutLinks[j], static_cast<float>(layoutLink));
+    if (!link.IsLayoutLinkViewSupported())
+        return layoutWritten;
+    const bool viewWritten = WriteValue(link, p.effectId, p.viewLinks[j], static_cast<float>(viewLink));
+    return layoutWritten && viewWritten;
 }
 
 bool ResetFunction(JobLink& link, const FunctionParams& p)
@@ -102,9 +108,9 @@ int32_t ReadOverride(JobLink& link, uint32_t layout, uint32_t sw)
     return Signed16(value);
 }
 
-void WriteOverride(JobLink& link, uint32_t layout, uint32_t sw, int32_t presetOverride)
+bool WriteOverride(JobLink& link, uint32_t layout, uint32_t sw, int32_t presetOverride)
 {
-    if (IsLayoutSwitch(layout, sw))
-        WriteValue(link, kPresetFcEffect, OverrideParam(layout, sw), static_cast<float>(presetOverride));
+    return !IsLayoutSwitch(layout, sw)
+           || WriteValue(link, kPresetFcEffect, OverrideParam(layout, sw), static_cast<float>(presetOverride));
 }
 }

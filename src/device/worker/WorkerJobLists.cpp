@@ -65,6 +65,11 @@ FcLayoutList WorkerJobLists::GetLayouts() const
     return IsStopped() ? m_layouts : FcLayoutList {};
 }
 
+FcLayoutPasteOutcome WorkerJobLists::GetLayoutPaste() const
+{
+    return IsStopped() ? m_layoutPaste : FcLayoutPasteOutcome {};
+}
+
 FcSwitchList WorkerJobLists::GetSwitches() const
 {
     return IsStopped() ? m_switches : FcSwitchList {};

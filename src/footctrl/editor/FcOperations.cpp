@@ -35,6 +35,7 @@ public:
         m_device.Clipboards().SetSwitchesToPaste(switches);
     }
     device::FcLayoutList GetLayouts() const override { return m_device.Clipboards().Layouts(); }
+    device::FcLayoutPasteOutcome GetLayoutPaste() const override { return m_device.Clipboards().LayoutPaste(); }
     device::FcSwitchList GetSwitches() const override { return m_device.Clipboards().Switches(); }
 
 private:

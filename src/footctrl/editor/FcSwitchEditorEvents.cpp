@@ -99,6 +99,8 @@ void FcSwitchEditor::OnOperationStatus(juce::uint32 status)
         m_files->SaveExportedLayoutsLater();
     else if (m_clipboards != nullptr)
         m_clipboards->OnOperationStatus(status);
+    if (m_files != nullptr)
+        m_files->OnOperationStatus(status);
     if (ChangesTheLayout(status))
     {
         m_refreshAll = true;

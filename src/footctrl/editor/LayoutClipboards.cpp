@@ -2,6 +2,7 @@
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
 #include "footctrl/editor/LayoutAddresses.h"
+#include "footctrl/editor/LayoutPasteText.h"
 #include <utility>
 
 namespace footctrl
@@ -51,7 +52,7 @@ void LayoutClipboards::PasteLayout(int layout)
     device::FcLayoutList layouts;
     layouts.add(m_layout);
     m_operations.SetLayouts(layouts);
-    m_operations.Start(device::OP_FC_PASTE_LAYOUT, static_cast<juce::uint32>(layout));
+    m_pasting = m_operations.Start(device::OP_FC_PASTE_LAYOUT, static_cast<juce::uint32>(layout));
 }
 
 void LayoutClipboards::ClearLayout(int layout)
@@ -116,6 +117,14 @@ bool LayoutClipboards::OnOperationStatus(juce::uint32 status)
     {
         const auto switches = m_operations.GetSwitches();
         m_switch = switches.isEmpty() ? device::FcSwitchRecord {} : switches.getReference(0);
+        return false;
+    }
+    if (status == app::kStatusFcPasteLayoutEnd)
+    {
+        const auto pasted = m_operations.GetLayoutPaste();
+        if (std::exchange(m_pasting, false) && pasted.CutShort())
+            Warn(LayoutPasteCutShortText(pasted, "The clipboard still holds the layout: once the device answers "
+                                                 "again, choose \"Paste Layout\" once more."));
         return false;
     }
     if (status != app::kStatusFcCopyLayoutEnd)

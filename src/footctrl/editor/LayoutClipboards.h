@@ -41,7 +41,8 @@ public:
     const device::FcSwitchRecord& GetSwitch() const { return m_switch; }
 
     // The device model's status after an operation step: the end of a copy fills its clipboard, and a layout copy
-    // that could not read the whole layout says so. True when the layout clipboard was filled.
+    // that could not read the whole layout says so, as does the player's layout paste that the device did not
+    // take whole. True when the layout clipboard was filled.
     bool OnOperationStatus(juce::uint32 status);
 
 private:
@@ -54,6 +55,8 @@ private:
     device::FcLayoutRecord m_layout;
     // The layout of the player's copy under way, or -1.
     int m_copiedLayout = -1;
+    // Whether the player's layout paste is under way.
+    bool m_pasting = false;
     device::FcSwitchRecord m_switch;
     int m_overrideClipboard = kNoOverrideCopied;
 };

@@ -3,8 +3,10 @@
 #include "app/UiPrompts.h"
 #include "comm/wire/CommandRecord.h"
 #include "device/DeviceOperation.h"
+#include "app/OperationStatusCodes.h"
 #include "device/NexoDeviceManager.h"
 #include "footctrl/editor/FcOperations.h"
+#include "footctrl/editor/LayoutPasteText.h"
 #include "footctrl/files/LayoutExport.h"
 #include "footctrl/files/LayoutImport.h"
 
@@ -87,8 +89,19 @@ juce::String LayoutFileTransfer::ImportLayouts(bool allLayouts, int layout, cons
         return "A layout is still being written to the device, so nothing was imported. Try again when it has "
                "finished.";
     m_links.operations.SetLayouts(layouts);
-    m_links.operations.Start(device::OP_FC_PASTE_LAYOUT, allLayouts ? kAllLayouts : static_cast<juce::uint32>(layout));
+    m_importing = m_links.operations.Start(device::OP_FC_PASTE_LAYOUT,
+                                           allLayouts ? kAllLayouts : static_cast<juce::uint32>(layout));
     return {};
+}
+
+void LayoutFileTransfer::OnOperationStatus(juce::uint32 status)
+{
+    if (status != app::kStatusFcPasteLayoutEnd || !std::exchange(m_importing, false))
+        return;
+    const auto pasted = m_links.operations.GetLayoutPaste();
+    if (pasted.CutShort())
+        Warn(LayoutPasteCutShortText(pasted, "The file is unchanged: once the device answers again, import it "
+                                             "once more."));
 }
 
 void LayoutFileTransfer::ExportLayoutFile(bool allLayouts, int layout)

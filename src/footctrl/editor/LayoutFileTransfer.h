@@ -49,6 +49,9 @@ public:
     // The copy for an export has ended: the layouts it read are saved where the player says, after the status
     // broadcast has returned, so the heartbeat that sent it keeps beating while the chooser is open.
     void SaveExportedLayoutsLater();
+    // The device model's status after an operation step: an import whose paste the device did not take whole
+    // says what it stored and what to do.
+    void OnOperationStatus(juce::uint32 status);
     // The device the layout files are written for and translated to.
     LayoutFileHeader ConnectedDevice() const;
 
@@ -61,6 +64,8 @@ private:
     Links m_links;
     // The layout being exported (kExportEveryLayout for all of them) while the copy for it runs; -1 for none.
     int m_exportPending = -1;
+    // Whether the paste of an import is under way.
+    bool m_importing = false;
     JUCE_DECLARE_WEAK_REFERENCEABLE(LayoutFileTransfer)
 };
 }

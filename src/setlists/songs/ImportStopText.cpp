@@ -25,4 +25,15 @@ juce::String ImportStoppedText(const juce::String& kind, int number, const juce:
     text << ".\n\nCheck that the Kestrel is connected, then import the file again.";
     return text;
 }
+
+juce::String PasteStoppedText(int number, const juce::String& pasted)
+{
+    auto text = "The paste onto song " + juce::String(number)
+                + " stopped: the Kestrel did not store all of it, so it may now hold part of it.\n\n";
+    text << "The song clipboard still holds";
+    if (pasted.isNotEmpty())
+        text << " \"" << pasted << "\"";
+    text << ": check that the Kestrel is connected, then paste it again.";
+    return text;
+}
 }

@@ -8,4 +8,7 @@ namespace setlists
 // kind is "song" or "setlist"; number counts from 1 as the dialog shows it.
 juce::String ImportStoppedText(const juce::String& kind, int number, const juce::String& name, int written,
                                int notSent);
+// What the player reads when "Paste Song" onto song number (from 1) was not stored whole; pasted names the song
+// the clipboard still holds.
+juce::String PasteStoppedText(int number, const juce::String& pasted);
 }

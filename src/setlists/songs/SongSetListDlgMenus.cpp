@@ -1,5 +1,6 @@
 #include "controls/menus/BuildMenuFromTable.h"
 #include "app/UiPrompts.h"
+#include "setlists/songs/ImportStopText.h"
 #include "setlists/songs/SongSetListDlg.h"
 
 namespace setlists
@@ -89,5 +90,8 @@ void SongSetListDlg::TakeWorkerResults(SongSetListThread& worker)
     m_files.TakeResults(worker);
     if (worker.jobCode == SongSetListThread::JOB_READ_SONG && worker.GetFailedRequests() == 0)
         m_clipboards.CopySong(worker.songRecord);
+    if (worker.jobCode == SongSetListThread::JOB_WRITE_SONG && worker.GetFailedRequests() > 0)
+        Prompts().ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
+                              PasteStoppedText(worker.song + 1, worker.songRecord.name));
 }
 }
