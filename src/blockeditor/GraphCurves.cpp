@@ -66,25 +66,13 @@ void GraphCurves::TakePointCount(juce::uint16 effectId, juce::uint32 curve, juce
 {
     if (curve >= controls::CurveGraph::kChannelCount)
         return;
-    const auto status = static_cast<int>(count);
+    // One request serves every graph of the curve.
     bool ask = false;
     for (auto* graph : Graphs())
     {
         auto& channel = graph->channels[curve];
-        if (!channel.enabled)
-            continue;
-        channel.curveRequest.Clear();
-        if (channel.pointCount == status)
-            continue;
-        // One request serves every graph of the curve. Its answer can be lost (a cancelled or timed-out request):
-        // the points are asked for again once its time is out, and at once for a newer status.
-        if (channel.askedCount != status)
-            channel.pointsRequest.Clear();
-        if (channel.pointsRequest.ShouldSend(nowMs))
-        {
-            channel.askedCount = status;
+        if (channel.enabled && channel.TakeStatus(static_cast<int>(count), nowMs))
             ask = true;
-        }
     }
     if (ask)
         m_requests.SendCommand35(effectId, curve);
@@ -110,8 +98,7 @@ bool GraphCurves::TakePoints(juce::uint32 effectId, juce::uint32 curve, const ju
         auto& channel = graph->channels[curve];
         if (!channel.enabled)
             continue;
-        channel.pointsRequest.Clear();
-        channel.pointCount = channel.askedCount;
+        channel.TakePoints();
         graph->SetGraphData(static_cast<int>(curve), levels.data(), shown);
     }
     return true;

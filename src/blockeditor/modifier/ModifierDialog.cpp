@@ -507,12 +507,8 @@ void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::ui
     auto* graph = FirstGraphRequesting(curve);
     if (graph == nullptr)
         return;
-    auto& channel = graph->channels[curve];
-    channel.curveRequest.Clear();
-    if (channel.pointCount == static_cast<int>(value))
-        return;
-    channel.pointCount = static_cast<int>(value);
-    SendCommand35(m_modifierId, curve);
+    if (graph->channels[curve].TakeStatus(static_cast<int>(value), NowMs()))
+        SendCommand35(m_modifierId, curve);
 }
 
 void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const juce::uint8* values, int count)
@@ -524,6 +520,7 @@ void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const ju
         return;
     const auto levels = CurveLevelsFromReply(values, count);
     const int received = static_cast<int>(levels.size());
+    graph->channels[curve].TakePoints();
     graph->SetGraphData(static_cast<int>(curve), levels.data(), received);
 }
 

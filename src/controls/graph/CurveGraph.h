@@ -14,6 +14,29 @@ struct GraphChannel
     ParamRequestTrack curveRequest;
     ParamRequestTrack pointsRequest;
     ParamRequestTrack markerRequest;
+
+    // Takes the device's status number for the curve: true when its points are to be asked for now. The answer
+    // to a points request can be lost (cancelled or timed out), so the points are asked for again once the last
+    // request's time is out, and at once for a newer status.
+    bool TakeStatus(int status, juce::uint32 nowMs)
+    {
+        curveRequest.Clear();
+        if (pointCount == status)
+            return false;
+        if (askedCount != status)
+            pointsRequest.Clear();
+        if (!pointsRequest.ShouldSend(nowMs))
+            return false;
+        askedCount = status;
+        return true;
+    }
+
+    // The points asked for arrived: the status they were asked for is the one drawn.
+    void TakePoints()
+    {
+        pointsRequest.Clear();
+        pointCount = askedCount;
+    }
 };
 
 // A widget that draws curves the device computes: its owner polls the enabled channels and feeds it the points
