@@ -27,7 +27,9 @@ public:
                       const juce::String& patterns);
     ~FileChooserWindow() override;
 
-    // Puts the window on the desktop, centred, in front, with the keyboard where its mode starts it.
+    // Shows the window centred and in front, with the keyboard where its mode starts it, without making it modal
+    // (a modal chooser is only centred: going modal shows it and hands it the keyboard through its focus order;
+    // shown and focused before that, the clicks on it went to the window that opened it).
     void Show();
     // The answer once the window has closed: the chosen file or folder, a default File when it was dismissed.
     juce::File Result() const { return m_result; }

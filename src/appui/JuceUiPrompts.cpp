@@ -102,7 +102,8 @@ bool JuceUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, cons
     {
         const FocusReturn focus(nullptr);
         FileChooserWindow window(mode, title, start, patterns);
-        window.Show();
+        // Going modal shows the window and hands it the keyboard.
+        window.centreWithSize(window.getWidth(), window.getHeight());
         const bool ok = window.runModalLoop() != 0 && window.Result() != juce::File();
         focus.Restore();
         if (ok)
@@ -164,8 +165,9 @@ void JuceUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title,
     {
         m_chooser.reset();
         m_window = std::make_unique<FileChooserWindow>(mode, title, start, patterns);
-        m_window->Show();
-        // A chooser replaced by the next one, or gone with the prompts, answers nothing, as the desktop's does.
+        m_window->centreWithSize(m_window->getWidth(), m_window->getHeight());
+        // Going modal shows the window and hands it the keyboard. A chooser replaced by the next one, or gone with
+        // the prompts, answers nothing, as the desktop's does.
         m_window->enterModalState(true, juce::ModalCallbackFunction::create(
                                             [window = juce::Component::SafePointer<FileChooserWindow>(m_window.get()),
                                              done = std::move(done)](int) {
