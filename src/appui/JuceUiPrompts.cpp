@@ -1,4 +1,5 @@
 #include "appui/JuceUiPrompts.h"
+#include "appui/FileChooserWindow.h"
 #include "appui/PromptAlert.h"
 #include <algorithm>
 
@@ -97,6 +98,18 @@ bool JuceUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, 
 bool JuceUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
                                const juce::String& patterns, juce::File& chosen)
 {
+    if (!m_desktopChoosers)
+    {
+        const FocusReturn focus(nullptr);
+        FileChooserWindow window(mode, title, start, patterns);
+        // Going modal shows the window and hands it the keyboard.
+        window.centreWithSize(window.getWidth(), window.getHeight());
+        const bool ok = window.runModalLoop() != 0 && window.Result() != juce::File();
+        focus.Restore();
+        if (ok)
+            chosen = window.Result();
+        return ok;
+    }
     juce::FileChooser chooser(title, start, patterns);
     bool ok = false;
     switch (mode)
@@ -148,22 +161,24 @@ void JuceUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlaceme
 void JuceUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
                                     const juce::String& patterns, std::function<void(const juce::File&)> done)
 {
-    int flags = 0;
-    switch (mode)
+    if (!m_desktopChoosers)
     {
-        case ChooserMode::OpenFile:
-            flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
-            break;
-        case ChooserMode::SaveFile:
-            flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                    | juce::FileBrowserComponent::warnAboutOverwriting;
-            break;
-        case ChooserMode::ChooseFolder:
-            flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories;
-            break;
+        m_chooser.reset();
+        m_window = std::make_unique<FileChooserWindow>(mode, title, start, patterns);
+        m_window->centreWithSize(m_window->getWidth(), m_window->getHeight());
+        // Going modal shows the window and hands it the keyboard. A chooser replaced by the next one, or gone with
+        // the prompts, answers nothing, as the desktop's does.
+        m_window->enterModalState(true, juce::ModalCallbackFunction::create(
+                                            [window = juce::Component::SafePointer<FileChooserWindow>(m_window.get()),
+                                             done = std::move(done)](int) {
+                                                if (window != nullptr)
+                                                    done(window->Result());
+                                            }));
+        return;
     }
+    m_window.reset();
     m_chooser = std::make_unique<juce::FileChooser>(title, start, patterns);
-    m_chooser->launchAsync(flags,
+    m_chooser->launchAsync(FileBrowserFlags(mode),
                            [done = std::move(done)](const juce::FileChooser& chooser) { done(chooser.getResult()); });
 }
 }

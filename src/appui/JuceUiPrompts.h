@@ -1,5 +1,6 @@
 #pragma once
 #include "app/UiPrompts.h"
+#include "appui/FileChooserWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -7,9 +8,15 @@ namespace appui
 {
 // The real dialogs of JUCE (modal where an answer is needed); alerts come from CreatePromptAlert. The application
 // owns one and hands it to every part that asks the player, so that a new asynchronous chooser replaces the open one.
+// File choosers are the desktop's own where it offers them (desktopChoosers), otherwise the skin's FileChooserWindow.
 class JuceUiPrompts final : public app::UiPrompts
 {
 public:
+    explicit JuceUiPrompts(bool desktopChoosers = juce::FileChooser::isPlatformDialogAvailable())
+        : m_desktopChoosers(desktopChoosers)
+    {
+    }
+
     void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                      Primary primary) override;
     bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
@@ -29,7 +36,9 @@ public:
                          const juce::String& patterns, std::function<void(const juce::File&)> done) override;
 
 private:
-    // The open asynchronous chooser; a new one replaces it.
+    const bool m_desktopChoosers;
+    // The open asynchronous chooser (the desktop's or the skin's); a new one replaces it.
     std::unique_ptr<juce::FileChooser> m_chooser;
+    std::unique_ptr<FileChooserWindow> m_window;
 };
 }

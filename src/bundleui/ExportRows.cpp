@@ -46,10 +46,29 @@ const juce::StringArray& Names()
 
 constexpr int kShuntId = static_cast<int>(effects::kFirstShuntId);
 
-juce::String RowPrefix(bool nam, int channel, int slot)
+juce::String RowName(bool nam, int channel, int slot)
 {
     const auto letter = juce::String::charToString(static_cast<juce::juce_wchar>('A' + channel));
-    return nam ? letter + ": " : letter + juce::String(slot + 1) + ": ";
+    return nam ? letter : letter + juce::String(slot + 1);
+}
+
+juce::String RowPrefix(bool nam, int channel, int slot)
+{
+    return RowName(nam, channel, slot) + ": ";
+}
+
+// The first row of the block, by channel and then slot, that holds the same IR as entry; entry itself when none
+// comes before it.
+const bundle::BUNDLE_CAB_DATA& FirstWithTheSameIr(const bundle::BUNDLE_DATA& bundle,
+                                                  const bundle::BUNDLE_CAB_DATA& entry)
+{
+    const auto* first = &entry;
+    const auto order = [](const bundle::BUNDLE_CAB_DATA& cab) { return cab.channel * 16 + cab.slotIndex; };
+    for (const auto* other : bundle.cabs)
+        if (other->cabId == entry.cabId && other->bank == entry.bank && other->number == entry.number
+            && order(*other) < order(*first))
+            first = other;
+    return *first;
 }
 }
 
@@ -109,11 +128,17 @@ ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, 
     for (const auto* entry : bundle.cabs)
         if (entry->cabId == effectId && entry->channel == channel && entry->slotIndex == slot)
         {
-            juce::String location = "PivotCab";
-            if (entry->bank != bundle::kPivotCabBank)
-                effects::FormatCabLocation(static_cast<std::uint32_t>(entry->bank),
-                                           static_cast<std::uint32_t>(entry->number), location);
-            state.text << location << ": " << entry->name;
+            // An IR that an earlier row of the block holds too is named once, there; this row points to it.
+            if (const auto& first = FirstWithTheSameIr(bundle, *entry); &first != entry)
+                state.text << "Same IR as " << RowName(false, first.channel, first.slotIndex);
+            else
+            {
+                juce::String location = "PivotCab";
+                if (entry->bank != bundle::kPivotCabBank)
+                    effects::FormatCabLocation(static_cast<std::uint32_t>(entry->bank),
+                                               static_cast<std::uint32_t>(entry->number), location);
+                state.text << location << ": " << entry->name;
+            }
             state.enabled = !entry->data.isEmpty();
             state.ticked = state.enabled && entry->slotValue != 1;
             state.locked = !state.enabled;

@@ -38,7 +38,8 @@ struct ExportRowState
 
 // The row of channel and slot of a block (slot 0 for a NAM Player): present says whether the preset's grid
 // holds the block. An IR with data starts ticked unless its companion value is 1; an IR without data is
-// locked; a NAM model is ticked when it has data.
+// locked; a NAM model is ticked when it has data. An IR that an earlier row of the block (by channel, then slot)
+// holds too reads "Same IR as A1" instead of its name again.
 // Unprefixed, the text leaves out the channel and slot ("A1: ") that a layout with row labels shows apart.
 ExportRowState DecideExportRow(const bundle::BUNDLE_DATA& bundle, int effectId, int channel, int slot, bool present,
                                bool prefixed = true);

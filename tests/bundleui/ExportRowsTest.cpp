@@ -22,6 +22,8 @@ bundle::BUNDLE_DATA ExportedBundle()
     addCab(62, 0, 0, 2, 4, true, 0);
     addCab(62, 0, 1, 2, 4, true, 1); // muted slot
     addCab(62, 1, 0, 0, 7, false, 0); // factory IR
+    addCab(62, 1, 2, 2, 4, true, 0);
+    addCab(62, 2, 0, 0, 8, false, 0); // a second factory IR
     addCab(195, 2, 1, bundle::kPivotCabBank, 3, false, 0);
     auto* nam = bundle.nams.add(new bundle::BUNDLE_NAM_DATA());
     nam->namId = 206;
@@ -43,7 +45,9 @@ TEST(ExportRows, EachRowIsTickedEnabledOrLockedByWhatTheBundleHolds)
     };
     const Case cases[] = {
         { 62, 0, 0, true, "A1: U1:0005: IR 4", true, true, false },
-        { 62, 0, 1, true, "A2: U1:0005: IR 4", false, true, false }, // companion 1 starts unticked
+        { 62, 0, 1, true, "A2: Same IR as A1", false, true, false }, // companion 1 starts unticked
+        { 62, 1, 2, true, "B3: Same IR as A1", true, true, false }, // the IR of A1 again, in another channel
+        { 62, 2, 0, true, "C1: F1:0009: IR 8", false, false, true }, // an IR seen first here is named
         { 62, 1, 0, true, "B1: F1:0008: IR 7", false, false, true }, // no data: locked
         { 195, 2, 1, true, "C2: PivotCab: IR 3", false, false, true },
         { 62, 3, 3, true, "D4: ", false, false, false }, // no entry for the slot

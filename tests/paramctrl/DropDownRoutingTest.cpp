@@ -143,3 +143,26 @@ TEST_F(DropDownRouting, ItemsFromListSelection)
     dropDown->SetItemsFromList(&picker, list, 1);
     EXPECT_EQ(dropDown->GetRawValue(), 6);
 }
+
+// The picker names what it picks as the page and the tooltip name the control: its shown name when it has one (on
+// one line), else its parameter's name.
+TEST_F(DropDownRouting, PickerIsTitledWithTheControlsName)
+{
+    struct Case
+    {
+        const char* paramName;
+        const char* displayName;
+        const char* title;
+    };
+    const Case cases[] = { { "Type", "", "Type" }, { "Input Select", "Input\nSelect", "Input Select" } };
+    for (const auto& c : cases)
+    {
+        dropDown->paramName = c.paramName;
+        dropDown->SetDisplayName(c.displayName);
+        Fill(50, &picker);
+        dropDown->showPopup();
+        EXPECT_EQ(picker.shownOptions.title, juce::String(c.title)) << c.paramName;
+        dropDown->setVisible(false);
+        dropDown->setVisible(true);
+    }
+}

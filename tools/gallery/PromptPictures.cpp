@@ -1,5 +1,6 @@
 #include "PromptPictures.h"
 #include "PictureFindings.h"
+#include "appui/FileChooserWindow.h"
 #include "appui/PromptAlert.h"
 
 namespace gallery
@@ -13,19 +14,6 @@ void WaitUntilShown(juce::Component& dialog, const std::function<bool()>& ready)
     while ((!dialog.isShowing() || dialog.getPeer() == nullptr || !ready())
            && juce::Time::getMillisecondCounter() < end)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-}
-
-int ChooserFlags(app::UiPrompts::ChooserMode mode)
-{
-    using Browser = juce::FileBrowserComponent;
-    switch (mode)
-    {
-        case app::UiPrompts::ChooserMode::OpenFile: return Browser::openMode | Browser::canSelectFiles;
-        case app::UiPrompts::ChooserMode::SaveFile:
-            return Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting;
-        case app::UiPrompts::ChooserMode::ChooseFolder: return Browser::openMode | Browser::canSelectDirectories;
-    }
-    return Browser::openMode | Browser::canSelectFiles;
 }
 }
 
@@ -61,30 +49,20 @@ void PromptPictures::Shoot(const app::ScriptedUiPrompts::Shown& shown)
         ++m_taken;
 }
 
-// The file chooser as JUCE shows it where the desktop offers none of its own, as on the player's Linux desktop
-// without a chooser program: its dialog box around a file browser of the same mode, folder and patterns.
+// The file chooser as the player sees it where the desktop offers none of its own (on a Linux desktop without a
+// chooser program): the skin's chooser window of the same mode, title, folder and patterns.
 void PromptPictures::ShootChooser(const app::ScriptedUiPrompts::Shown& shown, const juce::String& way)
 {
-    const int flags = ChooserFlags(shown.mode);
-    const bool files = (flags & juce::FileBrowserComponent::canSelectFiles) != 0;
-    const bool folders = (flags & juce::FileBrowserComponent::canSelectDirectories) != 0;
-    juce::WildcardFileFilter filter(files ? (shown.patterns.isEmpty() ? juce::String("*") : shown.patterns)
-                                          : juce::String(),
-                                    folders ? "*" : juce::String(), {});
-    juce::FileBrowserComponent browser(flags, shown.start, &filter, nullptr);
-    juce::FileChooserDialogBox box(shown.title, {}, browser,
-                                   (flags & juce::FileBrowserComponent::warnAboutOverwriting) != 0,
-                                   browser.findColour(juce::AlertWindow::backgroundColourId));
-    box.centreWithDefaultSize(nullptr);
-    box.setVisible(true);
-    WaitUntilShown(box, [&browser] {
-        auto* list = browser.getDisplayComponent();
+    appui::FileChooserWindow window(shown.mode, shown.title, shown.start, shown.patterns);
+    window.Show();
+    WaitUntilShown(window, [&window] {
+        auto* list = window.Browser().getDisplayComponent();
         return list == nullptr || !list->directoryContentsList.isStillLoading();
     });
     if (m_index.Add("Alerts, questions and file choosers", way,
-                    box.createComponentSnapshot(box.getLocalBounds(), true, 1.0f), {},
-                    PartFindings(box, box, true, true)))
+                    window.createComponentSnapshot(window.getLocalBounds(), true, 1.0f), {},
+                    PartFindings(window, window, true, true)))
         ++m_taken;
-    box.setVisible(false);
+    window.setVisible(false);
 }
 }

@@ -5,7 +5,7 @@
 namespace gallery
 {
 // While it lives, pictures every message, question and file chooser the editor shows, as the player sees it before
-// answering it (the alert of the editor's look, JUCE's file chooser dialog), under the way that opened it; the
+// answering it (the alert of the editor's look, the skin's file chooser window), under the way that opened it; the
 // scripted prompts then answer it as before.
 class PromptPictures
 {

@@ -128,7 +128,10 @@ void KvDropDownCtrl::showPopup()
         PreparePickerItem(item, *cell);
         cellList.add(cell);
     }
-    picker->Show(this, cellList, GetSelectedIndex(), pickerOptions);
+    // The picker says what it picks: the control's name, as the page and its tooltip call it.
+    auto options = pickerOptions;
+    options.title = (displayName.isNotEmpty() ? displayName : paramName).replaceCharacters("\r\n", "  ").trim();
+    picker->Show(this, cellList, GetSelectedIndex(), options);
     PICKER_SORT_FILTER sortFilter;
     if (GetNamPickerSortFilter(sortFilter))
         picker->SetSortFilter(sortFilter);

@@ -18,6 +18,8 @@ public:
         // the block type of the drop-down's parameter.
         bool colourAssignment = false;
         int colourListKind = 0;
+        // What the list picks ("Type"), shown in the picker's title strip beside its close control; none when empty.
+        juce::String title;
     };
 
     virtual ~ListPicker() = default;

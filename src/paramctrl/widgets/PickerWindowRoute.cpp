@@ -10,6 +10,8 @@ void PickerWindowRoute::Show(juce::ChangeListener* listener, const juce::Array<S
     m_window.ShowManageButton(options.showManageButton);
     m_window.ShowColumnDividers(options.showColumnDividers);
     m_window.ShowRefreshButton(false);
+    if (options.title.isNotEmpty())
+        m_window.ShowTitle(true, options.title, {});
     if (!options.showSortFilter)
         m_window.SetSortFilter({});
     // Show switches colour assignment off; a list that keeps colours turns it on again for its kind.

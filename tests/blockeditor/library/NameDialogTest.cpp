@@ -2,6 +2,7 @@
 #include "blockeditor/library/BlockLibrarySaveDlg.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
+#include "support/ScreenChecks.h"
 #include <gtest/gtest.h>
 
 namespace librarytest
@@ -53,6 +54,16 @@ TEST_F(NameDialog, ModesTitleAndChannelChoice)
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->GetMode(), 0u);
     }
+}
+
+// The name field, its proposed name selected, is drawn in the skin's dark edit colours like the editor's other
+// fields, not as a white strip across the dialog.
+TEST_F(NameDialog, NameFieldIsDrawnDarkLikeTheOtherFields)
+{
+    dialog->Show(&answers, 2, juce::Uuid::null(), "Glass Clean");
+    dialog->GetEditBox()->selectAll();
+    for (const auto& fault : testsupport::LightPatches(*dialog))
+        ADD_FAILURE() << fault.Text();
 }
 
 TEST_F(NameDialog, NameTakesOnly31PrintableCharacters)
