@@ -9,6 +9,7 @@
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutFileTransfer.h"
 #include "footctrl/files/LayoutFile.h"
+#include "support/EngineIdle.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -69,14 +70,7 @@ protected:
     bool Settle()
     {
         return PumpUntil([this] {
-            auto& tally = Device().Emulator().Tally();
-            const int taken = tally.Total();
-            clock.Advance(200);
-            engine->notify();
-            const auto end = juce::Time::getMillisecondCounter() + 250;
-            while (!Device().IsVanished() && !engine->IsIdle() && tally.Total() == taken
-                   && juce::Time::getMillisecondCounter() < end)
-                engine->WaitForPass(5);
+            testsupport::BeatPastHeldReplies(*engine, Device(), clock);
             return manager->Operations().ActiveCount() == 0 && seen == Status();
         });
     }

@@ -403,19 +403,12 @@ protected:
     bool BeatOnTheClock(SongSetListDlg& dialog, const std::function<bool()>& done)
     {
         const auto end = juce::Time::getMillisecondCounter() + 60000;
-        auto& tally = Device().Emulator().Tally();
         while (!done())
         {
             if (juce::Time::getMillisecondCounter() > end)
                 return false;
             dialog.UpdateFromDevice(0, 0, false);
-            const int taken = tally.Total();
-            clock.Advance(200);
-            engine->notify();
-            const auto beatEnd = juce::Time::getMillisecondCounter() + 250;
-            while (!Device().IsVanished() && !engine->IsIdle() && tally.Total() == taken
-                   && juce::Time::getMillisecondCounter() < beatEnd)
-                engine->WaitForPass(5);
+            testsupport::BeatPastHeldReplies(*engine, Device(), clock);
         }
         return true;
     }
@@ -434,6 +427,22 @@ protected:
         for (int section = 0; section < kSectionCount; ++section)
             values.push_back(at(SectionPresetId(song, section)));
         return values;
+    }
+
+    // Switches fault on at the Kestrel, on its own thread, as the first command on parameter id arrives.
+    void FaultAtFirstCommandOn(const ImportFault& fault, juce::uint32 id)
+    {
+        auto& unit = Device();
+        unit.OnRequest([&unit, fault, id, applied = false](const juce::MidiMessage& request) mutable {
+            emulator::DeviceCommand command;
+            if (!applied
+                && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
+                && command.arg2 == id)
+            {
+                applied = true;
+                fault.apply(unit);
+            }
+        });
     }
 
     static std::vector<float> ValuesOf(const SONG_DATA& record)
@@ -533,15 +542,7 @@ TEST_P(SongImportFault, APasteCutShortSaysSoAndKeepsTheClipboard)
     ASSERT_NE(SongValues(7), SongValues(0)) << "a stored paste must show on the Kestrel";
 
     auto& unit = Device();
-    unit.OnRequest([&unit, fault, id = SongNameId(7), applied = false](const juce::MidiMessage& request) mutable {
-        emulator::DeviceCommand command;
-        if (!applied && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
-            && command.arg2 == id)
-        {
-            applied = true;
-            fault.apply(unit);
-        }
-    });
+    FaultAtFirstCommandOn(fault, SongNameId(7));
     dialog->SelectSong(7);
     const auto shownBefore = prompts.shown.size();
     prompts.menuAnswers = { 5016 };
@@ -604,15 +605,7 @@ TEST_P(SongImportFault, ASetlistImportCutShortSaysWhereItStopped)
     ASSERT_TRUE(file.replaceWithText(xml));
 
     auto& unit = Device();
-    unit.OnRequest([&unit, fault, id = SetlistNameId(1), applied = false](const juce::MidiMessage& request) mutable {
-        emulator::DeviceCommand command;
-        if (!applied && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
-            && command.arg2 == id)
-        {
-            applied = true;
-            fault.apply(unit);
-        }
-    });
+    FaultAtFirstCommandOn(fault, SetlistNameId(1));
     auto dialog = MakeDialog(*engine);
     const auto shownBefore = prompts.shown.size();
     prompts.menuAnswers = { 5025 };

@@ -37,4 +37,20 @@ void WaitUntilTakenIn(comm::MidiProcessing& engine, const Unit& unit)
         engine.WaitForPass(1);
     }
 }
+
+// One heartbeat's wait against an emulated unit that may hold each reply a while: moves the clock on by stepMs
+// (past a held reply's hold), then waits (at most 250 ms of real time) until the engine is idle or the unit has taken
+// in one more request (not while it is gone), so that the engine's time-outs run only on what the unit leaves
+// unanswered, and a unit holding each reply gives one up each beat.
+template <typename Unit, typename Clock>
+void BeatPastHeldReplies(comm::MidiProcessing& engine, Unit& unit, Clock& clock, juce::int64 stepMs = 200)
+{
+    auto& tally = unit.Emulator().Tally();
+    const int taken = tally.Total();
+    clock.Advance(stepMs);
+    engine.notify();
+    const auto end = juce::Time::getMillisecondCounter() + 250;
+    while (!unit.IsVanished() && !engine.IsIdle() && tally.Total() == taken && juce::Time::getMillisecondCounter() < end)
+        engine.WaitForPass(5);
+}
 }
