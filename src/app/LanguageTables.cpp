@@ -145,6 +145,8 @@ const IdTextEntry LanguageKeyTable[] = {
     { 134, "PROMPT_MANAGER_QUIT_KEPT_CHANGES" },
     { 135, "PROMPT_MANAGER_REFRESH_DISCARDS" },
     { 136, "PROMPT_MANAGER_REFRESH_NOT_READY" },
+    { 137, "PROMPT_APP_EXIT_MANAGER_SAVE" },
+    { 138, "PROMPT_MANAGER_NAM_DETAILS_HINT" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -328,6 +330,9 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 135, "Warning: your unsaved changes will be discarded when the list is read from the Kestrel again.\n\nDo "
            "you want to refresh the list?" },
     { 136, "The list cannot be read now: the Kestrel is not ready.\n\nTry again once it has started." },
+    { 137, "Manage holds changes not yet saved to the Kestrel.\n\nDo you want to save them before quitting? If you "
+           "don't, they are lost." },
+    { 138, "Select a NAM model to see its name, gear, author and calibration here." },
     { kIdTextEndMarker, nullptr },
 };
 }

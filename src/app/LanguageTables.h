@@ -9,5 +9,5 @@ extern const IdTextEntry LanguageFileNameTable[];
 // Translatable texts by string id: the key in a language file, and the built-in English text.
 extern const IdTextEntry LanguageKeyTable[];
 extern const IdTextEntry LanguageDefaultTextTable[];
-constexpr int kLanguageStringCount = 137;
+constexpr int kLanguageStringCount = 139;
 }

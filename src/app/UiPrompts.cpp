@@ -27,7 +27,8 @@ public:
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                          juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }
@@ -97,9 +98,15 @@ bool ScriptedUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const 
 }
 
 UiPrompts::Answer ScriptedUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                                                    const juce::String& yesText, const juce::String& noText,
                                                     juce::Component*, Primary primary)
 {
-    Show({ icon, title, message, primary, {}, { TRANS("Yes"), TRANS("No"), TRANS("Cancel") } });
+    Show({ icon,
+           title,
+           message,
+           primary,
+           {},
+           { yesText.isEmpty() ? TRANS("Yes") : yesText, noText.isEmpty() ? TRANS("No") : noText, TRANS("Cancel") } });
     auto answer = Answer::Cancel;
     TakeFront(yesNoCancelAnswers, answer);
     return answer;

@@ -63,7 +63,9 @@ public:
     virtual bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message,
                              const juce::String& okText, const juce::String& cancelText,
                              juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
+    // Its buttons read yesText, noText (empty: "Yes", "No") and "Cancel".
     virtual Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                                  const juce::String& yesText, const juce::String& noText,
                                   juce::Component* owner = nullptr, Primary primary = Primary::NoButton) = 0;
     // An OK/Cancel question with a tick box (toggleText) under the text; ticked tells whether the player left it
     // ticked. Unless overridden it is asked as AskOkCancel and the box stays unticked.
@@ -147,7 +149,8 @@ public:
                      Primary primary) override;
     bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
                      const juce::String& cancelText, juce::Component* owner, Primary primary) override;
-    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                          const juce::String& yesText, const juce::String& noText, juce::Component* owner,
                           Primary primary) override;
     bool AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
                                const juce::String& toggleText, bool& ticked, juce::Component* owner,

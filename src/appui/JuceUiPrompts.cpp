@@ -60,11 +60,16 @@ bool JuceUiPrompts::AskOkCancel(Icon icon, const juce::String& title, const juce
 }
 
 app::UiPrompts::Answer JuceUiPrompts::AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                                                     const juce::String& yesText, const juce::String& noText,
                                                      juce::Component* owner, Primary primary)
 {
     const FocusReturn focus(owner);
-    const auto alert =
-        CreatePromptAlert({ icon, title, message, { TRANS("Yes"), TRANS("No"), TRANS("Cancel") } }, owner, primary);
+    const auto alert = CreatePromptAlert(
+        { icon,
+          title,
+          message,
+          { yesText.isEmpty() ? TRANS("Yes") : yesText, noText.isEmpty() ? TRANS("No") : noText, TRANS("Cancel") } },
+        owner, primary);
     const int answer = alert->runModalLoop();
     focus.Restore();
     switch (answer)

@@ -21,7 +21,8 @@ public:
                      Primary primary) override;
     bool AskOkCancel(Icon icon, const juce::String& title, const juce::String& message, const juce::String& okText,
                      const juce::String& cancelText, juce::Component* owner, Primary primary) override;
-    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
+    Answer AskYesNoCancel(Icon icon, const juce::String& title, const juce::String& message,
+                          const juce::String& yesText, const juce::String& noText, juce::Component* owner,
                           Primary primary) override;
     bool AskOkCancelWithToggle(Icon icon, const juce::String& title, const juce::String& message,
                                const juce::String& toggleText, bool& ticked, juce::Component* owner,

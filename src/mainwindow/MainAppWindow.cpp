@@ -244,7 +244,9 @@ void MainAppWindow::NameCloseButton()
 
 void MainAppWindow::closeButtonPressed()
 {
-    if (auto* application = juce::JUCEApplicationBase::getInstance())
+    if (m_links.requestQuit != nullptr)
+        m_links.requestQuit();
+    else if (auto* application = juce::JUCEApplicationBase::getInstance())
         application->systemRequestedQuit();
 }
 
@@ -361,6 +363,13 @@ void MainAppWindow::timerCallback()
 void MainAppWindow::RunHeartbeat()
 {
     m_heartbeat.Tick(*this);
+    if (auto* manager = m_content != nullptr ? m_content->GetManager() : nullptr;
+        m_quitAfterManagerSave && manager != nullptr && !manager->IsSaving())
+    {
+        m_quitAfterManagerSave = false;
+        if (!manager->HoldsPendingChanges())
+            closeButtonPressed();
+    }
     constexpr juce::int64 kKeepSettingsEveryMs = 1000;
     if (m_links.settings == nullptr || m_links.clock == nullptr)
         return;

@@ -78,6 +78,9 @@ struct WindowLinks
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;
     // Called once, when the window has first been painted: work that the first screen does not show starts then.
     std::function<void()> firstPainted;
+    // Asks the application to quit, as the window's close button does; when null the running JUCE application is
+    // asked.
+    std::function<void()> requestQuit;
 };
 
 // The editor's document window: builds its content from the skin, runs the 33 ms heartbeat that drives the
@@ -130,15 +133,19 @@ public:
     // Before quitting: the recent presets and the window state into the settings.
     void StoreState();
 
-    // Readies the editor to quit: the manager window closes first (it asks about unsaved changes and running
-    // writes); refused, the player is told to close it and the editor keeps running, still polling. Otherwise
-    // the polls stop, the engine pauses and drops what it still had to send, every dialog and window closes,
-    // one last heartbeat runs and the window state is stored. True when the editor may quit.
+    // Readies the editor to quit: with changes pending in the manager window (a name still being typed counts)
+    // the player chooses Save (the quit waits for the save and goes on once it has stored everything), Don't
+    // Save or Cancel; the manager window closes first (it asks about running writes); refused, the player is told
+    // to close it and the editor keeps running, still polling. Otherwise the polls stop, the engine pauses and
+    // drops what it still had to send, every dialog and window closes, one last heartbeat runs and the window
+    // state is stored. True when the editor may quit.
     bool PrepareToQuit();
 
-    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected. Once a
-    // second it also hands the settings, with the window's state, to the settings file, so that what the player
-    // changed reaches the disk soon, not only at a clean quit.
+    // One heartbeat tick, as the timer runs it; the control bar follows the device while connected; a quit that
+    // waited for the manager's save is asked again once the save has stored everything (a save that stored less
+    // keeps the editor open, with what it did not store still pending). Once a second it also hands the settings,
+    // with the window's state, to the settings file, so that what the player changed reaches the disk soon, not
+    // only at a clean quit.
     void RunHeartbeat();
 
     MainContentComponent* GetContent() const { return m_content; }
@@ -174,6 +181,8 @@ private:
     juce::Rectangle<int> m_naturalSize;
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
+    // The player chose Save in the quit question: the quit waits for the manager's save.
+    bool m_quitAfterManagerSave = false;
     juce::int64 m_settingsKeptAtMs = 0;
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;

@@ -13,6 +13,29 @@ bool MainAppWindow::PrepareToQuit()
     // The manager window holds edits not yet written and may be writing to the device: it closes first, and
     // only once the player agrees to drop what is pending or stop what runs.
     auto* manager = m_content != nullptr ? m_content->GetManager() : nullptr;
+    m_quitAfterManagerSave = false;
+    if (manager != nullptr && manager->isVisible())
+        manager->KeepTypedNames();
+    if (manager != nullptr && manager->isVisible() && manager->HoldsChangesToSave() && m_links.prompts != nullptr)
+    {
+        juce::String text = "Manage holds changes not yet saved to the Kestrel.\n\nDo you want to save them before "
+                            "quitting? If you don't, they are lost.";
+        if (m_links.language != nullptr)
+            m_links.language->Translate(137, text);
+        const auto answer =
+            m_links.prompts->AskYesNoCancel(app::UiPrompts::Icon::Warning, "Corvane", text, TRANS("Save"),
+                                            TRANS("Don't Save"), this, app::UiPrompts::Primary::First);
+        if (answer == app::UiPrompts::Answer::Cancel)
+            return false;
+        if (answer == app::UiPrompts::Answer::Yes)
+        {
+            // The save may still ask its own question; declined, nothing is written and the editor stays.
+            manager->SaveChanges();
+            m_quitAfterManagerSave = manager->IsSaving();
+            return false;
+        }
+        manager->DiscardChanges();
+    }
     if (manager != nullptr && manager->isVisible() && !manager->Close())
     {
         juce::String text = "Please close Manage Presets/Cabs/NAM before exiting the application.";

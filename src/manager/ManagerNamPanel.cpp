@@ -38,6 +38,7 @@ juce::Component* ManagerNamPanel::Build(const juce::XmlElement& widget)
     m_namPanel = std::make_unique<paramctrl::NamMetadataInfo>(props);
     m_namPanel->setName("namMetadataPanel");
     m_namPanel->setComponentID("manager.namMetadataPanel");
+    m_namPanel->emptyText = m_session.Translated(138);
     m_session.window.addChildComponent(*m_namPanel, 0);
     return m_namPanel.get();
 }

@@ -354,10 +354,15 @@ void TulvarManageDialog::paint(juce::Graphics& g)
         controls::PaintSkinSlotPanel(g, m_cancelSlot);
 }
 
-void TulvarManageDialog::SaveChanges()
+void TulvarManageDialog::KeepTypedNames()
 {
     if (m_list != nullptr)
         m_list->FinishRenames();
+}
+
+void TulvarManageDialog::SaveChanges()
+{
+    KeepTypedNames();
     m_jobs.CommitChanges();
 }
 
@@ -648,6 +653,20 @@ int TulvarManageDialog::CountKeptChanges() const
     for (const auto& state : m_session.tabStates)
         count += state.locations.CountKeptChanges();
     return count;
+}
+
+bool TulvarManageDialog::HoldsChangesToSave() const
+{
+    const auto* engine = m_session.links.engine;
+    const bool connected = engine == nullptr || engine->IsConnected();
+    return connected && !m_jobs.IsBusy() && HoldsPendingChanges();
+}
+
+void TulvarManageDialog::DiscardChanges()
+{
+    KeepTypedNames();
+    auto& locations = m_session.Current().locations;
+    locations.Resize(locations.GetKind(), 0);
 }
 
 // The device model reads again the lists this window wrote to, so that the rest of the program shows what the

@@ -73,6 +73,17 @@ public:
     bool Close();
     // How many slots of all tabs hold changes not saved, kept by a window the port going away closed.
     int CountKeptChanges() const;
+    // Whether the shown tab holds changes not yet written, and whether a save could write them now: the device
+    // connected, nothing being written.
+    bool HoldsPendingChanges() const { return m_session.Current().locations.HasPending(); }
+    bool HoldsChangesToSave() const;
+    // A name still being typed in the list is kept, as Enter keeps it.
+    void KeepTypedNames();
+    // The shown tab's pending changes are dropped, so that closing the window asks nothing about them.
+    void DiscardChanges();
+    // SAVE and Ctrl+S: a name still being typed is kept first, then the changes are written.
+    void SaveChanges();
+    bool IsSaving() const { return m_jobs.IsBusy(); }
     // The refresh button: the shown tab's list is read from the device again.
     void RefreshLists();
     // The heartbeat's work while the window shows: the status line under the lists describes the single selected
@@ -127,8 +138,6 @@ private:
     void SetControlsEnabled(bool enabled);
     void HandleListChange();
     void HandleDeviceChange();
-    // SAVE and Ctrl+S: a name still being typed is kept first, then the changes are written.
-    void SaveChanges();
     // The device model reads again the lists this window wrote to.
     void RefreshWrittenLists();
 

@@ -36,6 +36,27 @@ void PakrunBackupRun::Close()
     CancelBackupRequest();
 }
 
+double PakrunBackupRun::GetProgress() const
+{
+    if (m_backupProgress >= 0.0)
+        return m_backupProgress;
+    if (m_backupRequest == nullptr)
+        return 0.0;
+    const int expected = m_backupRequest->GetExpectedReplies();
+    return expected > 0 ? juce::jlimit(0.0, 1.0, m_backupRequest->GetReplyCount() / static_cast<double>(expected))
+                        : 0.0;
+}
+
+juce::String PakrunBackupRun::GetReplyCountText() const
+{
+    if (m_backupProgress >= 0.0 || m_backupRequest == nullptr)
+        return {};
+    const int expected = m_backupRequest->GetExpectedReplies();
+    if (expected <= 1)
+        return {};
+    return " (" + juce::String(m_backupRequest->GetReplyCount()) + " of " + juce::String(expected) + ")";
+}
+
 juce::uint32 PakrunBackupRun::NowMs() const
 {
     return static_cast<juce::uint32>(m_links.clock->NowMs());

@@ -54,8 +54,12 @@ public:
 
     bool IsBackupBusy() const { return m_backupBusy; }
     const juce::String& GetBackupRequestText() const { return m_requestText; }
-    // The share of the backup done, or -1 when not known.
-    double GetProgress() const { return m_backupProgress; }
+    // The share of the step under way that is done: the script's own share, or, for a step the script gives
+    // none, the share of its request's replies that came (0 without a request).
+    double GetProgress() const;
+    // " (received of expected)" for a step the script gives no share, while its request expects several
+    // replies; empty otherwise.
+    juce::String GetReplyCountText() const;
 
 private:
     class BackupPollTimer : public juce::Timer

@@ -227,8 +227,8 @@ void PakrunPageView::RefreshProgress()
         const auto* begin = m_widgets.Find("btnBegin");
         if (m_backup.IsBackupBusy())
         {
-            text = m_backup.GetBackupRequestText();
-            m_state.progress = juce::jmax(0.0, m_backup.GetProgress());
+            text = m_backup.GetBackupRequestText() + m_backup.GetReplyCountText();
+            m_state.progress = m_backup.GetProgress();
         }
         else
         {

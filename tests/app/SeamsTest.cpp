@@ -58,8 +58,8 @@ TEST(UiPrompts, ScriptedAnswersThenCancels)
     ui.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", "Hello");
     EXPECT_TRUE(ui.AskOkCancel(app::UiPrompts::Icon::Question, "T", "Q?", "OK", "Cancel"));
     EXPECT_FALSE(ui.AskOkCancel(app::UiPrompts::Icon::Question, "T", "Q?", "OK", "Cancel"));
-    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?"), app::UiPrompts::Answer::No);
-    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?"), app::UiPrompts::Answer::Cancel);
+    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?", {}, {}), app::UiPrompts::Answer::No);
+    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?", {}, {}), app::UiPrompts::Answer::Cancel);
 
     juce::File chosen;
     EXPECT_TRUE(ui.ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Open", {}, "*.syx", chosen));
@@ -76,7 +76,7 @@ TEST(UiPrompts, HeadlessAnswersLikeCancel)
     auto& ui = app::UiPrompts::Headless();
     ui.ShowMessage(app::UiPrompts::Icon::Info, "Corvane", "Nobody sees this");
     EXPECT_FALSE(ui.AskOkCancel(app::UiPrompts::Icon::Question, "T", "Q?", "OK", "Cancel"));
-    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?"), app::UiPrompts::Answer::Cancel);
+    EXPECT_EQ(ui.AskYesNoCancel(app::UiPrompts::Icon::Question, "T", "Q?", {}, {}), app::UiPrompts::Answer::Cancel);
     juce::File chosen;
     EXPECT_FALSE(ui.ChooseFile(app::UiPrompts::ChooserMode::OpenFile, "Open", {}, "*.syx", chosen));
 }

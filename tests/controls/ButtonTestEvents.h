@@ -85,7 +85,8 @@ struct MenuScript : app::UiPrompts
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                          juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }

@@ -242,11 +242,11 @@ TEST_F(DrivenFocusRun, ManagerRenameInPlaceMarksThePresetPending)
     EXPECT_EQ(QuitAndWait(), 0) << log();
 }
 
-// The player closes the main window while Manage Presets holds a pending rename: the manager asks first. Cancel keeps
-// the editor running with the manager open and the rename pending, and tells the player to close the manager. Then
-// the desktop's session ends (SIGTERM, which comes to the same quit request): OK drops the rename and the editor
-// quits.
-TEST_F(DrivenFocusRun, ClosingWithAPendingRenameAsksFirstAndCancelKeepsTheEditorRunning)
+// The player closes the main window while Manage Presets holds a pending rename: the editor asks Save, Don't Save or
+// Cancel. Cancel keeps the editor running with the manager open and the rename pending. Then the desktop's session
+// ends (SIGTERM, which comes to the same quit request): Save, and OK to the save's own warning, stores the rename
+// and the editor quits once it is stored, asking nothing more.
+TEST_F(DrivenFocusRun, ClosingWithAPendingRenameOffersSaveAndCancelKeepsTheEditorRunning)
 {
     using namespace managerrun;
     const auto log = [this] { return EditorLog(); };
@@ -265,17 +265,17 @@ TEST_F(DrivenFocusRun, ClosingWithAPendingRenameAsksFirstAndCancelKeepsTheEditor
         << "the renamed preset never showed as pending: " << driver.Get(Cell(cell), "numbercolour");
 
     Act({ "click", "mainWindowClose" });
-    ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "Cancel"));
-    ASSERT_TRUE(AnswerMessage("Please close Manage Presets/Cabs/NAM before exiting the application.", "OK"));
+    ASSERT_TRUE(AnswerMessage("Manage holds changes not yet saved to the Kestrel.", "Cancel"));
     EXPECT_EQ(driver.Get(kList, "showing"), "1") << "Cancel closed the manager";
     EXPECT_EQ(driver.Get(Cell(cell), "numbercolour"), kPendingColour) << "Cancel dropped the pending rename";
     EXPECT_EQ(driver.Get(Cell(cell), "text").trim(), "Qzqzx");
     EXPECT_TRUE(Running()) << "Cancel let the editor quit\n" << log();
 
     ASSERT_EQ(kill(m_pid, SIGTERM), 0);
-    ASSERT_TRUE(AnswerMessage("Warning: your unsaved changes will be discarded.", "OK"));
+    ASSERT_TRUE(AnswerMessage("Manage holds changes not yet saved to the Kestrel.", "Save"));
+    ASSERT_TRUE(AnswerMessage("Are you sure you want to save the changes?", "OK"));
     ASSERT_TRUE(editortest::PollFor([&] { return !Running(); }, kQuitLimitMs))
-        << "OK did not let the editor quit; manager showing " << driver.Get(kList, "showing")
+        << "the saved rename did not let the editor quit; manager showing " << driver.Get(kList, "showing")
         << ", in front: " << driver.Ask({ "message" }).values.joinIntoString(" | ") << "; its threads:\n"
         << ThreadStates() << log();
     EXPECT_TRUE(WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0) << "the editor ended with status " << m_status;

@@ -44,6 +44,7 @@ TEST(Pictures, EveryWindowShowsOnlyTheAcceptedFindings)
             run.GridBlockMenu();
             run.Menus();
             run.AskingCommands();
+            run.ManagerQuestions();
             run.PageDialogs();
             run.CommandWindows();
         },

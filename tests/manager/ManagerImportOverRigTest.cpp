@@ -269,6 +269,15 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     ASSERT_TRUE(
         mwtest::EmulatedRig::RunUntil([&] { return panel->column1Values.isEmpty(); }, [this] { BeatWithMessages(); }))
         << "nothing selected, nothing described";
+    // The band says what it is for instead of standing empty: the hint is painted on its first row.
+    EXPECT_EQ(panel->emptyText, app::LanguageText(&language, 138));
+    const auto painted =
+        const_cast<paramctrl::NamMetadataInfo*>(panel)->createComponentSnapshot(panel->getLocalBounds(), false);
+    int inked = 0;
+    for (int y = 0; y < juce::jmin(24, painted.getHeight()); ++y)
+        for (int x = 0; x < painted.getWidth(); ++x)
+            inked += painted.getPixelAt(x, y).getAlpha() > 0 ? 1 : 0;
+    EXPECT_GT(inked, 200) << "the empty band shows no hint";
     browser->list->SetCellSelected(0, true, true, false);
     ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
         [&] { return panel->column1Values.size() == 4 && panel->column1Values[0] == "Fixture Amp"; },

@@ -99,6 +99,7 @@ protected:
         links.language = &language;
         links.layouts = layouts;
         links.lendTooltipLook = lendTooltipLook;
+        links.requestQuit = [this] { ++quitRequests; };
         links.imageDepot = &depot;
         if (withLibrary)
         {
@@ -262,6 +263,8 @@ protected:
     RefreshingListener listener;
     // Where the window lends its look for the application's tooltips; set before Connect.
     std::function<void(juce::LookAndFeel*)> lendTooltipLook;
+    // How often the window asked the application to quit, as its close button does.
+    int quitRequests = 0;
 
     // The grid fills it with the skin's block pictures and drag cursors, as in the program.
     skin::KvImageDepot depot;

@@ -23,10 +23,10 @@ bool PollsRun(const app::KvGlobalConfiguration& settings)
 }
 }
 
-// Quitting with the manager window open asks about its pending rename first. Cancel keeps the editor running as
-// it was, the rename still pending, and tells the player to close the window; OK drops the rename, closes the
-// window, stops the polls and pauses the engine, and the editor may quit.
-TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
+// Quitting with the manager window open asks about its pending rename first: Save, Don't Save or Cancel. Cancel
+// keeps the editor running as it was, the rename still pending; Save writes the rename to the Kestrel and the quit
+// waits for it, then is asked again and goes on without another question.
+TEST_F(ManagerOverRig, QuitOffersToSaveTheManagerWindowsChanges)
 {
     using namespace managerquit;
     Connect();
@@ -37,23 +37,78 @@ TEST_F(ManagerOverRig, QuitWaitsForTheManagerWindowToAgreeToClose)
     ASSERT_TRUE(PollsRun(*rig->settings));
 
     rig->prompts.shown.clear();
-    rig->prompts.okCancelAnswers.push_back(false);
+    rig->prompts.yesNoCancelAnswers.push_back(app::UiPrompts::Answer::Cancel);
     EXPECT_FALSE(window->PrepareToQuit());
-    ASSERT_EQ(rig->prompts.shown.size(), 2u);
-    EXPECT_TRUE(rig->prompts.shown[0].message.startsWith("Warning: your unsaved changes will be discarded."));
-    EXPECT_EQ(rig->prompts.shown[1].title, "Corvane");
-    EXPECT_EQ(rig->prompts.shown[1].message, "Please close Manage Presets/Cabs/NAM before exiting the application.");
+    ASSERT_EQ(rig->prompts.shown.size(), 1u);
+    EXPECT_EQ(rig->prompts.shown[0].title, "Corvane");
+    EXPECT_EQ(rig->prompts.shown[0].message, app::LanguageText(&language, 137));
+    EXPECT_EQ(rig->prompts.shown[0].buttons, juce::StringArray({ "Save", "Don't Save", "Cancel" }));
     EXPECT_TRUE(manager->isVisible());
     EXPECT_TRUE(manager->GetTabState(0).locations.HasPending());
     EXPECT_TRUE(PollsRun(*rig->settings));
     EXPECT_FALSE(rig->engine->IsCommPaused());
 
-    rig->prompts.okCancelAnswers.push_back(true);
+    rig->prompts.yesNoCancelAnswers.push_back(app::UiPrompts::Answer::Yes);
+    rig->prompts.okCancelAnswers.push_back(true); // the save's own warning
+    EXPECT_FALSE(window->PrepareToQuit()) << "the quit waits for the save";
+    EXPECT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return quitRequests > 0; }, [this] { BeatWithMessages(); }));
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
+    EXPECT_EQ(managerrig::StoredPresetName(*rig, 7), "Pending Seven");
+    rig->prompts.shown.clear();
     EXPECT_TRUE(window->PrepareToQuit());
+    EXPECT_TRUE(rig->prompts.shown.empty()) << "nothing left to ask about";
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_TRUE(rig->engine->IsCommPaused());
+}
+
+// Save in the quit question quits only once the save has stored everything: declining the save's own warning,
+// or a save the Kestrel refuses, keeps the editor open with the rename still pending.
+TEST_F(ManagerOverRig, QuitStaysWhenTheSaveStoresNothing)
+{
+    using namespace managerquit;
+    Connect();
+    ShowFilled(0);
+    RenamePending(*manager, 7, "Refused Seven");
+
+    rig->prompts.yesNoCancelAnswers.push_back(app::UiPrompts::Answer::Yes);
+    rig->prompts.okCancelAnswers.push_back(false);
+    EXPECT_FALSE(window->PrepareToQuit());
+    EXPECT_FALSE(manager->IsSaving());
+
+    auto& faults = rig->backend->Device(1).Faults();
+    faults.forcedStatus = 1;
+    rig->prompts.yesNoCancelAnswers.push_back(app::UiPrompts::Answer::Yes);
+    rig->prompts.okCancelAnswers.push_back(true);
+    EXPECT_FALSE(window->PrepareToQuit());
+    ASSERT_TRUE(manager->IsSaving());
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil([this] { return !manager->IsSaving(); }, [this] { BeatWithMessages(); }));
+    faults.forcedStatus = 0;
+    BeatWithMessages();
+    EXPECT_EQ(quitRequests, 0);
+    EXPECT_TRUE(manager->isVisible());
+    EXPECT_TRUE(manager->GetTabState(0).locations.HasPending());
+    EXPECT_FALSE(rig->engine->IsCommPaused());
+}
+
+// Don't Save drops what the manager window holds, a name still being typed with it, and lets the editor quit.
+TEST_F(ManagerOverRig, QuitCanDropTheManagerWindowsChanges)
+{
+    using namespace managerquit;
+    Connect();
+    ShowFilled(0);
+    RenamePending(*manager, 7, "Dropped Seven");
+    rig->settings->ApplyRefreshPeriods();
+    rig->prompts.shown.clear();
+    rig->prompts.yesNoCancelAnswers.push_back(app::UiPrompts::Answer::No);
+    EXPECT_TRUE(window->PrepareToQuit());
+    EXPECT_EQ(rig->prompts.shown.size(), 1u);
     EXPECT_FALSE(manager->isVisible());
     EXPECT_FALSE(PollsRun(*rig->settings));
     EXPECT_TRUE(rig->engine->IsCommPaused());
     EXPECT_FALSE(rig->settings->m_mainWindowState.isEmpty());
+    EXPECT_NE(managerrig::StoredPresetName(*rig, 7), "Dropped Seven");
 }
 
 // Quitting when no command ever needed the manager asks nothing about it, builds nothing and still stops the

@@ -20,7 +20,8 @@ struct MenuRecordingPrompts : app::UiPrompts
     {
         return false;
     }
-    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, juce::Component*, Primary) override
+    Answer AskYesNoCancel(Icon, const juce::String&, const juce::String&, const juce::String&, const juce::String&,
+                          juce::Component*, Primary) override
     {
         return Answer::Cancel;
     }

@@ -241,6 +241,47 @@ TEST_F(BackupRig, TheProgressBarFollowsTheBackup)
     EXPECT_TRUE(line.contains("Bank A")) << line;
 }
 
+// A step of one request answered by many replies (a single preset) has no share of its own: the line tells how
+// many of its replies came and the bar follows them. The unit answers one reply short, so the request waits there
+// and the count can be read; then the unit answers whole again, and the re-sent request completes the backup.
+TEST_F(BackupRig, AOneRequestStepCountsItsReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(false, folder.child("received")));
+    auto& faults = backend->Device(1).Faults();
+    auto& tally = Device().Tally();
+    faults.shortDumps = true;
+    int received = -1, expected = -1, sendsWhenRead = -1;
+    double share = -1.0;
+    const auto result = Backup(
+        [&] {
+            Toggle("PresetToggle").setToggleState(true, juce::dontSendNotification);
+            Panel().SetBackupMode(false, true, false, false);
+        },
+        [&] {
+            // Nothing is to come between the short answer and the re-send.
+            if (sendsWhenRead >= 0)
+                idleLimitMs = tally.Total() == sendsWhenRead ? 1 : kAnswerWaitMs;
+            auto* label = dynamic_cast<juce::Label*>(FindWidget("labelProgress"));
+            if (expected > 0 || !dialog->IsBusy() || label == nullptr || !label->getText().startsWith("Preset"))
+                return;
+            const auto count = label->getText().fromLastOccurrenceOf("(", false, false);
+            const int got = count.getIntValue();
+            const int of = count.fromFirstOccurrenceOf(" of ", false, false).getIntValue();
+            if (!count.contains(" of ") || got + 1 < of)
+                return; // replies still coming
+            received = got;
+            expected = of;
+            share = dialog->Backup().GetProgress();
+            faults.shortDumps = false;
+            sendsWhenRead = tally.Total();
+        });
+    idleLimitMs = kAnswerWaitMs;
+    EXPECT_TRUE(result.startsWith("Backup complete.")) << result;
+    ASSERT_GT(expected, 1) << "the line never counted the replies";
+    EXPECT_EQ(received, expected - 1);
+    EXPECT_DOUBLE_EQ(share, received / static_cast<double>(expected));
+}
+
 TEST_F(BackupRig, ShowSendModeClosesTheSelection)
 {
     Open(false, folder.child("rcv"));

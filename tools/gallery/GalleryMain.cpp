@@ -79,6 +79,7 @@ int RunGallery(const GalleryOptions& options)
             run.GridBlockMenu();
             run.Menus();
             run.AskingCommands();
+            run.ManagerQuestions();
             run.PageDialogs();
             std::cout << "windows and dialogs" << std::endl;
             run.CommandWindows();

@@ -10,6 +10,8 @@
 #include "controls/graph/LUMProgressBar.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
+#include "mainwindow/MainAppWindow.h"
+#include "manager/TulvarManageDialog.h"
 #include "panels/preferences/PreferencesDialog.h"
 #include "panels/tuner/TunerContent.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
@@ -247,8 +249,43 @@ void GalleryRun::AskingCommands()
     PromptPictures prompts(m_rig, m_index);
     for (const auto& [id, way] : CommandWays(m_rig, true))
         if (id == app::cmd::kClearPreset || id == app::cmd::kSave || id == app::cmd::kBlocksLibrarySaveAs
-            || id == app::cmd::kBlocksLibraryDelete)
+            || id == app::cmd::kBlocksLibraryDelete || id == app::cmd::kRevertPreset)
             ShootCommand(id, way, prompts);
+}
+
+void GalleryRun::ManagerQuestions()
+{
+    const juce::String way = "Tools > Manage Presets (ctrl + M) > select preset 001, Delete";
+    std::cout << "  " << way << std::endl;
+    const auto panelsBefore = ShownPanels(*m_rig.content);
+    m_rig.Perform(app::cmd::kManagePresets);
+    Settle();
+    auto* manager = m_rig.content->GetManager();
+    auto* list = manager != nullptr && manager->isVisible() ? manager->GetList() : nullptr;
+    if (list == nullptr || list->cells.size() < 2)
+    {
+        m_index.AddMissing("Windows and dialogs", way, "the Manage window did not show its list");
+        m_rig.content->CloseAllDialogs(true, true);
+        return;
+    }
+    list->SetCellSelected(1, true, true, false);
+    manager->keyPressed(juce::KeyPress(juce::KeyPress::deleteKey));
+    Settle();
+    ShootMainWindow(way, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
+    {
+        PromptPictures prompts(m_rig, m_index);
+        prompts.SetWay(way + ", then ctrl + shift + Z");
+        manager->keyPressed(
+            juce::KeyPress('z', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0));
+        prompts.SetWay(way + ", then quit");
+        m_rig.window->PrepareToQuit();
+        if (prompts.Taken() < 2)
+            m_index.AddMissing("Alerts, questions and file choosers", way,
+                               "the undo question or the quit question did not show");
+    }
+    manager->DiscardChanges();
+    manager->Close();
+    Settle();
 }
 
 void GalleryRun::ShootCommand(int id, const juce::String& way, PromptPictures& prompts)

@@ -32,6 +32,9 @@ public:
     // The questions a player is asked before a command changes the preset or the block library, and the block
     // library's Save and Save As dialogs.
     void AskingCommands();
+    // The Manage window with a slot deleted (Delete asks nothing, the slot is marked), the question of its undo of
+    // every change (ctrl + shift + Z) and the quit question its pending change brings, each answered Cancel.
+    void ManagerQuestions();
     void BlockPages(const std::vector<int>& blockTypes);
 
     // The block types whose pages a player opens in the block editor, from the grid or with Setup and Controllers.

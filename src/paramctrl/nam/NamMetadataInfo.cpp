@@ -59,6 +59,13 @@ int NamMetadataInfo::ValueWidth(int column) const
 void NamMetadataInfo::paint(juce::Graphics& g)
 {
     g.setFont(props.font);
+    if (column1Labels.isEmpty() && column2Labels.isEmpty())
+    {
+        g.setColour(props.labelColour);
+        g.drawText(emptyText, props.labelGap, 0, getWidth() - props.labelGap, props.lineHeight,
+                   juce::Justification::centredLeft, true);
+        return;
+    }
     PaintColumn(g, 0, ValueWidth(1), column1Labels, column1Values);
     PaintColumn(g, props.column2Offset, ValueWidth(2), column2Labels, column2Values);
 }

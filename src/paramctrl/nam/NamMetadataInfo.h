@@ -38,6 +38,8 @@ public:
     int ValueWidth(int column) const;
 
     juce::StringArray column1Labels, column2Labels, column1Values, column2Values;
+    // Shown in the label colour on the first row while neither column has a row.
+    juce::String emptyText;
 
 private:
     void PaintColumn(juce::Graphics& g, int x, int valueWidth, const juce::StringArray& rowLabels,
