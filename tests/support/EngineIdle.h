@@ -50,7 +50,8 @@ void BeatPastHeldReplies(comm::MidiProcessing& engine, Unit& unit, Clock& clock,
     clock.Advance(stepMs);
     engine.notify();
     const auto end = juce::Time::getMillisecondCounter() + 250;
-    while (!unit.IsVanished() && !engine.IsIdle() && tally.Total() == taken && juce::Time::getMillisecondCounter() < end)
+    while (!unit.IsVanished() && !engine.IsIdle() && tally.Total() == taken
+           && juce::Time::getMillisecondCounter() < end)
         engine.WaitForPass(5);
 }
 }
