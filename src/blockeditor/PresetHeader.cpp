@@ -45,7 +45,8 @@ void PresetHeader::Update(int offset)
     auto setText = [](LUMLabelComponent* label, const juce::String& text, bool keepOpenEditor) {
         if (label == nullptr)
             return;
-        if (keepOpenEditor && label->isBeingEdited())
+        const bool editing = label->isBeingEdited();
+        if ((keepOpenEditor && editing) || (!editing && label->getText() == text))
             return;
         label->hideEditor(true);
         label->setText(text, juce::dontSendNotification);

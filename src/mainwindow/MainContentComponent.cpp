@@ -409,8 +409,10 @@ void MainContentComponent::BuildPerformPanel()
         [this](bool panelShown) {
             if (m_blockEditor == nullptr)
                 return;
-            m_blockEditor->GetPerformAssign().SetPageInteraction(blockeditor::requests::PageInteractionAllowed(
-                panelShown, juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown()));
+            // Shift is asked of the window system only while it matters: each asking is a round trip.
+            const bool shiftHeld = panelShown && juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown();
+            m_blockEditor->GetPerformAssign().SetPageInteraction(
+                blockeditor::requests::PageInteractionAllowed(panelShown, shiftHeld));
             m_blockEditor->GetHeader()->ShowPerformMode(
                 panelShown, blockeditor::requests::PerformOverlayVisible(m_blockEditor->GetEffectId(), panelShown));
         });

@@ -7,6 +7,7 @@
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/LUMMeter.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -39,6 +40,10 @@ const char* const kBarButtonNames[] = { "btnControllers", "btnQuickBuild",   "bt
 
 const char* const kBarReadoutNames[] = { "editPresetNumber", "editPresetName", "editSceneNumber", "editSceneName",
                                          "editTempo" };
+
+// The tool buttons that are lit while their panels show.
+const char* const kBarToolButtonNames[] = { "btnQuickBuild",   "btnPerform",  "btnFootControl", "btnPerPresetFc",
+                                            "btnSceneManager", "btnSetlists", "btnControllers", "btnSetup" };
 }
 
 juce::uint32 ControlUnitContent::NowMs() const
@@ -74,33 +79,42 @@ bool ControlUnitContent::IsOperationRunning(int operation) const
     return m_links.device != nullptr && m_links.device->Operations().IsRunning(operation);
 }
 
-juce::Array<juce::Button*> ControlUnitContent::ControlButtons() const
+void ControlUnitContent::LookUpTickWidgets()
 {
-    juce::Array<juce::Button*> buttons;
+    BarTickWidgets tick;
+    const auto awaitsItsPanel = [this](const juce::Component* button) {
+        for (const auto& entry : kBarCommandButtons)
+            if (button == FindWidget(entry.name))
+                return commands::PanelAwaitedBy(entry.commandId).has_value();
+        return false;
+    };
     for (const char* name : kBarButtonNames)
         if (auto* button = Find<juce::Button>(name))
-            buttons.add(button);
+            tick.controlButtons.push_back({ button, awaitsItsPanel(button) });
     for (int i = 0; i < BarWidgetSet::kSceneButtons; ++i)
         if (auto* button = m_widgets.GetSceneButton(i))
-            buttons.add(button);
-    return buttons;
-}
-
-bool ControlUnitContent::AwaitsItsPanel(const juce::Button* button) const
-{
-    for (const auto& entry : kBarCommandButtons)
-        if (button == FindWidget(entry.name))
-            return commands::PanelAwaitedBy(entry.commandId).has_value();
-    return false;
-}
-
-juce::Array<KestrelReadout*> ControlUnitContent::Readouts() const
-{
-    juce::Array<KestrelReadout*> readouts;
+            tick.controlButtons.push_back({ button, false });
     for (const char* name : kBarReadoutNames)
         if (auto* readout = Find<KestrelReadout>(name))
-            readouts.add(readout);
-    return readouts;
+            tick.readouts.push_back(readout);
+    for (const char* name : kBarToolButtonNames)
+        if (auto* button = Find<juce::Button>(name))
+            tick.toolButtons.push_back({ name, button });
+    tick.blockInfo = Find<juce::Button>("btnBlockInfo");
+    tick.presetNumber = Find<KestrelReadout>("editPresetNumber");
+    tick.presetName = Find<KestrelReadout>("editPresetName");
+    tick.sceneNumber = Find<KestrelReadout>("editSceneNumber");
+    tick.sceneName = Find<KestrelReadout>("editSceneName");
+    tick.editedMark = FindWidget("labelEdited");
+    tick.saveLamp = FindWidget("ledSave");
+    tick.tempoLamp = FindWidget("ledTempo");
+    tick.cpuText = Find<juce::Label>("labelCpu");
+    tick.cpuMeter = Find<LUMMeter>("meterCpu");
+    tick.cpuWarning = FindWidget("labelCpuWarning");
+    tick.cpuInfo = FindWidget("btnCpuInfo");
+    tick.cpuOverload = FindWidget("labelCpuOverload");
+    tick.ampInfo = { { Find<juce::Label>("labelInfoAmp1"), Find<juce::Label>("labelInfoAmp2") } };
+    m_tick = std::move(tick);
 }
 
 void ControlUnitContent::SetReadoutsEnabled(bool enable)
@@ -111,8 +125,8 @@ void ControlUnitContent::SetReadoutsEnabled(bool enable)
 
 void ControlUnitContent::EnableControls(bool enable)
 {
-    for (auto* button : ControlButtons())
-        button->setEnabled(enable && !AwaitsItsPanel(button));
+    for (const auto& entry : m_tick.controlButtons)
+        entry.button->setEnabled(enable && !entry.awaitsItsPanel);
     SetReadoutsEnabled(enable);
     for (const char* name : { "labelInfoAmp1", "labelInfoAmp2" })
         if (auto* label = FindWidget(name))

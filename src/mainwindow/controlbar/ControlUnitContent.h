@@ -8,6 +8,7 @@
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
 #include "mainwindow/KvBubbleMessage.h"
+#include "mainwindow/controlbar/BarTickWidgets.h"
 #include "mainwindow/controlbar/BarWidgetSet.h"
 #include "mainwindow/controlbar/ControlBarRules.h"
 #include "visits/PanelVisit.h"
@@ -15,6 +16,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 
 class KestrelReadout;
@@ -177,10 +179,9 @@ protected:
     int DisplayOffset() const;
     void RunCommand(int commandId);
     juce::String Translate(juce::uint32 id) const;
-    juce::Array<juce::Button*> ControlButtons() const;
-    // Whether the button's command waits for a panel this build does not have; such a button stays disabled.
-    bool AwaitsItsPanel(const juce::Button* button) const;
-    juce::Array<KestrelReadout*> Readouts() const;
+    // Looks up the widgets of every tick again; after each walk of the skin.
+    void LookUpTickWidgets();
+    const std::vector<KestrelReadout*>& Readouts() const { return m_tick.readouts; }
     template <class T>
     T* Find(const juce::String& name) const
     {
@@ -214,6 +215,9 @@ protected:
     KvBubbleMessage m_bubble { 400 };
 
     BarWidgetSet m_widgets;
+    BarTickWidgets m_tick;
+    // What the CPU display shows; NaN until the first load is shown.
+    float m_shownCpuLoad = std::numeric_limits<float>::quiet_NaN();
 
     juce::ChangeBroadcaster* m_owner = nullptr;
     std::function<int()> m_ownerState;

@@ -66,6 +66,7 @@ ControlUnitContent::~ControlUnitContent() = default;
 void ControlUnitContent::InitializeSkinComponents()
 {
     m_widgets.WalkSkinSection([](const juce::String&) { return true; }, {});
+    LookUpTickWidgets();
     UpdateSceneButtons();
 
     if (auto* arrow = FindWidget("labelSnapshotArrow"))

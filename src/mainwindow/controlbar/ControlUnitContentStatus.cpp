@@ -69,7 +69,7 @@ void ControlUnitContent::UpdateDeviceInfo()
 
 void ControlUnitContent::UpdatePresetNumberText()
 {
-    if (auto* number = Find<KestrelReadout>("editPresetNumber"))
+    if (auto* number = m_tick.presetNumber)
         number->SetText(m_presetValid ? PresetNumberText(m_preset.presetNumber, DisplayOffset(), false)
                                       : juce::String());
 }
@@ -86,15 +86,15 @@ void ControlUnitContent::UpdatePresetSceneFields()
         m_presetValid && scene >= 0 && scene < 8 ? m_preset.sceneNames[static_cast<size_t>(scene)] : juce::String();
     UpdatePresetNumberText();
     // A readout whose editor is open keeps what is being typed.
-    if (auto* name = Find<KestrelReadout>("editPresetName"))
+    if (auto* name = m_tick.presetName)
         name->SetText(presetName);
-    if (auto* name = Find<KestrelReadout>("editSceneName"))
+    if (auto* name = m_tick.sceneName)
         name->SetText(sceneName);
-    if (auto* number = Find<KestrelReadout>("editSceneNumber"))
+    if (auto* number = m_tick.sceneNumber)
         number->SetText(SceneNumberText(scene));
-    if (auto* mark = FindWidget("labelEdited"))
+    if (auto* mark = m_tick.editedMark)
         mark->setVisible(edited);
-    if (auto* lamp = FindWidget("ledSave"))
+    if (auto* lamp = m_tick.saveLamp)
         lamp->setEnabled(edited);
 }
 
@@ -113,28 +113,31 @@ bool ControlUnitContent::IsCpuWarning(float) const
 
 void ControlUnitContent::SetCpuLoad(float percent)
 {
+    // The same load shows the same view: nothing is set again.
+    if (percent == m_shownCpuLoad)
+        return;
+    m_shownCpuLoad = percent;
     auto view = CpuViewFor(percent, IsCpuWarning(percent / 100.0f));
-    if (auto* label = Find<juce::Label>("labelCpu"))
+    if (auto* label = m_tick.cpuText)
         label->setText(view.text, juce::dontSendNotification);
-    if (auto* meter = Find<LUMMeter>("meterCpu"))
+    if (auto* meter = m_tick.cpuMeter)
     {
         if (meter->GetLevel() != view.meterLevel)
             meter->SetLevel(view.meterLevel);
         meter->setVisible(view.meterVisible);
     }
-    if (auto* warning = FindWidget("labelCpuWarning"))
+    if (auto* warning = m_tick.cpuWarning)
         warning->setVisible(view.warningVisible);
-    if (auto* info = FindWidget("btnCpuInfo"))
+    if (auto* info = m_tick.cpuInfo)
         info->setVisible(view.infoVisible);
-    if (auto* overload = FindWidget("labelCpuOverload"))
+    if (auto* overload = m_tick.cpuOverload)
         overload->setVisible(false);
 }
 
 void ControlUnitContent::UpdateAmpInfo()
 {
-    const char* names[] = { "labelInfoAmp1", "labelInfoAmp2" };
     for (size_t i = 0; i < 2; ++i)
-        if (auto* label = Find<juce::Label>(names[i]))
+        if (auto* label = m_tick.ampInfo[i])
             label->setText(AmpInfoText(static_cast<int>(i) + 1, m_ampPosition[i] >= 0, m_ampChannel[i], m_ampText[i]),
                            juce::dontSendNotification);
 }
@@ -148,14 +151,12 @@ void ControlUnitContent::ResetAmpTexts()
 void ControlUnitContent::UpdateToolButtons()
 {
     const auto active = ActiveToolButton(toolPanels ? toolPanels() : ToolPanelState {});
-    for (const char* name : { "btnQuickBuild", "btnPerform", "btnFootControl", "btnPerPresetFc", "btnSceneManager",
-                              "btnSetlists", "btnControllers", "btnSetup" })
-        if (auto* button = Find<juce::Button>(name))
-        {
-            button->setToggleable(true);
-            button->setToggleState(active == name, juce::dontSendNotification);
-        }
-    if (auto* button = Find<juce::Button>("btnBlockInfo"))
+    for (const auto& entry : m_tick.toolButtons)
+    {
+        entry.button->setToggleable(true);
+        entry.button->setToggleState(active == entry.name, juce::dontSendNotification);
+    }
+    if (auto* button = m_tick.blockInfo)
     {
         button->setToggleable(true);
         button->setToggleState(blockInformationShown && blockInformationShown(), juce::dontSendNotification);

@@ -43,7 +43,7 @@ void KvControlUnitContent::ShowCpuInfo()
 
 void KvControlUnitContent::UpdatePresetNumberText()
 {
-    if (auto* number = Find<KestrelReadout>("editPresetNumber"))
+    if (auto* number = m_tick.presetNumber)
         number->SetText(m_presetValid ? PresetNumberText(m_preset.presetNumber, DisplayOffset(), IsWideUnit(m_facts))
                                       : juce::String());
 }
@@ -60,6 +60,7 @@ void KvControlUnitContent::UpdateDeviceInfo()
     for (const char* name : { "editPresetNumber", "editPresetName", "editSceneNumber", "editSceneName" })
         m_widgets.RemoveWidget(name);
     m_widgets.WalkSkinSection(IsFieldWidgetName, wide ? "markII_" : "");
+    LookUpTickWidgets();
     // The rebuilt number field takes its range at once.
     ControlUnitContent::UpdateDeviceInfo();
     UpdatePresetSceneFields();
@@ -133,7 +134,7 @@ void KvControlUnitContent::TakePresetStatus()
 
 void KvControlUnitContent::UpdateTempoLamp()
 {
-    if (auto* lamp = FindWidget("ledTempo"))
+    if (auto* lamp = m_tick.tempoLamp)
     {
         const bool lit = m_lamp.Update(NowMs(), m_beatPeriodMs);
         if (lamp->isEnabled() != lit)
@@ -146,9 +147,9 @@ void KvControlUnitContent::UpdateButtonEnabling()
     if (!m_controlsEnabled)
         return;
     const bool enable = !IsAnyFieldEditing() && !(ampInfoShown && ampInfoShown());
-    for (auto* button : ControlButtons())
-        if (const bool wanted = enable && !AwaitsItsPanel(button); button->isEnabled() != wanted)
-            button->setEnabled(wanted);
+    for (const auto& entry : m_tick.controlButtons)
+        if (const bool wanted = enable && !entry.awaitsItsPanel; entry.button->isEnabled() != wanted)
+            entry.button->setEnabled(wanted);
 }
 
 void KvControlUnitContent::PollStatusValues()

@@ -287,7 +287,9 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    controls::HandOverPostedChanges(*this);
+    // Only a reply could overtake a change still on its way.
+    if (!GetPending().empty())
+        controls::HandOverPostedChanges(*this);
     comm::KvComponentComm::PollTransactions();
 }
 

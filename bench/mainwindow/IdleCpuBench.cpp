@@ -1,0 +1,205 @@
+#include "TracedProcess.h"
+#include "support/BenchWorkload.h"
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace
+{
+using namespace mainwindowbench;
+
+// The seconds of CPU time (user and system, every thread) the process has used so far; negative when it is gone.
+double CpuSecondsOf(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold spaces; the fields counted here follow its closing parenthesis.
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1.0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    // Fields 3 to 13 come before utime (14) and stime (15).
+    for (int index = 3; index <= 15 && fields >> field; ++index)
+    {
+        if (index == 14)
+            user = std::stoull(field);
+        else if (index == 15)
+            system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The percentage of one core the process uses over the next seconds of wall time.
+double PercentOfCoreOver(pid_t pid, double seconds)
+{
+    const auto before = CpuSecondsOf(pid);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const auto after = CpuSecondsOf(pid);
+    const auto wall = MillisecondsSince(start) / 1000.0;
+    if (before < 0.0 || after < 0.0 || wall <= 0.0)
+        return -1.0;
+    return 100.0 * (after - before) / wall;
+}
+
+// Keeps this process, and so the programs it starts from now on, to one core: the figures are then shares of that
+// core whatever else the machine runs. Restores the earlier set when it goes.
+class OneCore
+{
+public:
+    OneCore()
+    {
+        m_saved = sched_getaffinity(0, sizeof m_before, &m_before) == 0;
+        if (!m_saved)
+            return;
+        size_t last = 0;
+        for (size_t cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &m_before))
+                last = cpu;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(last, &one);
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore()
+    {
+        if (m_saved)
+            sched_setaffinity(0, sizeof m_before, &m_before);
+    }
+
+private:
+    cpu_set_t m_before {};
+    bool m_saved = false;
+};
+
+// The top-level window the process shows, found by the process id its framework stores on it.
+Window WindowOf(Display* display, pid_t pid)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pidAtom == None)
+        return 0;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i)
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data)
+                == Success
+            && data != nullptr)
+        {
+            if (items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
+            {
+                XWindowAttributes attributes {};
+                if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable)
+                    found = children[i];
+            }
+            XFree(data);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// A player's Ctrl+key on the window.
+void PressControlKey(Display* display, Window window, KeySym key)
+{
+    XKeyEvent event {};
+    event.display = display;
+    event.window = window;
+    event.root = DefaultRootWindow(display);
+    event.subwindow = None;
+    event.time = CurrentTime;
+    event.same_screen = True;
+    event.state = ControlMask;
+    event.keycode = XKeysymToKeycode(display, key);
+    event.type = KeyPress;
+    XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+    event.type = KeyRelease;
+    XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display);
+}
+
+// The editor against the emulated Kestrel, left alone: on the main window once it has connected and settled, then
+// with the tuner open (Ctrl+T), each measured over the same span from /proc's user and system time of every
+// thread, with the editor kept to one core. A bare JUCE window of the editor's size is measured first in the same
+// way: what the framework itself costs at rest on this display. CI's single run measures a moment of each.
+void BM_IdleCpu(benchmark::State& state)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+    {
+        state.SkipWithError("no X display");
+        return;
+    }
+    const auto home = juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("idle", "");
+    if (!home.createDirectory() || !AllowSecondInstance(home))
+    {
+        state.SkipWithError("no settings folder");
+        XCloseDisplay(display);
+        return;
+    }
+    const double spanSeconds = benchworkload::Pick(60.0, 1.0);
+    // The start-up's own work (the definitions read, the first polls, the bubbles fading) is over by then.
+    const double settleSeconds = benchworkload::Pick(15.0, 1.0);
+    const OneCore oneCore;
+
+    double bare = -1.0, mainWindow = -1.0, tuner = -1.0;
+    for (auto _ : state)
+    {
+        {
+            TracedProcess hello(CORVANE_HELLO_WINDOW_PATH, { kEditorContentWidth, kEditorContentHeight }, home);
+            if (hello.WaitFor("painted") < 0.0)
+            {
+                state.SkipWithError("the hello-world window never painted");
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+            bare = PercentOfCoreOver(hello.Pid(), spanSeconds);
+        }
+        TracedProcess editor(CORVANE_EDITOR_PATH, { "--virtual-kestrel" }, home);
+        if (editor.WaitFor("connected") < 0.0)
+        {
+            state.SkipWithError("the editor did not connect to the emulated Kestrel");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+        mainWindow = PercentOfCoreOver(editor.Pid(), spanSeconds);
+
+        const Window window = WindowOf(display, editor.Pid());
+        if (window == 0)
+        {
+            state.SkipWithError("the editor's window was not found");
+            break;
+        }
+        PressControlKey(display, window, XK_t);
+        std::this_thread::sleep_for(std::chrono::duration<double>(benchworkload::Pick(3.0, 1.0)));
+        tuner = PercentOfCoreOver(editor.Pid(), spanSeconds);
+        state.SetIterationTime(spanSeconds);
+    }
+    home.deleteRecursively();
+    XCloseDisplay(display);
+
+    state.counters["bare_window_pct"] = bare;
+    state.counters["main_window_pct"] = mainWindow;
+    state.counters["tuner_pct"] = tuner;
+    state.counters["main_window_over_bare"] = bare > 0.0 ? mainWindow / bare : 0.0;
+}
+BENCHMARK(BM_IdleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
