@@ -31,14 +31,18 @@ std::vector<Bytes> KestrelEmulator::Respond(const uint8_t* data, size_t size)
     const bool probe = message[5] == fn::kProbe;
     if (message[4] != kKestrelModel && !(probe && message[4] == kModelAny))
         return {};
-    m_tally.Record(message);
     if (m_faults.dropReplies || m_faults.TakeDropTurn())
+    {
+        m_tally.Record(message);
         return {};
+    }
     std::vector<Bytes> replies;
     {
         const juce::ScopedLock lock(m_lock);
         replies = IsValidFrame(data, size) ? Answer(message) : std::vector<Bytes> { RefuseDamaged(message) };
     }
+    // Counted once carried out, so that whoever sees a request counted sees what it did.
+    m_tally.Record(message);
     ApplyReplyFaults(replies);
     return replies;
 }

@@ -7,8 +7,8 @@
 
 namespace emulator
 {
-// Counts the messages addressed to the device: all of them, and the command messages per command id and per
-// command id and target (effect id, parameter id).
+// Counts the messages addressed to the device, each once the device has carried it out (or dropped it): all of
+// them, and the command messages per command id and per command id and target (effect id, parameter id).
 // Safe to use from any thread.
 class RequestTally
 {
