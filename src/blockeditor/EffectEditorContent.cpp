@@ -125,7 +125,11 @@ void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
     if (m_library != nullptr)
         m_library->UpdateVisibility(effectId, m_page != nullptr && m_page->showBlockLibrary);
     if (m_header != nullptr)
+    {
         m_header->Update(effectId, m_isOnline, m_typeParamId);
+        if (const auto* name = m_title.NameLabel())
+            m_header->PlaceBlockArrowAfter(*name);
+    }
 }
 
 void EffectEditorContent::UpdateChannelButtons()

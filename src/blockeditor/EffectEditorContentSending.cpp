@@ -37,10 +37,8 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
 void EffectEditorContent::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    // A change still on its way goes out before a reply can put the device's older value on its widget; without a
-    // request out there is no reply, and the change goes its own way.
-    if (!GetPending().empty())
-        controls::HandOverPostedChanges(*this);
+    // A change still on its way goes out before a reply can put the device's older value on its widget.
+    controls::HandOverPostedChanges(*this);
     KvComponentComm::PollTransactions();
 }
 

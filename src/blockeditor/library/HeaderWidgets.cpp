@@ -13,6 +13,7 @@
 #include "paramctrl/records/KindRecords.h"
 #include "skin/ImageDepot.h"
 #include "skin/SkinValues.h"
+#include <cmath>
 
 namespace blockeditor::library
 {
@@ -93,6 +94,7 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         arrow->BindListener(this);
         if (name == "labelBlockArrow")
         {
+            m_blockArrowSkinX = arrow->getX();
             arrow->setTooltip(widget->getStringAttribute("tooltip"));
             const auto normal = widget->getStringAttribute("normalTextColor");
             const auto perform = widget->getStringAttribute("performTextColor");
@@ -210,6 +212,16 @@ void HeaderWidgets::Update(juce::uint16 effectId, bool online, juce::uint16 type
             m_globalBlock->GetValueLabel()->setText({}, juce::dontSendNotification);
         m_globalBlock->setVisible(false);
     }
+}
+
+void HeaderWidgets::PlaceBlockArrowAfter(const juce::Label& name)
+{
+    constexpr int kGap = 6;
+    if (m_blockArrow == nullptr)
+        return;
+    const auto textWidth = (int) std::ceil(name.getFont().getStringWidthFloat(name.getText()));
+    const auto textEnd = name.getX() + name.getBorderSize().getLeft() + textWidth;
+    m_blockArrow->setTopLeftPosition(juce::jmin(m_blockArrowSkinX, textEnd + kGap), m_blockArrow->getY());
 }
 
 void HeaderWidgets::ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked)

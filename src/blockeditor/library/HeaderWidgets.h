@@ -57,6 +57,9 @@ public:
 
     // The header for an effect id (0: no block).
     void Update(juce::uint16 effectId, bool online, juce::uint16 typeParamId);
+    // Stands the block menu's arrow just after the block's name as shown, where a player looks for the name's menu;
+    // never further right than the skin places it.
+    void PlaceBlockArrowAfter(const juce::Label& name);
     void SetEnabled(bool enable);
     // The global-block control as the device reports the block's link: hidden, or the linked block's number
     // (0: none) with its text, lit while linked.
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<paramctrl::GlobalBlockCtrl> m_globalBlock;
     std::unique_ptr<LUMLabelComponent> m_channelArrow, m_blockArrow;
     juce::Colour m_blockArrowNormal, m_blockArrowPerform;
+    int m_blockArrowSkinX = 0;
     bool m_blockArrowHasPerformColour = false;
     std::unique_ptr<LUMLabelComponent> m_performHint;
 };

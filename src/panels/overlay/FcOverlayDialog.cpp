@@ -287,9 +287,7 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    // Only a reply could overtake a change still on its way.
-    if (!GetPending().empty())
-        controls::HandOverPostedChanges(*this);
+    controls::HandOverPostedChanges(*this);
     comm::KvComponentComm::PollTransactions();
 }
 
