@@ -297,17 +297,31 @@ bool StartsWithIgnoringCase(const char* text, size_t size, size_t at, const char
     return true;
 }
 
-// A character reference after "&#" at from, ended by ';'.
+// A character XML text may hold. JUCE's parser turns a reference to any other (a surrogate, a zero, a value past
+// U+10FFFF) into a string that is not UTF-8, which its string functions then read past the end of.
+bool IsXmlCharacter(juce::uint32 c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+           || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// A character reference after "&#" at from, naming a character XML text may hold, ended by ';'.
 bool IsCharacterReference(const char* text, size_t size, size_t from)
 {
     const bool hex = from < size && (text[from] == 'x' || text[from] == 'X');
     const size_t digits = hex ? from + 1 : from;
     size_t end = digits;
-    while (end < size
-           && (hex ? juce::CharacterFunctions::getHexDigitValue((juce::juce_wchar)(unsigned char) text[end]) >= 0
-                   : text[end] >= '0' && text[end] <= '9'))
-        ++end;
-    return end > digits && end < size && text[end] == ';';
+    juce::uint32 code = 0;
+    for (; end < size; ++end)
+    {
+        const int digit = hex ? juce::CharacterFunctions::getHexDigitValue((juce::juce_wchar)(unsigned char) text[end])
+                              : (text[end] >= '0' && text[end] <= '9' ? text[end] - '0' : -1);
+        if (digit < 0)
+            break;
+        // Past the last code point the value stays out of range, however many digits follow.
+        code = juce::jmin<juce::uint32>(0x110000u, code * (hex ? 16u : 10u) + (juce::uint32) digit);
+    }
+    return end > digits && end < size && text[end] == ';' && IsXmlCharacter(code);
 }
 
 // Every '&' starts one of the five predefined entities or a character reference ended by ';'. Without a
