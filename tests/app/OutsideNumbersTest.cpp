@@ -59,6 +59,8 @@ TEST(OutsideNumbers, ParsedValuesAreReadByTheirKind)
         { juce::var(kInf), std::nullopt, kIntMax },
         { juce::var("42"), 42, 42 },
         { juce::var("many"), 0, 0 },
+        { juce::var("1.5e9999911111111111112"), std::nullopt, kIntMax },
+        { juce::var("-3e400"), std::nullopt, kIntMin },
         { juce::var(true), 1, 1 },
         { juce::var(), 0, 0 },
     };
