@@ -297,15 +297,15 @@ bool StartsWithIgnoringCase(const char* text, size_t size, size_t at, const char
     return true;
 }
 
-// A character XML text may hold. JUCE's parser turns a reference to any other (a surrogate, a zero, a value past
-// U+10FFFF) into a string that is not UTF-8, which its string functions then read past the end of.
-bool IsXmlCharacter(juce::uint32 c)
+// A character a reference may name: one UTF-8 can encode, but zero. JUCE's parser turns a reference to any other (a
+// surrogate, a value past U+10FFFF) into a string that is not UTF-8, which its string functions then read past the
+// end of. Control characters stay: JUCE's writer writes them as references.
+bool IsReferableCharacter(juce::uint32 c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-           || (c >= 0x10000 && c <= 0x10FFFF);
+    return c >= 1 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
-// A character reference after "&#" at from, naming a character XML text may hold, ended by ';'.
+// A character reference after "&#" at from, naming a character it may name, ended by ';'.
 bool IsCharacterReference(const char* text, size_t size, size_t from)
 {
     const bool hex = from < size && (text[from] == 'x' || text[from] == 'X');
@@ -321,7 +321,7 @@ bool IsCharacterReference(const char* text, size_t size, size_t from)
         // Past the last code point the value stays out of range, however many digits follow.
         code = juce::jmin<juce::uint32>(0x110000u, code * (hex ? 16u : 10u) + (juce::uint32) digit);
     }
-    return end > digits && end < size && text[end] == ';' && IsXmlCharacter(code);
+    return end > digits && end < size && text[end] == ';' && IsReferableCharacter(code);
 }
 
 // Every '&' starts one of the five predefined entities or a character reference ended by ';'. Without a
