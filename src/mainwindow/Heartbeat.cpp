@@ -50,7 +50,10 @@ void Heartbeat::Tick(HeartbeatHost& host)
     auto* engine = m_links.engine;
     if (engine != nullptr && m_links.device != nullptr)
     {
-        const bool portsHeld = toolOpen || host.ArePortsHeldElsewhere();
+        // The device picker's probe opens one port pair after another on the engine: none of them is the
+        // device's connection until the player picks one.
+        const bool pickerHoldsPorts = host.ArePortsHeldElsewhere();
+        const bool portsHeld = toolOpen || pickerHoldsPorts;
         if (slept && !portsHeld)
         {
             engine->Disconnect();
@@ -59,7 +62,11 @@ void Heartbeat::Tick(HeartbeatHost& host)
         }
 
         paused = engine->IsCommPaused();
-        if (engine->IsInputOpen() && engine->IsOutputOpen() && engine->isThreadRunning())
+        if (pickerHoldsPorts)
+        {
+            host.UpdateConnectionState(false);
+        }
+        else if (engine->IsInputOpen() && engine->IsOutputOpen() && engine->isThreadRunning())
         {
             host.UpdateConnectionState(engine->IsConnected());
         }
@@ -77,7 +84,7 @@ void Heartbeat::Tick(HeartbeatHost& host)
                 TryReopenPorts(now);
         }
 
-        m_requests.ProcessDeviceRequests(m_links.device->IsDeviceOnline());
+        m_requests.ProcessDeviceRequests(!pickerHoldsPorts && m_links.device->IsDeviceOnline());
         if (m_pauseToggleRequested)
             CarryOutPauseToggle(host, paused);
     }

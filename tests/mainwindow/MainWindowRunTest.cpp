@@ -228,14 +228,19 @@ TEST_F(MainWindowRun, TwoDevicesOpenThePickerAndTheSecondCanBeConnected)
     auto* picker = window->GetContent()->GetDevicePicker();
     ASSERT_TRUE(picker->isVisible()) << "two Kestrel ports open the picker at start";
 
-    // The probe runs on its thread; the picker collects its finds on the message thread.
+    // The probe runs on its thread; the picker collects its finds on the message thread. The heartbeat goes on
+    // meanwhile, and the port pair the probe has open is not the device's connection.
+    bool onlineWhileProbing = false;
     const bool scanned =
         mwtest::EmulatedRig::RunUntil([&] { return !picker->IsProbing() && picker->GetDevices().size() == 2; },
                                       [&] {
                                           rig->clock.Advance(100);
+                                          window->RunHeartbeat();
+                                          onlineWhileProbing |= rig->device->IsDeviceOnline();
                                           juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
                                       });
     ASSERT_TRUE(scanned);
+    EXPECT_FALSE(onlineWhileProbing) << "the device model took the probe's ports for the device";
     EXPECT_FALSE(rig->engine->IsInputOpen()) << "the heartbeat left the ports to the probe";
 
     picker->GetList()->selectRow(1);
