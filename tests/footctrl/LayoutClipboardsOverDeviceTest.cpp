@@ -1,67 +1,13 @@
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
-#include "device/DeviceTestFixture.h"
-#include "emulator/FootControllerLayouts.h"
 #include "footctrl/editor/LayoutAddresses.h"
 #include "footctrl/editor/LayoutClipboards.h"
-#include "support/EngineIdle.h"
+#include "LayoutsOverDevice.h"
 #include <gtest/gtest.h>
 
 namespace
 {
-// The layout clipboards over the device model of an identified emulated Kestrel: the statuses reach the clipboards
-// as they reach the layout editor, through the model's change messages.
-class ClipboardsOverDevice : public devicetest::DeviceModelFixture, private juce::ChangeListener
-{
-protected:
-    void SetUp() override
-    {
-        UseModelWithSharedDefinitions();
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        operations = footctrl::MakeDeviceOperations(*manager);
-        clipboards = std::make_unique<footctrl::LayoutClipboards>(*operations, prompts);
-        manager->addChangeListener(this);
-        ASSERT_TRUE(Settle());
-        PublishDefinitions();
-    }
-
-    void TearDown() override
-    {
-        manager->removeChangeListener(this);
-        manager->StopThreads();
-    }
-
-    // Heartbeats until no operation runs and the last status has been told.
-    bool Settle()
-    {
-        return PumpUntil([this] {
-            clock.Advance(33);
-            testsupport::WaitUntilEngineIdle(*engine);
-            return manager->Operations().ActiveCount() == 0 && seen == Status();
-        });
-    }
-
-    int Value(int paramId)
-    {
-        int value = 0;
-        Device().Emulator().WithState(
-            [&](emulator::DeviceState& state) { value = emulator::FootControllerValue(state, paramId); });
-        return value;
-    }
-
-    std::unique_ptr<footctrl::FcOperations> operations;
-    std::unique_ptr<footctrl::LayoutClipboards> clipboards;
-
-private:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
-    {
-        seen = Status();
-        clipboards->OnOperationStatus(seen);
-    }
-
-    juce::uint32 seen = 0;
-};
+using ClipboardsOverDevice = fctest::LayoutsOverDevice;
 }
 
 // "Copy Layout" on layout 1 and "Paste Layout" on layout 3 leave the emulated Kestrel's layout 3 a copy of layout

@@ -1,15 +1,12 @@
 #include "app/OperationStatusCodes.h"
 #include "comm/wire/CommandRecord.h"
 #include "device/DeviceOperation.h"
-#include "device/DeviceTestFixture.h"
-#include "emulator/DeviceCommand.h"
-#include "emulator/FootControllerLayouts.h"
-#include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/LayoutAddresses.h"
 #include "footctrl/editor/LayoutClipboards.h"
 #include "footctrl/editor/LayoutFileTransfer.h"
 #include "footctrl/files/LayoutFile.h"
-#include "support/EngineIdle.h"
+#include "LayoutsOverDevice.h"
+#include "support/FaultSwitches.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -38,41 +35,16 @@ using LayoutValues = std::vector<int>;
 
 // The layout editor's clipboards and layout files over the device model of an identified emulated Kestrel; the
 // statuses reach them as they reach the editor, through the model's change messages.
-class LayoutPasteOverDevice : public devicetest::DeviceModelFixture,
-                              public ::testing::WithParamInterface<PasteFault>,
-                              private juce::ChangeListener
+class LayoutPasteOverDevice : public fctest::LayoutsOverDevice, public ::testing::WithParamInterface<PasteFault>
 {
 protected:
     void SetUp() override
     {
-        UseModelWithSharedDefinitions();
-        ASSERT_TRUE(Identify());
-        ASSERT_TRUE(manager->OnDeviceIdentified());
-        operations = footctrl::MakeDeviceOperations(*manager);
-        clipboards = std::make_unique<footctrl::LayoutClipboards>(*operations, prompts);
+        LayoutsOverDevice::SetUp();
+        if (HasFatalFailure())
+            return;
         files = std::make_unique<footctrl::LayoutFileTransfer>(
             footctrl::LayoutFileTransfer::Links { *operations, prompts, owner, codec, nullptr, manager.get() });
-        manager->addChangeListener(this);
-        ASSERT_TRUE(Settle());
-        PublishDefinitions();
-    }
-
-    void TearDown() override
-    {
-        Device().OnRequest({});
-        manager->removeChangeListener(this);
-        manager->StopThreads();
-    }
-
-    // Heartbeats until no operation runs and the last status has been told. Each beat moves the clock on past a
-    // slow reply's hold, then waits a while until the Kestrel has answered or taken in the next request, so that
-    // the engine's time-outs, 15 beats long, run only on what the Kestrel leaves unanswered.
-    bool Settle()
-    {
-        return PumpUntil([this] {
-            testsupport::BeatPastHeldReplies(*engine, Device(), clock);
-            return manager->Operations().ActiveCount() == 0 && seen == Status();
-        });
     }
 
     LayoutValues Values(int layout)
@@ -105,27 +77,14 @@ protected:
     // that it falls between two layouts however fast the paste runs.
     void FaultFromLayout(const PasteFault& fault, int layout)
     {
-        auto& device = Device();
-        device.OnRequest([&device, fault, id = static_cast<juce::uint32>(LayoutName(layout)),
-                          applied = false](const juce::MidiMessage& request) mutable {
-            emulator::DeviceCommand command;
-            if (!applied
-                && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
-                && command.arg2 == id)
-            {
-                applied = true;
-                fault.apply(device);
-            }
-        });
+        testsupport::FaultAtFirstCommandOn(Device(), fault.apply, static_cast<juce::uint32>(LayoutName(layout)));
     }
 
     // Pumps until the paste has ended, then lets the Kestrel come back as it was.
     void FinishPaste()
     {
         ASSERT_TRUE(Settle());
-        Device().OnRequest({});
-        Device().Faults().Clear();
-        Device().SetVanished(false);
+        testsupport::EndFaults(Device());
     }
 
     // The messages shown from first on.
@@ -138,22 +97,17 @@ protected:
         return told;
     }
 
-    std::unique_ptr<footctrl::FcOperations> operations;
-    std::unique_ptr<footctrl::LayoutClipboards> clipboards;
     std::unique_ptr<footctrl::LayoutFileTransfer> files;
     juce::Component owner;
     comm::SysExCodec codec;
     testsupport::TempFolder temp;
 
 private:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
+    void OnStatus(juce::uint32 status) override
     {
-        seen = Status();
-        clipboards->OnOperationStatus(seen);
-        files->OnOperationStatus(seen);
+        if (files != nullptr)
+            files->OnOperationStatus(status);
     }
-
-    juce::uint32 seen = 0;
 };
 }
 

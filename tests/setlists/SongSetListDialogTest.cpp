@@ -1,10 +1,10 @@
 #include "emulator/EmulatorEngineFixture.h"
-#include "emulator/DeviceCommand.h"
 #include "app/UiPrompts.h"
 #include "commands/MenuTables.h"
 #include "setlists/songs/SongFiles.h"
 #include "setlists/songs/SongSetListDlg.h"
 #include "support/EngineIdle.h"
+#include "support/FaultSwitches.h"
 #include "support/TempFolder.h"
 
 using namespace setlists;
@@ -429,22 +429,6 @@ protected:
         return values;
     }
 
-    // Switches fault on at the Kestrel, on its own thread, as the first command on parameter id arrives.
-    void FaultAtFirstCommandOn(const ImportFault& fault, juce::uint32 id)
-    {
-        auto& unit = Device();
-        unit.OnRequest([&unit, fault, id, applied = false](const juce::MidiMessage& request) mutable {
-            emulator::DeviceCommand command;
-            if (!applied
-                && emulator::DecodeDeviceCommand(request.getRawData(), (size_t) request.getRawDataSize(), command)
-                && command.arg2 == id)
-            {
-                applied = true;
-                fault.apply(unit);
-            }
-        });
-    }
-
     static std::vector<float> ValuesOf(const SONG_DATA& record)
     {
         std::vector<float> values;
@@ -497,10 +481,8 @@ TEST_P(SongImportFault, AnImportCutShortSaysWhereItStopped)
     dialog->ShowSongsMenu();
     const auto shownBefore = prompts.shown.size();
     ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
-    unit.OnRequest({});
+    testsupport::EndFaults(unit);
     ASSERT_EQ(SongValues(21), ValuesOf(songs[1])) << "the import stored the second song";
-    Device().Faults().Clear();
-    Device().SetVanished(false);
 
     juce::String told;
     for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
@@ -542,15 +524,13 @@ TEST_P(SongImportFault, APasteCutShortSaysSoAndKeepsTheClipboard)
     ASSERT_NE(SongValues(7), SongValues(0)) << "a stored paste must show on the Kestrel";
 
     auto& unit = Device();
-    FaultAtFirstCommandOn(fault, SongNameId(7));
+    testsupport::FaultAtFirstCommandOn(Device(), fault.apply, SongNameId(7));
     dialog->SelectSong(7);
     const auto shownBefore = prompts.shown.size();
     prompts.menuAnswers = { 5016 };
     dialog->ShowSongMenu();
     ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
-    unit.OnRequest({});
-    unit.Faults().Clear();
-    unit.SetVanished(false);
+    testsupport::EndFaults(unit);
 
     juce::String told;
     for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
@@ -605,7 +585,7 @@ TEST_P(SongImportFault, ASetlistImportCutShortSaysWhereItStopped)
     ASSERT_TRUE(file.replaceWithText(xml));
 
     auto& unit = Device();
-    FaultAtFirstCommandOn(fault, SetlistNameId(1));
+    testsupport::FaultAtFirstCommandOn(Device(), fault.apply, SetlistNameId(1));
     auto dialog = MakeDialog(*engine);
     const auto shownBefore = prompts.shown.size();
     prompts.menuAnswers = { 5025 };
@@ -613,9 +593,7 @@ TEST_P(SongImportFault, ASetlistImportCutShortSaysWhereItStopped)
     prompts.okCancelAnswers = { true };
     dialog->ShowSetlistsMenu();
     ASSERT_TRUE(BeatOnTheClock(*dialog, [&] { return !dialog->IsJobRunning(); }));
-    unit.OnRequest({});
-    unit.Faults().Clear();
-    unit.SetVanished(false);
+    testsupport::EndFaults(unit);
 
     juce::String told;
     for (size_t i = shownBefore; i < prompts.shown.size(); ++i)
