@@ -217,15 +217,9 @@ TEST_F(ManagerImportOverRig, NamMetadataPanelDescribesTheSelectedSlotOrBrowserRo
     const auto listBounds = list->getBounds();
     const auto statusBounds = manager->GetStatusLine().getBounds();
 
-    // The NAM slots' records come with the definitions read.
-    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
-        [this] {
-            juce::Array<device::NamModelInfo> models;
-            rig->device->Nam().GetNamModelList(models);
-            return models.size() > 1
-                   && static_cast<juce::uint32>(models.size()) == rig->device->Features().GetNamSlotCount();
-        },
-        [this] { BeatWithMessages(); }));
+    WaitForNamRecords();
+    if (HasFatalFailure())
+        return;
     manager->ShowTab(&listener, 3);
     ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
     EXPECT_TRUE(panel->isVisible());

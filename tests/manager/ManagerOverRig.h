@@ -143,6 +143,16 @@ protected:
     void ShowNamFilled()
     {
         ShowFilled(1);
+        WaitForNamRecords();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        manager->ShowTab(&listener, 3);
+        ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
+    }
+
+    // Beats until the device model holds a record for every NAM slot; they come with the definitions read.
+    void WaitForNamRecords()
+    {
         ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
             [this] {
                 juce::Array<device::NamModelInfo> models;
@@ -151,8 +161,6 @@ protected:
                        && static_cast<juce::uint32>(models.size()) == rig->device->Features().GetNamSlotCount();
             },
             [this] { BeatWithMessages(); }));
-        manager->ShowTab(&listener, 3);
-        ASSERT_GT(manager->GetTabState(3).locations.GetCount(), 1);
     }
 
     // Drops the files on the cell as JUCE's drag and drop does and lets the window take them: the cell tells the
