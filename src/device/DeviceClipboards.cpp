@@ -45,9 +45,9 @@ void DeviceClipboards::TakeLayouts(const DeviceJobResults* results)
         m_layouts = results->GetLayouts();
 }
 
-void DeviceClipboards::TakeLayoutPaste(const DeviceJobResults* results)
+void DeviceClipboards::TakePasteOutcome(const DeviceJobResults* results)
 {
-    m_layoutPaste = results != nullptr ? results->GetLayoutPaste() : FcLayoutPasteOutcome {};
+    m_pasteOutcome = results != nullptr ? results->GetPasteOutcome() : FcPasteOutcome {};
 }
 
 void DeviceClipboards::TakeSwitches(const DeviceJobResults* results)

@@ -24,7 +24,7 @@ public:
     // paste waits its turn does not change what the paste writes.
     const FcLayoutList& LayoutsToPaste() const { return m_layoutsToPaste; }
     // What the last layout paste wrote.
-    const FcLayoutPasteOutcome& LayoutPaste() const { return m_layoutPaste; }
+    const FcPasteOutcome& PasteOutcome() const { return m_pasteOutcome; }
     const FcSwitchList& SwitchesToPaste() const { return m_switchesToPaste; }
     const juce::String& PresetSceneNames() const { return m_presetSceneNames; }
     // Appends a deep copy of every block of the multi-block clipboard.
@@ -38,7 +38,7 @@ public:
     void TakeChannel(const DeviceJobResults* results, juce::uint32 channel);
     void TakeLayouts(const DeviceJobResults* results);
     // What the paste wrote; nothing known without results.
-    void TakeLayoutPaste(const DeviceJobResults* results);
+    void TakePasteOutcome(const DeviceJobResults* results);
     void TakeSwitches(const DeviceJobResults* results);
     // The text of the preset and scene names the job read; unchanged without results.
     void TakePresetSceneNames(const DeviceJobResults* results);
@@ -60,7 +60,7 @@ private:
     FcLayoutList m_layouts;
     FcSwitchList m_switches;
     FcLayoutList m_layoutsToPaste;
-    FcLayoutPasteOutcome m_layoutPaste;
+    FcPasteOutcome m_pasteOutcome;
     FcSwitchList m_switchesToPaste;
     juce::String m_presetSceneNames;
 };

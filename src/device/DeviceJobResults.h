@@ -24,7 +24,7 @@ public:
     virtual std::vector<effects::BlockRecord> GetBlockRecords() const = 0;
     virtual FcLayoutList GetLayouts() const = 0;
     // What the layout paste job wrote.
-    virtual FcLayoutPasteOutcome GetLayoutPaste() const = 0;
+    virtual FcPasteOutcome GetPasteOutcome() const = 0;
     virtual FcSwitchList GetSwitches() const = 0;
     // The text of the preset-and-scene-names job.
     virtual juce::String GetResultText() const = 0;

@@ -39,9 +39,10 @@ struct FcLayoutRecord
 
 using FcLayoutList = juce::Array<FcLayoutRecord>;
 
-// What a layout paste wrote, by layout (0 to 8): every layout whose writes the device all took, and, when a write
-// was not taken, the layout the paste stopped at (perhaps written in part) and those it then left as they were.
-struct FcLayoutPasteOutcome
+// What a layout or switch paste wrote, by layout (0 to 8) or by switch: every one whose writes the device all took,
+// and, when a write was not taken, the one the paste stopped at (perhaps written in part) and those it then left as
+// they were.
+struct FcPasteOutcome
 {
     juce::Array<int> stored;
     int stoppedAt = -1;

@@ -9,6 +9,7 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
 {
     const auto giveSwitches = [this](DeviceJobInputs& inputs) { inputs.SetSwitches(m_clipboards.SwitchesToPaste()); };
     const auto takeSwitches = [this] { m_clipboards.TakeSwitches(m_workers.JobResults()); };
+    const auto takePasteOutcome = [this] { m_clipboards.TakePasteOutcome(m_workers.JobResults()); };
     switch (step)
     {
         case STEP_PATCH_SCENE_NAMES:
@@ -44,9 +45,8 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
                                  [this] { m_clipboards.TakeLayouts(m_workers.JobResults()); });
             return true;
         case STEP_FC_PASTE_LAYOUT:
-            m_workers.RunJobStep(
-                op, JOB_PASTE_LAYOUTS, op.m_argumentA, [this] { m_clipboards.TakeLayoutPaste(m_workers.JobResults()); },
-                [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
+            m_workers.RunJobStep(op, JOB_PASTE_LAYOUTS, op.m_argumentA, takePasteOutcome,
+                                 [this](DeviceJobInputs& inputs) { inputs.SetLayouts(m_clipboards.LayoutsToPaste()); });
             return true;
         case STEP_FC_COPY_SWITCH:
             m_workers.RunJobStep(op, JOB_COPY_LAYOUT_SWITCH, op.m_argumentA, takeSwitches);
@@ -55,10 +55,10 @@ bool NexoDeviceManager::RunClipboardStep(PresetStateMachine& op, juce::uint32 st
             m_workers.RunJobStep(op, JOB_COPY_PRESET_SWITCHES, op.m_argumentA, takeSwitches);
             return true;
         case STEP_FC_PASTE_SWITCH:
-            m_workers.RunJobStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, {}, giveSwitches);
+            m_workers.RunJobStep(op, JOB_PASTE_LAYOUT_SWITCH, op.m_argumentA, takePasteOutcome, giveSwitches);
             return true;
         case STEP_PP_PASTE_SWITCH:
-            m_workers.RunJobStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, {}, giveSwitches);
+            m_workers.RunJobStep(op, JOB_PASTE_PRESET_SWITCHES, op.m_argumentA, takePasteOutcome, giveSwitches);
             return true;
         default: return false;
     }

@@ -91,7 +91,7 @@ public:
     juce::Array<device::CabNameEntry> GetCabNameEntries() const override { return m_script.cabNames; }
     std::vector<effects::BlockRecord> GetBlockRecords() const override { return m_script.blocks; }
     device::FcLayoutList GetLayouts() const override { return m_script.layouts; }
-    device::FcLayoutPasteOutcome GetLayoutPaste() const override { return {}; }
+    device::FcPasteOutcome GetPasteOutcome() const override { return {}; }
     device::FcSwitchList GetSwitches() const override { return m_script.switches; }
     juce::String GetResultText() const override { return m_script.resultText; }
 

@@ -65,7 +65,9 @@ protected:
         FcSwitchList list;
         list.add(record);
         EmulatorLink writer(device);
-        PasteLayoutSwitch(writer, SwitchArg(layout, sw), list);
+        FcPasteOutcome outcome;
+        PasteLayoutSwitch(writer, SwitchArg(layout, sw), list, outcome);
+        EXPECT_FALSE(outcome.CutShort());
         return record;
     }
 
@@ -190,7 +192,9 @@ TEST_F(FootControllerJobs, ShortTapNameIsPaddedWithZeros)
     record.tap = SampleFunction("Boost", 1);
     list.add(record);
     EmulatorLink link(device);
-    PasteLayoutSwitch(link, SwitchArg(1, 2), list);
+    FcPasteOutcome outcome;
+    PasteLayoutSwitch(link, SwitchArg(1, 2), list, outcome);
+    EXPECT_FALSE(outcome.CutShort());
 
     std::vector<float> written;
     for (const auto& s : link.sent)
@@ -210,7 +214,9 @@ TEST_F(FootControllerJobs, ViewLinksOnlyWithLayoutLinkView)
         list.add(record);
         EmulatorLink link(device);
         link.layoutLinkView = linkView;
-        PasteLayoutSwitch(link, SwitchArg(0, 0), list);
+        FcPasteOutcome outcome;
+        PasteLayoutSwitch(link, SwitchArg(0, 0), list, outcome);
+        EXPECT_FALSE(outcome.CutShort());
         const auto tap = LayoutSwitchParams(0, 0, true);
         const auto writes = link.ParamsOf(kSet);
         const auto count = [&](const std::array<uint32_t, 4>& ids) {
@@ -308,7 +314,9 @@ TEST_F(FootControllerJobs, PresetSwitchesCopyAndPaste)
         record.hold = SampleFunction("H" + juce::String(i), 10 * i + 2);
         source.add(record);
     }
-    PastePresetSwitches(setup, 22, source);
+    FcPasteOutcome outcome;
+    PastePresetSwitches(setup, 22, source, outcome);
+    EXPECT_EQ(outcome.stored, (juce::Array<int> { 22, 23 })) << "the paste stops at the last switch";
     EXPECT_EQ(setup.progress, juce::StringArray("Pasting switch..."));
 
     EmulatorLink reader(device);
@@ -321,6 +329,32 @@ TEST_F(FootControllerJobs, PresetSwitchesCopyAndPaste)
     EXPECT_EQ(copied[23].tap.ringColour, source[1].tap.ringColour);
     EXPECT_EQ(copied[0].tap.name, "") << "the third record had no switch left";
     EXPECT_EQ(copied[0].presetOverride, -1);
+}
+
+// A per-preset paste stops at the first switch whose writes the device does not take: it names that switch, the
+// ones stored before it and those it left as they were, and writes nothing to them.
+TEST_F(FootControllerJobs, PresetSwitchPasteStopsAtTheFirstSwitchNotTaken)
+{
+    FcSwitchList source;
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        FcSwitchRecord record;
+        record.tap = SampleFunction("Sw" + juce::String(i), 10 * i + 1);
+        record.hold = SampleFunction("H" + juce::String(i), 10 * i + 2);
+        source.add(record);
+    }
+    EmulatorLink link(device);
+    const auto refused = PresetSwitchParams(6, false).values[0];
+    link.dropReply = [refused](const jobstest::Sent& sent) { return sent.arg2 == refused; };
+    FcPasteOutcome outcome;
+    PastePresetSwitches(link, 5, source, outcome);
+    EXPECT_EQ(outcome.stored, (juce::Array<int> { 5 }));
+    EXPECT_EQ(outcome.stoppedAt, 6);
+    EXPECT_EQ(outcome.notWritten, (juce::Array<int> { 7, 8 }));
+    for (const auto& sent : link.sent)
+        for (const uint32_t sw : { 7u, 8u })
+            for (const bool tap : { true, false })
+                EXPECT_NE(sent.arg2, PresetSwitchParams(sw, tap).values[0]) << "switch " << sw + 1 << " was written";
 }
 
 // A layout whose name cannot be read keeps its place, marked invalid, so that later layouts do not shift.
@@ -377,7 +411,7 @@ TEST_F(FootControllerJobs, LayoutPasteFillsConsecutiveLayouts)
             layouts.add(record);
         }
         EmulatorLink link(device);
-        FcLayoutPasteOutcome outcome;
+        FcPasteOutcome outcome;
         PasteLayouts(link, c.argument, layouts, outcome);
         std::vector<uint32_t> named;
         for (const auto id : link.ParamsOf(kSet))
@@ -400,7 +434,7 @@ TEST_F(FootControllerJobs, LayoutNameIsWrittenAsThirtyTwoCharacters)
     record.name = "Gig 1";
     layouts.add(record);
     EmulatorLink link(device);
-    FcLayoutPasteOutcome outcome;
+    FcPasteOutcome outcome;
     PasteLayouts(link, 2, layouts, outcome);
     std::vector<float> codes;
     for (const auto& s : link.sent)

@@ -30,12 +30,12 @@ struct FakeFcOperations final : footctrl::FcOperations
     void SetSwitches(const device::FcSwitchList& list) override { givenSwitches = list; }
     device::FcLayoutList GetLayouts() const override { return copiedLayouts; }
     device::FcSwitchList GetSwitches() const override { return copiedSwitches; }
-    device::FcLayoutPasteOutcome GetLayoutPaste() const override { return pasted; }
+    device::FcPasteOutcome GetPasteOutcome() const override { return pasted; }
 
     std::set<int> running;
     std::vector<Started> started;
     device::FcLayoutList givenLayouts, copiedLayouts;
     device::FcSwitchList givenSwitches, copiedSwitches;
-    device::FcLayoutPasteOutcome pasted;
+    device::FcPasteOutcome pasted;
 };
 }

@@ -204,3 +204,38 @@ INSTANTIATE_TEST_SUITE_P(EachFault, LayoutPasteOverDevice, ::testing::ValuesIn(l
                          [](const ::testing::TestParamInfo<layoutpastefaults::PasteFault>& param) {
                              return param.param.name;
                          });
+
+// "Paste Switch" of layout 1's first switch onto layout 4's third, with the Kestrel misbehaving from the paste on:
+// the player is told that the switch was not taken and that the clipboard still holds it; a Kestrel that only
+// answers slowly takes it and nothing is said.
+TEST_P(LayoutPasteOverDevice, ASwitchPasteCutShortSaysSo)
+{
+    using namespace footctrl::fcparam;
+    const auto& fault = GetParam();
+    const auto functionsOf = [this](int layout, int sw) {
+        return std::vector<int> { Value(TapCategory(layout, sw)), Value(TapFunction(layout, sw)),
+                                  Value(TapValue(layout, sw, 0)) };
+    };
+    clipboards->CopySwitch(0, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(clipboards->HasSwitch());
+    ASSERT_NE(functionsOf(3, 2), functionsOf(0, 0)) << "a stored paste must show on the device";
+
+    const auto shownBefore = prompts.shown.size();
+    fault.apply(Device());
+    clipboards->PasteSwitch(3, 2);
+    FinishPaste();
+    if (HasFatalFailure())
+        return;
+
+    const auto told = ToldSince(shownBefore);
+    if (fault.whole)
+    {
+        EXPECT_EQ(functionsOf(3, 2), functionsOf(0, 0));
+        EXPECT_TRUE(told.isEmpty()) << told;
+        return;
+    }
+    EXPECT_TRUE(told.contains("did not take switch 3 of layout 4")) << told;
+    EXPECT_TRUE(told.contains("The clipboard still holds the switch")) << told;
+    EXPECT_TRUE(clipboards->HasSwitch());
+}

@@ -428,6 +428,16 @@ TEST_F(PerPresetEditor, SwitchMenuCopiesPastesAndResetsTheEditedSwitch)
     editor->RunSwitchMenuItem(Item::Paste);
     EXPECT_EQ(operations.started.back(), (Op { 56, 5 }));
     EXPECT_EQ(operations.givenSwitches.size(), 1);
+    // A paste the device did not take whole says so as it ends, and the clipboard keeps the copy.
+    operations.pasted.stoppedAt = 5;
+    editor->OnOperationStatus(110);
+    EXPECT_TRUE(prompts.shown.back().message.startsWith("The device did not take switch 6, so it may now be written"))
+        << prompts.shown.back().message;
+    EXPECT_EQ(editor->GetSwitchClipboard().size(), 1);
+    const auto told = prompts.shown.size();
+    editor->OnOperationStatus(110);
+    EXPECT_EQ(prompts.shown.size(), told) << "told once, for the player's own paste";
+    operations.pasted = {};
     editor->RunSwitchMenuItem(Item::PasteAll);
     EXPECT_EQ(prompts.shown.back().message, "Switch clipboard has no data.");
     operations.running = { 56 };

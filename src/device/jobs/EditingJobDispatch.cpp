@@ -30,7 +30,7 @@ bool RunEditingJob(DeviceManagerThread& worker, juce::uint32 jobCode, juce::uint
     jobs::EditingJobLists lists;
     lists.switches = &worker.Lists().m_switches;
     lists.layouts = &worker.Lists().m_layouts;
-    lists.layoutPaste = &worker.Lists().m_layoutPaste;
+    lists.pasteOutcome = &worker.Lists().m_pasteOutcome;
     lists.blocks = &worker.Lists().m_blockList;
     lists.connections = &worker.Lists().m_connectionList;
     lists.presetUpdates = &updates;

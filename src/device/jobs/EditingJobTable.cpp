@@ -45,20 +45,24 @@ bool RunFootControllerJob(JobLink& link, const EditingJobLists& lists, uint32_t 
     const bool usesSwitches = jobCode == JOB_COPY_LAYOUT_SWITCH || jobCode == JOB_PASTE_LAYOUT_SWITCH
                               || jobCode == JOB_COPY_PRESET_SWITCHES || jobCode == JOB_PASTE_PRESET_SWITCHES;
     const bool usesLayouts = jobCode == JOB_COPY_LAYOUTS || jobCode == JOB_PASTE_LAYOUTS;
+    const bool pastes =
+        jobCode == JOB_PASTE_LAYOUTS || jobCode == JOB_PASTE_LAYOUT_SWITCH || jobCode == JOB_PASTE_PRESET_SWITCHES;
     if ((usesSwitches && switches == nullptr) || (usesLayouts && layouts == nullptr)
-        || (jobCode == JOB_PASTE_LAYOUTS && lists.layoutPaste == nullptr))
+        || (pastes && lists.pasteOutcome == nullptr))
         return false;
     switch (jobCode)
     {
         case JOB_COPY_LAYOUT_SWITCH: CopyLayoutSwitch(link, argument, *switches); return true;
-        case JOB_PASTE_LAYOUT_SWITCH: PasteLayoutSwitch(link, argument, *switches); return true;
+        case JOB_PASTE_LAYOUT_SWITCH: PasteLayoutSwitch(link, argument, *switches, *lists.pasteOutcome); return true;
         case JOB_CLEAR_LAYOUT_SWITCH: ClearLayoutSwitchJob(link, argument); return true;
         case JOB_MOVE_LAYOUT_SWITCH: MoveCopySwapSwitch(link, argument); return true;
         case JOB_COPY_LAYOUTS: CopyLayouts(link, argument, *layouts); return true;
-        case JOB_PASTE_LAYOUTS: PasteLayouts(link, argument, *layouts, *lists.layoutPaste); return true;
+        case JOB_PASTE_LAYOUTS: PasteLayouts(link, argument, *layouts, *lists.pasteOutcome); return true;
         case JOB_CLEAR_LAYOUTS: ClearLayouts(link, argument); return true;
         case JOB_COPY_PRESET_SWITCHES: CopyPresetSwitches(link, argument, *switches); return true;
-        case JOB_PASTE_PRESET_SWITCHES: PastePresetSwitches(link, argument, *switches); return true;
+        case JOB_PASTE_PRESET_SWITCHES:
+            PastePresetSwitches(link, argument, *switches, *lists.pasteOutcome);
+            return true;
         case JOB_CLEAR_PRESET_SWITCHES: ClearPresetSwitches(link, argument); return true;
         default: return false;
     }

@@ -16,7 +16,7 @@ struct EditingJobLists
     const PresetUpdateList* presetUpdates = nullptr;
     effects::BlockLibraryManager* library = nullptr;
     // What the layout paste wrote.
-    FcLayoutPasteOutcome* layoutPaste = nullptr;
+    FcPasteOutcome* pasteOutcome = nullptr;
 };
 
 // Runs editing jobs JOB_FIRST_EDITING to JOB_LAST_EDITING; false for a code that is not one of them (or whose list is missing).

@@ -172,10 +172,16 @@ void CopyLayoutSwitch(JobLink& link, uint32_t argument, FcSwitchList& switches)
     switches.add(record);
 }
 
-void PasteLayoutSwitch(JobLink& link, uint32_t argument, const FcSwitchList& switches)
+void PasteLayoutSwitch(JobLink& link, uint32_t argument, const FcSwitchList& switches, FcPasteOutcome& outcome)
 {
-    if (!switches.isEmpty())
-        WriteLayoutSwitch(link, HighHalf(argument), LowHalf(argument), switches.getReference(0));
+    outcome = {};
+    if (switches.isEmpty())
+        return;
+    const auto sw = static_cast<int>(LowHalf(argument));
+    if (WriteLayoutSwitch(link, HighHalf(argument), LowHalf(argument), switches.getReference(0)) && !link.ShouldExit())
+        outcome.stored.add(sw);
+    else
+        outcome.stoppedAt = sw;
 }
 
 void ClearLayoutSwitchJob(JobLink& link, uint32_t argument)
@@ -218,7 +224,7 @@ void CopyLayouts(JobLink& link, uint32_t argument, FcLayoutList& layouts)
     ForOneOrAll(link, argument, kFcLayoutCount, [&](uint32_t layout) { CopyLayout(link, layout, layouts); });
 }
 
-void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcLayoutPasteOutcome& outcome)
+void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcPasteOutcome& outcome)
 {
     outcome = {};
     link.SetProgressText("Pasting layout...");
@@ -264,19 +270,30 @@ void CopyPresetSwitches(JobLink& link, uint32_t argument, FcSwitchList& switches
     ForOneOrAll(link, argument, kFcPresetSwitchCount, [&](uint32_t sw) { switches.add(ReadPresetSwitch(link, sw)); });
 }
 
-void PastePresetSwitches(JobLink& link, uint32_t argument, const FcSwitchList& switches)
+void PastePresetSwitches(JobLink& link, uint32_t argument, const FcSwitchList& switches, FcPasteOutcome& outcome)
 {
+    outcome = {};
     link.SetProgressText("Pasting switch...");
     if (switches.isEmpty() || link.ShouldExit())
         return;
-    uint32_t destination = argument < kFcPresetSwitchCount ? argument : 0;
-    for (int k = 0; k < switches.size() && !link.ShouldExit(); ++k, ++destination)
+    const uint32_t first = argument < kFcPresetSwitchCount ? argument : 0;
+    const auto last = std::min<uint32_t>(kFcPresetSwitchCount, first + static_cast<uint32_t>(switches.size())) - 1;
+    for (uint32_t destination = first; destination <= last; ++destination)
     {
-        const auto& record = switches.getReference(k);
-        WriteFunction(link, PresetSwitchParams(destination, true), record.tap, false);
-        WriteFunction(link, PresetSwitchParams(destination, false), record.hold, false);
-        if (destination + 1 >= kFcPresetSwitchCount)
-            break;
+        if (outcome.CutShort())
+        {
+            outcome.notWritten.add(static_cast<int>(destination));
+            continue;
+        }
+        // Once a write is not taken the paste goes no further: the switches after this one stay as they were.
+        const auto& record = switches.getReference(static_cast<int>(destination - first));
+        const bool written = WriteFunction(link, PresetSwitchParams(destination, true), record.tap, false)
+                             && WriteFunction(link, PresetSwitchParams(destination, false), record.hold, false)
+                             && !link.ShouldExit();
+        if (written)
+            outcome.stored.add(static_cast<int>(destination));
+        else
+            outcome.stoppedAt = static_cast<int>(destination);
     }
 }
 

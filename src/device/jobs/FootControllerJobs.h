@@ -19,7 +19,7 @@ void ClearLayoutSwitch(JobLink& link, uint32_t layout, uint32_t sw);
 // Job 20: the switch list ends holding exactly the switch read.
 void CopyLayoutSwitch(JobLink& link, uint32_t argument, FcSwitchList& switches);
 // Job 21: writes the first record of the list.
-void PasteLayoutSwitch(JobLink& link, uint32_t argument, const FcSwitchList& switches);
+void PasteLayoutSwitch(JobLink& link, uint32_t argument, const FcSwitchList& switches, FcPasteOutcome& outcome);
 // Job 22.
 void ClearLayoutSwitchJob(JobLink& link, uint32_t argument);
 // Job 23: mode (1 move, 2 copy, 3 swap) in bits 0-7, switch B in 8-15, switch A in 16-23, layout in 24-31.
@@ -29,14 +29,14 @@ void MoveCopySwapSwitch(JobLink& link, uint32_t argument);
 void CopyLayouts(JobLink& link, uint32_t argument, FcLayoutList& layouts);
 // Job 25: the list's records go to consecutive layouts from the argument (0 when it is 9 or more); the paste
 // stops at the first layout the device does not take whole, and outcome says what it wrote.
-void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcLayoutPasteOutcome& outcome);
+void PasteLayouts(JobLink& link, uint32_t argument, const FcLayoutList& layouts, FcPasteOutcome& outcome);
 // Job 26.
 void ClearLayouts(JobLink& link, uint32_t argument);
 
 // Job 27: empties the list, then appends one record per switch.
 void CopyPresetSwitches(JobLink& link, uint32_t argument, FcSwitchList& switches);
 // Job 28: the list's records go to consecutive switches from the argument (0 when it is 24 or more).
-void PastePresetSwitches(JobLink& link, uint32_t argument, const FcSwitchList& switches);
+void PastePresetSwitches(JobLink& link, uint32_t argument, const FcSwitchList& switches, FcPasteOutcome& outcome);
 // Job 29.
 void ClearPresetSwitches(JobLink& link, uint32_t argument);
 }

@@ -65,9 +65,9 @@ FcLayoutList WorkerJobLists::GetLayouts() const
     return IsStopped() ? m_layouts : FcLayoutList {};
 }
 
-FcLayoutPasteOutcome WorkerJobLists::GetLayoutPaste() const
+FcPasteOutcome WorkerJobLists::GetPasteOutcome() const
 {
-    return IsStopped() ? m_layoutPaste : FcLayoutPasteOutcome {};
+    return IsStopped() ? m_pasteOutcome : FcPasteOutcome {};
 }
 
 FcSwitchList WorkerJobLists::GetSwitches() const

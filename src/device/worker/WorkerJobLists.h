@@ -31,7 +31,7 @@ public:
     juce::Array<CabNameEntry> GetCabNameEntries() const override;
     std::vector<effects::BlockRecord> GetBlockRecords() const override;
     FcLayoutList GetLayouts() const override;
-    FcLayoutPasteOutcome GetLayoutPaste() const override;
+    FcPasteOutcome GetPasteOutcome() const override;
     FcSwitchList GetSwitches() const override;
     juce::String GetResultText() const override;
 
@@ -44,7 +44,7 @@ public:
     juce::String m_presetSceneText;
     // The foot-controller lists the layout and switch jobs read or write.
     FcLayoutList m_layouts;
-    FcLayoutPasteOutcome m_layoutPaste;
+    FcPasteOutcome m_pasteOutcome;
     FcSwitchList m_switches;
     juce::Array<juce::uint32> m_updatePresets;
     juce::int32 m_updateCount = 0;

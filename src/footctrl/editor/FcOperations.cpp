@@ -35,7 +35,7 @@ public:
         m_device.Clipboards().SetSwitchesToPaste(switches);
     }
     device::FcLayoutList GetLayouts() const override { return m_device.Clipboards().Layouts(); }
-    device::FcLayoutPasteOutcome GetLayoutPaste() const override { return m_device.Clipboards().LayoutPaste(); }
+    device::FcPasteOutcome GetPasteOutcome() const override { return m_device.Clipboards().PasteOutcome(); }
     device::FcSwitchList GetSwitches() const override { return m_device.Clipboards().Switches(); }
 
 private:

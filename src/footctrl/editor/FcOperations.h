@@ -25,8 +25,8 @@ public:
     // What the last "Copy Layout" ("Copy Switch") read.
     virtual device::FcLayoutList GetLayouts() const = 0;
     virtual device::FcSwitchList GetSwitches() const = 0;
-    // What the last "Paste Layout" wrote.
-    virtual device::FcLayoutPasteOutcome GetLayoutPaste() const = 0;
+    // What the last paste of layouts or switches wrote.
+    virtual device::FcPasteOutcome GetPasteOutcome() const = 0;
 };
 
 // The operations of the device model.

@@ -2,7 +2,7 @@
 #include "app/OperationStatusCodes.h"
 #include "device/DeviceOperation.h"
 #include "footctrl/editor/LayoutAddresses.h"
-#include "footctrl/editor/LayoutPasteText.h"
+#include "footctrl/editor/PasteCutShortText.h"
 #include <utility>
 
 namespace footctrl
@@ -90,7 +90,8 @@ void LayoutClipboards::PasteSwitch(int layout, int sw)
     device::FcSwitchList switches;
     switches.add(m_switch);
     m_operations.SetSwitches(switches);
-    m_operations.Start(device::OP_FC_PASTE_SWITCH, SwitchArgument(layout, sw));
+    if (m_operations.Start(device::OP_FC_PASTE_SWITCH, SwitchArgument(layout, sw)))
+        m_pastingSwitchOf = layout;
 }
 
 void LayoutClipboards::ResetSwitch(int layout, int sw)
@@ -119,12 +120,23 @@ bool LayoutClipboards::OnOperationStatus(juce::uint32 status)
         m_switch = switches.isEmpty() ? device::FcSwitchRecord {} : switches.getReference(0);
         return false;
     }
+    if (status == app::kStatusFcPasteSwitchEnd)
+    {
+        const auto pasted = m_operations.GetPasteOutcome();
+        const int layout = std::exchange(m_pastingSwitchOf, -1);
+        if (layout >= 0 && pasted.CutShort())
+            Warn(PasteCutShortText(pasted, { "switch", "switches", " of layout " + juce::String(layout + 1) },
+                                   "The clipboard still holds the switch: once the device answers again, choose "
+                                   "\"Paste Switch\" once more."));
+        return false;
+    }
     if (status == app::kStatusFcPasteLayoutEnd)
     {
-        const auto pasted = m_operations.GetLayoutPaste();
+        const auto pasted = m_operations.GetPasteOutcome();
         if (std::exchange(m_pasting, false) && pasted.CutShort())
-            Warn(LayoutPasteCutShortText(pasted, "The clipboard still holds the layout: once the device answers "
-                                                 "again, choose \"Paste Layout\" once more."));
+            Warn(PasteCutShortText(pasted, PastedLayouts(),
+                                   "The clipboard still holds the layout: once the device answers "
+                                   "again, choose \"Paste Layout\" once more."));
         return false;
     }
     if (status != app::kStatusFcCopyLayoutEnd)

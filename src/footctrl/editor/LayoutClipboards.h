@@ -41,8 +41,8 @@ public:
     const device::FcSwitchRecord& GetSwitch() const { return m_switch; }
 
     // The device model's status after an operation step: the end of a copy fills its clipboard, and a layout copy
-    // that could not read the whole layout says so, as does the player's layout paste that the device did not
-    // take whole. True when the layout clipboard was filled.
+    // that could not read the whole layout says so, as does the player's layout or switch paste that the device
+    // did not take whole. True when the layout clipboard was filled.
     bool OnOperationStatus(juce::uint32 status);
 
 private:
@@ -57,6 +57,8 @@ private:
     int m_copiedLayout = -1;
     // Whether the player's layout paste is under way.
     bool m_pasting = false;
+    // The layout a switch paste of the player's writes to, while it runs; -1 otherwise.
+    int m_pastingSwitchOf = -1;
     device::FcSwitchRecord m_switch;
     int m_overrideClipboard = kNoOverrideCopied;
 };

@@ -6,7 +6,7 @@
 #include "app/OperationStatusCodes.h"
 #include "device/NexoDeviceManager.h"
 #include "footctrl/editor/FcOperations.h"
-#include "footctrl/editor/LayoutPasteText.h"
+#include "footctrl/editor/PasteCutShortText.h"
 #include "footctrl/files/LayoutExport.h"
 #include "footctrl/files/LayoutImport.h"
 
@@ -98,10 +98,11 @@ void LayoutFileTransfer::OnOperationStatus(juce::uint32 status)
 {
     if (status != app::kStatusFcPasteLayoutEnd || !std::exchange(m_importing, false))
         return;
-    const auto pasted = m_links.operations.GetLayoutPaste();
+    const auto pasted = m_links.operations.GetPasteOutcome();
     if (pasted.CutShort())
-        Warn(LayoutPasteCutShortText(pasted, "The file is unchanged: once the device answers again, import it "
-                                             "once more."));
+        Warn(PasteCutShortText(pasted, PastedLayouts(),
+                               "The file is unchanged: once the device answers again, import it "
+                               "once more."));
 }
 
 void LayoutFileTransfer::ExportLayoutFile(bool allLayouts, int layout)

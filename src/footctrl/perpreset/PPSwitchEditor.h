@@ -95,8 +95,8 @@ public:
     juce::PopupMenu BuildSwitchMenu() const;
     void RunSwitchMenuItem(int item);
     const device::FcSwitchList& GetSwitchClipboard() const { return m_switchClipboard; }
-    // The device model's status after an operation step: a clear or a paste ending has everything read again, a
-    // copy ending fills the switch clipboard.
+    // The device model's status after an operation step: a clear or a paste ending has everything read again (and
+    // a paste of the player's that the device did not take whole says so), a copy ending fills the switch clipboard.
     void OnOperationStatus(juce::uint32 status);
     void CopyAllOverrides();
     void PasteAllOverrides();
@@ -155,6 +155,8 @@ private:
     std::unique_ptr<FcOperations> m_deviceOperations;
     FcOperations* m_operations = nullptr;
     device::FcSwitchList m_switchClipboard;
+    // Whether the player's switch paste is under way.
+    bool m_pasting = false;
     PerPresetMirror m_mirror;
     RowMirror m_rows;
     FunctionRowsView m_rowsView { m_rows, [this] { return CurrentRowsContext(); } };

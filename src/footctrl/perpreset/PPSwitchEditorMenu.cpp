@@ -1,6 +1,7 @@
 #include "app/OperationStatusCodes.h"
 #include "app/UiPrompts.h"
 #include "device/DeviceOperation.h"
+#include "footctrl/editor/PasteCutShortText.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
 
 namespace footctrl
@@ -37,7 +38,7 @@ void PPSwitchEditor::RunSwitchMenuItem(int item)
         if (m_operations->IsRunning(device::OP_PP_PASTE_SWITCH))
             return;
         m_operations->SetSwitches(m_switchClipboard);
-        m_operations->Start(device::OP_PP_PASTE_SWITCH, argument);
+        m_pasting = m_operations->Start(device::OP_PP_PASTE_SWITCH, argument);
     };
     const auto reset = [&](const char* question, juce::uint32 argument) {
         if (Prompts().AskOkCancel(app::UiPrompts::Icon::Warning, "Corvane", question, "OK", "Cancel", this))
@@ -90,6 +91,17 @@ void PPSwitchEditor::mouseDown(const juce::MouseEvent& e)
 
 void PPSwitchEditor::OnOperationStatus(juce::uint32 status)
 {
+    if (status == app::kStatusPpPasteSwitchEnd && m_operations != nullptr && std::exchange(m_pasting, false))
+    {
+        const auto pasted = m_operations->GetPasteOutcome();
+        if (pasted.CutShort())
+            Prompts().ShowMessage(
+                app::UiPrompts::Icon::Warning, "Corvane",
+                PasteCutShortText(pasted, { "switch", "switches", {} },
+                                  "The clipboard still holds what was copied: once the device answers again, paste "
+                                  "it once more."),
+                this);
+    }
     if (status == app::kStatusPpClearSwitchEnd || status == app::kStatusPpPasteSwitchEnd)
         m_refreshNeeded = true;
     else if (status == app::kStatusPpCopySwitchEnd && m_operations != nullptr)
