@@ -62,11 +62,14 @@ void Heartbeat::Tick(HeartbeatHost& host)
         }
 
         paused = engine->IsCommPaused();
+        const auto isLinked = [engine] {
+            return engine->IsInputOpen() && engine->IsOutputOpen() && engine->isThreadRunning();
+        };
         if (pickerHoldsPorts)
         {
             host.UpdateConnectionState(false);
         }
-        else if (engine->IsInputOpen() && engine->IsOutputOpen() && engine->isThreadRunning())
+        else if (isLinked())
         {
             host.UpdateConnectionState(engine->IsConnected());
         }
@@ -79,9 +82,10 @@ void Heartbeat::Tick(HeartbeatHost& host)
         }
         else
         {
-            host.UpdateConnectionState(false);
             if (!portsHeld && m_schedule.IsRetryDue(now))
                 TryReopenPorts(now);
+            // Ports opened now are the device's at once: its identification starts on this beat.
+            host.UpdateConnectionState(isLinked() && engine->IsConnected());
         }
 
         m_requests.ProcessDeviceRequests(!pickerHoldsPorts && m_links.device->IsDeviceOnline());
@@ -95,6 +99,15 @@ void Heartbeat::Tick(HeartbeatHost& host)
 
     UpdatePollIntervals(paused || toolOpen);
     RunJobs(host);
+}
+
+int Heartbeat::NextTickMs() const
+{
+    const auto* device = m_links.device;
+    const bool connecting = device != nullptr
+                            && (device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION)
+                                || device->Operations().IsRunning(device::OP_INITIALIZATION));
+    return connecting ? kConnectingTickMs : kTickMs;
 }
 
 void Heartbeat::TryReopenPorts(juce::int64 nowMs)

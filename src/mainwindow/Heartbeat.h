@@ -64,11 +64,16 @@ class Heartbeat
 {
 public:
     static constexpr int kTickMs = 33;
+    // While the device is identified and initialised the player waits on each of its answers.
+    static constexpr int kConnectingTickMs = 5;
     static constexpr int kUpdateCheckJob = 5;
 
     explicit Heartbeat(const HeartbeatLinks& links);
 
     // One tick; a tick reached again from inside itself (an alert's modal loop) returns at once.
+    // The time to the next tick: shorter while the connection's operations run, so that each of their steps
+    // follows its answer at once.
+    int NextTickMs() const;
     void Tick(HeartbeatHost& host);
 
     // Stops the engine, closes the input and releases the device lock; then opens the input named in the

@@ -358,6 +358,8 @@ void MainAppWindow::ShowAvailableDevices()
 void MainAppWindow::timerCallback()
 {
     RunHeartbeat();
+    if (const int next = m_heartbeat.NextTickMs(); next != getTimerInterval())
+        startTimer(next);
 }
 
 void MainAppWindow::RunHeartbeat()

@@ -69,10 +69,15 @@ protected:
     }
 
     // Waits until the editor has ended its start-up work with the device: the last step, loading the block library,
-    // reloads what the grid and the block editor show, so a selection made before it does not last.
+    // reloads what the grid and the block editor show, so a selection made before it does not last; and the
+    // device's preset has come with the first poll, which may follow that step.
     bool WaitForStartUpDone()
     {
-        return PollFor([&] { return Running() && Announced("Commands: device idle (status 10)"); }, kStartLimitMs);
+        return PollFor(
+            [&] {
+                return Running() && Announced("Commands: device idle (status 10)") && Device({ "preset" }).isNotEmpty();
+            },
+            kStartLimitMs);
     }
 
     // Waits until the device model has ended every operation it runs (reading names, changing the preset, deleting a

@@ -92,6 +92,28 @@ TEST_F(HeartbeatPorts, FirstOpenOnTheFirstTickThenEveryMoreThanOneSecond)
     EXPECT_TRUE(host.states.back()) << "open ports with a running engine are the connected state";
 }
 
+// The tick that opens the ports hands them to the device at once, and while the device is identified the ticks
+// come sooner, so that each step follows its answer; then they are back at their pace.
+TEST_F(HeartbeatPorts, TheOpeningTickConnectsAndIdentificationTicksComeSooner)
+{
+    EXPECT_EQ(heartbeat.NextTickMs(), Heartbeat::kTickMs);
+    TickAfter(33);
+    ASSERT_TRUE(PortsOpen());
+    ASSERT_EQ(host.states.size(), 1u);
+    EXPECT_TRUE(host.states.back()) << "connected on the tick that opened the ports";
+
+    rig.device->SetOnline(true);
+    ASSERT_TRUE(rig.device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION));
+    EXPECT_EQ(heartbeat.NextTickMs(), Heartbeat::kConnectingTickMs);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [&] { return !rig.device->Operations().IsRunning(device::OP_QUERY_DEVICE_VERSION); },
+        [&] {
+            TickAfter(heartbeat.NextTickMs());
+            rig.WaitForAnswers();
+        }));
+    EXPECT_EQ(heartbeat.NextTickMs(), Heartbeat::kTickMs);
+}
+
 TEST_F(HeartbeatPorts, ClockGapOfTenSecondsCountsAsSleep)
 {
     struct Case
