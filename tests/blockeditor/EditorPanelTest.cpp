@@ -127,8 +127,10 @@ TEST_F(EditorPanel, TheHeaderReadsOnTheDarkSkin)
 }
 
 // The menu arrows stand beside what they open a menu of: the block menu's beside the edited block's name, none
-// while no block is edited (it stood alone under the grid with the preset's labels).
-TEST_F(EditorPanel, TheBlockMenuArrowShowsBesideAnEditedBlockOnly)
+// while no block is edited (it stood alone under the grid with the preset's labels); the channel menu's inside the
+// channel box after its buttons, the library menu's after the Library caption inside its box (they stood in the
+// gaps between the boxes, each nearer the next box than its own).
+TEST_F(EditorPanel, TheHeaderMenuArrowsStandWithWhatTheyOpen)
 {
     editor->SetOnline(true);
     auto* arrow = editor->GetHeader()->GetBlockArrow();
@@ -137,6 +139,32 @@ TEST_F(EditorPanel, TheBlockMenuArrowShowsBesideAnEditedBlockOnly)
     EXPECT_FALSE(editor->GetHeader()->GetChannelArrow()->isVisible());
     SelectFirstBlock();
     EXPECT_TRUE(arrow->isVisible());
+
+    auto* channelArrow = editor->GetHeader()->GetChannelArrow();
+    ASSERT_TRUE(channelArrow->isVisible());
+    blockeditor::EditorSkinRecords skin;
+    blockeditor::ReadEditorSkin(&testsupport::EditorSkin(), skin);
+    EXPECT_TRUE(skin.channelField.bounds.toNearestInt().contains(channelArrow->getBounds()))
+        << "the channel menu's arrow is the channel box's";
+    for (auto* button : editor->getChildren())
+        if (button->getComponentID().startsWith("editor.channel.") && button->isVisible())
+        {
+            EXPECT_GE(channelArrow->getX(), button->getRight()) << button->getComponentID();
+        }
+
+    auto* library = editor->GetLibrary();
+    editor->GetLibrary()->UpdateVisibility(editor->GetEffectId(), true);
+    auto* libraryArrow = library->GetArrow();
+    auto* caption = library->GetDropDown()->GetCaptionLabel();
+    ASSERT_TRUE(libraryArrow->isVisible());
+    ASSERT_NE(caption, nullptr);
+    const auto captionText = caption->getBounds() + library->GetDropDown()->getPosition();
+    EXPECT_TRUE(library->GetDropDown()->getBounds().contains(libraryArrow->getBounds()))
+        << "the library menu's arrow is the Library box's";
+    EXPECT_GE(libraryArrow->getX(), captionText.getX() + caption->getFont().getStringWidth(caption->getText()))
+        << "after the caption's text";
+    EXPECT_LT(libraryArrow->getY(), captionText.getBottom()) << "on the caption's line, above the box's own arrow";
+
     editor->SelectBlock(0, true);
     EXPECT_FALSE(arrow->isVisible());
 }

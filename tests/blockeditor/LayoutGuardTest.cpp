@@ -167,6 +167,8 @@ const std::set<juce::String> kKindsNoPageUses = {
     "meterGainVertNoReadout",
     // a small knob, whose readout is wider than the knob: the pages use the full knob or the mini one
     "knobSmall",
+    // a small graph: the graphs of a page are of one size, side by side
+    "graph4",
 };
 }
 
@@ -327,4 +329,57 @@ TEST_F(LayoutGuard, NamPlayerConfigurationPageCarriesItsHelpText)
     ASSERT_NE(kv, nullptr);
     EXPECT_TRUE(kv->text.contains("To install a NAM model")) << kv->text;
     EXPECT_TRUE(kv->text.contains("\\n")) << "the help text's paragraphs";
+}
+
+namespace layoutguard
+{
+// The numbered set a control's name makes it a member of: "ADSR 1" of "ADSR 1 Attack", the words up to the first
+// number when more words follow; empty for a name of no set ("Tempo") or a set's own name ("LFO 1", a graph).
+juce::String NumberedSetOf(const juce::String& name)
+{
+    const auto words = juce::StringArray::fromTokens(name, " ", "");
+    for (int i = 1; i + 1 < words.size(); ++i)
+        if (words[i].containsOnly("0123456789"))
+            return words.joinIntoString(" ", 0, i + 1);
+    return {};
+}
+}
+
+// The Controllers' LFOs and ADSRs are sets of controls: a tab named for sets ("ADSR 1", or "LFO 1 / LFO 2") holds
+// no member of another set, and each set's controls stand together on one tab, never spread over the tabs by how
+// many fit.
+TEST_F(LayoutGuard, ControllersTabsHoldTheSetsTheyAreNamedFor)
+{
+    const auto* controllers = LayoutOf("Controllers");
+    ASSERT_NE(controllers, nullptr);
+    int members = 0;
+    for (const auto& variant : controllers->variants)
+    {
+        std::set<juce::String> sets;
+        for (const auto& page : variant->pages)
+            for (const auto* control : layoutguard::PageControls(*page))
+                if (const auto set = layoutguard::NumberedSetOf(control->name); set.isNotEmpty())
+                    sets.insert(set);
+        std::map<juce::String, juce::String> tabOfSet;
+        for (const auto& page : variant->pages)
+        {
+            std::set<juce::String> named;
+            for (const auto& part : juce::StringArray::fromTokens(page->name, "/", ""))
+                if (sets.count(part.trim()) != 0)
+                    named.insert(part.trim());
+            for (const auto* control : layoutguard::PageControls(*page))
+            {
+                const auto set = layoutguard::NumberedSetOf(control->name);
+                if (set.isEmpty() || control->parameterId == effects::kNoParameter)
+                    continue;
+                ++members;
+                const auto where = variant->name + " / " + page->name + " / " + control->name;
+                EXPECT_TRUE(named.empty() || named.count(set) != 0) << where << ": a member of " << set;
+                const auto [first, isFirst] = tabOfSet.emplace(set, page->name);
+                EXPECT_TRUE(isFirst || first->second == page->name)
+                    << where << ": " << set << " is on " << first->second << " too";
+            }
+        }
+    }
+    EXPECT_GT(members, 0) << "no set's controls found: the names no longer number their sets";
 }

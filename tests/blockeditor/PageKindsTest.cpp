@@ -169,7 +169,7 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         { 19, true, 3, "LFO" }, // Phaser: the 1.5 drop-down family and the wide graph
         { 24, true, 3, "Modulation" }, // Filter: thin, compact, mini and unlabelled drop-downs
         { 31, false, 4, "Voice Types" }, // Synth: left-label drop-downs and readouts, empty control, slider ticks
-        { 2, false, 7, "Graphs" }, // Controllers: the small graph and the ADSR graph with its marker
+        { 2, false, 7, "Graphs" }, // Controllers: the ADSR graph with its marker
     };
     const std::set<juce::String> kindsPlacedHere = {
         "knobMiniWide",
@@ -203,7 +203,6 @@ TEST_F(PageKinds, EachPlacedKindShowsOnItsPageAndWorksItsParameter)
         "dropdownLeftLabelShort",
         "dropdownLeftLabelLong",
         "graph3",
-        "graph4",
         "graph_adsr_marker",
         "readoutCtrl8",
         "readoutValueInt",

@@ -143,6 +143,21 @@ TEST(GraphDisplay, CountsBeyondTheValuesAreGuarded)
     EXPECT_FLOAT_EQ(curve.markerY, 15.0f) << "the single point carries the marker";
 }
 
+namespace
+{
+// Whether any pixel of the area is drawn.
+bool AnyDrawn(const juce::Image& image, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt(x, y).getAlpha() > 0)
+                return true;
+    return false;
+}
+}
+
+// The cursor and its reading stand only where the mouse is over the graph; its text, at the top left, would
+// otherwise lie on the curves all the time, and a scale from zero reads nothing worth showing.
 TEST(GraphDisplay, CursorFollowsTheMouse)
 {
     LUMGraphDisplay graph;
@@ -151,12 +166,26 @@ TEST(GraphDisplay, CursorFollowsTheMouse)
     graph.cursorLow = 20.0f;
     graph.cursorHigh = 20000.0f;
     graph.cursorColour = juce::Colours::white;
+    graph.cursorFont = juce::Font(12.0f);
+    const auto mouseAt = [&graph](float x) {
+        return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), { x, 20.0f }, {}, 0.0f, 0.0f, 0.0f,
+                                0.0f, 0.0f, &graph, &graph, juce::Time(), { x, 20.0f }, juce::Time(), 0, false);
+    };
+    const juce::Rectangle<int> textRow(0, 0, 90, 13), lineFoot(100, 30, 1, 1);
     EXPECT_EQ(graph.mouseX, -1);
     auto image = Snapshot(graph);
-    EXPECT_EQ(image.getPixelAt(100, 30).getAlpha(), 0);
-    graph.mouseX = 100;
+    EXPECT_FALSE(AnyDrawn(image, graph.getLocalBounds())) << "no cursor before the mouse comes over the graph";
+    graph.mouseMove(mouseAt(100.0f));
     image = Snapshot(graph);
-    EXPECT_GT(image.getPixelAt(100, 30).getAlpha(), 0) << "the cursor line";
+    EXPECT_TRUE(AnyDrawn(image, lineFoot)) << "the cursor line";
+    EXPECT_TRUE(AnyDrawn(image, textRow)) << "the reading";
+    graph.mouseExit(mouseAt(-1.0f));
+    EXPECT_FALSE(AnyDrawn(Snapshot(graph), graph.getLocalBounds())) << "the mouse has left";
+    graph.cursorLow = 0.0f;
+    graph.mouseMove(mouseAt(100.0f));
+    image = Snapshot(graph);
+    EXPECT_TRUE(AnyDrawn(image, lineFoot)) << "the cursor line";
+    EXPECT_FALSE(AnyDrawn(image, textRow)) << "no reading on a scale from zero";
 }
 
 TEST(ProgressBar, TextReplacesThePercentageForGood)

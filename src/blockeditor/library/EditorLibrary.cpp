@@ -11,6 +11,7 @@
 #include "blockeditor/library/ExportStatusText.h"
 #include "blockeditor/library/LibraryList.h"
 #include "blockeditor/library/LibrarySaves.h"
+#include "controls/ArrowBesideText.h"
 #include "controls/menus/BuildMenuFromTable.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectTypes.h"
@@ -59,6 +60,7 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
         {
             m_arrow = controls->CreateMenuArrowLabel(nullptr);
             m_arrow->setTopLeftPosition(widget->getIntAttribute("positionX"), widget->getIntAttribute("positionY"));
+            m_arrowSkinX = m_arrow->getX();
             const auto accessible = widget->getStringAttribute("accessibilityLabel");
             m_arrow->setTitle(accessible);
             m_arrow->setName(accessible);
@@ -98,8 +100,12 @@ void EditorLibrary::UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibra
                        && !effects::IsNamedShuntId(effectId);
     if (m_dropDown != nullptr)
         m_dropDown->setVisible(shown);
-    if (m_arrow != nullptr)
-        m_arrow->setVisible(shown);
+    if (m_arrow == nullptr)
+        return;
+    // The library menu reads as the Library caption's own, as the block menu stands after the block's name.
+    if (shown && m_dropDown != nullptr && m_dropDown->GetCaptionLabel() != nullptr)
+        controls::StandArrowAfterText(*m_arrow, *m_dropDown->GetCaptionLabel(), m_arrowSkinX);
+    m_arrow->setVisible(shown);
 }
 
 void EditorLibrary::SetEnabled(bool enable)

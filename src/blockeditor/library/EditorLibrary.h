@@ -53,7 +53,8 @@ public:
     void InitializeSkinComponents(const skin::SkinManager* skin, paramctrl::NexoControlManager* controls);
     void SetLinks(const LibraryLinks& links);
 
-    // Shows the drop-down and arrow for a block whose page allows the library.
+    // Shows the drop-down and arrow for a block whose page allows the library; the arrow stands just after the
+    // drop-down's caption, never further right than the skin places it.
     void UpdateVisibility(juce::uint16 effectId, bool pageAllowsLibrary);
     void SetEnabled(bool enable);
     // The editor's reaction to a device status code that concerns the library.
@@ -109,6 +110,7 @@ private:
     LibraryLinks m_links;
     std::unique_ptr<paramctrl::KvDropDownCtrl> m_dropDown;
     std::unique_ptr<LUMLabelComponent> m_arrow;
+    int m_arrowSkinX = 0;
     juce::Colour m_libraryMatchColour, m_libraryChangeColour;
     // The skin's text colour of the box, in which it reads that the block follows no entry.
     juce::Colour m_noEntryColour;

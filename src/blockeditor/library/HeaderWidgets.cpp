@@ -5,6 +5,7 @@
 #include "blockeditor/PresetHeader.h"
 #include "blockeditor/library/HeaderEditor.h"
 #include "blockeditor/library/SortedNameEntries.h"
+#include "controls/ArrowBesideText.h"
 #include "controls/LabelBuilder.h"
 #include "controls/menus/BuildMenuFromTable.h"
 #include "device/NexoDeviceManager.h"
@@ -13,7 +14,6 @@
 #include "paramctrl/records/KindRecords.h"
 #include "skin/ImageDepot.h"
 #include "skin/SkinValues.h"
-#include <cmath>
 
 namespace blockeditor::library
 {
@@ -216,12 +216,8 @@ void HeaderWidgets::Update(juce::uint16 effectId, bool online, juce::uint16 type
 
 void HeaderWidgets::PlaceBlockArrowAfter(const juce::Label& name)
 {
-    constexpr int kGap = 6;
-    if (m_blockArrow == nullptr)
-        return;
-    const auto textWidth = (int) std::ceil(name.getFont().getStringWidthFloat(name.getText()));
-    const auto textEnd = name.getX() + name.getBorderSize().getLeft() + textWidth;
-    m_blockArrow->setTopLeftPosition(juce::jmin(m_blockArrowSkinX, textEnd + kGap), m_blockArrow->getY());
+    if (m_blockArrow != nullptr)
+        controls::StandArrowAfterText(*m_blockArrow, name, m_blockArrowSkinX);
 }
 
 void HeaderWidgets::ShowGlobalLink(bool visible, int linkedBlock, const juce::String& text, bool linked)

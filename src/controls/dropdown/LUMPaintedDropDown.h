@@ -38,6 +38,7 @@ public:
     void SetCaptionLabel(const controls::LabelProps& props);
     void SetValueLabel(const controls::LabelProps& props);
     LUMLabelComponent* GetValueLabel() const { return valueLabel.get(); }
+    LUMLabelComponent* GetCaptionLabel() const { return captionLabel.get(); }
 
     void SetItems(const juce::StringArray& shortTexts, const juce::StringArray& texts, const juce::Array<int>& ids,
                   const juce::Array<bool>& flags, int selectIndex);

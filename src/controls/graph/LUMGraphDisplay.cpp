@@ -25,6 +25,12 @@ void LUMGraphDisplay::mouseMove(const juce::MouseEvent& e)
     repaint();
 }
 
+void LUMGraphDisplay::mouseExit(const juce::MouseEvent&)
+{
+    mouseX = -1;
+    repaint();
+}
+
 float LUMGraphDisplay::PointY(float value) const
 {
     return controls::GraphPointY(value, (float) getHeight(), centreZero, snap);
@@ -38,7 +44,9 @@ void LUMGraphDisplay::paint(juce::Graphics& g)
         PaintConcatenated(g);
     else
         PaintEachCurve(g);
-    if (cursor)
+    // The cursor reads the position under the mouse: without the mouse over the graph it would stand at the left
+    // edge, its text over the curves.
+    if (cursor && mouseX >= 0)
         PaintCursor(g);
 }
 
@@ -166,6 +174,9 @@ void LUMGraphDisplay::PaintCursor(juce::Graphics& g)
     const float w = (float) getWidth(), h = (float) getHeight();
     g.setColour(cursorColour);
     g.drawLine((float) mouseX, 0.0f, (float) mouseX, h, 0.75f);
+    // A scale that starts at zero reads zero everywhere: no text.
+    if (!(cursorLow > 0.0f))
+        return;
     const auto text = controls::CursorText(controls::CursorValue(cursorLow, cursorHigh, (float) mouseX, w), cursorUnit);
     g.setFont(cursorFont);
     g.drawText(text, juce::Rectangle<int>(cursorTextX, cursorTextY, (int) w, (int) (cursorFont.getHeight() + 1.0f)),

@@ -29,6 +29,7 @@ public:
     void SetCurveCount(int n);
 
     void mouseMove(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;
 
     juce::OwnedArray<GraphCurve> curves;
@@ -43,7 +44,7 @@ public:
     float cursorLow = 0.0f;
     float cursorHigh = 0.0f;
     juce::String cursorUnit;
-    int mouseX = -1;
+    int mouseX = -1; // -1 while the mouse is not over the graph
     juce::Font cursorFont;
     juce::Colour cursorColour { 0xFFD3D3D3 };
     int cursorTextX = 0;
