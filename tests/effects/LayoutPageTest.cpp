@@ -195,3 +195,37 @@ TEST_F(LayoutPages, EqualiserTypeChoosesPageOfSlot)
     EXPECT_EQ(effects::PageTitle(*variant.pages[3], 1), "Page 2");
     EXPECT_EQ(effects::PageTitle(*variant.pages[0], 0), "EQ");
 }
+
+// A block's Level/Mix column is written once, beside its variants: every page without a "Mixer" of its own shows
+// it, in every variant; a page's own, an empty one included, stands in for it.
+TEST_F(LayoutPages, TheBlocksMixerColumnServesEveryPageWithoutItsOwn)
+{
+    const juce::String column = "<Mixer><Row><EditorControl type=\"knob\" parameterName=\"DISTORT_LEVEL\"/>"
+                                "<EditorControl type=\"knob\" parameterName=\"DISTORT_PAN\"/></Row></Mixer>";
+    const juce::String page = "<Page layout=\"LAYOUT_MIXER1\"/>";
+    LoadBlockDocument(Document(
+        "<EditorControls name=\"Amp\">" + column + "<EffectVariants><EffectVariant name=\"First\">" + page
+        + "<Page layout=\"LAYOUT_MIXER1\"><Mixer/></Page>"
+        + "<Page layout=\"LAYOUT_MIXER1\"><Mixer><Row><EditorControl type=\"knob\" parameterName=\"DISTORT_BASS\"/>"
+          "</Row></Mixer></Page>"
+        + "</EffectVariant><EffectVariant name=\"Second\" value=\"1\">" + page
+        + "</EffectVariant></EffectVariants></EditorControls>"));
+    const auto* layout = manager.FindEffectLayout(10);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->variants.size(), 2u);
+    const auto idsOf = [](const effects::EffectPage& shown) {
+        std::vector<int> ids;
+        for (const auto& control : shown.mixerControls)
+            ids.push_back(control->parameterId);
+        return ids;
+    };
+    const auto& first = *layout->variants[0];
+    ASSERT_EQ(first.pages.size(), 3u);
+    const std::vector<int> levelAndPan { 21, 22 };
+    EXPECT_EQ(idsOf(*first.pages[0]), levelAndPan);
+    EXPECT_EQ(first.pages[0]->mixerControls[1]->column, 1) << "the column's members stand side by side";
+    EXPECT_TRUE(first.pages[1]->mixerControls.empty()) << "an empty Mixer of its own: the page has no column";
+    EXPECT_EQ(idsOf(*first.pages[2]), std::vector<int> { 2 });
+    ASSERT_EQ(layout->variants[1]->pages.size(), 1u);
+    EXPECT_EQ(idsOf(*layout->variants[1]->pages[0]), levelAndPan) << "the other variant shows the same column";
+}

@@ -54,7 +54,9 @@ public:
     // Reads one document that has passed the header check.
     void ParseLayoutDocument(const juce::XmlElement& root);
     void ParseControls(int blockType, int rowIndex, const juce::XmlElement& parent, EditorControlList& controls) const;
-    std::unique_ptr<EffectPage> ParsePage(int blockType, const juce::XmlElement* element, int ordinal) const;
+    // blockMixer: the block's own "Mixer", its Level/Mix column, which a page without a "Mixer" of its own shows.
+    std::unique_ptr<EffectPage> ParsePage(int blockType, const juce::XmlElement* element, int ordinal,
+                                          const juce::XmlElement* blockMixer = nullptr) const;
     std::unique_ptr<ControlTable> ParseControlTable(int blockType, const juce::XmlElement* element) const;
 
     juce::String FindControlName(int blockType, const juce::String& variantText, int paramId, bool longName,
@@ -71,7 +73,8 @@ private:
     // Runs the kept load, once. The load's own reads see what it has read so far, as an eager load's do.
     void EnsureLoaded() const;
     EffectLayout& LayoutForBlockType(int blockType, const juce::String& name);
-    std::unique_ptr<EffectVariant> ParseVariant(int blockType, const juce::XmlElement& element) const;
+    std::unique_ptr<EffectVariant> ParseVariant(int blockType, const juce::XmlElement& element,
+                                                const juce::XmlElement* blockMixer) const;
     void MergeVariant(EffectLayout& layout, std::unique_ptr<EffectVariant> variant);
     void ParseModifierAssignments(const juce::XmlElement& element);
     // The block type in force after an "effectName"; effectId is set when the name resolves.

@@ -14,9 +14,11 @@ void EffectLayoutManager::ParseLayoutDocument(const juce::XmlElement& root)
             if (blockType < 0)
                 return;
             auto& layout = LayoutForBlockType(blockType, name);
+            // The block's Level/Mix column is written once, for all its pages.
+            const auto* blockMixer = FirstChildTagged(controls, "Mixer");
             ForEachChildTagged(controls, "EffectVariants", [&](const juce::XmlElement& variants) {
                 ForEachChildTagged(variants, "EffectVariant", [&](const juce::XmlElement& element) {
-                    MergeVariant(layout, ParseVariant(blockType, element));
+                    MergeVariant(layout, ParseVariant(blockType, element, blockMixer));
                 });
             });
             for (const auto& token : SplitTokens(controls.getStringAttribute("parameters"), ",; "))
@@ -31,7 +33,8 @@ void EffectLayoutManager::ParseLayoutDocument(const juce::XmlElement& root)
         ParseModifierAssignments(*modifiers);
 }
 
-std::unique_ptr<EffectVariant> EffectLayoutManager::ParseVariant(int blockType, const juce::XmlElement& element) const
+std::unique_ptr<EffectVariant> EffectLayoutManager::ParseVariant(int blockType, const juce::XmlElement& element,
+                                                                 const juce::XmlElement* blockMixer) const
 {
     auto variant = std::make_unique<EffectVariant>();
     variant->name = element.getStringAttribute("name");
@@ -42,7 +45,7 @@ std::unique_ptr<EffectVariant> EffectLayoutManager::ParseVariant(int blockType, 
     ParseControls(blockType, 0, element, variant->controls);
     int ordinal = 0;
     ForEachChildTagged(element, "Page", [&](const juce::XmlElement& pageElement) {
-        if (auto page = ParsePage(blockType, &pageElement, ordinal))
+        if (auto page = ParsePage(blockType, &pageElement, ordinal, blockMixer))
         {
             variant->pages.push_back(std::move(page));
             ++ordinal;

@@ -43,8 +43,8 @@ void EffectLayoutManager::ReadControllingParameter(int blockType, const juce::Xm
     out.controllingTextValues.addArray(SplitTokens(element.getStringAttribute("controllingParamStrValue"), ","));
 }
 
-std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const juce::XmlElement* element,
-                                                           int ordinal) const
+std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const juce::XmlElement* element, int ordinal,
+                                                           const juce::XmlElement* blockMixer) const
 {
     if (element == nullptr)
         return nullptr;
@@ -94,7 +94,10 @@ std::unique_ptr<EffectPage> EffectLayoutManager::ParsePage(int blockType, const 
             },
             addTable);
     });
-    if (const auto* mixer = FirstChildTagged(*element, "Mixer"))
+    // A page's own "Mixer", an empty one included, stands in for the block's: a page whose content fills the
+    // column's place, or whose layout has none, says so with an empty one.
+    const auto* ownMixer = FirstChildTagged(*element, "Mixer");
+    if (const auto* mixer = ownMixer != nullptr ? ownMixer : blockMixer)
         ReadSection(
             *mixer,
             [&](int row, const juce::XmlElement& rowElement) {

@@ -151,7 +151,7 @@ std::optional<ControlPlan> PlanParameterCtrl(const ControlPlanInputs& inputs)
     if (plan.widget == WidgetClass::rotaryKnob && kv != nullptr)
     {
         const bool realBlock = plan.effectId != 0 && !effects::IsNamedShuntId(plan.effectId);
-        plan.arcOrigin = realBlock ? KnobArcOrigin(plan.blockType, plan.paramId, kv->knobDirection)
+        plan.arcOrigin = realBlock ? KnobArcOrigin(plan.blockType, plan.paramId, kv->knobDirection, plan.facts)
                                    : ArcOriginOfDirection(kv->knobDirection);
     }
 

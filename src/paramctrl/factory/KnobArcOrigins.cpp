@@ -37,6 +37,11 @@ const ParamRange kFromEnd[] = {
     { 35, 7, 7 },    { 38, 14, 14 },  { 50, 6, 6 },   { 55, 3, 3 },
 };
 
+bool CentredOnZero(const ParamFacts& facts)
+{
+    return facts.shape == ValueShape::continuous && facts.displayMin < 0.0f && facts.displayMin == -facts.displayMax;
+}
+
 template <size_t N>
 bool Holds(const ParamRange (&table)[N], int blockType, int paramId)
 {
@@ -56,9 +61,9 @@ ArcOrigin ArcOriginOfDirection(int knobDirection)
     return ArcOrigin::start;
 }
 
-ArcOrigin KnobArcOrigin(int blockType, int paramId, int knobDirection)
+ArcOrigin KnobArcOrigin(int blockType, int paramId, int knobDirection, const ParamFacts& facts)
 {
-    if (Holds(kCentred, blockType, paramId))
+    if (CentredOnZero(facts) || Holds(kCentred, blockType, paramId))
         return ArcOrigin::top;
     if (Holds(kFromEnd, blockType, paramId))
         return ArcOrigin::end;
