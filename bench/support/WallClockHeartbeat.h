@@ -12,8 +12,8 @@ public:
     using Visit = std::function<void(juce::uint32 nowMs)>;
 
     WallClockHeartbeat(IdentifiedKestrel& emulated, Visit visit)
-        : m_emulated(emulated), m_visit(std::move(visit)),
-          m_wallStartMs(juce::Time::getMillisecondCounterHiRes()), m_clockStartMs(emulated.clock.NowMs())
+        : m_emulated(emulated), m_visit(std::move(visit)), m_wallStartMs(juce::Time::getMillisecondCounterHiRes()),
+          m_clockStartMs(emulated.clock.NowMs())
     {
     }
 

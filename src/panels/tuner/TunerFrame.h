@@ -24,7 +24,10 @@ struct TunerFrame
     // Where the positions of the skin's "TunerDialog" section start.
     static juce::Point<int> SkinOrigin() { return { kX, kY }; }
     static juce::Rectangle<int> Bounds() { return { kX, kY, kWidth, kHeight }; }
-    static juce::Rectangle<int> BodyBounds() { return { kX + 1, kY + kTitleHeight - 1, kWidth - 2, kHeight - kTitleHeight }; }
+    static juce::Rectangle<int> BodyBounds()
+    {
+        return { kX + 1, kY + kTitleHeight - 1, kWidth - 2, kHeight - kTitleHeight };
+    }
     // The part of the frame below the title row and above its rounded bottom corners: every pixel of it is the
     // dialog's own, whatever the window under the overlay shows.
     static juce::Rectangle<int> SolidBounds()
