@@ -1,6 +1,9 @@
 #include "EditorOverKestrel.h"
 #include "device/DeviceOperation.h"
+#include "support/GridOverKestrel.h"
+#include "support/WallClockHeartbeat.h"
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace clearpresetbench
 {
@@ -8,9 +11,8 @@ namespace
 {
 constexpr juce::uint16 kOpenedAmp = 58; // in the emulated preset
 
-// The device model of an identified emulated Kestrel and, when asked, the block editor showing the amp, driven
-// as the program's heartbeat drives them: a visit every 33 ms of real time, the clock that every time-out reads
-// following the wall clock.
+// The grid over an identified emulated Kestrel and, when asked, the block editor showing the amp, driven as the
+// program's heartbeat drives them in real time.
 class ClearPresetRig
 {
 public:
@@ -18,11 +20,14 @@ public:
     {
         if (!emulated.Start())
             return false;
-        m_wallStartMs = juce::Time::getMillisecondCounterHiRes();
-        m_clockStartMs = emulated.clock.NowMs();
-        if (!withBlockOpen)
-            return true;
-        m_shown.Build(emulated);
+        m_grid.Build(emulated);
+        if (withBlockOpen)
+            m_shown.Build(emulated);
+        m_heartbeat.emplace(emulated, [this](juce::uint32 nowMs) {
+            m_grid.Refresh();
+            if (m_shown.visit != nullptr)
+                m_shown.Visit(emulated, nowMs, emulated.manager->Operations().ActiveCount() != 0);
+        });
         return true;
     }
 
@@ -33,10 +38,10 @@ public:
         if (m_shown.editor == nullptr)
             return true;
         m_shown.editor->SelectBlock(kOpenedAmp, true);
-        const auto visitsBefore = m_visits;
-        return RunUntil([this, visitsBefore] {
+        const auto visitsBefore = m_heartbeat->Visits();
+        return m_heartbeat->RunUntil([this, visitsBefore] {
             if (m_shown.editor->GetPage() == nullptr || m_shown.editor->GetEffectId() != kOpenedAmp
-                || m_visits < visitsBefore + 2)
+                || m_heartbeat->Visits() < visitsBefore + 2)
                 return false;
             for (const auto& transaction : m_shown.editor->GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
@@ -45,21 +50,25 @@ public:
         });
     }
 
-    // Clear Preset as the command starts it, run until the device model has ended it and holds the empty grid.
+    // Clear Preset as the command starts it once the player has confirmed it, run until the device model has
+    // ended it and the grid shows the empty preset.
     bool Clear()
     {
         auto& operations = emulated.manager->Operations();
         operations.Start(&operations.Get(device::OP_CLEAR_PRESET));
-        return RunUntil(
-            [this] { return !emulated.manager->Operations().IsRunning(device::OP_CLEAR_PRESET) && IsGridEmpty(); });
+        return m_heartbeat->RunUntil([this] {
+            return !emulated.manager->Operations().IsRunning(device::OP_CLEAR_PRESET) && IsGridEmpty()
+                   && m_grid.ShowsHeld();
+        });
     }
 
-    // Revert Preset, which brings the stored preset back, run until the device model holds the amp again.
+    // Revert Preset, which brings the stored preset back, run until the grid shows the amp again.
     bool Restore()
     {
         emulated.manager->RevertPreset();
-        return RunUntil([this] { return emulated.manager->Operations().ActiveCount() == 0 && !IsGridEmpty(); })
-               && OpenAmp();
+        return m_heartbeat->RunUntil([this] {
+            return emulated.manager->Operations().ActiveCount() == 0 && !IsGridEmpty() && m_grid.ShowsHeld();
+        }) && OpenAmp();
     }
 
 private:
@@ -74,39 +83,14 @@ private:
         return true;
     }
 
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        return emulated.PumpUntil([&] {
-            FollowWallClock();
-            return done();
-        });
-    }
-
-    // Moves the clock to the wall clock and gives the block editor its visit when a heartbeat is due.
-    void FollowWallClock()
-    {
-        const auto elapsed = static_cast<juce::int64>(juce::Time::getMillisecondCounterHiRes() - m_wallStartMs);
-        emulated.clock.Set(m_clockStartMs + elapsed);
-        const auto now = emulated.clock.NowMs();
-        if (now - m_lastVisitMs < 33)
-            return;
-        m_lastVisitMs = now;
-        if (m_shown.visit == nullptr)
-            return;
-        m_shown.Visit(emulated, static_cast<juce::uint32>(now), emulated.manager->Operations().ActiveCount() != 0);
-        ++m_visits;
-    }
-
-    benchsupport::IdentifiedKestrel emulated; // declared first, so the editor goes before it
-    double m_wallStartMs = 0;
-    juce::int64 m_clockStartMs = 0;
-    juce::int64 m_lastVisitMs = 0;
-    int m_visits = 0;
+    benchsupport::IdentifiedKestrel emulated; // declared first, so the grid and the editor go before it
+    benchsupport::GridOverKestrel m_grid;
     benchsupport::EditorOverKestrel m_shown;
+    std::optional<benchsupport::WallClockHeartbeat> m_heartbeat;
 };
 
-// From Clear Preset's start to the device model holding the cleared grid, in real time, with the amp's page
-// open or no block open. The player's figure: under a second, and no slower with a block open.
+// From Clear Preset's start (the player's OK) to the grid showing the cleared preset, in real time, with the
+// amp's page open or no block open. The player's figure: under a second, and no slower with a block open.
 void ClearPresetUntilGridEmpty(benchmark::State& state, bool withBlockOpen)
 {
     static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();

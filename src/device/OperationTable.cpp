@@ -69,7 +69,7 @@ const OperationRow kOperations[kOperationCount] = {
     { "Change Preset",
       app::kStatusChangePresetBegin,
       app::kStatusChangePresetEnd,
-      { STEP_BEGIN, STEP_PATCH_CHANGE, STEP_COMPLETE } },
+      { STEP_BEGIN, STEP_PATCH_CHANGE, STEP_FRESH_STATE, STEP_COMPLETE } },
     { "Revert Preset",
       app::kStatusRevertPresetBegin,
       app::kStatusRevertPresetEnd,

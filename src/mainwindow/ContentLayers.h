@@ -33,6 +33,7 @@ enum class ContentLayer
     BrowserChooser,
     Preferences,
     Tuner,
+    TunerDisplay,
     IrCaptureDialog,
     BundleExportDlg,
     BundleImportDlg

@@ -540,11 +540,13 @@ void MainContentComponent::FollowConnectionInPreferences()
         m_preferences->FollowConnection();
 }
 
-// The tuner overlay covers the whole content; hidden until "Tuner" opens it.
+// The tuner overlay covers the whole content, its readings' display in front of it; hidden until "Tuner" opens
+// them.
 void MainContentComponent::BuildTuner()
 {
     m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
     m_layers.Add(*m_tuner, ContentLayer::Tuner, false);
+    m_layers.Add(m_tuner->GetDisplay(), ContentLayer::TunerDisplay, false);
     m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
 }
 

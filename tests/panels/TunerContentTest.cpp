@@ -8,7 +8,18 @@ using namespace panels::tuner;
 
 namespace
 {
-// The tuner from our skin, without an engine: its switch messages go nowhere.
+// A part of the window under the overlay that counts how often it is painted.
+struct CountedWindow : juce::Component
+{
+    void paint(juce::Graphics& g) override
+    {
+        ++paints;
+        g.fillAll(juce::Colours::darkgreen);
+    }
+    int paints = 0;
+};
+
+// The tuner from our skin over a window, without an engine: its switch messages go nowhere.
 class TunerPanel : public ::testing::Test
 {
 protected:
@@ -18,8 +29,13 @@ protected:
         services.skin = &testsupport::EditorSkin();
         tuner = std::make_unique<TunerContent>(services);
         parent.setSize(TunerContent::kWidth, TunerContent::kHeight);
+        window.setBounds(parent.getLocalBounds());
+        parent.addAndMakeVisible(window);
         parent.addChildComponent(*tuner);
+        parent.addChildComponent(tuner->GetDisplay());
     }
+
+    TunerDisplay& Display() { return tuner->GetDisplay(); }
 
     void Reply(juce::uint16 effectId, juce::uint16 parameterId, float value)
     {
@@ -33,7 +49,7 @@ protected:
 
     juce::Colour PixelAt(juce::Point<float> point)
     {
-        const auto image = tuner->createComponentSnapshot(tuner->getLocalBounds());
+        const auto image = parent.createComponentSnapshot(parent.getLocalBounds());
         return image.getPixelAt(juce::roundToInt(point.x), juce::roundToInt(point.y));
     }
 
@@ -52,6 +68,7 @@ protected:
     }
 
     juce::Component parent;
+    CountedWindow window;
     std::unique_ptr<TunerContent> tuner;
 };
 }
@@ -60,45 +77,46 @@ TEST_F(TunerPanel, SkinPlacesTheWidgetsInsideThePanel)
 {
     const auto panel = tuner->GetPanelBounds();
     EXPECT_EQ(panel, juce::Rectangle<int>(268, 216, 744, 500));
-    EXPECT_EQ(tuner->GetScaleArea(), juce::Rectangle<float>(304, 346, 672, 72));
-    for (auto* label : { tuner->GetNoteLabel(), tuner->GetStringLabel(), tuner->GetFrequencyLabel(),
-                         tuner->GetCentsLabel(), tuner->GetOffsetsLabel() })
+    EXPECT_EQ(Display().GetScaleArea(), juce::Rectangle<float>(304, 346, 672, 72));
+    EXPECT_TRUE(panel.contains(Display().getBounds())) << Display().getBounds().toString();
+    for (auto* label : { Display().GetNoteLabel(), Display().GetStringLabel(), Display().GetFrequencyLabel(),
+                         Display().GetCentsLabel(), Display().GetOffsetsLabel() })
     {
         ASSERT_NE(label, nullptr);
-        EXPECT_TRUE(panel.contains(label->getBounds())) << label->getBounds().toString();
+        EXPECT_TRUE(Display().getLocalBounds().contains(label->getBounds())) << label->getBounds().toString();
     }
     ASSERT_NE(tuner->GetCloseButton(), nullptr);
     EXPECT_TRUE(panel.contains(tuner->GetCloseButton()->getPosition()));
-    EXPECT_EQ(tuner->GetFlatArrow().points[0], juce::Point<float>(463, 504));
+    EXPECT_EQ(Display().GetFlatArrow().points[0], juce::Point<float>(463, 504));
 }
 
 TEST_F(TunerPanel, RepliesFillTheLabelsAndMoveTheIndicator)
 {
     tuner->Open();
-    EXPECT_FALSE(tuner->GetOffsetsLabel()->isVisible());
-    const float centre = tuner->GetScaleArea().getCentreX();
-    EXPECT_FLOAT_EQ(tuner->IndicatorCentreX(), centre);
+    EXPECT_FALSE(Display().GetOffsetsLabel()->isVisible());
+    const float centre = Display().GetScaleArea().getCentreX();
+    EXPECT_FLOAT_EQ(Display().IndicatorCentreX(), centre);
 
     Reply(35, 1, 7.0f);
     Reply(35, 2, 110.0f);
     Reply(35, 3, 25.0f);
     Reply(35, 4, 4.0f);
     Reply(1, 8, 1.0f);
-    EXPECT_EQ(tuner->GetNoteLabel()->getText(), "E");
-    EXPECT_EQ(tuner->GetFrequencyLabel()->getText(), "110.0 Hz");
-    EXPECT_EQ(tuner->GetCentsLabel()->getText(), "+25.0 cents");
-    EXPECT_EQ(tuner->GetStringLabel()->getText(), "5 String");
-    EXPECT_TRUE(tuner->GetOffsetsLabel()->isVisible());
-    EXPECT_FLOAT_EQ(tuner->IndicatorCentreX(), centre + tuner->GetScaleArea().getWidth() / 4.0f);
+    EXPECT_EQ(Display().GetNoteLabel()->getText(), "E");
+    EXPECT_EQ(Display().GetFrequencyLabel()->getText(), "110.0 Hz");
+    EXPECT_EQ(Display().GetCentsLabel()->getText(), "+25.0 cents");
+    EXPECT_EQ(Display().GetStringLabel()->getText(), "5 String");
+    EXPECT_TRUE(Display().GetOffsetsLabel()->isVisible());
+    EXPECT_FLOAT_EQ(Display().IndicatorCentreX(), centre + Display().GetScaleArea().getWidth() / 4.0f);
 
-    const auto indicator = juce::Point<float>(tuner->IndicatorCentreX(), tuner->GetScaleArea().getCentreY());
+    const auto indicator = juce::Point<float>(Display().IndicatorCentreX(), Display().GetScaleArea().getCentreY());
     EXPECT_EQ(PixelAt(indicator), juce::Colours::white) << "the indicator bar is painted where the cents put it";
-    EXPECT_EQ(PixelAt(Centre(tuner->GetSharpArrow())), tuner->GetSharpArrow().on);
-    EXPECT_EQ(PixelAt(Centre(tuner->GetFlatArrow())), tuner->GetFlatArrow().off);
+    EXPECT_EQ(PixelAt(Centre(Display().GetSharpArrow())), Display().GetSharpArrow().on);
+    EXPECT_EQ(PixelAt(Centre(Display().GetFlatArrow())), Display().GetFlatArrow().off);
 
     Reply(35, 3, -30.0f);
-    EXPECT_EQ(PixelAt(Centre(tuner->GetFlatArrow())), tuner->GetFlatArrow().on);
-    EXPECT_EQ(PixelAt(Centre(tuner->GetSharpArrow())), tuner->GetSharpArrow().off);
+    EXPECT_EQ(PixelAt(Centre(Display().GetFlatArrow())), Display().GetFlatArrow().on);
+    EXPECT_EQ(PixelAt(Centre(Display().GetSharpArrow())), Display().GetSharpArrow().off);
 }
 
 TEST_F(TunerPanel, EscapeAndClicksOutsideThePanelClose)
@@ -123,8 +141,39 @@ TEST_F(TunerPanel, OpeningAgainStartsFromEmptyReadings)
     Reply(1, 8, 1.0f);
     tuner->Close();
     tuner->Open();
-    EXPECT_EQ(tuner->GetNoteLabel()->getText(), "");
-    EXPECT_EQ(tuner->GetCentsLabel()->getText(), "");
-    EXPECT_FALSE(tuner->GetOffsetsLabel()->isVisible());
-    EXPECT_FLOAT_EQ(tuner->IndicatorCentreX(), tuner->GetScaleArea().getCentreX());
+    EXPECT_EQ(Display().GetNoteLabel()->getText(), "");
+    EXPECT_EQ(Display().GetCentsLabel()->getText(), "");
+    EXPECT_FALSE(Display().GetOffsetsLabel()->isVisible());
+    EXPECT_FLOAT_EQ(Display().IndicatorCentreX(), Display().GetScaleArea().getCentreX());
+}
+
+// A reading that changes repaints the display in front of the overlay, which is opaque: nothing of the window
+// under the overlay is painted again, however often the pitch moves.
+TEST_F(TunerPanel, ReadingsRepaintWithoutTheWindowUnderTheOverlay)
+{
+    tuner->Open();
+    Reply(35, 3, 25.0f);
+    ASSERT_TRUE(Display().isVisible());
+    juce::Image image(juce::Image::ARGB, parent.getWidth(), parent.getHeight(), true);
+    for (auto* label : { Display().GetNoteLabel(), Display().GetCentsLabel() })
+    {
+        const auto area = parent.getLocalArea(label, label->getLocalBounds());
+        juce::Graphics g(image);
+        g.reduceClipRegion(area);
+        const int paintsBefore = window.paints;
+        parent.paintEntireComponent(g, false);
+        EXPECT_EQ(window.paints, paintsBefore) << "the window under " << label->getComponentID() << " was painted";
+    }
+}
+
+// The settings page takes the readings' place; closing the tuner takes both away.
+TEST_F(TunerPanel, SettingsPageAndClosingHideTheDisplay)
+{
+    tuner->Open();
+    tuner->ShowSettings(true);
+    EXPECT_FALSE(Display().isVisible());
+    tuner->ShowSettings(false);
+    EXPECT_TRUE(Display().isVisible());
+    tuner->Close();
+    EXPECT_FALSE(Display().isVisible());
 }

@@ -90,9 +90,15 @@ void GalleryRun::ShootMainWindow(const juce::String& way, const std::set<juce::C
                                  const juce::StringArray& notes, std::vector<testsupport::ScreenFault> findings)
 {
     // Each dialog drawn over the content has its frame; what shows of the rest is the main window's own picture's.
+    // A layer that lets every click through to the dialog behind it (the tuner's readings in front of its overlay)
+    // is a part of that dialog, framed by it.
     for (auto* panel : NewlyShown(panelsBefore, ShownPanels(*m_rig.content)))
-        for (const auto& finding : PartFindings(*m_rig.window, *panel, true, false))
+    {
+        bool takesClicks = false, childrenTakeClicks = false;
+        panel->getInterceptsMouseClicks(takesClicks, childrenTakeClicks);
+        for (const auto& finding : PartFindings(*m_rig.window, *panel, takesClicks || childrenTakeClicks, false))
             findings.push_back(finding);
+    }
     m_index.Add("Windows and dialogs", way + " [main window]", ShotOf(*m_rig.window), notes, findings);
 }
 

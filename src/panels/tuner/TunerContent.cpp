@@ -7,23 +7,7 @@ namespace panels::tuner
 {
 namespace
 {
-constexpr int kScaleSteps = 5;
-constexpr int kScaleEndCents = 50;
-constexpr float kCentreMarkOverhang = 4.0f;
 const juce::Rectangle<int> kSettingsBounds { 272, 266, 736, 446 };
-
-void SetLabelText(juce::Label* label, const juce::String& text)
-{
-    if (label != nullptr)
-        label->setText(text, juce::dontSendNotification);
-}
-
-juce::Path Triangle(const TunerArrow& arrow)
-{
-    juce::Path path;
-    path.addTriangle(arrow.points[0], arrow.points[1], arrow.points[2]);
-    return path;
-}
 }
 
 TunerContent::TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts,
@@ -63,13 +47,12 @@ void TunerContent::Open()
     if (m_services.device != nullptr)
         m_services.device->PollHolds().SetTunerActive(true);
     m_readings.Reset(displayMode);
-    for (auto* label : { m_noteLabel.get(), m_stringLabel.get(), m_frequencyLabel.get(), m_centsLabel.get() })
-        SetLabelText(label, {});
+    m_display.Clear();
     SendSwitch(kTunerOnCode);
     setVisible(true);
     toFront(false);
-    if (m_offsetsLabel != nullptr)
-        m_offsetsLabel->setVisible(false);
+    m_display.setVisible(true);
+    m_display.toFront(false);
     setWantsKeyboardFocus(true);
     grabKeyboardFocus();
 }
@@ -80,6 +63,7 @@ void TunerContent::Close()
     if (!isVisible())
         return;
     ShowSettings(false);
+    m_display.setVisible(false);
     setVisible(false);
     setWantsKeyboardFocus(false);
     SendSwitch(kTunerOffCode);
@@ -93,6 +77,8 @@ void TunerContent::ShowSettings(bool show)
     if (show)
         m_settingsPage.Build();
     m_settingsPage.setVisible(show);
+    // The settings page takes the display's place in the dialog.
+    m_display.setVisible(!show && isVisible());
     if (m_settingsButton != nullptr)
         m_settingsButton->setToggleState(show, juce::dontSendNotification);
     repaint();
@@ -127,83 +113,21 @@ void TunerContent::WaitUntilSwitchSent(juce::uint32 boundMs)
 
 void TunerContent::OnCommandReply25(const comm::ParamValueEntry& entry)
 {
-    ShowReadings(m_readings.Apply(entry.effectId, entry.parameterId, entry.value, entry.integerValue));
+    m_display.Show(m_readings, m_readings.Apply(entry.effectId, entry.parameterId, entry.value, entry.integerValue));
 }
 
-void TunerContent::ShowReadings(const ReadingChanges& changes)
-{
-    if (changes.note)
-        SetLabelText(m_noteLabel.get(), m_readings.GetNoteText());
-    if (changes.frequency)
-        SetLabelText(m_frequencyLabel.get(), m_readings.GetFrequencyText());
-    if (changes.cents)
-        SetLabelText(m_centsLabel.get(), m_readings.GetCentsText());
-    if (changes.string)
-        SetLabelText(m_stringLabel.get(), m_readings.GetStringText());
-    if (changes.offsets && m_offsetsLabel != nullptr)
-        m_offsetsLabel->setVisible(m_readings.AreOffsetsActive());
-    if (changes.scaleMoved)
-        repaint(ScaleRepaintArea());
-}
-
-// The scale with its marks and indicator, and the two arrows.
-juce::Rectangle<int> TunerContent::ScaleRepaintArea() const
-{
-    const float margin = std::max(m_indicatorWidth, m_markWidth) + 2.0f;
-    auto area = m_field.bounds.expanded(margin, 6.0f);
-    const auto arrows = Triangle(m_flatArrow).getBounds().getUnion(Triangle(m_sharpArrow).getBounds());
-    area = area.getUnion(arrows.expanded(2.0f));
-    return area.getSmallestIntegerContainer().getIntersection(getLocalBounds());
-}
-
-float TunerContent::IndicatorCentreX() const
-{
-    const auto& field = m_field.bounds;
-    const float centre = field.getX() + field.getWidth() / 2.0f;
-    return centre + static_cast<float>(m_readings.GetScalePosition()) * (field.getWidth() / 2.0f) / kScaleEndCents;
-}
-
+// The dimmed window and the dialog's frame; the display paints the body in front.
 void TunerContent::paint(juce::Graphics& g)
 {
     if (!isVisible())
         return;
     g.fillAll(juce::Colour(0x7f000000));
-    g.setColour(juce::Colour(0xff444444));
-    g.fillRoundedRectangle(m_panelBounds.toFloat(), 6.0f);
-    g.setColour(juce::Colour(0xff2d2d2d));
-    g.fillRoundedRectangle(m_contentBounds.toFloat(), 6.0f);
-    g.fillRect(m_contentBounds.withHeight(100));
-    controls::PaintSkinPanel(g, m_field);
-
-    const auto& field = m_field.bounds;
-    const float centre = field.getX() + field.getWidth() / 2.0f;
-    const float step = (field.getWidth() / 2.0f) / kScaleSteps;
-    g.setColour(m_markColour);
-    for (int k = 1; k <= kScaleSteps; ++k)
-        for (const float x : { centre + k * step, centre - k * step })
-            g.fillRect(juce::Rectangle<float>(x - m_markWidth / 2.0f, field.getY(), m_markWidth, field.getHeight()));
-    g.fillRect(juce::Rectangle<float>(centre - m_markWidth / 2.0f, field.getY() - kCentreMarkOverhang, m_markWidth,
-                                      field.getHeight() + 2.0f * kCentreMarkOverhang));
-
-    g.setColour(m_indicatorColour);
-    g.fillRect(juce::Rectangle<float>(IndicatorCentreX() - m_indicatorWidth / 2.0f, field.getY(), m_indicatorWidth,
-                                      field.getHeight()));
-
-    const auto lights = GetArrowLights();
-    for (const auto* arrow : { &m_flatArrow, &m_sharpArrow })
-    {
-        const auto triangle = Triangle(*arrow);
-        if (triangle.getBounds().isEmpty())
-            continue;
-        const bool lit = arrow == &m_flatArrow ? lights.flat : lights.sharp;
-        g.setColour(lit ? arrow->on : arrow->off);
-        g.fillPath(triangle);
-    }
+    TunerFrame::Paint(g);
 }
 
 void TunerContent::mouseDown(const juce::MouseEvent& e)
 {
-    if (!m_panelBounds.contains(e.getPosition()))
+    if (!GetPanelBounds().contains(e.getPosition()))
         RequestClose();
 }
 

@@ -2,9 +2,10 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/KvComponentComm.h"
 #include "controls/LUMLabelComponent.h"
-#include "controls/PanelProps.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "panels/tuner/TunerDisplay.h"
+#include "panels/tuner/TunerFrame.h"
 #include "panels/tuner/TunerReadings.h"
 #include "panels/tuner/TunerSettingsPage.h"
 #include "skin/LUMResizableComponent.h"
@@ -12,17 +13,11 @@
 
 namespace panels::tuner
 {
-// One of the tuner's two arrows: a triangle lit on the side the pitch is on.
-struct TunerArrow
-{
-    std::array<juce::Point<float>, 3> points {};
-    juce::Colour on, off;
-};
-
-// The tuner overlay: it covers the whole main window, dims it and shows in its panel the note, the string,
-// the frequency and the deviation in cents that the device's tuner hears, on a scale with a moving indicator
-// and two arrows. While it shows, the device runs its tuner; the heartbeat's tuner visit asks for the
-// readings. Message thread only.
+// The tuner overlay: it covers the whole main window, dims it and draws the tuner's dialog, whose display shows
+// the note, the string, the frequency and the deviation in cents that the device's tuner hears, on a scale with a
+// moving indicator and two arrows. The display is the overlay's sibling in front of it (the overlay's owner adds
+// it beside the overlay), so that the readings repaint without the window under the overlay. While it shows, the
+// device runs its tuner; the heartbeat's tuner visit asks for the readings. Message thread only.
 class TunerContent : public juce::Component,
                      public juce::Button::Listener,
                      public skin::LUMResizableComponent,
@@ -31,9 +26,6 @@ class TunerContent : public juce::Component,
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
-    // Where the skin's positions start: the panel's top-left corner.
-    static constexpr int kPanelX = 268;
-    static constexpr int kPanelY = 216;
 
     // The settings page needs the layouts and the control manager; without them it stays empty.
     explicit TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts = nullptr,
@@ -52,6 +44,8 @@ public:
     void WaitUntilSwitchSent(juce::uint32 boundMs);
 
     TunerReadings& GetReadings() { return m_readings; }
+    // The readings' display, which the overlay's parent holds in front of the overlay.
+    TunerDisplay& GetDisplay() { return m_display; }
 
     // "Settings": swaps the readings for the settings page, or back.
     void ShowSettings(bool show);
@@ -67,43 +61,21 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void buttonClicked(juce::Button* button) override;
 
-    juce::Rectangle<int> GetPanelBounds() const { return m_panelBounds; }
-    juce::Rectangle<float> GetScaleArea() const { return m_field.bounds; }
-    juce::Label* GetNoteLabel() const { return m_noteLabel.get(); }
-    juce::Label* GetStringLabel() const { return m_stringLabel.get(); }
-    juce::Label* GetFrequencyLabel() const { return m_frequencyLabel.get(); }
-    juce::Label* GetCentsLabel() const { return m_centsLabel.get(); }
-    juce::Label* GetOffsetsLabel() const { return m_offsetsLabel.get(); }
+    juce::Rectangle<int> GetPanelBounds() const { return TunerFrame::Bounds(); }
     juce::Button* GetCloseButton() const { return m_closeButton.get(); }
-    // The centre of the indicator bar as painted now, in the panel's coordinates.
-    float IndicatorCentreX() const;
-    ArrowLights GetArrowLights() const { return ArrowLightsAt(m_readings.GetScalePosition()); }
-    const TunerArrow& GetFlatArrow() const { return m_flatArrow; }
-    const TunerArrow& GetSharpArrow() const { return m_sharpArrow; }
 
 private:
     void ReadSkin(const skin::SkinManager* skin);
-    std::unique_ptr<LUMLabelComponent> MakeLabel(const skin::SkinManager* skin, const juce::XmlElement* widget);
-    void ShowReadings(const ReadingChanges& changes);
     void SendSwitch(juce::uint8 code);
-    juce::Rectangle<int> ScaleRepaintArea() const;
 
     appui::PanelServices m_services;
     TunerReadings m_readings;
     comm::SysExTransaction* m_switch = nullptr;
 
-    const juce::Rectangle<int> m_panelBounds { kPanelX, kPanelY, 744, 500 };
-    const juce::Rectangle<int> m_contentBounds { 269, 261, 742, 454 };
-    TunerArrow m_flatArrow, m_sharpArrow;
-    juce::Colour m_markColour, m_indicatorColour;
-    float m_markWidth = 0.0f;
-    float m_indicatorWidth = 0.0f;
-    controls::PanelProps m_field;
-
+    TunerDisplay m_display;
     std::unique_ptr<LUMLabelComponent> m_titleLabel;
     std::unique_ptr<LUMDrawableButton> m_closeButton;
     std::unique_ptr<LUMPaintedButton> m_settingsButton;
     TunerSettingsPage m_settingsPage;
-    std::unique_ptr<LUMLabelComponent> m_noteLabel, m_stringLabel, m_frequencyLabel, m_offsetsLabel, m_centsLabel;
 };
 }
