@@ -28,6 +28,9 @@ table of command ids, src/comm/wire/CommandIds.h. What is found:
 Comparing a block type with 0 by < or >= checks that it is not negative, and is left alone; so is a status of
 0 (the device's "no error").
 
+  - a model byte that src/comm/wire/SysExFunction.h names (MODEL_KESTREL, MODEL_ANY, the scanner's wildcards)
+    compared for equality with a model, model id or model byte (unless the line lists models it does not name
+    too), or given to a local constant named "...Model";
   - a function byte (the frame's vocabulary, src/comm/wire/SysExFunction.h) written in hexadecimal where that
     vocabulary names it: compared with a function, an accessor of one or byte 5 of a message (byte 5 compared with
     any number), as a case label of a switch over a function, in a OneOf list, passed to BuildSysExMessage or
@@ -142,6 +145,13 @@ def app_command_numbers():
     return {int(number) for number in re.findall(r"constexpr\s+int\s+k\w+\s*=\s*(\d+)\s*;", text)}
 
 
+def model_byte_numbers():
+    """The model bytes the frame's vocabulary names: the Kestrel's and the probe's. The scanner's wildcards (254,
+    255) are never sent and share their numbers with markers and bounds of a byte."""
+    text = (ROOT / "src/comm/wire/SysExFunction.h").read_text(encoding="utf-8")
+    return {value_of(number) for number in re.findall(r"\bMODEL_(?!SCAN_)\w+\s*=\s*(\w+)\s*;", text)}
+
+
 def function_code_numbers():
     """The function bytes the frame's vocabulary names, read from its one enum."""
     text = (ROOT / "src/comm/wire/SysExFunction.h").read_text(encoding="utf-8")
@@ -162,6 +172,7 @@ def effect_id_numbers():
 
 EFFECT_IDS = effect_id_numbers()
 FUNCTION_CODES = function_code_numbers()
+MODEL_BYTES = model_byte_numbers()
 COMMAND_VARIABLE = r"(?<![\w.>])(?:\w+(?:\.|->))*(?:id|Id|ID|commandId|commandID|command|cmd|itemId|menuId|result)"
 APP_COMMAND_FORMS = (
     ("compared with a command id", re.compile(COMMAND_VARIABLE + r"\s*(?:==|!=|<=|>=|<|>)\s*(" + NUMBER + ")")),
@@ -183,6 +194,13 @@ FUNCTION_LIST = re.compile(r"\bOneOf\(\s*[^,()]+,\s*\{([^}]*)\}")
 FUNCTION_ARGUMENT = re.compile(r"\b(?:BuildSysExMessage|AppendSysExMessage)\(\s*[^,()]+,\s*(" + NUMBER + ")")
 # An array of commands, on one line or several: const int kCommandsOutsideMenus[] = { 2000, 2001, ... };
 COMMAND_ARRAY = re.compile(r"\b(k\w*Command\w*)\s*\[[^\]]*\]\s*=\s*\{")
+# A model byte held by a model, modelId, modelByte, deviceModel, sourceModel... or GetModelId(); compared for
+# equality only, as the order of models (model >= 16 && model <= 18) is the generation's ranges, not one model. A
+# line that also compares the model with a model the vocabulary does not name (model == 16 || model == 17) lists a
+# set of the generation's models, and is left to be named with them.
+MODEL_HOLDER = r"(?<![\w.>])(?:\w+(?:\.|->))*(?:m_)?(?:\w*[Mm]odel(?:Id|Byte)?|GetModelId\(\))"
+MODEL_COMPARED = re.compile(MODEL_HOLDER + r"\s*(?:==|!=)\s*(" + NUMBER + ")")
+LOCAL_MODEL_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Model)\s*=\s*(" + NUMBER + r")\s*;")
 LOCAL_FUNCTION_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Function)\s*=\s*(0[xX][0-9A-Fa-f]+)\s*;")
 SWITCH_SUBJECTS = (
     ("a block type", re.compile(r"[Bb]lock_?[Tt]ype")),
@@ -290,6 +308,12 @@ def line_findings(line, web=False):
     match = FUNCTION_ARGUMENT.search(code)
     if match and value_of(match.group(1)) in FUNCTION_CODES:
         found.append("a function byte passed as a number")
+    models = [value_of(match.group(1)) for match in MODEL_COMPARED.finditer(code)]
+    if models and all(model in MODEL_BYTES for model in models):
+        found.append("a model byte compared with a number")
+    match = LOCAL_MODEL_CONSTANT.search(code)
+    if match and value_of(match.group(2)) in MODEL_BYTES:
+        found.append(f"a local number for the model byte {match.group(1)}")
     match = LOCAL_FUNCTION_CONSTANT.search(code)
     if match and value_of(match.group(2)) in FUNCTION_CODES:
         found.append(f"a local number for the function byte {match.group(1)}")
@@ -341,6 +365,10 @@ PLANTED = (
     "constexpr juce::uint8 kPresetHeaderFunction = 0x77;",
     "comm::BuildSysExMessage(upload, 0x77, header, 4, 16);",
     "    { \"btnTuner\", 1301 },       { \"btnSave\", 1118 },     { \"btnControllers\", 2404 },",
+    "        case kestrel::kBlockTypeCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;",
+    "    return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2",
+    "            Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;",
+    "constexpr int kKestrelModel = 16;",
 )
 PLANTED_SWITCHES = (
     ("switch (commandId)", "case 88: break;"),
@@ -383,6 +411,11 @@ LEFT_ALONE = (
     "constexpr juce::uint32 kIdTextEndMarker = 0xFFFFFFFFu;",
     "m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);",
     "    { \"editTempo\", 12 },",
+    "const int perItem = (currentModel >= 16 && currentModel <= 18) ? 10 : 66;",
+    "if (m_sourceModel == 6 || m_sourceModel == 7)",
+    "return model == 16 || model == 17 || model == 18;",
+    "static constexpr juce::uint8 kNoModel = 254;",
+    "constexpr int kLastModel = 255;",
 )
 
 

@@ -8,7 +8,7 @@ namespace
 constexpr juce::uint8 kFullResolutionFunction = comm::FN_LUMEN_IR_HEADER;
 constexpr int kRawMarkerOffset = 64;
 constexpr juce::uint32 kRawFullResolutionMarker = 0x10000;
-constexpr int kKestrelModel = 16;
+constexpr int kKestrelModel = comm::MODEL_KESTREL;
 
 bool HasDumpHeader(const juce::MemoryBlock& data)
 {

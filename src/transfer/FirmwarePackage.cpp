@@ -110,7 +110,8 @@ bool NeedsCabBankConsent(const juce::MemoryBlock& block, const comm::FirmwareVer
     const auto* bytes = static_cast<const juce::uint8*>(block.getData());
     const bool firmwareMessage = block.getSize() > 5 && std::memcmp(bytes, kMakerHeader, sizeof(kMakerHeader)) == 0
                                  && bytes[5] == comm::FN_FIRMWARE_HEADER;
-    const bool markII = version.model == 16 && info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
+    const bool markII =
+        version.model == comm::MODEL_KESTREL && info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
     return firmwareMessage && (version.major & ~0x40u) < 33 && offerMajor >= 33 && !markII;
 }
 }
