@@ -20,13 +20,28 @@ table of command ids, src/comm/wire/CommandIds.h. What is found:
     items; counts, limits, periods, sizes and out-of-range markers are not ids and are left alone;
   - an application command id (a number that src/app/AppCommandIds.h names) written as a number where a
     command id is meant: compared with a command or id variable, offset from one, as a bound of InRange, in an
-    IsAnyOf list, as the first item of a table row ("{ 1108, ..."), as either bound of a range pair in a
-    table of command ranges, or as a case label of a switch over an id.
+    IsAnyOf list, as the first item of a table row ("{ 1108, ..."), as the number of a named row
+    ("{ "btnTuner", 1301 }"), as either bound of a range pair in a table of command ranges, joined to an argument
+    ("(effectId << 16) | 2000u"), among the items of an array of commands (over several lines too), or as a case
+    label of a switch over an id.
 
 Comparing a block type with 0 by < or >= checks that it is not negative, and is left alone; so is a status of
 0 (the device's "no error").
 
+  - a model byte that src/comm/wire/SysExFunction.h names (MODEL_KESTREL, MODEL_ANY, the scanner's wildcards)
+    compared for equality with a model, model id or model byte (unless the line lists models it does not name
+    too), or given to a local constant named "...Model";
+  - a function byte (the frame's vocabulary, src/comm/wire/SysExFunction.h) written in hexadecimal where that
+    vocabulary names it: compared with a function, an accessor of one or byte 5 of a message (byte 5 compared with
+    any number), as a case label of a switch over a function, in a OneOf list, passed to BuildSysExMessage or
+    AppendSysExMessage, or given to a local constant named "...Function".
+
+Numbers are found however C++ writes them: decimal or hexadecimal, with or without a u, l or ull suffix. A
+comparison that bounds a width (command <= 0xFFFF, blockId < 0x4000) names no id and is left alone.
+
 --self-test checks that every form above is found in planted lines, and that the forms left alone are.
+--fixture FILE checks FILE as a new source under src/: every line marked "// planted" must be reported, and no
+other line.
 
 Allow list: the files that hold the numbers, which are the vocabulary itself.
   src/comm/wire/BlockTypeIds.h, src/app/OperationStatusCodes.h   generated names
@@ -34,6 +49,7 @@ Allow list: the files that hold the numbers, which are the vocabulary itself.
   src/effects/EffectTypeTables.cpp, src/effects/ParamNameTables.cpp  generated tables
   src/effects/EffectTypes.h                                      the shunts' ids
   src/comm/wire/CommandIds.h                                     the table of command ids
+  src/comm/wire/SysExFunction.h                                  the function bytes
   src/emulator/                                                  the emulated device, which keeps its own tables
                                                                  as the device does
 """
@@ -51,40 +67,75 @@ ALLOWED_FILES = {
     "src/effects/ParamNameTables.cpp",
     "src/comm/wire/CommandIds.h",
     "src/app/AppCommandIds.h",
+    "src/comm/wire/SysExFunction.h",
 }
 ALLOWED_FOLDERS = ("src/emulator/",)
+# A number as C++ writes it: decimal or hexadecimal, with or without an unsigned or long suffix (26, 0x1A, 2000u).
+SUFFIX = r"(?:[uU](?:ll|LL|l|L)?|(?:ll|LL|l|L)[uU]?)?"
+NUMBER = r"(?:0[xX][0-9A-Fa-f]+|\d+)" + SUFFIX + r"(?![\w.])"
+NONZERO = r"(?:0[xX]0*[1-9A-Fa-f][0-9A-Fa-f]*|[1-9]\d*)" + SUFFIX + r"(?![\w.])"
+NUMBER_IN_TEXT = re.compile(r"(?<![\w.])" + NUMBER)
+
+
+def value_of(number):
+    """The value of a number written as NUMBER matches it."""
+    digits = number.rstrip("uUlL")
+    return int(digits, 16) if digits[:2] in ("0x", "0X") else int(digits)
+
+
+def is_bound(operator, number):
+    """Whether a comparison checks a width or a sign rather than naming an id: 0, or an order against a power of
+    two or one below it from 0x7F up (command <= 0xFFFF, blockId < 0x4000)."""
+    value = value_of(number)
+    if value == 0:
+        return True
+    return operator not in ("==", "!=") and value >= 0x7F and (value & (value + 1) == 0 or value & (value - 1) == 0)
+
+
+def values_in(text):
+    return [value_of(match.group(0)) for match in NUMBER_IN_TEXT.finditer(text)]
+
+
 # The web clients' status codes are HTTP's.
 WEB_FOLDERS = ("src/net/", "src/online/", "src/onlineui/", "src/t3k/", "src/t3kview/", "src/t3b/")
 
 BLOCK_TYPE = r"\b\w*[Bb]lock_?[Tt]ype\w*(?:\(\))?"
-BLOCK_TYPE_COMPARED = re.compile(BLOCK_TYPE + r"\s*(==|!=|<=|>=|<|>)\s*(\d+)\b(?!\.)")
-BLOCK_TYPE_TERNARY = re.compile(BLOCK_TYPE + r"\s*(?<![=!<>])=(?!=)[^;]*\?\s*[^;:]*?(?<![\w.])([1-9]\d*)\b(?!\.)")
-BLOCK_TYPE_TERNARY_ELSE = re.compile(BLOCK_TYPE + r"\s*(?<![=!<>])=(?!=)[^;]*\?[^;]*:\s*([1-9]\d*)\s*;")
+BLOCK_TYPE_COMPARED = re.compile(BLOCK_TYPE + r"\s*(==|!=|<=|>=|<|>)\s*(" + NUMBER + ")")
+BLOCK_TYPE_TERNARY = re.compile(BLOCK_TYPE + r"\s*(?<![=!<>])=(?!=)[^;]*\?\s*[^;:]*?(?<![\w.])(" + NONZERO + ")")
+BLOCK_TYPE_TERNARY_ELSE = re.compile(BLOCK_TYPE + r"\s*(?<![=!<>])=(?!=)[^;]*\?[^;]*:\s*(" + NONZERO + r")\s*;")
 STATUS_COMPARED = re.compile(
     r"(?<![\w.>])(?:\w+(?:\.|->))*(?:m_)?(?:(?:status|statusCode|GetStatus\(\))\s*(?:==|!=|<=|>=|<|>)|code\s*(?:==|!=))"
-    r"\s*([1-9]\d*)\b(?!\.)"
+    r"\s*(" + NONZERO + ")"
 )
-COMMAND_COMPARED = re.compile(r"\bcommandId\s*(==|!=|<=|>=|<|>)\s*(\d+)\b")
+# A command id held by a record or a variable: commandId, command, cmd, GetCommandId(); the application's
+# commandID of JUCE is left to the application-command forms.
+# A plain command or cmd is compared for equality only: a bound on it is a count's (a scene's MIDI commands).
+COMMAND_HOLDER = r"(?<![\w.>])(?:\w+(?:\.|->))*(?:commandId|command|cmd|GetCommandId\(\))"
+COMMAND_COMPARED = re.compile(
+    r"(?<![\w.>])(?:\w+(?:\.|->))*(?:(?:commandId|GetCommandId\(\))\s*(==|!=|<=|>=|<|>)|(?:command|cmd)\s*(==|!=))"
+    r"\s*(" + NUMBER + ")"
+)
+COMMAND_COMPARED_REVERSED = re.compile(r"(?<![\w.])(" + NONZERO + r")\s*(?:==|!=)\s*" + COMMAND_HOLDER.replace("(?<![\\w.>])", "") + r"\b")
 COMMAND_CALL = re.compile(
-    r"\b(SendFixedCommand|SendCommand|SendRecord|BuildCommand|SameId)\(\s*(?:[^,;()?]*\?\s*)?[1-9]\d*\b(?!\.)"
-    r"|\b(SendFixedCommand|SendCommand|SendRecord|BuildCommand)\([^,;()?]*\?[^,;()]*:\s*[1-9]\d*\s*,"
+    r"\b(SendFixedCommand|SendCommand|SendRecord|BuildCommand|SameId)\(\s*(?:[^,;()?]*\?\s*)?" + NONZERO
+    + r"|\b(SendFixedCommand|SendCommand|SendRecord|BuildCommand)\([^,;()?]*\?[^,;()]*:\s*" + NONZERO + r"\s*,"
 )
 COMMAND_ID_FOR = re.compile(r"\bCommandIdFor\(")
-COMMAND_GIVEN = re.compile(r"\b(?:command|commandId)\s*(?<![=!<>])=(?!=)\s*[1-9]\d*\s*;")
+COMMAND_GIVEN = re.compile(r"\b(?:command|commandId)\s*(?<![=!<>])=(?!=)\s*" + NONZERO + r"\s*;")
 ID_ARRAY = re.compile(r"\bconstexpr\b[^=;]*\b(k\w*(?:Effect|Block)\w*Ids?\w*)\s*(?:\[\])?\s*=\s*\{([^}]*)\}")
-TRACKED_STATUS = re.compile(r"\bEdgeOfStatus\([^;]*\{\s*\d+")
+TRACKED_STATUS = re.compile(r"\bEdgeOfStatus\([^;]*\{\s*" + NUMBER)
 SWITCH = re.compile(r"\bswitch\s*\((.*)\)\s*\{?\s*$")
-CASE_NUMBER = re.compile(r"\bcase\s+\d+\s*:")
+CASE_NUMBER = re.compile(r"\bcase\s+(" + NUMBER + r")\s*:")
 LOCAL_CONSTANT = re.compile(
     r"\bconstexpr\s+[\w:]+\s+(k\w*BlockType\w*|kStatus\w*|k\w*Effect\w*|k\w*BlockId\w*|kCommand\w*|k\w*Command)"
-    r"\s*=\s*(\d+)\s*;"
+    r"\s*=\s*(" + NUMBER + r")\s*;"
 )
-LOCAL_ID_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Id)\s*=\s*([1-9]\d*)\s*;")
+LOCAL_ID_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Id)\s*=\s*(" + NONZERO + r")\s*;")
 # Ids of other kinds than effects, which share the effects' small numbers.
 OTHER_ID_KIND = re.compile(r"(Param|Text|Unit|Step|Item|Bank|App|Setlist)Id$")
 EFFECT_ID = r"\b\w*[Ee]ffect_?[Ii][Dd]\w*(?:\(\))?"
-EFFECT_ID_COMPARED = re.compile(EFFECT_ID + r"\s*(==|!=|<=|>=|<|>)\s*([1-9]\d*)\b(?!\.)")
-EFFECT_ID_RANGE = re.compile(r"\b\w*Range\(\s*" + EFFECT_ID + r"\s*,\s*(?:(\d+)\b|[^,()]+,\s*(\d+)\s*\))")
+EFFECT_ID_COMPARED = re.compile(EFFECT_ID + r"\s*(==|!=|<=|>=|<|>)\s*(" + NONZERO + ")")
+EFFECT_ID_RANGE = re.compile(r"\b\w*Range\(\s*" + EFFECT_ID + r"\s*,\s*(?:(" + NUMBER + r")|[^,()]+,\s*(" + NUMBER + r")\s*\))")
 COUNT_OR_LIMIT = re.compile(r"(Count|Limit|Period|Size|OutOfRange|Param)$")
 
 
@@ -92,6 +143,19 @@ def app_command_numbers():
     """The numbers the application's command ids name, read from their one table."""
     text = (ROOT / "src/app/AppCommandIds.h").read_text(encoding="utf-8")
     return {int(number) for number in re.findall(r"constexpr\s+int\s+k\w+\s*=\s*(\d+)\s*;", text)}
+
+
+def model_byte_numbers():
+    """The model bytes the frame's vocabulary names: the Kestrel's and the probe's. The scanner's wildcards (254,
+    255) are never sent and share their numbers with markers and bounds of a byte."""
+    text = (ROOT / "src/comm/wire/SysExFunction.h").read_text(encoding="utf-8")
+    return {value_of(number) for number in re.findall(r"\bMODEL_(?!SCAN_)\w+\s*=\s*(\w+)\s*;", text)}
+
+
+def function_code_numbers():
+    """The function bytes the frame's vocabulary names, read from its one enum."""
+    text = (ROOT / "src/comm/wire/SysExFunction.h").read_text(encoding="utf-8")
+    return {int(number, 16) for number in re.findall(r"\bFN_\w+\s*=\s*0[xX]([0-9A-Fa-f]+)\s*,", text)}
 
 
 APP_COMMANDS = app_command_numbers()
@@ -107,25 +171,59 @@ def effect_id_numbers():
 
 
 EFFECT_IDS = effect_id_numbers()
+FUNCTION_CODES = function_code_numbers()
+MODEL_BYTES = model_byte_numbers()
 COMMAND_VARIABLE = r"(?<![\w.>])(?:\w+(?:\.|->))*(?:id|Id|ID|commandId|commandID|command|cmd|itemId|menuId|result)"
 APP_COMMAND_FORMS = (
-    ("compared with a command id", re.compile(COMMAND_VARIABLE + r"\s*(?:==|!=|<=|>=|<|>)\s*(\d{4})\b")),
-    ("as an offset from a command id", re.compile(COMMAND_VARIABLE + r"\s*[-+]\s*(\d{4})\b")),
-    ("as a bound of InRange", re.compile(r"\bInRange\(\s*[^,()]+,\s*(\d{4})\b")),
-    ("as a bound of InRange", re.compile(r"\bInRange\(\s*[^,()]+,[^,()]+,\s*(\d{4})\s*\)")),
+    ("compared with a command id", re.compile(COMMAND_VARIABLE + r"\s*(?:==|!=|<=|>=|<|>)\s*(" + NUMBER + ")")),
+    ("as an offset from a command id", re.compile(COMMAND_VARIABLE + r"\s*[-+]\s*(" + NUMBER + ")")),
+    ("joined to a command id", re.compile(r"\|\s*(" + NUMBER + ")")),
+    ("as a bound of InRange", re.compile(r"\bInRange\(\s*[^,()]+,\s*(" + NUMBER + ")")),
+    ("as a bound of InRange", re.compile(r"\bInRange\(\s*[^,()]+,[^,()]+,\s*(" + NUMBER + r")\s*\)")),
     ("in an IsAnyOf list", re.compile(r"\bIsAnyOf\(\s*[^,()]+,\s*\{([^}]*)\}")),
-    ("as the first item of a table row", re.compile(r"\{\s*(\d{4})\s*,\s*(?:['\"]|[A-Za-z_])")),
-    ("as a bound of a range pair", re.compile(r"\{\s*(\d{4})\s*,\s*(\d{4})\s*\}")),
+    ("as the first item of a table row", re.compile(r"\{\s*(" + NUMBER + r")\s*,\s*(?:['\"]|[A-Za-z_])")),
+    ("as the number of a named row", re.compile(r"\{\s*\"[^\"]*\"\s*,\s*(" + NUMBER + r")\s*\}")),
+    ("as a bound of a range pair", re.compile(r"\{\s*(" + NUMBER + r")\s*,\s*(" + NUMBER + r")\s*\}")),
 )
+# The function byte of a message: a variable or accessor named so, or byte 5 of the raw data. A function byte
+# written in hexadecimal where the frame's vocabulary names it is found; so is any number compared with byte 5.
+FUNCTION_HOLDER = r"(?:\b(?:\w+(?:\.|->))*(?:function|\w*Function\(\)|f|r)|(?:\bbytes|\bdata|\)|\w*Bytes\([^()]*\))\[5\])"
+FUNCTION_COMPARED = re.compile(FUNCTION_HOLDER + r"\s*(?:==|!=|<=|>=|<|>)\s*(0[xX][0-9A-Fa-f]+" + SUFFIX + r"(?![\w.]))")
+BYTE_FIVE_COMPARED = re.compile(r"(?:\bbytes|\bdata|\)|\w*Bytes\([^()]*\))\[5\]\s*(?:==|!=)\s*(" + NUMBER + ")")
+FUNCTION_LIST = re.compile(r"\bOneOf\(\s*[^,()]+,\s*\{([^}]*)\}")
+FUNCTION_ARGUMENT = re.compile(r"\b(?:BuildSysExMessage|AppendSysExMessage)\(\s*[^,()]+,\s*(" + NUMBER + ")")
+# An array of commands, on one line or several: const int kCommandsOutsideMenus[] = { 2000, 2001, ... };
+COMMAND_ARRAY = re.compile(r"\b(k\w*Command\w*)\s*\[[^\]]*\]\s*=\s*\{")
+# A model byte held by a model, modelId, modelByte, deviceModel, sourceModel... or GetModelId(); compared for
+# equality only, as the order of models (model >= 16 && model <= 18) is the generation's ranges, not one model. A
+# line that also compares the model with a model the vocabulary does not name (model == 16 || model == 17) lists a
+# set of the generation's models, and is left to be named with them.
+MODEL_HOLDER = r"(?<![\w.>])(?:\w+(?:\.|->))*(?:m_)?(?:\w*[Mm]odel(?:Id|Byte)?|GetModelId\(\))"
+MODEL_COMPARED = re.compile(MODEL_HOLDER + r"\s*(?:==|!=)\s*(" + NUMBER + ")")
+LOCAL_MODEL_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Model)\s*=\s*(" + NUMBER + r")\s*;")
+LOCAL_FUNCTION_CONSTANT = re.compile(r"\bconstexpr\s+[\w:]+\s+(k\w*Function)\s*=\s*(0[xX][0-9A-Fa-f]+)\s*;")
 SWITCH_SUBJECTS = (
     ("a block type", re.compile(r"[Bb]lock_?[Tt]ype")),
     ("an effect id", re.compile(r"[Ee]ffect_?[Ii][Dd]")),
     ("a status", re.compile(r"[Ss]tatus")),
     ("a command id", re.compile(r"[Cc]ommand")),
     ("an application command id", re.compile(r"\bid\b|\bID\b")),
+    ("a function byte", re.compile(r"^\s*(?:f|r|function|\w*Function\(\))\s*$")),
 )
-# Over a plain id, only the application's command ids (1000 and up) are looked for.
-APP_COMMAND_CASE = re.compile(r"\bcase\s+\d{4,}\s*:")
+
+
+def case_is_bare(kind, written):
+    """Whether a case label of this number gives the switch's subject as a number where a name exists.
+
+    Over a plain id only the application's command ids (1000 and up) are looked for; over a function, only the
+    function codes the frame names, written in hexadecimal as function bytes are (a foot switch's function is a
+    small decimal number)."""
+    number = value_of(written)
+    if kind == "an application command id":
+        return number >= 1000
+    if kind == "a function byte":
+        return written[:2] in ("0x", "0X") and number in FUNCTION_CODES
+    return True
 
 
 def strip_comment(line):
@@ -154,9 +252,9 @@ def switch_findings(lines):
                 if stack and stack[-1][1] == depth:
                     stack.pop()
                 depth -= 1
-        case = APP_COMMAND_CASE if stack and stack[-1][0] == "an application command id" else CASE_NUMBER
-        if stack and stack[-1][0] and case.search(line):
-            findings.append((number, f"a case label that gives {stack[-1][0]} as a number"))
+        kind = stack[-1][0] if stack else None
+        if kind and any(case_is_bare(kind, m.group(1)) for m in CASE_NUMBER.finditer(line)):
+            findings.append((number, f"a case label that gives {kind} as a number"))
     return findings
 
 
@@ -164,7 +262,7 @@ def line_findings(line, web=False):
     code = strip_comment(line)
     found = []
     for match in BLOCK_TYPE_COMPARED.finditer(code):
-        if match.group(2) == "0" and match.group(1) in ("<", ">="):
+        if value_of(match.group(2)) == 0 and match.group(1) in ("<", ">="):
             continue
         found.append("a block type compared with a number")
     if BLOCK_TYPE_TERNARY.search(code) or BLOCK_TYPE_TERNARY_ELSE.search(code):
@@ -174,9 +272,11 @@ def line_findings(line, web=False):
     if COMMAND_ID_FOR.search(code):
         found.append("a command id through CommandIdFor; use the CommandIdByModel of CommandIds.h")
     match = ID_ARRAY.search(code)
-    if match and not COUNT_OR_LIMIT.search(match.group(1)) and re.search(r"(?<![\w.])[1-9]\d*\b(?!\.)", match.group(2)):
+    if match and not COUNT_OR_LIMIT.search(match.group(1)) and any(values_in(match.group(2))):
         found.append(f"a number among the ids of {match.group(1)}")
-    if any(match.group(2) != "0" for match in COMMAND_COMPARED.finditer(code)):
+    if any(not is_bound(match.group(1) or match.group(2), match.group(3)) for match in COMMAND_COMPARED.finditer(code)):
+        found.append("a command id compared with a number")
+    elif COMMAND_COMPARED_REVERSED.search(code):
         found.append("a command id compared with a number")
     if COMMAND_CALL.search(code) or COMMAND_GIVEN.search(code):
         found.append("a command id as a number")
@@ -186,18 +286,37 @@ def line_findings(line, web=False):
     if match and not COUNT_OR_LIMIT.search(match.group(1)):
         found.append(f"a local number for {match.group(1)}")
     match = LOCAL_ID_CONSTANT.search(code)
-    if match and int(match.group(2)) in EFFECT_IDS and not OTHER_ID_KIND.search(match.group(1)):
+    if match and value_of(match.group(2)) in EFFECT_IDS and not OTHER_ID_KIND.search(match.group(1)):
         found.append(f"a local number for the effect id {match.group(1)}")
-    if any(match.group(2) != "0" for match in EFFECT_ID_COMPARED.finditer(code)):
+    if any(not is_bound(match.group(1), match.group(2)) for match in EFFECT_ID_COMPARED.finditer(code)):
         found.append("an effect id compared with a number")
     if EFFECT_ID_RANGE.search(code):
         found.append("an effect id range given by numbers")
     for form, pattern in APP_COMMAND_FORMS:
         for match in pattern.finditer(code):
-            numbers = [int(n) for group in match.groups() for n in re.findall(r"(?<![\w.])\d{4}\b", group)]
-            if any(number in APP_COMMANDS for number in numbers):
+            numbers = [number for group in match.groups() for number in values_in(group)]
+            if any(number >= 1000 and number in APP_COMMANDS for number in numbers):
                 found.append(f"an application command id {form}")
                 break
+    if any(value_of(match.group(1)) in FUNCTION_CODES for match in FUNCTION_COMPARED.finditer(code)):
+        found.append("a function byte compared with a number")
+    if BYTE_FIVE_COMPARED.search(code) and not FUNCTION_COMPARED.search(code):
+        found.append("a function byte compared with a number")
+    match = FUNCTION_LIST.search(code)
+    if match and any(number in FUNCTION_CODES for number in values_in(match.group(1))):
+        found.append("a function byte as a number in a list")
+    match = FUNCTION_ARGUMENT.search(code)
+    if match and value_of(match.group(1)) in FUNCTION_CODES:
+        found.append("a function byte passed as a number")
+    models = [value_of(match.group(1)) for match in MODEL_COMPARED.finditer(code)]
+    if models and all(model in MODEL_BYTES for model in models):
+        found.append("a model byte compared with a number")
+    match = LOCAL_MODEL_CONSTANT.search(code)
+    if match and value_of(match.group(2)) in MODEL_BYTES:
+        found.append(f"a local number for the model byte {match.group(1)}")
+    match = LOCAL_FUNCTION_CONSTANT.search(code)
+    if match and value_of(match.group(2)) in FUNCTION_CODES:
+        found.append(f"a local number for the function byte {match.group(1)}")
     return found
 
 
@@ -230,6 +349,26 @@ PLANTED = (
     "    { 1108, \"Rename Preset\", \"Click to rename preset\", \"\" },",
     "    { 1000, 'S', Command | Control | Shift },",
     "      { { 1000, 1005 }, { 1100, 1100 } } },",
+    "if ((commandId >= 9 && commandId <= 16) || commandId == 82)",
+    "else if (!InRange(effectId, 37, 209))",
+    "juce::ApplicationCommandTarget::InvocationInfo info((juce::CommandID)((effectId << 16) | 2000u));",
+    "constexpr juce::uint64 kGroupedBlockTypes = 0x18C001EEF7FFFFC8ull;",
+    "if (record.commandId == 0x58)",
+    "if (f == 0x61 && ParseSystemDumpHeader(message, size))",
+    "if (f == 0 || f > 0x7C)",
+    "else if (function == 0x5A || function == 0x7A)",
+    "if (transaction == nullptr || transaction->GetRequestFunction() != 0x01)",
+    "    || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != 1)",
+    "block.getSize() > 5 && bytes[5] == 0x7D;",
+    "const bool lumen = Bytes(block)[5] == 0x5A;",
+    "if (!OneOf(r, { 0x01, 0x12, 0x2B }))",
+    "constexpr juce::uint8 kPresetHeaderFunction = 0x77;",
+    "comm::BuildSysExMessage(upload, 0x77, header, 4, 16);",
+    "    { \"btnTuner\", 1301 },       { \"btnSave\", 1118 },     { \"btnControllers\", 2404 },",
+    "        case kestrel::kBlockTypeCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;",
+    "    return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2",
+    "            Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;",
+    "constexpr int kKestrelModel = 16;",
 )
 PLANTED_SWITCHES = (
     ("switch (commandId)", "case 88: break;"),
@@ -238,6 +377,8 @@ PLANTED_SWITCHES = (
     ("switch (status)", "case 24: break;"),
     ("switch (blockType)", "case 37: break;"),
     ("switch (state.editorEffectId)", "case 201: return \"btnPerform\";"),
+    ("switch (f)", "case 0x67:"),
+    ("switch (record.commandId)", "case 0x58: OnCommandReply88(record.arg1, record.arg3); break;"),
 )
 LEFT_ALONE = (
     "if (record.status != 0)",
@@ -259,7 +400,41 @@ LEFT_ALONE = (
     "constexpr int kDefaultWidth = 1200;",
     "{ 1080, 12 },  { 1188, 12 },",
     "if (index >= 1024 && index < 2048)",
+    "jassert(command <= 0xFFFF);",
+    "if (command < 1 || command > kSceneMidiCommands)",
+    "if (effectId > 0xFFFF || !m_to.presetState.GetBlockChannel((juce::uint16) effectId, channel))",
+    "jassert(blockId < 0x4000);",
+    "if (category == 4 && function == 3)",
+    "if (!HasValidChecksum(frame.Data(), frame.Size()) && !OneOf(f, { 0x0D, 0x0E, 0x10 }))",
+    "constexpr juce::uint8 kClearCabFunction = 0x1B;",
+    "constexpr size_t kFunctionByte = 5;",
+    "constexpr juce::uint32 kIdTextEndMarker = 0xFFFFFFFFu;",
+    "m_links.performCommand((id << 16) | kInsertLibraryBlockCommand);",
+    "    { \"editTempo\", 12 },",
+    "const int perItem = (currentModel >= 16 && currentModel <= 18) ? 10 : 66;",
+    "if (m_sourceModel == 6 || m_sourceModel == 7)",
+    "return model == 16 || model == 17 || model == 18;",
+    "static constexpr juce::uint8 kNoModel = 254;",
+    "constexpr int kLastModel = 255;",
 )
+
+
+def array_findings(lines):
+    """(line number, message) of arrays of commands that hold an application command id as a number; an array may
+    run over several lines, and is reported on its first."""
+    findings = []
+    for number, raw in enumerate(lines, 1):
+        match = COMMAND_ARRAY.search(strip_comment(raw))
+        if not match:
+            continue
+        items = strip_comment(raw)[match.end():]
+        for following in lines[number:]:
+            if "}" in items:
+                break
+            items += " " + strip_comment(following)
+        if any(value >= 1000 and value in APP_COMMANDS for value in values_in(items.split("}", 1)[0])):
+            findings.append((number, f"an application command id as a number among {match.group(1)}"))
+    return findings
 
 
 def file_problems(name, text):
@@ -269,6 +444,7 @@ def file_problems(name, text):
     problems = []
     for number, line in enumerate(lines, 1):
         problems += [f"{name}:{number}: {message}" for message in line_findings(line, web)]
+    problems += [f"{name}:{number}: {message}" for number, message in array_findings(lines)]
     problems += [f"{name}:{number}: {message}" for number, message in switch_findings(lines)]
     return problems
 
@@ -298,8 +474,33 @@ def self_test():
         failures.append("found: an HTTP status in a web client")
     if switch_findings(["    switch (id)", "    {", "        case 14: return \"SAMPLES\";", "    }"]):
         failures.append("found: a small number in a switch over a plain id")
+    outside = ["const int kCommandsOutsideMenus[] = { kInsertBlock, kMoveBlock,", "    1218, 1219, 1117 };"]
+    if not array_findings(outside):
+        failures.append("not found: an application command id on the second line of " + outside[0])
+    if array_findings(["constexpr int kSceneMidiCommands[] = { 1, 2, 3 };"]):
+        failures.append("found: small numbers in an array of commands")
+    if switch_findings(["    switch (function)", "    {", "        case 1: SetValueList(rows, 0, BankList(context)); break;", "    }"]):
+        failures.append("found: a foot switch's function in a switch over a function")
     failures += planted_file_failures()
     return failures
+
+
+def check_fixture(path):
+    """Reports what the checker finds in path, read as a new source under src/; fails unless exactly the lines
+    marked "// planted" are found."""
+    text = path.read_text(encoding="utf-8")
+    problems = file_problems(f"src/planted/{path.name}", text)
+    for problem in problems:
+        print(f"check-vocabulary fixture: {problem}")
+    found = {int(problem.split(":")[1]) for problem in problems}
+    marked = {number for number, line in enumerate(text.split("\n"), 1) if "// planted" in line}
+    failures = [f"planted but not found: line {number}" for number in sorted(marked - found)]
+    failures += [f"found but not planted: line {number}" for number in sorted(found - marked)]
+    for failure in failures:
+        print(f"check-vocabulary fixture: {failure}", file=sys.stderr)
+    if not failures:
+        print(f"check-vocabulary fixture: the gate fails on each of the {len(marked)} planted lines of {path.name}")
+    return 1 if failures else 0
 
 
 def main():
@@ -309,8 +510,10 @@ def main():
             print(f"check-vocabulary self-test: {failure}", file=sys.stderr)
         if not failures:
             print(f"check-vocabulary self-test: {len(PLANTED) + len(PLANTED_SWITCHES)} planted forms found, "
-                  f"{len(LEFT_ALONE) + 1} left alone")
+                  f"{len(LEFT_ALONE) + 4} left alone")
         return 1 if failures else 0
+    if "--fixture" in sys.argv[1:]:
+        return check_fixture(Path(sys.argv[sys.argv.index("--fixture") + 1]))
     files = subprocess.run(
         ["git", "ls-files", "--", "src/*.cpp", "src/*.h"], cwd=ROOT, check=True, capture_output=True, text=True
     ).stdout.split()

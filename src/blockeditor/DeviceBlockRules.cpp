@@ -1,4 +1,5 @@
 #include "blockeditor/DeviceBlockRules.h"
+#include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 
 namespace blockeditor
@@ -28,7 +29,9 @@ TypeParameters TypeParametersFor(juce::uint16 effectId, int blockType, int selec
     const bool from1701 = AtLeast(firmware, 17, 1);
     switch (blockType)
     {
-        case kestrel::kBlockTypeCabinet: out.typeParamId = model == 16 && firmware.major >= 22 ? s : kNone; break;
+        case kestrel::kBlockTypeCabinet:
+            out.typeParamId = model == comm::MODEL_KESTREL && firmware.major >= 22 ? s : kNone;
+            break;
         case kestrel::kBlockTypeMultiDelay:
         case kestrel::kBlockTypePlexDelay:
             if (from1701)

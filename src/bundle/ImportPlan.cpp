@@ -1,13 +1,14 @@
 #include "bundle/ImportPlan.h"
+#include "comm/wire/SysExFunction.h"
 
 namespace bundle
 {
 namespace
 {
-constexpr juce::uint8 kFullResolutionFunction = 0x5A;
+constexpr juce::uint8 kFullResolutionFunction = comm::FN_LUMEN_IR_HEADER;
 constexpr int kRawMarkerOffset = 64;
 constexpr juce::uint32 kRawFullResolutionMarker = 0x10000;
-constexpr int kKestrelModel = 16;
+constexpr int kKestrelModel = comm::MODEL_KESTREL;
 
 bool HasDumpHeader(const juce::MemoryBlock& data)
 {

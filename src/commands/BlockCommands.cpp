@@ -2,6 +2,7 @@
 #include "app/AppCommandIds.h"
 #include "app/LanguageManager.h"
 #include "app/UiPrompts.h"
+#include "comm/wire/SysExFunction.h"
 #include "commands/CommandArithmetic.h"
 #include "device/FixedEffectIds.h"
 #include "device/GridEditOperations.h"
@@ -213,7 +214,7 @@ void BlockCommands::SetBlockBypass(int mode, bool allScenes)
     if (block == 0xFFFF)
     {
         const auto bypass = mode > 1 ? OppositeBypassOfGrid(*m_context.device) : std::optional<juce::uint32>(mode);
-        if (model == 16 && bypass.has_value())
+        if (model == comm::MODEL_KESTREL && bypass.has_value())
             m_context.StartWithArgument(device::OP_BYPASS_ALL_BLOCKS, *bypass);
         return;
     }

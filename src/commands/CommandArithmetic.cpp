@@ -1,5 +1,6 @@
 #include "commands/CommandArithmetic.h"
 #include "app/AppCommandIds.h"
+#include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 
 namespace commands
@@ -41,7 +42,7 @@ std::optional<std::pair<int, int>> ChannelCopyChannels(int id)
 
 bool IsEffectIdOfModel16A(juce::uint32 effectId, juce::uint8 model)
 {
-    if (model != 16)
+    if (model != comm::MODEL_KESTREL)
         return false;
     if (effectId == kestrel::kEffectIdControllers)
         return true;
@@ -54,7 +55,8 @@ bool IsEffectIdOfModel16A(juce::uint32 effectId, juce::uint8 model)
 
 bool IsEffectIdOfModel16B(juce::uint32 effectId, juce::uint8 model)
 {
-    if (model != 16 || effectId == 0 || effectId == kestrel::kEffectIdControllers || effects::IsNamedShuntId(effectId))
+    if (model != comm::MODEL_KESTREL || effectId == 0 || effectId == kestrel::kEffectIdControllers
+        || effects::IsNamedShuntId(effectId))
         return false;
     return !InRange(effectId, kestrel::kFirstEffectIdMixer, kestrel::kLastEffectIdMixer)
            && !InRange(effectId, kestrel::kFirstEffectIdRealtimeAnalyzer, kestrel::kLastEffectIdRealtimeAnalyzer)
@@ -92,7 +94,7 @@ juce::uint32 SteppedPreset(juce::uint32 current, int count, bool next)
 juce::String SceneSwapRefusal(juce::uint8 model, juce::uint32 firmwareMajor, juce::uint32 firmwareMinor)
 {
     const auto major = firmwareMajor & ~kVersionFlag;
-    if (model == 16 && major < 8)
+    if (model == comm::MODEL_KESTREL && major < 8)
         return "Scene swapping is available in firmware 8.00 or greater.";
     if (model == 17 && !(major > 1 || (major == 1 && firmwareMinor >= 7)))
         return "Scene swapping is available in firmware 1.07 or greater.";

@@ -12,8 +12,15 @@ bool IsMarker(juce::uint32 id)
 }
 
 // Commands no menu table lists, in registration order.
-const int kCommandsOutsideMenus[] = { 2000, 2001, 2004, 2002, 2003, 1108, 2401, 2402, 1122, 1123, 1124,
-                                      1218, 1219, 1117, 1500, 1209, 1406, 1407, 1408, 2537, 2550 };
+const int kCommandsOutsideMenus[] = {
+    app::cmd::kInsertBlock,        app::cmd::kMoveBlock,          app::cmd::kSelectEffect,
+    app::cmd::kInsertLibraryBlock, app::cmd::kLoadSnapshot,       app::cmd::kRenamePreset,
+    app::cmd::kRenameScene,        app::cmd::kClickToChangeScene, app::cmd::kClickToChangePreset,
+    app::cmd::kNextPreset,         app::cmd::kPreviousPreset,     app::cmd::kNextPage,
+    app::cmd::kPreviousPage,       app::cmd::kShowPresetList,     app::cmd::kMoveFocusToGrid,
+    app::cmd::kInsertShunt,        app::cmd::kMidiOpenInput,      app::cmd::kMidiOpenOutput,
+    app::cmd::kTooltipStatus,      app::cmd::kManageLumenCabs,    app::cmd::kSoftResetAmpChannel
+};
 
 struct LiteralTexts
 {

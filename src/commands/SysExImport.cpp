@@ -1,11 +1,12 @@
 #include "commands/SysExImport.h"
 #include "comm/wire/SysExStreamSplitter.h"
+#include "comm/wire/SysExFunction.h"
 
 namespace commands
 {
 namespace
 {
-constexpr juce::uint8 kPresetHeaderFunction = 0x77;
+constexpr juce::uint8 kPresetHeaderFunction = comm::FN_PRESET_HEADER;
 
 }
 

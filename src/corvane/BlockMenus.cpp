@@ -15,7 +15,28 @@ namespace corvane
 namespace
 {
 constexpr auto kShuntEffectId = static_cast<juce::uint16>(effects::kFirstShuntId);
-constexpr juce::uint64 kGroupedBlockTypes = 0x18C001EEF7FFFFC8ull;
+// A set of block types holds one bit per type.
+constexpr juce::uint64 TypeBit(int blockType)
+{
+    return juce::uint64 { 1 } << blockType;
+}
+constexpr juce::uint64 kGroupedBlockTypes =
+    TypeBit(kestrel::kBlockTypeModifier) | TypeBit(kestrel::kBlockTypeShunt) | TypeBit(kestrel::kBlockTypeCompressor)
+    | TypeBit(kestrel::kBlockTypeGraphicEq) | TypeBit(kestrel::kBlockTypeParametricEq)
+    | TypeBit(kestrel::kBlockTypeAmplifier) | TypeBit(kestrel::kBlockTypeCabinet) | TypeBit(kestrel::kBlockTypeReverb)
+    | TypeBit(kestrel::kBlockTypeDelay) | TypeBit(kestrel::kBlockTypeMultiDelay) | TypeBit(kestrel::kBlockTypePlexDelay)
+    | TypeBit(kestrel::kBlockTypeChorus) | TypeBit(kestrel::kBlockTypeFlanger) | TypeBit(kestrel::kBlockTypeRotary)
+    | TypeBit(kestrel::kBlockTypePhaser) | TypeBit(kestrel::kBlockTypeWahwah) | TypeBit(kestrel::kBlockTypeFormant)
+    | TypeBit(kestrel::kBlockTypeTremoloPanner) | TypeBit(kestrel::kBlockTypePitchShifter)
+    | TypeBit(kestrel::kBlockTypeFilter) | TypeBit(kestrel::kBlockTypeDrive) | TypeBit(kestrel::kBlockTypeEnhancer)
+    | TypeBit(kestrel::kBlockTypeMixer) | TypeBit(kestrel::kBlockTypeFeedbackSend)
+    | TypeBit(kestrel::kBlockTypeFeedbackReturn) | TypeBit(kestrel::kBlockTypeSynth)
+    | TypeBit(kestrel::kBlockTypeMegatapDelay) | TypeBit(kestrel::kBlockTypeCrossover)
+    | TypeBit(kestrel::kBlockTypeGateExpander) | TypeBit(kestrel::kBlockTypeMultibandCompressor)
+    | TypeBit(kestrel::kBlockTypeTenTapDelay) | TypeBit(kestrel::kBlockTypeResonator)
+    | TypeBit(kestrel::kBlockTypeVolumePan) | TypeBit(kestrel::kBlockTypeMultiplexer)
+    | TypeBit(kestrel::kBlockTypeIrPlayer) | TypeBit(kestrel::kBlockTypeDynamicDistortion)
+    | TypeBit(kestrel::kBlockTypeNamPlayer);
 constexpr int kFirstListedEffectId = kestrel::kFirstEffectIdCompressor;
 constexpr int kLastListedEffectId = kestrel::kLastEffectIdNamPlayer;
 constexpr int kEffectPoolSize = kestrel::kEffectIdCount;

@@ -1,4 +1,5 @@
 #pragma once
+#include "comm/wire/SysExFunction.h"
 #include "device/DeviceFeatures.h"
 #include "device/DeviceIdentification.h"
 #include <array>
@@ -36,9 +37,9 @@ public:
     bool IsPresetBundleSupported(juce::String& text) const override;
     bool IsSetlistsSupported(juce::String& text) const override;
 
-    bool IsPivotCabSupported() const override { return AtLeast(22, 0) && m_identity.model == 16; }
+    bool IsPivotCabSupported() const override { return AtLeast(22, 0) && m_identity.model == comm::MODEL_KESTREL; }
     bool IsAmpSoftResetSupported() const override { return AtLeast(28, 6); }
-    bool IsNamSupported() const override { return AtLeast(33, 0) && m_identity.model == 16; }
+    bool IsNamSupported() const override { return AtLeast(33, 0) && m_identity.model == comm::MODEL_KESTREL; }
     juce::uint32 GetNamSlotCount() const override;
     // Blocks 195 and 196 exist from firmware 1.15 on (the major compared with its flag bit).
     bool HasBlocks195And196() const;

@@ -1,5 +1,6 @@
 #include "device/KvDeviceManager.h"
 #include "comm/wire/CommandIds.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/FirmwareVersion.h"
 
 namespace device
@@ -42,8 +43,8 @@ bool KvDeviceManager::ParseDeviceInfoReply(comm::SysExTransaction* transaction)
     if (!NexoDeviceManager::ParseDeviceInfoReply(transaction))
         return false;
     if (IsDeviceKnown())
-        EditIdentity().largerMemory =
-            Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;
+        EditIdentity().largerMemory = Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize
+                                      && GetModelId() == comm::MODEL_KESTREL;
     return true;
 }
 }

@@ -1,4 +1,5 @@
 #include "device/KvDeviceManager.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/DeviceJobResults.h"
 #include "effects/EffectManager.h"
 
@@ -16,7 +17,7 @@ bool KvDeviceManager::IsCabBankPresent(juce::uint32 bank) const
         return false;
     if (bank != CAB_BANK_USER_2)
         return true;
-    const bool olderOrOther = (Identity().firmware.major & ~0x40u) < 33 || GetModelId() != 16;
+    const bool olderOrOther = (Identity().firmware.major & ~0x40u) < 33 || GetModelId() != comm::MODEL_KESTREL;
     return Identity().versionKnown && (Identity().identified || olderOrOther)
            && (olderOrOther || Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
 }

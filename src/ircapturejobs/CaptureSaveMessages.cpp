@@ -1,5 +1,6 @@
 #include "ircapturejobs/CaptureSaveMessages.h"
 #include "comm/wire/SysExFrame.h"
+#include "comm/wire/SysExFunction.h"
 #include "ircapturejobs/CaptureRequests.h"
 #include <array>
 
@@ -7,7 +8,7 @@ namespace ircapturejobs
 {
 namespace
 {
-constexpr uint8_t kNewBankModel = 16;
+constexpr uint8_t kNewBankModel = comm::MODEL_KESTREL;
 constexpr uint32_t kNewBankFirmware = 17;
 constexpr uint32_t kBetaBit = 0x40;
 constexpr int kNameBytes = 31;

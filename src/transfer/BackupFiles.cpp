@@ -1,4 +1,5 @@
 #include "transfer/BackupFiles.h"
+#include "comm/wire/SysExFunction.h"
 #include "effects/presets/PresetTranslator.h"
 #include "ir/CabImage.h"
 #include "ir/CabSysex.h"
@@ -36,14 +37,14 @@ juce::String BackupContentName(const juce::MemoryBlock& data)
     if (data.getSize() >= 6 && bytes[0] == 0xF0 && bytes[1] == 0x00 && bytes[2] == 0x6E && bytes[3] == 0x2B)
     {
         const auto function = bytes[5];
-        if (function == 0x54)
+        if (function == comm::FN_NAM_HEADER)
         {
             if (!LUM_NAM::GetNamModelNameFromSyx(data, name) || name.trim().isEmpty())
                 name = "empty";
         }
-        else if (function == 0x5A || function == 0x7A)
+        else if (function == comm::FN_LUMEN_IR_HEADER || function == comm::FN_CAB_HEADER)
             name = CabName(data);
-        else if (function == 0x77)
+        else if (function == comm::FN_PRESET_HEADER)
         {
             effects::presets::PresetTranslator translator;
             if (translator.LoadSysEx(data, bytes[4]))

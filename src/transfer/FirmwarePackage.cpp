@@ -1,5 +1,6 @@
 #include "transfer/FirmwarePackage.h"
 #include "app/GuardedZip.h"
+#include "comm/wire/SysExFunction.h"
 
 namespace transfer
 {
@@ -107,9 +108,10 @@ bool NeedsCabBankConsent(const juce::MemoryBlock& block, const comm::FirmwareVer
                          const comm::DeviceInfoRecord& info, juce::uint32 offerMajor)
 {
     const auto* bytes = static_cast<const juce::uint8*>(block.getData());
-    const bool firmwareMessage =
-        block.getSize() > 5 && std::memcmp(bytes, kMakerHeader, sizeof(kMakerHeader)) == 0 && bytes[5] == 0x7D;
-    const bool markII = version.model == 16 && info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
+    const bool firmwareMessage = block.getSize() > 5 && std::memcmp(bytes, kMakerHeader, sizeof(kMakerHeader)) == 0
+                                 && bytes[5] == comm::FN_FIRMWARE_HEADER;
+    const bool markII =
+        version.model == comm::MODEL_KESTREL && info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
     return firmwareMessage && (version.major & ~0x40u) < 33 && offerMajor >= 33 && !markII;
 }
 }

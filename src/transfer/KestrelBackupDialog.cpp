@@ -1,4 +1,5 @@
 #include "transfer/KestrelBackupDialog.h"
+#include "comm/wire/SysExFunction.h"
 #include "ir/CabSysex.h"
 #include "skin/SkinManager.h"
 #include "transfer/TransferTexts.h"
@@ -81,11 +82,11 @@ void KestrelBackupDialog::DeleteSkinComponents()
 void KestrelBackupDialog::Configure()
 {
     const int major = static_cast<int>(ir::FirmwareMajor(m_version));
-    m_markII = m_model == 16 && m_info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
-    m_namSupported = m_model == 16 && major >= 33;
+    m_markII = m_model == comm::MODEL_KESTREL && m_info.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize;
+    m_namSupported = m_model == comm::MODEL_KESTREL && major >= 33;
     m_cabBanks = m_namSupported && !m_markII ? 1 : 2;
     m_namSlots = !m_namSupported ? 0 : (m_markII ? 256 : 128);
-    m_frBank = m_model == 16 && major >= 17 && m_markII;
+    m_frBank = m_model == comm::MODEL_KESTREL && major >= 17 && m_markII;
     InitializeSkinComponents(m_skin);
 
     if (auto* combo = BankCombo())

@@ -3,6 +3,7 @@
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/FloatWord.h"
+#include "comm/wire/SysExFunction.h"
 
 namespace transfer
 {
@@ -81,14 +82,14 @@ void KestrelDevice::BuildInfoQuery(const comm::FirmwareVersionInfo&, juce::MidiM
 
 void KestrelDevice::ProcessReply(comm::SysExTransaction* transaction)
 {
-    if (transaction == nullptr || transaction->GetRequestFunction() != 0x01)
+    if (transaction == nullptr || transaction->GetRequestFunction() != comm::FN_COMMAND)
         return;
     juce::MidiMessage reply;
     if (!transaction->GetReply(0, reply) || reply.getRawDataSize() < 9)
         return;
     const auto* bytes = reply.getRawData();
     const int command = (bytes[6] & 0x7F) | ((bytes[7] & 0x7F) << 7);
-    if (bytes[0] != 0xF0 || bytes[5] != 0x01 || command != static_cast<int>(kGetValueCommand))
+    if (bytes[0] != 0xF0 || bytes[5] != comm::FN_COMMAND || command != static_cast<int>(kGetValueCommand))
         return;
     comm::CommandRecord decoded;
     if (!comm::DecodeCommandMessage(reply, decoded))

@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/wire/CommandRecord.h"
+#include "comm/wire/SysExFunction.h"
 #include "transfer/pkDevice.h"
 
 namespace transfer
@@ -10,7 +11,7 @@ namespace transfer
 class KestrelDevice : public pkDevice
 {
 public:
-    static constexpr juce::uint8 kModel = 16;
+    static constexpr juce::uint8 kModel = comm::MODEL_KESTREL;
     static constexpr int kLumenBankSize = 64;
 
     static constexpr juce::uint32 kBackupRequestTimeoutMs = 3000;

@@ -1,4 +1,5 @@
 #include "comm/wire/SysExStreamSplitter.h"
+#include "comm/wire/SysExFunction.h"
 #include "ir/CabSysex.h"
 #include "nam/NamSysEx.h"
 #include "transfer/KestrelDevice.h"
@@ -143,7 +144,7 @@ bool KestrelDevice::PlanPresetBank(const juce::String& name, const juce::MemoryB
 bool KestrelDevice::PlanCab(const juce::String& name, const juce::MemoryBlock& block, TransferPlan& plan,
                             const SheetContext& sheets)
 {
-    const bool lumen = Bytes(block)[5] == 0x5A;
+    const bool lumen = Bytes(block)[5] == comm::FN_LUMEN_IR_HEADER;
     juce::StringArray banks;
     int slots = kCabSlots;
     const char* label = nullptr;

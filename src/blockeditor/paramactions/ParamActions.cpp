@@ -6,6 +6,7 @@
 #include "comm/wire/CommandIds.h"
 #include "blockeditor/ParamSending.h"
 #include "comm/wire/SysExFrame.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/DeviceOperation.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -18,7 +19,7 @@ namespace
 {
 constexpr juce::uint16 kDeviceNameParam = 1334;
 constexpr int kDeviceNameLength = 32;
-constexpr juce::uint8 kNameCommitFunction = 0x12;
+constexpr juce::uint8 kNameCommitFunction = comm::FN_TUNER_STATE;
 constexpr juce::uint8 kNameCommitBody = 0x1B;
 constexpr juce::uint16 kFirstSceneValue = 72;
 constexpr juce::uint16 kFirstSceneSetAll = 65520;

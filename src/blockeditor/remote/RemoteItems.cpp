@@ -1,4 +1,5 @@
 #include "blockeditor/remote/RemoteItems.h"
+#include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 #include <algorithm>
 
@@ -66,7 +67,7 @@ std::vector<RemoteBlock> CollectRemoteBlocks(int modelByte, const std::function<
         block.effectId = id;
         block.name = nameOf(id);
         block.channels = remoteitems::ChannelCountOf(id);
-        block.bypass = modelByte == 16 && !remoteitems::HasNoBypassRow(id);
+        block.bypass = modelByte == comm::MODEL_KESTREL && !remoteitems::HasNoBypassRow(id);
         blocks.push_back(block);
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const RemoteBlock& a, const RemoteBlock& b) {

@@ -181,20 +181,20 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
     const auto when = [](bool matches) { return matches ? Attach() : ReplyDecision(); };
     switch (f)
     {
-        case 0x01:
-        case 0x08:
+        case FN_COMMAND:
+        case FN_FIRMWARE_VERSION:
         case 0x0E:
         case 0x0F:
         case 0x11:
-        case 0x12:
+        case FN_TUNER_STATE:
         case 0x13:
         case 0x14:
         case 0x15:
         case 0x16:
         case 0x17:
         case 0x18:
-        case 0x1A:
-        case 0x1C:
+        case FN_LUMEN_IR_REQUEST:
+        case FN_NAM_REQUEST:
         case 0x20:
         case 0x23:
         case 0x28:
@@ -207,19 +207,19 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
         case 0x38:
         case 0x39:
         case 0x3A:
-        case 0x44:
+        case FN_CAB_ALT_REQUEST:
         case 0x45:
-        case 0x47:
+        case FN_INFO:
         case 0x48: return when(r == f);
         case 0x02: return when(OneOf(r, { 0x02, 0x2E }));
         case 0x07: return when(OneOf(r, { 0x07, 0x3B }));
         case 0x29: return when(OneOf(r, { 0x0E, 0x29 }));
         case 0x2C: return when(OneOf(r, { 0x2B, 0x2C }));
         case 0x32:
-            if (!OneOf(r, { 0x01, 0x12, 0x2B }))
+            if (!OneOf(r, { FN_COMMAND, FN_TUNER_STATE, 0x2B }))
                 return {};
             return AttachAndExpect(static_cast<int>(frame.Septets(7, 2)) + 2);
-        case 0x33: return when(OneOf(r, { 0x01, 0x12, 0x2B }));
+        case 0x33: return when(OneOf(r, { FN_COMMAND, FN_TUNER_STATE, 0x2B }));
         case FN_PRESET_PREFIX:
         {
             if (r != FN_PRESET_PREFIX)
@@ -229,14 +229,14 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
                 return Attach();
             return AttachAndExpect(OlderPrefixCount(message, currentModel));
         }
-        case 0x61:
-        case 0x62:
-        case 0x63:
+        case FN_OLD_SYSTEM_HEADER:
+        case FN_OLD_SYSTEM_DATA:
+        case FN_OLD_SYSTEM_FOOTER:
         {
             if (r != FN_SYSTEM_REQUEST)
                 return {};
             uint32_t size = 0;
-            if (f == 0x61 && ParseSystemDumpHeader(message, size))
+            if (f == FN_OLD_SYSTEM_HEADER && ParseSystemDumpHeader(message, size))
                 return AttachAndExpect(static_cast<int>(size / 64) + 2);
             return Attach();
         }
@@ -247,9 +247,9 @@ ReplyDecision MatchOlderHeader(const juce::MidiMessage& message, const SysExFram
                 return {};
             return r == FN_BLOCK_REQUEST ? AttachAndExpect(1) : Attach();
         }
-        case 0x67:
-        case 0x68:
-        case 0x69: return when(r == FN_IR_CAPTURE_REQUEST);
+        case FN_IR_CAPTURE_HEADER:
+        case FN_IR_CAPTURE_DATA:
+        case FN_IR_CAPTURE_FOOTER: return when(r == FN_IR_CAPTURE_REQUEST);
         case FN_BLOCK_HEADER:
         case FN_BLOCK_DATA:
         case FN_BLOCK_FOOTER:
@@ -296,7 +296,7 @@ ReplyDecision MatchReply(const juce::MidiMessage& message, const InFlightTransac
     const uint8_t f = frame.Function();
     if (!HasValidChecksum(frame.Data(), frame.Size()) && !OneOf(f, { 0x0D, 0x0E, 0x10 }))
         return {};
-    if (f == 0 || f > 0x7C)
+    if (f == 0 || f > kLastReplyFunction)
         return {};
     return MatchOlderHeader(message, frame, r, currentModel);
 }

@@ -45,6 +45,8 @@ enum SysExFunction : uint8_t
     FN_LUMEN_IR_DATA = 0x5B,
     FN_LUMEN_IR_FOOTER = 0x5C,
     FN_OLD_SYSTEM_HEADER = 0x61,
+    FN_OLD_SYSTEM_DATA = 0x62,
+    FN_OLD_SYSTEM_FOOTER = 0x63,
     FN_STATUS = 0x64,
     FN_IR_CAPTURE_HEADER = 0x67,
     FN_IR_CAPTURE_DATA = 0x68,
@@ -61,4 +63,7 @@ enum SysExFunction : uint8_t
     FN_FIRMWARE_HEADER = 0x7D,
     FN_FIRMWARE_FOOTER = 0x7F,
 };
+
+// Functions 1 to this one can answer a request; a higher function never does.
+constexpr uint8_t kLastReplyFunction = FN_CAB_FOOTER;
 }

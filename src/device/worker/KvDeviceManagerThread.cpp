@@ -2,6 +2,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandReplyDecoders.h"
+#include "comm/wire/SysExFunction.h"
 #include "device/FirmwareVersion.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -56,7 +57,7 @@ bool KvDeviceManagerThread::IsUser2BankPresent() const
     if (model == nullptr || !model->Identity().versionKnown)
         return false;
     const auto& firmware = model->Identity().firmware;
-    return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2
+    return firmware.model != comm::MODEL_KESTREL || (firmware.major & ~0x40u) < kFirmwareWithoutUser2
            || (model->Identity().identified
                && model->Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize);
 }

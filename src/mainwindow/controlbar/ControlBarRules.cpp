@@ -1,6 +1,7 @@
 #include "mainwindow/controlbar/ControlBarRules.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "app/OperationStatusCodes.h"
+#include "comm/wire/SysExFunction.h"
 #include <cmath>
 
 namespace mainwindow
@@ -91,7 +92,7 @@ int PresetCountFor(const BarDeviceFacts& facts)
 
 bool IsWideUnit(const BarDeviceFacts& facts)
 {
-    return facts.identified && facts.infoKnown && facts.model == 16 && facts.presetSlots == 1024;
+    return facts.identified && facts.infoKnown && facts.model == comm::MODEL_KESTREL && facts.presetSlots == 1024;
 }
 
 juce::String PresetNumberText(juce::uint32 number, int displayOffset, bool wide)

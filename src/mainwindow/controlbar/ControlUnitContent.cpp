@@ -1,4 +1,5 @@
 #include "mainwindow/controlbar/ControlUnitContent.h"
+#include "app/AppCommandIds.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
 #include "app/SnapshotList.h"
@@ -26,9 +27,18 @@ struct BarCommandButton
 };
 
 constexpr BarCommandButton kBarCommandButtons[] = {
-    { "btnTuner", 1301 },       { "btnSave", 1118 },     { "btnControllers", 2404 }, { "btnQuickBuild", 2405 },
-    { "btnBlockInfo", 2512 },   { "btnSetup", 2403 },    { "btnFootControl", 2406 }, { "btnSceneManager", 2407 },
-    { "btnPerPresetFc", 2513 }, { "btnSetlists", 2547 }, { "btnPerform", 2514 },     { "btnSnapshot", 1000 },
+    { "btnTuner", app::cmd::kTuner },
+    { "btnSave", app::cmd::kSavePreset },
+    { "btnControllers", app::cmd::kControllers },
+    { "btnQuickBuild", app::cmd::kQuickBuild },
+    { "btnBlockInfo", app::cmd::kBlockInformation },
+    { "btnSetup", app::cmd::kSetup },
+    { "btnFootControl", app::cmd::kFCEdit },
+    { "btnSceneManager", app::cmd::kSceneManager },
+    { "btnPerPresetFc", app::cmd::kFCPerPreset },
+    { "btnSetlists", app::cmd::kFCSetsSongs },
+    { "btnPerform", app::cmd::kPerformanceControls },
+    { "btnSnapshot", app::cmd::kSaveSnapshot },
 };
 
 const char* const kBarButtonNames[] = { "btnControllers", "btnQuickBuild",   "btnBlockInfo",  "btnSetup",

@@ -1,5 +1,6 @@
 #include "panels/tuner/TunerReadings.h"
 #include "comm/wire/BlockTypeIds.h"
+#include "comm/wire/SysExFunction.h"
 #include <cmath>
 
 namespace panels::tuner
@@ -10,7 +11,7 @@ constexpr juce::uint16 kGlobalEffectId = kestrel::kEffectIdGlobal;
 constexpr juce::uint16 kOffsetsSwitchParam = 8;
 constexpr juce::uint16 kDisplayModeParamId = 7500;
 constexpr juce::uint32 kFirstFirmwareWithDisplayMode = 10;
-constexpr int kKestrelModel = 16;
+constexpr int kKestrelModel = comm::MODEL_KESTREL;
 constexpr int kScaleEnd = 50;
 constexpr int kInTuneCents = 2;
 

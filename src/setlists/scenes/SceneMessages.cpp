@@ -1,5 +1,6 @@
 #include "setlists/scenes/SceneMessages.h"
 #include "comm/wire/BlockTypeIds.h"
+#include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 
 namespace setlists
@@ -8,7 +9,7 @@ namespace
 {
 constexpr std::uint32_t kFirstSceneShunt = 0x400;
 constexpr std::uint32_t kLastSceneShunt = 0x43F;
-constexpr std::uint8_t kKestrelModel = 16;
+constexpr std::uint8_t kKestrelModel = comm::MODEL_KESTREL;
 
 bool InIdRange(std::uint32_t id, std::uint32_t first, std::uint32_t last)
 {

@@ -1,6 +1,7 @@
 #include "comm/wire/CommandEncoders.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
+#include "comm/wire/SysExFunction.h"
 #include "controls/menus/BuildMenuFromTable.h"
 #include "setlists/songs/SongSetListDlg.h"
 
@@ -136,7 +137,7 @@ void SongSetListDlg::ProcessCommandReply(comm::SysExTransaction* transaction)
 {
     juce::MidiMessage reply;
     if (transaction == nullptr || !transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
-        || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != 1)
+        || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != comm::FN_COMMAND)
     {
         KvComponentComm::ProcessCommandReply(transaction);
         return;
