@@ -189,7 +189,8 @@ TEST(ScreenChecks, APartPlacedByATransformIsJudgedWhereItShows)
 }
 
 // Texts are judged cut both ways and in every component that draws one: a label lower than its font, a text
-// editor's line wider than its box; a drop-down of any kind without text is blank.
+// editor's line wider than its box, a slider's name shrunk into its narrow box; a drop-down of any kind without
+// text is blank.
 TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
 {
     if (!testsupport::HasDisplay())
@@ -206,8 +207,15 @@ TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
     library.addItem("Clean", 1);
     library.setSelectedId(1, juce::dontSendNotification);
     library.setBounds(10, 128, 120, 20);
+    // A narrow slider as the sequencer's steps are laid out, its name box one line of the skin's label font.
+    LUMSliderComponent step;
+    step.SetParamName("Sequencer Step 12");
+    step.caption = "12";
+    step.labelFont = juce::Font(12.0f);
+    step.labelRect = { 0, 0, 36, 14 };
+    step.setBounds(200, 10, 36, 120);
     for (juce::Component* part : { static_cast<juce::Component*>(&label), static_cast<juce::Component*>(&field),
-                                   static_cast<juce::Component*>(&library) })
+                                   static_cast<juce::Component*>(&library), static_cast<juce::Component*>(&step) })
         window.page.addAndMakeVisible(part);
     window.addToDesktop(0);
     window.setVisible(true);
@@ -231,6 +239,9 @@ TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
     field.setText("Plexi", juce::dontSendNotification);
     library.setSelectedId(0, juce::dontSendNotification);
     EXPECT_EQ(kinds(), "blank drop-down");
+    library.setSelectedId(1, juce::dontSendNotification);
+    step.caption.clear();
+    EXPECT_EQ(kinds(), "clipped name") << "the slider's name is fitted into its box in a font too small to read";
     window.removeFromDesktop();
 }
 
