@@ -342,7 +342,9 @@ TEST(ScreenChecks, NamesAPlayerCannotReadOrTellApartAreFound)
 }
 
 // The list of accepted findings: a line a field short or repeated is an error and nothing is taken; a finding the
-// list lacks and a listed one gone from a picture the run looked at are told; a refresh keeps reasons given.
+// list lacks and a listed one gone from a picture the run tried are told; a refresh keeps reasons given. A whole
+// run tries every picture: a listed picture it no longer takes is gone, and its lines leave the refreshed list; a
+// run of part of the gallery keeps the lines of the pictures outside its part.
 TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
 {
     const auto bad = testsupport::FindingList::Parse("A | overlap: x covers y\n# note\nB | f | why\nB | f | again\n");
@@ -356,14 +358,34 @@ TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
     testsupport::RunFindings run;
     run.Add("Page A", "light patch: \"bead\"");
     run.Add("Page A", "clipped label: \"Time\"");
-    const auto comparison = run.Against(list);
-    ASSERT_EQ(comparison.unlisted.size(), 1u);
-    EXPECT_EQ(comparison.unlisted[0].finding, "clipped label: \"Time\"");
-    ASSERT_EQ(comparison.gone.size(), 1u) << "Page B was not looked at";
-    EXPECT_EQ(comparison.gone[0].line, 1);
-    EXPECT_EQ(run.ListText(list, "# heading\n"),
-              "# heading\nPage A | clipped label: \"Time\" | to mend\nPage A | light patch: \"bead\" | the skin's own "
-              "check mark\nPage B | blank drop-down: \"Library\" | to mend\n");
+    const juce::String pageA =
+        "# heading\nPage A | clipped label: \"Time\" | to mend\nPage A | light patch: \"bead\" | "
+        "the skin's own check mark\n";
+    struct Case
+    {
+        const char* run;
+        testsupport::PictureScope tried;
+        std::vector<int> goneLines;
+        juce::String refreshed;
+    };
+    const Case cases[] = {
+        { "whole", testsupport::EveryPicture, { 1, 3 }, pageA },
+        { "of page A alone",
+          [](const juce::String& picture) { return picture == "Page A"; },
+          { 1 },
+          pageA + "Page B | blank drop-down: \"Library\" | to mend\n" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto comparison = run.Against(list, c.tried);
+        ASSERT_EQ(comparison.unlisted.size(), 1u) << c.run;
+        EXPECT_EQ(comparison.unlisted[0].finding, "clipped label: \"Time\"") << c.run;
+        std::vector<int> gone;
+        for (const auto& entry : comparison.gone)
+            gone.push_back(entry.line);
+        EXPECT_EQ(gone, c.goneLines) << c.run;
+        EXPECT_EQ(run.ListText(list, "# heading\n", c.tried), c.refreshed) << c.run;
+    }
 }
 
 // A response drawn for a bank of gain bands that all read 0 dB is flat; a stand-in shape is told by its points, whatever block draws
