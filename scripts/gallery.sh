@@ -7,8 +7,9 @@
 #   scripts/gallery.sh [--write-findings FILE] [output folder]
 #   (default folder: build/gallery/gallery; CORVANE_JOBS sets the build jobs)
 # --write-findings FILE writes this run's findings in the list's format, keeping the reasons FILE already gives (and
-# exits 0 once written, the changes printed for review), so
-# that refreshing the list is: scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt
+# exits 0 once written, the changes printed for review): the run takes every picture, so the list written holds the
+# findings of this run's pictures alone, a picture no longer taken losing its lines. Refreshing the list is:
+#   scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 write=()

@@ -133,10 +133,14 @@ bool ScriptedUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, 
     return TakeFront(fileAnswers, chosen);
 }
 
-int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component*)
+int ScriptedUiPrompts::ShowMenu(const juce::PopupMenu& menu, juce::Component* target)
 {
     if (onMenu)
-        onMenu(menu, {});
+    {
+        MenuPlacement placement;
+        placement.target = target;
+        onMenu(menu, placement);
+    }
     int answer = 0;
     TakeFront(menuAnswers, answer);
     return answer;

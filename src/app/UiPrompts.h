@@ -81,9 +81,11 @@ public:
     virtual int ShowMenu(const juce::PopupMenu& menu, juce::Component* target = nullptr) = 0;
 
     // Where an asynchronous menu opens: inside parent (on the desktop when null), hanging from a strip given
-    // in screen coordinates, at least minimumWidth wide, in at most maximumColumns columns (0: no limit).
+    // in screen coordinates, at least minimumWidth wide, in at most maximumColumns columns (0: no limit). The
+    // scripted prompts hand ShowMenu's target, the component the menu hangs from, to whoever watches their menus.
     struct MenuPlacement
     {
+        juce::Component* target = nullptr;
         juce::Component* parent = nullptr;
         int x = 0;
         int y = 0;

@@ -12,8 +12,9 @@
 namespace
 {
 // Takes the screens the walk pictures, as the gallery takes them, and fails on each finding the accepted list does
-// not name and on each listed finding of those screens that no longer shows.
-void ExpectOnlyTheAcceptedFindings(const std::function<void(gallery::GalleryRun&)>& walk, int leastPictures)
+// not name and on each listed finding of the screens the walk tries that no longer shows.
+void ExpectOnlyTheAcceptedFindings(const std::function<void(gallery::GalleryRun&)>& walk,
+                                   const testsupport::PictureScope& tried, int leastPictures)
 {
     if (!testsupport::HasDisplay())
         GTEST_SKIP() << "no X display: the screens are measured as they show";
@@ -29,7 +30,7 @@ void ExpectOnlyTheAcceptedFindings(const std::function<void(gallery::GalleryRun&
         walk(run);
     }
     EXPECT_GT(index.Findings().PictureCount(), leastPictures);
-    for (const auto& line : index.Findings().Against(accepted).Lines())
+    for (const auto& line : index.Findings().Against(accepted, tried).Lines())
         ADD_FAILURE() << line;
 }
 }
@@ -48,12 +49,13 @@ TEST(Pictures, EveryWindowShowsOnlyTheAcceptedFindings)
             run.PageDialogs();
             run.CommandWindows();
         },
-        80);
+        gallery::GalleryRun::InTheWindows, 80);
 }
 
 // Every page of every block the editor edits; one walk, so that a curve standing in for another block's is found.
 TEST(Pictures, EveryBlockPageShowsOnlyTheAcceptedFindings)
 {
     ExpectOnlyTheAcceptedFindings(
-        [](gallery::GalleryRun& run) { run.BlockPages(gallery::GalleryRun::BlockTypesInTheEditor()); }, 400);
+        [](gallery::GalleryRun& run) { run.BlockPages(gallery::GalleryRun::BlockTypesInTheEditor()); },
+        [](const juce::String& picture) { return !gallery::GalleryRun::InTheWindows(picture); }, 400);
 }

@@ -189,7 +189,8 @@ TEST(ScreenChecks, APartPlacedByATransformIsJudgedWhereItShows)
 }
 
 // Texts are judged cut both ways and in every component that draws one: a label lower than its font, a text
-// editor's line wider than its box; a drop-down of any kind without text is blank.
+// editor's line wider than its box, a slider's name shrunk into its narrow box; a drop-down of any kind without
+// text is blank.
 TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
 {
     if (!testsupport::HasDisplay())
@@ -206,8 +207,15 @@ TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
     library.addItem("Clean", 1);
     library.setSelectedId(1, juce::dontSendNotification);
     library.setBounds(10, 128, 120, 20);
+    // A narrow slider as the sequencer's steps are laid out, its name box one line of the skin's label font.
+    LUMSliderComponent step;
+    step.SetParamName("Sequencer Step 12");
+    step.caption = "12";
+    step.labelFont = juce::Font(12.0f);
+    step.labelRect = { 0, 0, 36, 14 };
+    step.setBounds(200, 10, 36, 120);
     for (juce::Component* part : { static_cast<juce::Component*>(&label), static_cast<juce::Component*>(&field),
-                                   static_cast<juce::Component*>(&library) })
+                                   static_cast<juce::Component*>(&library), static_cast<juce::Component*>(&step) })
         window.page.addAndMakeVisible(part);
     window.addToDesktop(0);
     window.setVisible(true);
@@ -231,6 +239,9 @@ TEST(ScreenChecks, CutTextsAndBlankDropDownsAreFoundInAnyComponent)
     field.setText("Plexi", juce::dontSendNotification);
     library.setSelectedId(0, juce::dontSendNotification);
     EXPECT_EQ(kinds(), "blank drop-down");
+    library.setSelectedId(1, juce::dontSendNotification);
+    step.caption.clear();
+    EXPECT_EQ(kinds(), "clipped name") << "the slider's name is fitted into its box in a font too small to read";
     window.removeFromDesktop();
 }
 
@@ -331,7 +342,9 @@ TEST(ScreenChecks, NamesAPlayerCannotReadOrTellApartAreFound)
 }
 
 // The list of accepted findings: a line a field short or repeated is an error and nothing is taken; a finding the
-// list lacks and a listed one gone from a picture the run looked at are told; a refresh keeps reasons given.
+// list lacks and a listed one gone from a picture the run tried are told; a refresh keeps reasons given. A whole
+// run tries every picture: a listed picture it no longer takes is gone, and its lines leave the refreshed list; a
+// run of part of the gallery keeps the lines of the pictures outside its part.
 TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
 {
     const auto bad = testsupport::FindingList::Parse("A | overlap: x covers y\n# note\nB | f | why\nB | f | again\n");
@@ -345,14 +358,34 @@ TEST(ScreenChecks, TheAcceptedListTellsNewAndMendedFindings)
     testsupport::RunFindings run;
     run.Add("Page A", "light patch: \"bead\"");
     run.Add("Page A", "clipped label: \"Time\"");
-    const auto comparison = run.Against(list);
-    ASSERT_EQ(comparison.unlisted.size(), 1u);
-    EXPECT_EQ(comparison.unlisted[0].finding, "clipped label: \"Time\"");
-    ASSERT_EQ(comparison.gone.size(), 1u) << "Page B was not looked at";
-    EXPECT_EQ(comparison.gone[0].line, 1);
-    EXPECT_EQ(run.ListText(list, "# heading\n"),
-              "# heading\nPage A | clipped label: \"Time\" | to mend\nPage A | light patch: \"bead\" | the skin's own "
-              "check mark\nPage B | blank drop-down: \"Library\" | to mend\n");
+    const juce::String pageA =
+        "# heading\nPage A | clipped label: \"Time\" | to mend\nPage A | light patch: \"bead\" | "
+        "the skin's own check mark\n";
+    struct Case
+    {
+        const char* run;
+        testsupport::PictureScope tried;
+        std::vector<int> goneLines;
+        juce::String refreshed;
+    };
+    const Case cases[] = {
+        { "whole", testsupport::EveryPicture, { 1, 3 }, pageA },
+        { "of page A alone",
+          [](const juce::String& picture) { return picture == "Page A"; },
+          { 1 },
+          pageA + "Page B | blank drop-down: \"Library\" | to mend\n" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto comparison = run.Against(list, c.tried);
+        ASSERT_EQ(comparison.unlisted.size(), 1u) << c.run;
+        EXPECT_EQ(comparison.unlisted[0].finding, "clipped label: \"Time\"") << c.run;
+        std::vector<int> gone;
+        for (const auto& entry : comparison.gone)
+            gone.push_back(entry.line);
+        EXPECT_EQ(gone, c.goneLines) << c.run;
+        EXPECT_EQ(run.ListText(list, "# heading\n", c.tried), c.refreshed) << c.run;
+    }
 }
 
 // A response drawn for a bank of gain bands that all read 0 dB is flat; a stand-in shape is told by its points, whatever block draws

@@ -110,7 +110,7 @@ TEST(SequencerSteps, StepsDimBeyondTheStagesAndEveryNthIsMarked)
 }
 
 // The fixed panel below its title strip; 32 step sliders in two alternating looks, placed from the page's origin
-// at (38, 257); Escape closes; a press outside the panel does not.
+// at (38, 257), each captioned with its number; Escape closes; a press outside the panel does not.
 TEST_F(SequencerRig, OpensWithThirtyTwoStepSlidersOnItsFixedPanel)
 {
     ASSERT_NE(dialog->GetTitleLabel(), nullptr);
@@ -122,6 +122,10 @@ TEST_F(SequencerRig, OpensWithThirtyTwoStepSlidersOnItsFixedPanel)
     {
         ASSERT_NE(Step(step), nullptr) << step;
         EXPECT_EQ(Step(step)->getPosition(), juce::Point<int>(38 + 25 + 36 * step, 257 + 24)) << step;
+        // A step's name is too long for its narrow slider: its number is its caption, its title still names it.
+        EXPECT_EQ(Step(step)->ShownName(), juce::String(step + 1));
+        EXPECT_NE(Step(step)->paramName, Step(step)->ShownName());
+        EXPECT_TRUE(Step(step)->getTitle().startsWith(Step(step)->paramName)) << Step(step)->getTitle();
     }
     EXPECT_NE(Local(seq::kSetAllParam), nullptr);
     EXPECT_NE(dynamic_cast<paramctrl::KvDropDownCtrl*>(Local(seq::kGridHighlightParam)), nullptr);

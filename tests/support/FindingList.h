@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -97,8 +98,17 @@ struct FindingList
     }
 };
 
+// The pictures a run tries, by name: a whole run tries every picture; a run of part of the gallery (the pages of
+// some blocks, or the windows alone) leaves the other pictures' lines of the list as they are.
+using PictureScope = std::function<bool(const juce::String& picture)>;
+
+inline bool EveryPicture(const juce::String&)
+{
+    return true;
+}
+
 // What a run found against the list: findings the list does not name, and listed findings of the pictures the run
-// looked at that no longer show.
+// tried that no longer show, those of a picture it no longer takes among them.
 struct FindingComparison
 {
     std::vector<FindingKey> unlisted;
@@ -128,7 +138,7 @@ public:
         m_found[FindingField(picture)].insert(FindingField(finding));
     }
 
-    FindingComparison Against(const FindingList& list) const
+    FindingComparison Against(const FindingList& list, const PictureScope& tried) const
     {
         FindingComparison comparison;
         for (const auto& [picture, findings] : m_found)
@@ -136,21 +146,19 @@ public:
                 if (list.Find({ picture, finding }) == nullptr)
                     comparison.unlisted.push_back({ picture, finding });
         for (const auto& entry : list.accepted)
-        {
-            const auto found = m_found.find(entry.key.picture);
-            if (found != m_found.end() && found->second.count(entry.key.finding) == 0)
+            if (!Found(entry.key) && (m_found.count(entry.key.picture) != 0 || tried(entry.key.picture)))
                 comparison.gone.push_back(entry);
-        }
         return comparison;
     }
 
-    // The list refreshed by this run: the lines of pictures the run did not look at as they were, and for the
-    // pictures it looked at, one line per finding, with the reason the list gave it or else "to mend".
-    juce::String ListText(const FindingList& previous, const juce::String& heading) const
+    // The list refreshed by this run: for the pictures it looked at, one line per finding, with the reason the list
+    // gave it or else "to mend"; the lines of pictures outside the run's scope as they were. A picture the run tried
+    // and no longer takes loses its lines.
+    juce::String ListText(const FindingList& previous, const juce::String& heading, const PictureScope& tried) const
     {
         std::map<FindingKey, juce::String> lines;
         for (const auto& entry : previous.accepted)
-            if (m_found.count(entry.key.picture) == 0)
+            if (m_found.count(entry.key.picture) == 0 && !tried(entry.key.picture))
                 lines[entry.key] = entry.reason;
         for (const auto& [picture, findings] : m_found)
             for (const auto& finding : findings)
@@ -167,6 +175,12 @@ public:
     int PictureCount() const { return static_cast<int>(m_found.size()); }
 
 private:
+    bool Found(const FindingKey& key) const
+    {
+        const auto found = m_found.find(key.picture);
+        return found != m_found.end() && found->second.count(key.finding) != 0;
+    }
+
     std::map<juce::String, std::set<juce::String>> m_found;
 };
 }

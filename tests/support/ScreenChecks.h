@@ -3,6 +3,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "controls/knobs/LUMSliderComponent.h"
 #include "controls/readout/KestrelReadout.h"
 #include "support/ComponentChecks.h"
 #include <algorithm>
@@ -299,6 +300,17 @@ inline bool IsClipped(const KestrelReadout& readout)
                        readout.minHorizontalScale);
 }
 
+// A slider's name not drawn whole and readable in its name box, fitted on two lines as the slider draws it: a name
+// too long for a narrow slider is drawn in a font too small to read.
+inline bool IsClipped(const LUMSliderComponent& slider)
+{
+    const auto text = slider.ShownName().trim();
+    if (text.isEmpty() || !slider.isShowing() || slider.labelRect.isEmpty())
+        return false;
+    return !DrawnWhole(slider.labelFont.withHeight(slider.labelFontHeight), text, slider.labelRect.toFloat(),
+                       juce::Justification(slider.labelJustification), 2, 1.0f);
+}
+
 // A text editor's text wider than its box on one line, or its rows lower than its box with no scroll bar to reach
 // the rest.
 inline bool IsClipped(const juce::TextEditor& editor)
@@ -314,7 +326,7 @@ inline bool IsClipped(const juce::TextEditor& editor)
 }
 
 // Every text under the component not drawn whole in its box: labels, painted buttons' captions, painted readouts
-// (a knob's value) and text editors, each named where the picture of root shows it.
+// (a knob's value), sliders' names and text editors, each named where the picture of root shows it.
 inline void AddCutTexts(juce::Component& root, juce::Component& under, std::vector<ScreenFault>& faults)
 {
     for (auto* child : under.getChildren())
@@ -348,6 +360,10 @@ inline void AddCutTexts(juce::Component& root, juce::Component& under, std::vect
             faults.push_back({ "clipped value",
                                "\"" + readout->GetText().trim() + "\" cut in " + readout->textRect.toString(),
                                Named(*readout), area });
+        else if (auto* slider = dynamic_cast<LUMSliderComponent*>(child); slider != nullptr && IsClipped(*slider))
+            faults.push_back({ "clipped name",
+                               "\"" + slider->ShownName().trim() + "\" cut in " + slider->labelRect.toString(),
+                               Named(*slider) + " \"" + slider->ShownName().trim() + "\"", area });
         else if (auto* editor = dynamic_cast<juce::TextEditor*>(child); editor != nullptr && IsClipped(*editor))
             faults.push_back({ "clipped text",
                                "\"" + ShownTextOf(*editor) + "\" in " + juce::String(editor->getWidth()) + " x "

@@ -3,7 +3,9 @@
 //   corvane_gallery <output folder> [--accepted FILE] [--write-findings FILE] [block type... | windows]
 // With block types given, only those blocks' pages are rendered; with "windows", every screen but the block pages.
 // --write-findings writes the findings of this run in the list's format, keeping the reasons FILE gave, and exits
-// with 0 once it is written: the differences printed are the list's changes, to review.
+// with 0 once it is written: the differences printed are the list's changes, to review. A whole run writes the
+// findings of its pictures alone: the lines of a picture no longer taken go. A run of some block types' pages, or of
+// the windows, keeps the lines of the pictures outside its part as they were.
 #include "GalleryRun.h"
 #include "support/QuietXErrors.h"
 #include <iostream>
@@ -24,12 +26,13 @@ const char* const kListHeading =
     "# \"to mend\" marks a fault recorded as it stood, still to be mended; accepting one takes a reason.\n"
     "# Refresh with: scripts/gallery.sh --write-findings tests/gallery/accepted-findings.txt\n";
 
-// Writes the run's findings in the list's format, the reasons of the lines still found kept from the old list.
-bool WriteFindings(const gallery::GalleryIndex& index, const juce::File& file)
+// Writes the run's findings in the list's format, the reasons of the lines still found kept from the old list, and
+// the old list's lines of the pictures the run did not try.
+bool WriteFindings(const gallery::GalleryIndex& index, const testsupport::PictureScope& tried, const juce::File& file)
 {
     const auto previous = testsupport::FindingList::Read(file);
     juce::TemporaryFile aside(file);
-    if (!aside.getFile().replaceWithText(index.Findings().ListText(previous, kListHeading), false, false, "\n")
+    if (!aside.getFile().replaceWithText(index.Findings().ListText(previous, kListHeading, tried), false, false, "\n")
         || !aside.overwriteTargetFileWithTemporary())
     {
         std::cerr << "Cannot write " << file.getFullPathName() << "\n";
@@ -61,6 +64,7 @@ int RunGallery(const GalleryOptions& options)
                                     - juce::Point<int>(1, 1));
     gallery::GalleryIndex index(folder);
     index.MarkAgainst(accepted);
+    testsupport::PictureScope tried = testsupport::EveryPicture;
     {
         gallery::WindowRig rig;
         if (!rig.Connect())
@@ -69,6 +73,10 @@ int RunGallery(const GalleryOptions& options)
             return 1;
         }
         gallery::GalleryRun run(rig, index);
+        if (options.windowsOnly)
+            tried = gallery::GalleryRun::InTheWindows;
+        else if (!options.blockTypes.empty())
+            tried = run.PagesOf(options.blockTypes);
         if (options.blockTypes.empty())
         {
             std::cout << "main window" << std::endl;
@@ -99,14 +107,14 @@ int RunGallery(const GalleryOptions& options)
     const auto seconds = (juce::Time::getMillisecondCounter() - started) / 1000;
     std::cout << index.PictureCount() << " pictures in " << seconds
               << " s: " << folder.getChildFile("index.html").getFullPathName() << std::endl;
-    const auto comparison = index.Findings().Against(accepted);
+    const auto comparison = index.Findings().Against(accepted, tried);
     if (!comparison.Clean())
         std::cout << comparison.Lines().joinIntoString("\n") << "\n"
                   << comparison.unlisted.size() << " findings not in the accepted list, " << comparison.gone.size()
                   << " listed findings no longer found" << std::endl;
     // A refresh writes the findings as they are now: what differed from the list is what it changed.
     if (options.writeFindings != juce::File())
-        return WriteFindings(index, options.writeFindings) ? 0 : 1;
+        return WriteFindings(index, tried, options.writeFindings) ? 0 : 1;
     return comparison.Clean() ? 0 : 1;
 }
 

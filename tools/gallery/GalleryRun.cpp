@@ -8,6 +8,7 @@
 #include "emulator/EffectCatalogue.h"
 #include "grid/KvBlockComponent.h"
 #include "controls/graph/LUMProgressBar.h"
+#include "controls/knobs/LUMRotaryKnob.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/MainAppWindow.h"
@@ -51,6 +52,20 @@ std::vector<int> GalleryRun::BlockTypesInTheEditor()
             && type != kestrel::kBlockTypePresetFc && type != kestrel::kBlockTypePerformance)
             types.push_back(type);
     return types;
+}
+
+bool GalleryRun::InTheWindows(const juce::String& picture)
+{
+    return BlockOfPageWay(picture).isEmpty();
+}
+
+testsupport::PictureScope GalleryRun::PagesOf(const std::vector<int>& blockTypes) const
+{
+    std::set<juce::String> blocks;
+    for (const int type : blockTypes)
+        if (const auto* layout = m_rig.layouts.FindEffectLayout(type))
+            blocks.insert(layout->name);
+    return [blocks](const juce::String& picture) { return blocks.count(BlockOfPageWay(picture)) != 0; };
 }
 
 void GalleryRun::Settle()
@@ -186,6 +201,74 @@ void GalleryRun::ShootMenu(juce::PopupMenu menu, juce::Component* target, const 
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
 }
 
+void GalleryRun::ShootPromptedMenu(const juce::String& way, const std::function<void()>& open)
+{
+    std::cout << "  " << way << std::endl;
+    bool shown = false;
+    auto& prompts = m_rig.rig.prompts;
+    prompts.onMenu = [this, &shown, &way](const juce::PopupMenu& menu, const app::UiPrompts::MenuPlacement& placement) {
+        if (!std::exchange(shown, true))
+            ShootMenu(menu, placement.target, way);
+    };
+    open();
+    m_rig.BeatUntil([&shown] { return shown; }, 5000);
+    prompts.onMenu = nullptr;
+    if (!shown)
+        m_index.AddMissing("Menus", way, "the click opened no menu");
+}
+
+void GalleryRun::ShootShortLists(const testsupport::WalkedPage& page)
+{
+    for (auto* control : m_rig.content->GetBlockEditor()->GetParamControls())
+    {
+        auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(control);
+        if (dropDown == nullptr || !dropDown->isShowing() || !dropDown->isEnabled() || dropDown->ListsInThePicker(false)
+            || dropDown->GetItems().size() < 2)
+            continue;
+        auto& shot = dropDown->GetItems().size() == 2 ? m_switchListShot : m_shortListShot;
+        if (std::exchange(shot, true))
+            continue;
+        ShootPromptedMenu(PageWay(page) + " > click \"" + control->paramName + "\"",
+                          [dropDown] { dropDown->showPopup(); });
+    }
+}
+
+bool GalleryRun::PresetEdited() const
+{
+    device::PresetStateBlock state;
+    return m_rig.rig.device->CurrentPreset().Get(state) && state.edited != 0;
+}
+
+juce::String GalleryRun::OpenBlockWay() const
+{
+    const auto effectId = m_rig.content->GetBlockEditor()->GetEffectId();
+    const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(effectId);
+    return "Grid: click the " + (block != nullptr ? block->name : juce::String(effectId)) + " block";
+}
+
+juce::String GalleryRun::TurnAKnob()
+{
+    const auto panelsBefore = ShownPanels(*m_rig.content);
+    for (auto* control : m_rig.content->GetBlockEditor()->GetParamControls())
+        if (auto* knob = dynamic_cast<LUMRotaryKnob*>(control);
+            knob != nullptr && knob->isShowing() && knob->isEnabled())
+        {
+            const auto way = OpenBlockWay() + " > turn \"" + control->paramName + "\" up";
+            std::cout << "  " << way << std::endl;
+            knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+            // The device marks its preset edited in its state, read after the change.
+            const bool edited = m_rig.BeatUntil([this] { return PresetEdited(); }, 20000);
+            Settle();
+            auto faults = testsupport::LightPatches(*m_rig.window);
+            if (!edited)
+                faults.push_back({ "no edit", "the preset is not marked edited" });
+            ShootMainWindow(way, panelsBefore, {}, faults);
+            return way;
+        }
+    m_index.AddMissing("Windows and dialogs", OpenBlockWay() + " > turn a knob", "the page shows no knob");
+    return OpenBlockWay();
+}
+
 void GalleryRun::ShootSubmenus(const juce::PopupMenu& menu, juce::Component* target, const juce::String& way)
 {
     // A submenu opens beside its item when the pointer rests there; it is shown here on its own.
@@ -255,8 +338,11 @@ void GalleryRun::AskingCommands()
     PromptPictures prompts(m_rig, m_index);
     for (const auto& [id, way] : CommandWays(m_rig, true))
         if (id == app::cmd::kClearPreset || id == app::cmd::kSave || id == app::cmd::kBlocksLibrarySaveAs
-            || id == app::cmd::kBlocksLibraryDelete || id == app::cmd::kRevertPreset)
+            || id == app::cmd::kBlocksLibraryDelete)
             ShootCommand(id, way, prompts);
+        // Revert takes back the preset's edits: one is made first, so that its picture shows it taken back.
+        else if (id == app::cmd::kRevertPreset)
+            ShootCommand(id, TurnAKnob() + ", then " + way, prompts);
 }
 
 void GalleryRun::ManagerQuestions()
@@ -316,6 +402,10 @@ void GalleryRun::ShootCommand(int id, const juce::String& way, PromptPictures& p
             m_rig.Perform(id);
         Settle();
     }
+    // Revert is pictured once the device's state no longer marks the preset edited.
+    std::vector<testsupport::ScreenFault> commandFaults;
+    if (id == app::cmd::kRevertPreset && !m_rig.BeatUntil([this] { return !PresetEdited(); }, 20000))
+        commandFaults.push_back({ "edit kept", "the preset is still marked edited" });
     // The device picker scans the ports on a thread of its own: its list is pictured once the scan has ended.
     if (auto* picker = m_rig.content->GetDevicePicker();
         id == app::cmd::kShowAvailableDevices && picker != nullptr && picker->GetProgressBar() != nullptr)
@@ -324,7 +414,11 @@ void GalleryRun::ShootCommand(int id, const juce::String& way, PromptPictures& p
     taken += ShootNewWindows(before, "Windows and dialogs", way, notes);
     const bool newPanels = !NewlyShown(panelsBefore, ShownPanels(*m_rig.content)).empty();
     if (newPanels || (taken == 0 && prompts.Taken() == promptPictures))
-        ShootMainWindow(way, panelsBefore, notes, testsupport::LightPatches(*m_rig.window));
+    {
+        for (const auto& patch : testsupport::LightPatches(*m_rig.window))
+            commandFaults.push_back(patch);
+        ShootMainWindow(way, panelsBefore, notes, commandFaults);
+    }
     if (id == kPreferencesCommand)
         PreferencesPages(way, panelsBefore);
     if (id == app::cmd::kTuner)
@@ -398,6 +492,7 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
                     faults.push_back({ "stand-in curve", graph + " draws the " + first->second + " block's curve" });
             }
             m_index.Add("Block pages (channel A)", way, ShotOf(editor), {}, faults);
+            ShootShortLists(page);
             // A page that opens a dialog over the content (the sequencer's) is pictured with it as it opens.
             const auto panels = NewlyShown(panelsBefore, ShownPanels(*m_rig.content));
             if (!panels.empty() && panels != pagePanels)
@@ -444,10 +539,14 @@ void GalleryRun::PageDialogs()
             ShootMainWindow(way, panelsBefore, {}, testsupport::LightPatches(*m_rig.window));
         CloseNewWindows(before);
     };
-    const auto blockName = [editor] {
-        const auto* block = emulator::EffectCatalogue::BuiltIn().FindBlockOfEffect(editor->GetEffectId());
-        return block != nullptr ? block->name : juce::String(editor->GetEffectId());
-    };
+    // The menus of the editor's header arrows: beside Channel and beside Library.
+    for (const auto& [id, beside] : { std::pair<const char*, const char*> { "editor.channelArrow", "Channel" },
+                                      std::pair<const char*, const char*> { "library.arrow", "Library" } })
+        if (auto* arrow = FindById(*m_rig.content, id); arrow != nullptr && arrow->isShowing())
+            ShootPromptedMenu(OpenBlockWay() + " > click the arrow beside " + beside, [arrow] {
+                if (auto* control = dynamic_cast<LUMEffectParam*>(arrow))
+                    control->PostChangeOf(Activated, 0, true);
+            });
     // The first drop-down whose list a player picks from in the shared picker (the amp's type), clicked; a shorter
     // list opens as a menu, which the scripted prompts dismiss.
     for (auto* control : editor->GetParamControls())
@@ -457,7 +556,7 @@ void GalleryRun::PageDialogs()
             dropDown->showPopup();
             if (!dropDown->IsPickerOpen())
                 continue;
-            shootOver("Grid: click the " + blockName() + " block > click \"" + control->paramName + "\"");
+            shootOver(OpenBlockWay() + " > click \"" + control->paramName + "\"");
             break;
         }
     // The modifier dialog of the first knob that takes one, as its modifier key or its right click asks for it.
@@ -467,8 +566,7 @@ void GalleryRun::PageDialogs()
             && control->WidgetKind() == ParamWidgetKind::Knob)
         {
             control->PostChangeOf(ModifierRequested);
-            shootOver("Grid: click the " + blockName() + " block > right-click \"" + control->paramName
-                      + "\" > modifier");
+            shootOver(OpenBlockWay() + " > right-click \"" + control->paramName + "\" > modifier");
             break;
         }
     // A cabinet's Pick Cab button.
@@ -499,6 +597,14 @@ void GalleryRun::PreferencesPages(const juce::String& way, const std::set<juce::
     auto* preferences = m_rig.content->GetPreferences();
     if (preferences == nullptr || !preferences->isVisible())
         return;
+    // The first page's drop-downs: a MIDI port's list and a setting's choices.
+    const auto* first = preferences->GetCategoryLabel(0);
+    for (const auto* id : { "prefs.btnMidiIn", "prefs.btnKnobControl" })
+        if (auto* button = dynamic_cast<juce::Button*>(FindById(*preferences, id));
+            button != nullptr && button->isShowing())
+            ShootPromptedMenu(way + " > " + (first != nullptr ? first->getText() : juce::String(0)) + " > click \""
+                                  + button->getButtonText() + "\"",
+                              [button] { button->triggerClick(); });
     for (int index = 1; index < preferences->GetCategoryCount(); ++index)
     {
         preferences->SelectCategory(index);

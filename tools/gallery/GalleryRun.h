@@ -44,6 +44,11 @@ public:
     // player has.
     static std::vector<int> BlockTypesInTheEditor();
 
+    // The pictures a run of part of the gallery tries: the windows' part (every picture but a block page's and what
+    // opens over it), or the pages of the block types given.
+    static bool InTheWindows(const juce::String& picture);
+    testsupport::PictureScope PagesOf(const std::vector<int>& blockTypes) const;
+
 private:
     static constexpr int kAboutCommand = 2301;
     static constexpr int kPreferencesCommand = 1400;
@@ -66,6 +71,19 @@ private:
     std::vector<testsupport::ScreenFault> WaitForRest();
     // Shows the menu, against target when there is one, takes its picture under the way and closes it.
     void ShootMenu(juce::PopupMenu menu, juce::Component* target, const juce::String& way);
+    // Pictures the first menu that open() makes the editor show through its prompts (a drop-down's short list, an
+    // arrow's menu), against the control it hangs from, under the way.
+    void ShootPromptedMenu(const juce::String& way, const std::function<void()>& open);
+    // The page's short drop-down lists, as a click opens them as menus: the first list of two items (a switch's)
+    // and the first longer one of the walk, each once.
+    void ShootShortLists(const testsupport::WalkedPage& page);
+    // Turns the first knob of the block editor's page one step up, as its up-arrow key does, and pictures the
+    // edited preset; the way to it.
+    juce::String TurnAKnob();
+    // Whether the device's state, as the editor last read it, marks the preset edited.
+    bool PresetEdited() const;
+    // "Grid: click the Amp block": the way to the block the editor shows.
+    juce::String OpenBlockWay() const;
     // The same for each submenu of the menu, and theirs, their ways named after the items that open them.
     void ShootSubmenus(const juce::PopupMenu& menu, juce::Component* target, const juce::String& way);
     void ShootOtherPages(const std::set<juce::Component*>& before, const juce::String& way);
@@ -82,5 +100,7 @@ private:
     GalleryIndex& m_index;
     // The shapes the block pages' curves drew, each with the first block that drew it.
     std::map<juce::String, juce::String> m_curveShapes;
+    bool m_switchListShot = false;
+    bool m_shortListShot = false;
 };
 }

@@ -255,9 +255,22 @@ std::vector<testsupport::ScreenFault> MovedInto(juce::Component& picture, juce::
 }
 }
 
+namespace
+{
+const char* const kGridClick = "Grid: click the ";
+const char* const kBlockType = " block > type ";
+}
+
 juce::String PageWay(const testsupport::WalkedPage& page)
 {
-    return "Grid: click the " + page.layout->name + " block > type " + page.variant->name + " > tab " + page.page->name;
+    return kGridClick + page.layout->name + kBlockType + page.variant->name + " > tab " + page.page->name;
+}
+
+juce::String BlockOfPageWay(const juce::String& way)
+{
+    const auto block =
+        way.fromFirstOccurrenceOf(kGridClick, false, false).upToFirstOccurrenceOf(kBlockType, false, false);
+    return way.startsWith(kGridClick + block + kBlockType) && way.contains(" > tab ") ? block : juce::String();
 }
 
 std::vector<testsupport::ScreenFault> PageFindings(blockeditor::EffectEditorContent& editor,

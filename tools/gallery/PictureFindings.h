@@ -10,6 +10,9 @@ namespace gallery
 
 // The way a player opens a block page: "Grid: click the Amp block > type Plexi > tab Tone".
 juce::String PageWay(const testsupport::WalkedPage& page);
+// The block whose page a picture shows, or what opens over it, by the picture's way ("Amp"); empty for the other
+// pictures.
+juce::String BlockOfPageWay(const juce::String& way);
 
 // A block page as the editor shows it: its parts in conflict, its controls covering each other or leaving the
 // page, another page's controls, texts cut, blank drop-downs, light patches, controls whose kind or shown value

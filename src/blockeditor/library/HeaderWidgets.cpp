@@ -111,6 +111,7 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         }
         else
         {
+            arrow->setComponentID("editor.channelArrow");
             m_editor.EditorComponent().addChildComponent(*arrow);
             m_channelArrow = std::move(arrow);
         }

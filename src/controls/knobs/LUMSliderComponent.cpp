@@ -282,7 +282,7 @@ void LUMSliderComponent::paint(juce::Graphics& g)
         labelArea.withSize(juce::jmax(0.0f, labelArea.getWidth()), juce::jmax(0.0f, labelArea.getHeight())), 4.0f);
     g.setColour(labelTextColour);
     g.setFont(labelFont.withHeight(labelFontHeight));
-    g.drawFittedText(paramName, labelRect, juce::Justification(labelJustification), 2, 1.0f);
+    g.drawFittedText(ShownName(), labelRect, juce::Justification(labelJustification), 2, 1.0f);
 }
 
 void LUMSliderComponent::ShowDeviceValue(const ParamDeviceValue& received)

@@ -99,6 +99,11 @@ public:
     int travelMin = 0, travelMax = 0;
     int mouseRangeMin = -1, mouseRangeMax = -1;
     juce::String handleTooltip;
+    // Drawn in the name's place when set: a short caption where a row of narrow sliders has no room for their
+    // names (a sequencer step's number). The title still names the parameter.
+    juce::String caption;
+    // The text drawn in the name's box: the caption, else the parameter's name.
+    const juce::String& ShownName() const { return caption.isNotEmpty() ? caption : paramName; }
     juce::Rectangle<int> labelRect;
     int labelJustification = juce::Justification::centred;
     juce::Font labelFont;

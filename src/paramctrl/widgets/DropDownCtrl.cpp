@@ -100,8 +100,7 @@ void KvDropDownCtrl::showPopup()
     if (listener != nullptr)
         listener->DropDownOpening(this);
     const auto& entries = GetItems();
-    const bool shift = juce::ModifierKeys::getCurrentModifiers().isShiftDown();
-    if (picker == nullptr || (entries.size() < pickerThreshold && !shift))
+    if (!ListsInThePicker(juce::ModifierKeys::getCurrentModifiers().isShiftDown()))
     {
         LUMPaintedDropDown::showPopup();
         return;

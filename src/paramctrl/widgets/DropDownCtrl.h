@@ -48,6 +48,12 @@ public:
 
     void visibilityChanged() override;
     void showPopup() override;
+    // Whether a click opens the list in the shared picker: a long list, or any list with shift held; a shorter
+    // one opens as a menu.
+    bool ListsInThePicker(bool shiftHeld) const
+    {
+        return picker != nullptr && (GetItems().size() >= pickerThreshold || shiftHeld);
+    }
     // Subclasses adjust an item's picker cell or supply their sorts and filters.
     virtual void PreparePickerItem(const DropDownItem& item, SLC_ITEM& cell);
     virtual bool GetNamPickerSortFilter(PICKER_SORT_FILTER& out);

@@ -55,8 +55,13 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
                 component->addMouseListener(this, true);
                 component->setComponentID("sequencer.param." + juce::String(sequencer::kEffectId) + "."
                                           + juce::String(control->paramId));
-                if (auto* slider = dynamic_cast<LUMSliderComponent*>(control); slider != nullptr && slider->handle)
+                auto* slider = dynamic_cast<LUMSliderComponent*>(control);
+                if (slider != nullptr && slider->handle)
                     slider->handle->setComponentID(component->getComponentID() + ".handle");
+                // A step's slider is too narrow for its name at the skin's label size: it is captioned with the
+                // step's number under the dialog's title, and its tooltip names it.
+                if (const int step = sequencer::StepOfParam(control->paramId); slider != nullptr && step >= 0)
+                    slider->caption = juce::String(step + 1);
             }
         }
     SetGridHighlight(m_gridHighlight);
