@@ -5,6 +5,7 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include "controls/PostedChange.h"
 #include "mainwindow/Heartbeat.h"
+#include "mainwindow/QueuedXEvents.h"
 #include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
 #include "onlineui/FirmwareNoticeJob.h"
@@ -187,5 +188,7 @@ private:
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;
     onlineui::FirmwareNoticeJob m_firmwareNotice;
+    // Paints what a closed menu or dialog uncovered at once, also while the device works (see the class).
+    QueuedXEvents m_queuedXEvents { *this };
 };
 }
