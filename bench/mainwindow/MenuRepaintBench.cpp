@@ -87,9 +87,9 @@ void BM_MenuChoiceToRepaint(benchmark::State& state)
         TracedProcess editor(CORVANE_UNDER_TEST_PATH, { "--virtual-kestrel" }, home,
                              { "CORVANE_DRIVER_FOLDER=" + folder.getFullPathName().toStdString() });
         driver::DriverClient driver;
-        const char* missing = editor.WaitFor("connected") < 0.0                   ? "the editor never connected"
+        const char* missing = editor.WaitFor("connected") < 0.0                        ? "the editor never connected"
                               : !driver.Connect(folder, kLimitMs, [] { return true; }) ? "the driver never answered"
-                                                                                        : nullptr;
+                                                                                       : nullptr;
         driver.Ask({ "front", "Corvane" });
         const auto area = UnderThePresetMenu(driver.Ask({ "titles" }).values);
         if (missing == nullptr && area.width == 0)

@@ -50,7 +50,8 @@ TEST_F(DrivenFocusRun, AMenuBarItemThatTalksToTheDeviceLeavesNoPictureOfItsMenu)
     ASSERT_TRUE(finder.IsOpen());
     auto* screen = finder.GetDisplay();
     const auto area = UnderThePresetMenu(driver.Ask({ "titles" }).values);
-    ASSERT_FALSE(area.isEmpty()) << "the menu bar has no Preset menu: " << driver.Ask({ "titles" }).values.joinIntoString(", ");
+    ASSERT_FALSE(area.isEmpty()) << "the menu bar has no Preset menu: "
+                                 << driver.Ask({ "titles" }).values.joinIntoString(", ");
     // Each answer of the device comes this long after its request, well past a paint of the window.
     constexpr auto kReplyHeldMs = "2500";
     Act({ "device", "emulator", "fault", "delay", kReplyHeldMs });
@@ -60,8 +61,8 @@ TEST_F(DrivenFocusRun, AMenuBarItemThatTalksToTheDeviceLeavesNoPictureOfItsMenu)
         const char* text;
         const char* command;
     };
-    for (const auto& [item, command] :
-         { Item { "Save Preset", "1118" }, Item { "Save Snapshot", "1000" }, Item { "Save All Blocks to Library", "1102" } })
+    for (const auto& [item, command] : { Item { "Save Preset", "1118" }, Item { "Save Snapshot", "1000" },
+                                         Item { "Save All Blocks to Library", "1102" } })
     {
         SCOPED_TRACE(item);
         // The menu offers the item once the device model has ended what the item before started.
