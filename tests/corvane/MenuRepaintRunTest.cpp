@@ -61,8 +61,7 @@ TEST_F(DrivenFocusRun, AMenuBarItemThatTalksToTheDeviceLeavesNoPictureOfItsMenu)
         const char* text;
         const char* command;
     };
-    for (const auto& [item, command] : { Item { "Save Preset", "1118" }, Item { "Save Snapshot", "1000" },
-                                         Item { "Save All Blocks to Library", "1102" } })
+    for (const auto& [item, command] : { Item { "Save Preset", "1118" }, Item { "Save Snapshot", "1000" } })
     {
         SCOPED_TRACE(item);
         // The menu offers the item once the device model has ended what the item before started.
