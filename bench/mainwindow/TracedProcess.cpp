@@ -41,7 +41,8 @@ bool AllowSecondInstance(const juce::File& home)
     return settings.save();
 }
 
-TracedProcess::TracedProcess(const std::string& path, std::vector<std::string> arguments, const juce::File& home)
+TracedProcess::TracedProcess(const std::string& path, std::vector<std::string> arguments, const juce::File& home,
+                             const std::vector<std::string>& environment)
     : m_start(Clock::now())
 {
     int fds[2] = { -1, -1 };
@@ -57,6 +58,7 @@ TracedProcess::TracedProcess(const std::string& path, std::vector<std::string> a
     variables.push_back("HOME=" + home.getFullPathName().toStdString());
     variables.push_back("XDG_CONFIG_HOME=" + home.getChildFile(".config").getFullPathName().toStdString());
     variables.push_back("CORVANE_STARTUP_TRACE=1");
+    variables.insert(variables.end(), environment.begin(), environment.end());
     std::vector<char*> envp;
     for (auto& v : variables)
         envp.push_back(v.data());

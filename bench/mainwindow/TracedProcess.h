@@ -20,11 +20,13 @@ double Median(std::vector<double> values);
 bool AllowSecondInstance(const juce::File& home);
 
 // A program started with its standard output on a pipe, so the lines it announces can be timed as they come; its
-// home is the given folder. Quit (SIGTERM, then SIGKILL after 10 s) when destroyed.
+// home is the given folder, its environment the bench's with the given variables ("NAME=value") added. Quit
+// (SIGTERM, then SIGKILL after 10 s) when destroyed.
 class TracedProcess
 {
 public:
-    TracedProcess(const std::string& path, std::vector<std::string> arguments, const juce::File& home);
+    TracedProcess(const std::string& path, std::vector<std::string> arguments, const juce::File& home,
+                  const std::vector<std::string>& environment = {});
     ~TracedProcess();
     TracedProcess(const TracedProcess&) = delete;
     TracedProcess& operator=(const TracedProcess&) = delete;

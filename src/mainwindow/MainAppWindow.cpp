@@ -14,6 +14,7 @@
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
+#include <utility>
 
 namespace mainwindow
 {
@@ -222,11 +223,19 @@ void MainAppWindow::resized()
     if (auto* look = m_links.lookAndFeel)
         if (auto* netbook = look->m_netbookButton.get())
             netbook->setTopLeftPosition(contentWidth + look->m_netbookButtonX, netbook->getY());
-    juce::DocumentWindow::resized();
-    // A window of another shape than the content (Full Screen on a wide display) shows the whole content at its
-    // own aspect ratio, centred, the window's background beside it.
+    // The window lays out an untransformed content; the stretch is put back below.
     if (auto* content = getContentComponent())
-        content->setBounds(FittedContentArea(getContentComponentBorder().subtractedFrom(getLocalBounds())));
+        content->setTransform({});
+    juce::DocumentWindow::resized();
+    // A window of another shape than the content (Full Screen on a wide display) lays the content out at its own
+    // aspect ratio and shows it stretched over the whole of the window, so no part of the window stays empty.
+    if (auto* content = getContentComponent())
+    {
+        const auto inside = getContentComponentBorder().subtractedFrom(getLocalBounds());
+        const auto fitted = FittedContentArea(inside).withPosition(inside.getPosition());
+        content->setBounds(fitted);
+        content->setTransform(StretchOnto(fitted, inside));
+    }
 }
 
 // The look makes the title bar's buttons anew: the close button keeps the ID the editor's runs find it by.
@@ -279,14 +288,24 @@ bool MainAppWindow::InvokeCommand(int commandId)
 
 void MainAppWindow::SetSizeConstrained()
 {
-    // The window takes the whole display area; the content keeps its aspect ratio inside it (resized).
+    // The window takes the whole display area and the content fills it (resized); Full Screen chosen again gives
+    // the window back the bounds it had before.
     const auto area = getParentMonitorArea();
     m_constrainer.SetMaximumArea(area);
+    if (getBounds() == area && !m_boundsBeforeFullScreen.isEmpty())
+    {
+        setBounds(std::exchange(m_boundsBeforeFullScreen, {}));
+        return;
+    }
+    m_boundsBeforeFullScreen = getBounds();
     setBounds(area);
+    // The title bar's part beyond the old width is not the content's: its paint must not wait for the expose.
+    repaint();
 }
 
 void MainAppWindow::SetBoundsConstrained()
 {
+    m_boundsBeforeFullScreen = {};
     m_constrainer.SetMaximumArea(getParentMonitorArea());
     m_constrainer.setBoundsForComponent(this, m_naturalSize.withPosition(getPosition()), false, false, false, false);
 }

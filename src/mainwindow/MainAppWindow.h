@@ -5,6 +5,7 @@
 #include "comm/engine/DeviceInUseLock.h"
 #include "controls/PostedChange.h"
 #include "mainwindow/Heartbeat.h"
+#include "mainwindow/QueuedXEvents.h"
 #include "mainwindow/StartupTrace.h"
 #include "mainwindow/WindowGeometry.h"
 #include "onlineui/FirmwareNoticeJob.h"
@@ -110,7 +111,10 @@ public:
     // Shows the menu bar below the title bar; the window grows by its height, so the content keeps its natural
     // size below it (a restored window keeps its place and takes the content's aspect with the new frame).
     void SetMenuBar(juce::MenuBarModel* model);
+    // Full Screen: the window takes the display's user area, the content filling it; chosen again, the window
+    // takes back the bounds it had before.
     void SetSizeConstrained();
+    // Normal Size: the natural size at the window's place.
     void SetBoundsConstrained();
 
     // The shown state of the device link, as last applied.
@@ -179,6 +183,8 @@ private:
     Heartbeat m_heartbeat;
     MainContentComponent* m_content = nullptr;
     juce::Rectangle<int> m_naturalSize;
+    // The bounds Full Screen left, which choosing it again gives back; empty while the window is not full screen.
+    juce::Rectangle<int> m_boundsBeforeFullScreen;
     ContentAspectConstrainer m_constrainer;
     bool m_connected = false;
     // The player chose Save in the quit question: the quit waits for the manager's save.
@@ -187,5 +193,7 @@ private:
     StartupTrace m_startupTrace;
     onlineui::UpdateJobs m_updateJobs;
     onlineui::FirmwareNoticeJob m_firmwareNotice;
+    // Paints what a closed menu or dialog uncovered at once, also while the device works (see the class).
+    QueuedXEvents m_queuedXEvents { *this };
 };
 }
