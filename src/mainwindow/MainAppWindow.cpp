@@ -223,19 +223,11 @@ void MainAppWindow::resized()
     if (auto* look = m_links.lookAndFeel)
         if (auto* netbook = look->m_netbookButton.get())
             netbook->setTopLeftPosition(contentWidth + look->m_netbookButtonX, netbook->getY());
-    // The window lays out an untransformed content; the stretch is put back below.
-    if (auto* content = getContentComponent())
-        content->setTransform({});
     juce::DocumentWindow::resized();
-    // A window of another shape than the content (Full Screen on a wide display) lays the content out at its own
-    // aspect ratio and shows it stretched over the whole of the window, so no part of the window stays empty.
+    // A window of another shape than the content (Full Screen on a wide display) shows the whole content at its
+    // own aspect ratio, centred, the window's background beside it.
     if (auto* content = getContentComponent())
-    {
-        const auto inside = getContentComponentBorder().subtractedFrom(getLocalBounds());
-        const auto fitted = FittedContentArea(inside).withPosition(inside.getPosition());
-        content->setBounds(fitted);
-        content->setTransform(StretchOnto(fitted, inside));
-    }
+        content->setBounds(FittedContentArea(getContentComponentBorder().subtractedFrom(getLocalBounds())));
 }
 
 // The look makes the title bar's buttons anew: the close button keeps the ID the editor's runs find it by.
@@ -288,8 +280,8 @@ bool MainAppWindow::InvokeCommand(int commandId)
 
 void MainAppWindow::SetSizeConstrained()
 {
-    // The window takes the whole display area and the content fills it (resized); Full Screen chosen again gives
-    // the window back the bounds it had before.
+    // The window takes the whole display area and the content keeps its aspect ratio inside it (resized); Full
+    // Screen chosen again gives the window back the bounds it had before.
     const auto area = getParentMonitorArea();
     m_constrainer.SetMaximumArea(area);
     if (getBounds() == area && !m_boundsBeforeFullScreen.isEmpty())
@@ -299,7 +291,8 @@ void MainAppWindow::SetSizeConstrained()
     }
     m_boundsBeforeFullScreen = getBounds();
     setBounds(area);
-    // The title bar's part beyond the old width is not the content's: its paint must not wait for the expose.
+    // The title bar's part beyond the old width and the bands beside the content are not the content's: their
+    // paint must not wait for the window system's expose.
     repaint();
 }
 

@@ -111,8 +111,8 @@ public:
     // Shows the menu bar below the title bar; the window grows by its height, so the content keeps its natural
     // size below it (a restored window keeps its place and takes the content's aspect with the new frame).
     void SetMenuBar(juce::MenuBarModel* model);
-    // Full Screen: the window takes the display's user area, the content filling it; chosen again, the window
-    // takes back the bounds it had before.
+    // Full Screen: the window takes the display's user area, the content at its aspect ratio inside it; chosen
+    // again, the window takes back the bounds it had before.
     void SetSizeConstrained();
     // Normal Size: the natural size at the window's place.
     void SetBoundsConstrained();

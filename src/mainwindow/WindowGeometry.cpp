@@ -22,15 +22,6 @@ juce::Rectangle<int> FittedContentArea(juce::Rectangle<int> area)
     return fitted.getSmallestIntegerContainer().getIntersection(area);
 }
 
-juce::AffineTransform StretchOnto(juce::Rectangle<int> fitted, juce::Rectangle<int> area)
-{
-    if (fitted.isEmpty() || (fitted.getWidth() == area.getWidth() && fitted.getHeight() == area.getHeight()))
-        return {};
-    return juce::AffineTransform::scale(static_cast<float>(area.getWidth()) / static_cast<float>(fitted.getWidth()),
-                                        static_cast<float>(area.getHeight()) / static_cast<float>(fitted.getHeight()),
-                                        static_cast<float>(area.getX()), static_cast<float>(area.getY()));
-}
-
 ContentAspectConstrainer::ContentAspectConstrainer()
 {
     // The size rules live in checkBounds; the base class keeps the window on screen.

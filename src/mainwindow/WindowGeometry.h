@@ -17,11 +17,6 @@ juce::Rectangle<int> NaturalWindowSize(const juce::BorderSize<int>& frame);
 // shape shows the whole content, with even bands beside or below it.
 juce::Rectangle<int> FittedContentArea(juce::Rectangle<int> area);
 
-// What shows a content laid out in fitted (FittedContentArea) over the whole of area: fitted's picture stretched,
-// from area's top-left corner, so that a window of another shape (Full Screen on a wide display) is filled wholly.
-// No change when fitted already has area's size.
-juce::AffineTransform StretchOnto(juce::Rectangle<int> fitted, juce::Rectangle<int> area);
-
 // Keeps the content area, not the outer window, at the content's aspect ratio, between a quarter of the
 // natural size and the display area, so nothing is clipped by the frame or the title bar.
 class ContentAspectConstrainer : public juce::ComponentBoundsConstrainer

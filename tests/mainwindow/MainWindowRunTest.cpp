@@ -108,10 +108,10 @@ TEST_F(MainWindowRun, NaturalSizeShowsTheContentUnscaledAndZoomFollowsTheContent
     EXPECT_NEAR(contentWidth / contentHeight, 1280.0 / 932.0, 0.002);
 }
 
-// Full Screen gives the window the whole display area, whatever its shape, and the content's picture fills all of
-// the window inside its frame: laid out at its own aspect ratio, it is stretched over the rest. Full Screen chosen
-// again gives back the bounds the window had; Normal Size brings back the natural size.
-TEST_F(MainWindowRun, FullScreenFillsTheDisplayWhollyAndLeavingItRestoresTheSize)
+// Full Screen gives the window the whole display area, whatever its shape: the content keeps its aspect ratio,
+// fills the window's height or width and stands centred, the window's background in the even bands beside it.
+// Full Screen chosen again gives back the bounds the window had; Normal Size brings back the natural size.
+TEST_F(MainWindowRun, FullScreenFillsTheDisplayAndLeavingItRestoresTheSize)
 {
     Open(1);
     auto* content = window->GetContent();
@@ -135,9 +135,12 @@ TEST_F(MainWindowRun, FullScreenFillsTheDisplayWhollyAndLeavingItRestoresTheSize
         window->SetSizeConstrained();
         EXPECT_EQ(window->getBounds(), display);
         const auto inside = window->getContentComponentBorder().subtractedFrom(window->getLocalBounds());
-        EXPECT_EQ(content->getBoundsInParent(), inside) << "the content's picture covers the window inside its frame";
-        EXPECT_NEAR(static_cast<double>(content->getWidth()) / content->getHeight(), 1280.0 / 932.0, 0.003)
-            << "the content is laid out at its own aspect ratio";
+        EXPECT_TRUE(inside.contains(content->getBounds())) << content->getBounds().toString();
+        EXPECT_NEAR(static_cast<double>(content->getWidth()) / content->getHeight(), 1280.0 / 932.0, 0.003);
+        EXPECT_TRUE(content->getWidth() >= inside.getWidth() - 1 || content->getHeight() >= inside.getHeight() - 1)
+            << "the content fills the window one way";
+        EXPECT_NEAR(content->getX() - inside.getX(), inside.getRight() - content->getRight(), 1);
+        EXPECT_NEAR(content->getY() - inside.getY(), inside.getBottom() - content->getBottom(), 1);
         EXPECT_NEAR(content->GetScale(), content->getWidth() / 1280.0, 1e-9);
 
         ((*window).*leaving.command)();
@@ -145,7 +148,6 @@ TEST_F(MainWindowRun, FullScreenFillsTheDisplayWhollyAndLeavingItRestoresTheSize
             EXPECT_EQ(content->getBounds().withZeroOrigin(), juce::Rectangle<int>(1280, 932));
         else
             EXPECT_EQ(window->getBounds(), before);
-        EXPECT_TRUE(content->getTransform().isIdentity());
         EXPECT_EQ(content->getBoundsInParent(),
                   window->getContentComponentBorder().subtractedFrom(window->getLocalBounds()));
     }
