@@ -292,6 +292,19 @@ TEST_F(CatalogueAgreement, LayoutControlsAreLabelledByTheirParameter)
                             EXPECT_EQ(control->name, band)
                                 << layout->name << " / " << variant->name << ": " << param->name;
                         }
+                        else if (param->name.startsWith("OUTPUT_SCENE"))
+                        {
+                            // An output's scene level names its scene, 1 to 8, on the page of its scene levels.
+                            EXPECT_EQ(control->name, "Scene " + juce::String(param->name.getTrailingIntValue()))
+                                << param->name;
+                        }
+                        else if (const auto pageWords = page->name.upToLastOccurrenceOf(" ", false, false) + " ";
+                                 pageWords.length() > 1 && param->label.startsWith(pageWords)
+                                 && control->name == param->label.substring(pageWords.length()))
+                        {
+                            // A control may leave out the words its page's name begins with: "31 Hz" on the
+                            // "Output 1 EQ" page.
+                        }
                         else if (const auto shown = catalogueagreement::kShownNames.find(param->name);
                                  shown != catalogueagreement::kShownNames.end())
                         {
