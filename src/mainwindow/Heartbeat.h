@@ -68,7 +68,8 @@ public:
 
     explicit Heartbeat(const HeartbeatLinks& links);
 
-    // One tick; a tick reached again from inside itself (an alert's modal loop) returns at once.
+    // One tick; a tick reached again from inside itself (an alert's modal loop) only tells the sleep check that
+    // the computer is awake and returns.
     void Tick(HeartbeatHost& host);
 
     // Stops the engine, closes the input and releases the device lock; then opens the input named in the
