@@ -147,6 +147,8 @@ const IdTextEntry LanguageKeyTable[] = {
     { 136, "PROMPT_MANAGER_REFRESH_NOT_READY" },
     { 137, "PROMPT_APP_EXIT_MANAGER_SAVE" },
     { 138, "PROMPT_MANAGER_NAM_DETAILS_HINT" },
+    { 139, "PROMPT_OFFLINE_NO_UPDATE_SITE" },
+    { 140, "PROMPT_OFFLINE_NO_EXCHANGE_SITE" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -333,6 +335,9 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 137, "Manage holds changes not yet saved to the Kestrel.\n\nDo you want to save them before quitting? If you "
            "don't, they are lost." },
     { 138, "Select a NAM model to see its name, gear, author and calibration here." },
+    { 139, "Corvane is working offline: no update site is set, so it cannot look for updates or open the maker's "
+           "pages.\n\nTo use them, name the maker's web site in the setting UPDATE_SITE_URL, then try again." },
+    { 140, "Offline: no exchange site is set. Preset files still load with Preset > Import Preset..." },
     { kIdTextEndMarker, nullptr },
 };
 }

@@ -9,5 +9,8 @@ extern const IdTextEntry LanguageFileNameTable[];
 // Translatable texts by string id: the key in a language file, and the built-in English text.
 extern const IdTextEntry LanguageKeyTable[];
 extern const IdTextEntry LanguageDefaultTextTable[];
-constexpr int kLanguageStringCount = 139;
+constexpr int kLanguageStringCount = 141;
+// The texts a missing web site leaves in the player's words (what cannot be done, and what to do).
+constexpr juce::uint32 kTextNoUpdateSite = 139;
+constexpr juce::uint32 kTextNoExchangeSite = 140;
 }

@@ -37,12 +37,14 @@ bool Heartbeat::IsPortNamed(const juce::String& name)
 
 void Heartbeat::Tick(HeartbeatHost& host)
 {
+    // The tick counts for the sleep check even when it does no more: a tick reached from inside a modal loop shows
+    // that the computer is awake, so the time that loop stands open is never taken for a sleep.
+    const bool slept = m_schedule.NoteTick(m_links.wallClock->NowMs());
     if (m_inTick)
         return;
     const juce::ScopedValueSetter<bool> inTick(m_inTick, true);
 
     const auto now = m_links.clock->NowMs();
-    const bool slept = m_schedule.NoteTick(m_links.wallClock->NowMs());
     bool paused = false;
     host.PollJobs();
     const bool toolOpen = host.IsTransferToolOpen();

@@ -70,10 +70,11 @@ public:
 
     explicit Heartbeat(const HeartbeatLinks& links);
 
-    // One tick; a tick reached again from inside itself (an alert's modal loop) returns at once.
     // The time to the next tick: shorter while the connection's operations run, so that each of their steps
     // follows its answer at once.
     int NextTickMs() const;
+    // One tick; a tick reached again from inside itself (an alert's modal loop) only tells the sleep check that
+    // the computer is awake and returns.
     void Tick(HeartbeatHost& host);
 
     // Stops the engine, closes the input and releases the device lock; then opens the input named in the

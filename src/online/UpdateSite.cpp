@@ -1,4 +1,6 @@
 #include "online/UpdateSite.h"
+#include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 
 namespace online
 {
@@ -34,12 +36,17 @@ bool IsSafeWebAddress(const juce::URL& url)
     return host.isNotEmpty() && (scheme == "https" || (scheme == "http" && IsLoopbackHost(host)));
 }
 
+juce::String NoSiteMessage()
+{
+    return app::LanguageText(nullptr, app::kTextNoUpdateSite);
+}
+
 std::optional<juce::URL> SiteRoot(const juce::String& setting, juce::String& error)
 {
     const auto text = setting.trim();
     if (text.isEmpty())
     {
-        error = kNoSiteMessage;
+        error = NoSiteMessage();
         return std::nullopt;
     }
     const juce::URL url(text.trimCharactersAtEnd("/"));

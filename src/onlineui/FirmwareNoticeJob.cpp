@@ -68,7 +68,7 @@ void FirmwareNoticeJob::ShowNotice()
     const auto& outcome = m_ended->m_outcome;
     if (!outcome.read)
     {
-        const bool noSite = outcome.error == online::kNoSiteMessage;
+        const bool noSite = outcome.error == online::NoSiteMessage();
         return tell(noSite ? outcome.error : "The firmware feed could not be read.\n\n" + outcome.error);
     }
     m_component->m_offer = outcome.offer;

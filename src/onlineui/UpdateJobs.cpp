@@ -50,7 +50,7 @@ void UpdateJobs::ShowOutcome()
     const auto& check = *m_ended;
     if (!check.m_done)
     {
-        const bool noSite = check.m_error == online::kNoSiteMessage;
+        const bool noSite = check.m_error == online::NoSiteMessage();
         prompts.ShowMessage(app::UiPrompts::Icon::Info, online::kUpdateTitle,
                             noSite ? check.m_error : juce::String(online::kNoUpdateMessage), m_links.window);
         return;

@@ -20,8 +20,11 @@ juce::String HelpLinkAddress(const HelpLink& link, const juce::String& siteSetti
     const auto root = online::SiteRoot(siteSetting, error);
     if (!root.has_value())
     {
-        why = error + " Pakrun's help pages are on the maker's web site, which the setting " + online::kUpdateSiteKey
-              + " names.";
+        why = error;
+        // The offline message already says where the pages are and what to set.
+        if (error != online::NoSiteMessage())
+            why << " Pakrun's help pages are on the maker's web site, which the setting " << online::kUpdateSiteKey
+                << " names.";
         return {};
     }
     why.clear();

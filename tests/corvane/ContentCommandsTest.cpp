@@ -1,3 +1,4 @@
+#include "app/AppCommandIds.h"
 #include "commands/CommandTexts.h"
 #include "commands/CommandsAwaitingPanels.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -220,4 +221,52 @@ TEST_F(ContentCommands, ALostDeviceClosesThePickerAndTheAmpInfoOnEveryBeat)
     // The window lists the picker: it goes first.
     target->SetWindow(nullptr, nullptr);
     window.reset();
+}
+
+// A file chooser the player leaves open holds up nothing of the device conversation: while it stands open, well
+// past the time a sleeping computer is told by, the editor goes on asking the device, and once it closes the device
+// is still connected. The choosers that open only once the device has answered (Export Preset, Save as Template
+// after the preset's read) are among them.
+TEST_F(ContentCommands, AFileChooserLeftOpenKeepsTheDeviceConnected)
+{
+    ASSERT_TRUE(BeatUntilConnected());
+    rig.PublishDefinitionsCache();
+    struct Way
+    {
+        const char* name;
+        int command;
+    };
+    const Way ways[] = { { "Import Preset...", app::cmd::kImportPreset },
+                         { "Export Preset...", app::cmd::kExportPreset },
+                         { "Save as Template...", app::cmd::kSaveAsTemplate } };
+    auto& tally = rig.backend->Device(1).Emulator().Tally();
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        constexpr juce::int64 kLeftOpenMs = 60000;
+        bool heldOpen = false;
+        bool connectedWhileOpen = false;
+        int asksWhileOpen = 0;
+        rig.prompts.whileChooserOpen = [&] {
+            const auto openedAt = rig.clock.NowMs();
+            const auto asksBefore = tally.CommandCount(26);
+            heldOpen = BeatUntil([&] { return rig.clock.NowMs() - openedAt > kLeftOpenMs; });
+            connectedWhileOpen = window->IsConnected();
+            asksWhileOpen = tally.CommandCount(26) - asksBefore;
+        };
+        const auto shownBefore = rig.prompts.shown.size();
+        Perform(way.command);
+        ASSERT_TRUE(BeatUntil([&] { return rig.prompts.shown.size() > shownBefore; })) << "no chooser opened";
+        EXPECT_TRUE(rig.prompts.shown.back().isChooser) << rig.prompts.shown.back().message;
+        rig.prompts.whileChooserOpen = {};
+        EXPECT_TRUE(heldOpen);
+        EXPECT_TRUE(connectedWhileOpen);
+        EXPECT_GT(asksWhileOpen, 0) << "the editor stopped asking the device while the chooser stood open";
+        ASSERT_TRUE(BeatUntil([this] { return rig.device->Operations().ActiveCount() == 0; }));
+        // The first beat after a long gap is where a sleep is noticed.
+        Beat();
+        EXPECT_TRUE(window->IsConnected()) << "the time the chooser stood open was taken for a sleep";
+        EXPECT_TRUE(rig.engine->IsConnected());
+        ASSERT_TRUE(BeatUntilConnected());
+    }
 }

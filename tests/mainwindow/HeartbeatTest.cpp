@@ -140,6 +140,26 @@ TEST_F(HeartbeatPorts, ClockGapOfTenSecondsCountsAsSleep)
     }
 }
 
+// A modal loop opened inside a tick (an alert, a chooser) holds the ticks it runs back, but the computer is awake
+// all the while: however long it stands open, the ports stay open.
+TEST_F(HeartbeatPorts, AModalLoopInsideATickIsNoSleep)
+{
+    Connect();
+    bool inLoop = false;
+    host.onUpdate = [&] {
+        if (inLoop)
+            return;
+        const juce::ScopedValueSetter<bool> loop(inLoop, true);
+        for (juce::int64 open = 0; open <= 2 * mainwindow::PortRetrySchedule::kSleepGapMs; open += Heartbeat::kTickMs)
+            TickAfter(Heartbeat::kTickMs);
+    };
+    TickAfter(33);
+    host.onUpdate = {};
+    TickAfter(33);
+    EXPECT_TRUE(PortsOpen()) << "the loop's time was taken for a sleep";
+    EXPECT_TRUE(host.states.back());
+}
+
 TEST_F(HeartbeatPorts, LeavesPortsAloneWhileAnotherPartHoldsThem)
 {
     host.portsHeld = true;

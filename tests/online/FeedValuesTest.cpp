@@ -146,7 +146,7 @@ TEST(FeedValues, TheSiteIsHttpsOrALoopbackHost)
 
     juce::String error;
     EXPECT_FALSE(SiteRoot("  ", error).has_value());
-    EXPECT_EQ(error, kNoSiteMessage);
+    EXPECT_EQ(error, NoSiteMessage());
     const auto root = *SiteRoot("https://u.example", error);
     EXPECT_EQ(FeedUrl(root, kTransferToolAppId)->toString(false),
               "https://u.example/rss/wqkzmtaplvroxs/Pakrun/pakrun.xml");

@@ -85,8 +85,8 @@ TEST_F(UpdateCheck, WithoutASiteNothingIsAsked)
     const struct
     {
         const char* setting;
-        const char* error;
-    } cases[] = { { "", kNoSiteMessage },
+        juce::String error;
+    } cases[] = { { "", NoSiteMessage() },
                   { "http://updates.example.com", "The update site must be an https address." } };
     for (const auto& c : cases)
     {

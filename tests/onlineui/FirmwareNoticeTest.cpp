@@ -86,7 +86,7 @@ TEST_F(FirmwareNoticeRun, EachOutcomeIsTold)
         const char* site; // null: the stand-in
         FirmwareNoticeJob::Device device;
         bool skipCheck;
-        const char* message; // the start of the message
+        juce::String message; // the start of the message
         int requests;
     } cases[] = {
         { "same version", "major='32' revision='4' compatibility='1'", nullptr, Kestrel3204(), false,
@@ -103,7 +103,7 @@ TEST_F(FirmwareNoticeRun, EachOutcomeIsTold)
           1 },
         { "newer, by hand", "major='33' revision='1'", nullptr, Kestrel3204(), false,
           "The available update must be installed manually.", 1 },
-        { "no site", nullptr, "", Kestrel3204(), false, online::kNoSiteMessage, 0 },
+        { "no site", nullptr, "", Kestrel3204(), false, online::NoSiteMessage(), 0 },
         { "checks turned off", nullptr, nullptr, Kestrel3204(), true, kFirmwareChecksOffMessage, 0 },
         { "no device", nullptr, nullptr, {}, false, kNoDeviceFirmwareMessage, 0 },
     };

@@ -66,12 +66,12 @@ TEST_F(UpdateJobsRun, TheMenuCheckAlwaysAnswers)
         const char* what;
         const char* site;
         const char* served; // empty: the feed is missing
-        const char* message;
+        juce::String message;
     } cases[] = {
         { "equal offer", "stand-in", "1.15.3", online::kNoUpdateMessage },
         { "older offer", "stand-in", "1.14.9", online::kNoUpdateMessage },
         { "no feed", "stand-in", "", online::kNoUpdateMessage },
-        { "no site", "", "1.16.0", online::kNoSiteMessage },
+        { "no site", "", "1.16.0", online::NoSiteMessage() },
     };
     for (const auto& c : cases)
     {

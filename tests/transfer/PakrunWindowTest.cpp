@@ -163,11 +163,11 @@ TEST_F(PakrunWindow, HelpLinksOpenPagesOfTheMakersSite)
     {
         const char* setting; // nullptr: no settings at all
         const char* root; // nullptr: the links are dimmed
-        const char* why;
+        juce::String why;
     };
     const Site sites[] = {
-        { nullptr, nullptr, "No update site is set." },
-        { "", nullptr, "No update site is set." },
+        { nullptr, nullptr, online::NoSiteMessage() },
+        { "", nullptr, online::NoSiteMessage() },
         { "http://quillon.example", nullptr, "The update site must be an https address." },
         { "https://www.quillon.example/", "https://www.quillon.example/", "" },
     };

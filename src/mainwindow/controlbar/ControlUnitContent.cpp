@@ -217,11 +217,11 @@ void ControlUnitContent::HandleDeviceStatus()
             break;
         case BarStatusAction::SysexExportReady:
             EnableControls(true);
-            ExportPresetFile(false);
+            OpenAfterThisHeartbeat([this] { ExportPresetFile(false); });
             break;
         case BarStatusAction::TemplateExportReady:
             EnableControls(true);
-            ExportPresetFile(true);
+            OpenAfterThisHeartbeat([this] { ExportPresetFile(true); });
             break;
         case BarStatusAction::ScenesRearranged:
             ResetAmpTexts();
@@ -230,9 +230,17 @@ void ControlUnitContent::HandleDeviceStatus()
         case BarStatusAction::BundleExportReady:
             EnableControls(true);
             if (showBundleExport)
-                showBundleExport();
+                OpenAfterThisHeartbeat([this] { showBundleExport(); });
             break;
     }
+}
+
+void ControlUnitContent::OpenAfterThisHeartbeat(std::function<void()> open)
+{
+    juce::MessageManager::callAsync([bar = SafePointer<ControlUnitContent>(this), open = std::move(open)] {
+        if (bar != nullptr)
+            open();
+    });
 }
 
 void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)

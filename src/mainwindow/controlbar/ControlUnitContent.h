@@ -224,6 +224,10 @@ protected:
 
 private:
     void HandleDeviceStatus();
+    // Runs an action that opens a file chooser once the heartbeat that announced the device's status has ended: a
+    // chooser runs a loop of its own, and opened inside the heartbeat it would hold every later one up (no device
+    // polls, and the time it stood open taken for a sleep of the computer).
+    void OpenAfterThisHeartbeat(std::function<void()> open);
     void HandleWidgetChange(juce::ChangeBroadcaster* source);
     void ShowContextMenu(const juce::String& widgetName);
     void ChangeSceneBy(bool up);

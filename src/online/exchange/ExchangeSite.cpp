@@ -1,5 +1,7 @@
 #include "online/exchange/ExchangeSite.h"
 #include "online/UpdateSite.h"
+#include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 
 namespace online::exchange
 {
@@ -32,11 +34,16 @@ std::optional<juce::URL> ExchangeSite::DownloadUrl(ItemKind kind, const juce::St
     return juce::URL(Joined(root, folder + juce::URL::addEscapeChars(filename, true)));
 }
 
+juce::String NoExchangeSiteMessage()
+{
+    return app::LanguageText(nullptr, app::kTextNoExchangeSite);
+}
+
 std::optional<ExchangeSite> ExchangeSiteFrom(const juce::String& setting, juce::String& error)
 {
     if (setting.trim().isEmpty())
     {
-        error = kNoExchangeSiteMessage;
+        error = NoExchangeSiteMessage();
         return std::nullopt;
     }
     const auto root = SiteRoot(setting, error);

@@ -6,7 +6,6 @@ namespace online::exchange
 {
 // The setting that names the exchange site's root; empty by default.
 constexpr const char* kExchangeSiteKey = "EXCHANGE_SITE_URL";
-constexpr const char* kNoExchangeSiteMessage = "No exchange site is set.";
 constexpr const char* kUnreachableMessage = "The exchange could not be reached.";
 
 // Largest search or counter reply, and largest item file, taken from the site.
@@ -27,7 +26,10 @@ struct ExchangeSite
     std::optional<juce::URL> DownloadUrl(ItemKind kind, const juce::String& filename) const;
 };
 
-// The site named by the setting; null with error set (kNoExchangeSiteMessage when the setting is empty).
+// What the player reads when the setting is empty: the exchange is offline, and what can still be done.
+juce::String NoExchangeSiteMessage();
+
+// The site named by the setting; null with error set (NoExchangeSiteMessage() when the setting is empty).
 std::optional<ExchangeSite> ExchangeSiteFrom(const juce::String& setting, juce::String& error);
 
 // True when the bytes are whole SysEx: they start with F0 and end with F7.

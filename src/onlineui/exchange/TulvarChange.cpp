@@ -189,6 +189,9 @@ bool TulvarChange::SiteKnown()
                                                 error);
     if (!m_site.has_value())
         m_status.setText(error, juce::dontSendNotification);
+    // Without a site nothing can be searched for: Search is greyed and its tooltip says why.
+    m_searchButton.setEnabled(m_site.has_value());
+    m_searchButton.setTooltip(m_site.has_value() ? juce::String() : error);
     return m_site.has_value();
 }
 

@@ -70,6 +70,7 @@ public:
     ExchangeTable& TableOf(ItemKind kind) { return *m_tables[Index(kind)]; }
     ExchangeDetails& GetDetails() { return m_details; }
     juce::TextEditor& GetSearchEditor() { return m_searchEditor; }
+    juce::Button& GetSearchButton() { return m_searchButton; }
     juce::TextEditor& GetFilterEditor() { return m_filterEditor; }
     // The bar between the tables and the details; null when the skin has none.
     LUMWindowSplitter* GetSplitter() const { return m_splitter.get(); }

@@ -140,7 +140,7 @@ TEST(ExchangeSite, AddressesStayUnderTheRootAndFilesMustBeSysEx)
 {
     juce::String error;
     EXPECT_FALSE(ExchangeSiteFrom("", error).has_value());
-    EXPECT_EQ(error, kNoExchangeSiteMessage);
+    EXPECT_EQ(error, NoExchangeSiteMessage());
     EXPECT_FALSE(ExchangeSiteFrom("http://example.com/", error).has_value()) << "plain http off this computer";
     EXPECT_EQ(error, "The exchange site must be an https address.") << "it names the exchange site";
     const auto site = ExchangeSiteFrom("https://exchange.example/", error);

@@ -161,7 +161,10 @@ TEST_F(TulvarChangeDialog, AnUnreachableSiteIsToldAndTheControlsComeBack)
     settingsFile.setValue(online::exchange::kExchangeSiteKey, "");
     dialog->OnCommand(16, 4);
     Settle();
-    EXPECT_EQ(dialog->StatusText(), "No exchange site is set.");
+    EXPECT_EQ(dialog->StatusText(), online::exchange::NoExchangeSiteMessage());
+    EXPECT_TRUE(dialog->StatusText().containsIgnoreCase("offline")) << "the player is not told the exchange is offline";
+    EXPECT_FALSE(dialog->GetSearchButton().isEnabled()) << "Search is offered without a site";
+    EXPECT_EQ(dialog->GetSearchButton().getTooltip(), dialog->StatusText());
     EXPECT_TRUE(site.requests().empty());
 
     settingsFile.setValue(online::exchange::kExchangeSiteKey, site.baseUrl());
@@ -171,6 +174,7 @@ TEST_F(TulvarChangeDialog, AnUnreachableSiteIsToldAndTheControlsComeBack)
     EXPECT_FALSE(dialog->AreControlsEnabled() && !dialog->IsBusy()) << "input waits for the reply";
     ASSERT_TRUE(Settle([this] { return Searches().size() == 2; }));
     EXPECT_EQ(dialog->StatusText(), "The exchange could not be reached.");
+    EXPECT_TRUE(dialog->GetSearchButton().isEnabled()) << "Search stayed greyed once a site was set";
     EXPECT_EQ(dialog->CountText(ItemKind::preset), "Presets (0)");
     EXPECT_EQ(dialog->GetSearchEditor().getText(), "notjson");
     EXPECT_TRUE(dialog->AreControlsEnabled());
