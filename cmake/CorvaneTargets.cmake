@@ -257,13 +257,19 @@ function(corvane_tests folder)
   endif()
 endfunction()
 
-# corvane_bench_test(<folder> <target>): the test "bench.<folder>" runs the benchmark program once, each benchmark
-# with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own count) and
-# the small workload of bench/support/BenchWorkload.h: a benchmark that crashes, leaks or gives up with an error
-# fails it. It takes no figures.
+# corvane_bench_test(<folder> <target> [OWN_DISPLAY]): the test "bench.<folder>" runs the benchmark program once,
+# each benchmark with the least time Google Benchmark takes (one iteration where the benchmark does not fix its own
+# count) and the small workload of bench/support/BenchWorkload.h: a benchmark that crashes, leaks or gives up with
+# an error fails it. It takes no figures. OWN_DISPLAY runs it on an X server of its own: a benchmark that reads the
+# screen or drives the editor's menus.
 function(corvane_bench_test folder target)
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "" ${ARGN})
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/bench")
-  add_test(NAME "bench.${folder}" COMMAND ${target} --benchmark_min_time=0)
+  set(command "$<TARGET_FILE:${target}>" --benchmark_min_time=0)
+  if(ARG_OWN_DISPLAY)
+    list(PREPEND command "${CMAKE_SOURCE_DIR}/tests/support/own-display.sh")
+  endif()
+  add_test(NAME "bench.${folder}" COMMAND ${command})
   set_tests_properties("bench.${folder}" PROPERTIES
     ENVIRONMENT "CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};CORVANE_BENCH_SMALL=1"
     FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
