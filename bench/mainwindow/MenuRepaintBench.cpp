@@ -1,6 +1,7 @@
 #include "TracedProcess.h"
 #include "support/BenchWorkload.h"
 #include "support/driver/DriverClient.h"
+#include "support/driver/MenuAreas.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <sys/stat.h>
@@ -24,39 +25,21 @@ constexpr PresetItem kItems[] = { { "Save Preset", "1118" },
                                   { "Save Snapshot", "1000" },
                                   { "Save All Blocks to Library", "1102" } };
 
-// An area of the screen, in its pixels.
-struct ScreenArea
-{
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0;
-};
+using driver::ScreenArea;
 
 // The screen's pixels of an area, as the player sees them.
 std::vector<unsigned long> ScreenPixels(Display* display, const ScreenArea& area)
 {
     std::vector<unsigned long> pixels;
-    XImage* image =
-        XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr)
         return pixels;
-    for (int y = 0; y < static_cast<int>(area.height); ++y)
-        for (int x = 0; x < static_cast<int>(area.width); ++x)
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
             pixels.push_back(XGetPixel(image, x, y));
     XDestroyImage(image);
     return pixels;
-}
-
-// Where the Preset menu drops down over the grid, below its title, clear of the control bar's meters.
-ScreenArea UnderThePresetMenu(const juce::StringArray& titles)
-{
-    for (const auto& title : titles)
-        if (title.startsWith("Preset|"))
-        {
-            const auto numbers = juce::StringArray::fromTokens(title.fromFirstOccurrenceOf("|", false, false), " ", "");
-            return { numbers[0].getIntValue() + 8, numbers[1].getIntValue() + numbers[3].getIntValue() + 120, 140,
-                     150 };
-        }
-    return {};
 }
 
 // From the choice of a Preset menu item that talks to the emulated Kestrel to the screen showing again what the
@@ -91,7 +74,7 @@ void BM_MenuChoiceToRepaint(benchmark::State& state)
                               : !driver.Connect(folder, kLimitMs, [] { return true; }) ? "the driver never answered"
                                                                                        : nullptr;
         driver.Ask({ "front", "Corvane" });
-        const auto area = UnderThePresetMenu(driver.Ask({ "titles" }).values);
+        const auto area = driver::UnderThePresetMenu(driver.Ask({ "titles" }).values);
         if (missing == nullptr && area.width == 0)
             missing = "the menu bar has no Preset menu";
         if (missing != nullptr)

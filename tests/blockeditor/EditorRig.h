@@ -1,6 +1,8 @@
 #pragma once
 #include "blockeditor/KvEffectEditorContent.h"
+#include "effects/EffectTypes.h"
 #include "effects/layouts/LayoutHeaderCheck.h"
+#include "effects/layouts/PageElements.h"
 #include "emulator/DeviceState.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "skin/KvSkinManager.h"
@@ -98,6 +100,26 @@ protected:
         tick.device = manager.get();
         tick.engine = engine.get();
         visit->VisitConnected(tick);
+    }
+
+    // Builds every control of every page of every layout variant with the editor's control factory, for its block
+    // type's first block, and hands each to take with the layout, the variant and the entry it comes from; entries
+    // of no parameter are left out, and so are those the factory builds nothing for.
+    void ForEveryLayoutControl(const std::function<void(const effects::EffectLayout&, const effects::EffectVariant&,
+                                                        const effects::EditorControl&, LUMEffectParam&)>& take)
+    {
+        for (const auto& layout : layouts.Layouts())
+        {
+            const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(layout->blockType));
+            for (const auto& variant : layout->variants)
+                for (const auto* entry : ::effects::EveryControlOf(*variant))
+                {
+                    if (entry->parameterId == effects::kNoParameter)
+                        continue;
+                    if (auto widget = controls->CreateParameterCtrl(effectId, entry, nullptr, false))
+                        take(*layout, *variant, *entry, *widget);
+                }
+        }
     }
 
     // Visits the editor as the heartbeat does, 33 ms apart, until done() holds (bounded in real time).

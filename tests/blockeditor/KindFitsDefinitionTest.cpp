@@ -133,27 +133,17 @@ using kindfitsdefinition::KindFitsDefinition;
 TEST_F(KindFitsDefinition, EveryLayoutControlFitsItsParametersDefinition)
 {
     int judged = 0;
-    for (const auto& layout : layouts.Layouts())
-    {
-        const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(layout->blockType));
-        for (const auto& variant : layout->variants)
-            for (const auto* entry : ::effects::EveryControlOf(*variant))
-            {
-                if (entry->parameterId == effects::kNoParameter)
-                    continue;
-                auto widget = controls->CreateParameterCtrl(effectId, entry, nullptr, false);
-                if (widget == nullptr)
-                    continue;
-                const auto definition = effects.FindParamDef(widget->effectId, widget->paramId);
-                if (definition == nullptr)
-                    continue;
-                const auto shown = kindfitsdefinition::ShownBy(widget.get());
-                EXPECT_EQ(kindfitsdefinition::Misfit(shown, *definition, entry->kind), juce::String())
-                    << layout->name << " / " << variant->name << ": " << entry->name << " ("
-                    << effects::ControlKindName(entry->kind) << ")";
-                judged += shown == kindfitsdefinition::Shown::noValue ? 0 : 1;
-            }
-    }
+    ForEveryLayoutControl([&](const effects::EffectLayout& layout, const effects::EffectVariant& variant,
+                              const effects::EditorControl& entry, LUMEffectParam& widget) {
+        const auto definition = effects.FindParamDef(widget.effectId, widget.paramId);
+        if (definition == nullptr)
+            return;
+        const auto shown = kindfitsdefinition::ShownBy(&widget);
+        EXPECT_EQ(kindfitsdefinition::Misfit(shown, *definition, entry.kind), juce::String())
+            << layout.name << " / " << variant.name << ": " << entry.name << " ("
+            << effects::ControlKindName(entry.kind) << ")";
+        judged += shown == kindfitsdefinition::Shown::noValue ? 0 : 1;
+    });
     EXPECT_GT(judged, 3000);
     EXPECT_TRUE(prompts.shown.empty());
 }

@@ -35,34 +35,25 @@ TEST_F(KnobAngles, ZeroDecibelsLooksTheSameOnEveryKnobOfOneKind)
 {
     std::map<juce::String, std::vector<knobangles::Look>> kinds;
     const auto& catalogue = emulator::EffectCatalogue::BuiltIn();
-    for (const auto& layout : layouts.Layouts())
-    {
-        const auto effectId = static_cast<juce::uint16>(effects::FirstEffectIdOfBlockType(layout->blockType));
-        for (const auto& variant : layout->variants)
-            for (const auto* entry : ::effects::EveryControlOf(*variant))
-            {
-                if (entry->parameterId == effects::kNoParameter)
-                    continue;
-                auto widget = controls->CreateParameterCtrl(effectId, entry, nullptr, false);
-                auto* knob = dynamic_cast<paramctrl::KvRotaryKnob*>(widget.get());
-                const auto* param = knob != nullptr ? catalogue.FindParam(knob->effectId, knob->paramId) : nullptr;
-                if (param == nullptr || param->unit != "dB" || param->minimum > 0.0 || param->maximum < 0.0)
-                    continue;
-                comm::ParamValueEntry reply;
-                reply.effectId = knob->effectId;
-                reply.parameterId = knob->paramId;
-                reply.value = emulator::NormalizedFromDisplay(*param, 0.0f);
-                reply.text = "0.0 dB";
-                panels::ShowValueReply(*knob, reply);
-                const knobangles::Look look { knob->GetAngle(), knob->GetArcOrigin(),
-                                              layout->name + " / " + variant->name + ": " + entry->name + " ("
-                                                  + param->name + ")" };
-                kinds["dB from " + juce::String(param->minimum) + " to " + juce::String(param->maximum)].push_back(
-                    look);
-                if (knobangles::NamesALevel(param->label))
-                    kinds["level"].push_back(look);
-            }
-    }
+    ForEveryLayoutControl([&](const effects::EffectLayout& layout, const effects::EffectVariant& variant,
+                              const effects::EditorControl& entry, LUMEffectParam& widget) {
+        auto* knob = dynamic_cast<paramctrl::KvRotaryKnob*>(&widget);
+        const auto* param = knob != nullptr ? catalogue.FindParam(knob->effectId, knob->paramId) : nullptr;
+        if (param == nullptr || param->unit != "dB" || param->minimum > 0.0 || param->maximum < 0.0)
+            return;
+        comm::ParamValueEntry reply;
+        reply.effectId = knob->effectId;
+        reply.parameterId = knob->paramId;
+        reply.value = emulator::NormalizedFromDisplay(*param, 0.0f);
+        reply.text = "0.0 dB";
+        panels::ShowValueReply(*knob, reply);
+        const knobangles::Look look { knob->GetAngle(), knob->GetArcOrigin(),
+                                      layout.name + " / " + variant.name + ": " + entry.name + " (" + param->name
+                                          + ")" };
+        kinds["dB from " + juce::String(param->minimum) + " to " + juce::String(param->maximum)].push_back(look);
+        if (knobangles::NamesALevel(param->label))
+            kinds["level"].push_back(look);
+    });
     ASSERT_GT(kinds["level"].size(), 100u);
     for (const auto& [kind, looks] : kinds)
     {

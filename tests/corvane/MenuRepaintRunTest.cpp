@@ -1,5 +1,6 @@
 #include "DrivenEditor.h"
 #include "ScreenInput.h"
+#include "support/driver/MenuAreas.h"
 #include <gtest/gtest.h>
 
 using editortest::DrivenFocusRun;
@@ -17,18 +18,11 @@ std::vector<unsigned long> ScreenPixels(Display* display, juce::Rectangle<int> a
     return pixels;
 }
 
-// Where the Preset menu drops down over the grid: below its title in the menu bar, clear of the control bar's
-// meters, whose readings change on their own.
+// Where the Preset menu drops down over the grid.
 juce::Rectangle<int> UnderThePresetMenu(const juce::StringArray& titles)
 {
-    for (const auto& title : titles)
-        if (title.startsWith("Preset|"))
-        {
-            const auto numbers = juce::StringArray::fromTokens(title.fromFirstOccurrenceOf("|", false, false), " ", "");
-            return { numbers[0].getIntValue() + 8, numbers[1].getIntValue() + numbers[3].getIntValue() + 120, 140,
-                     150 };
-        }
-    return {};
+    const auto area = driver::UnderThePresetMenu(titles);
+    return { area.x, area.y, area.width, area.height };
 }
 }
 
