@@ -1,5 +1,9 @@
 #include "controls/slider/LUMSlider.h"
 
+// GCC 12 takes the iterator that JUCE's listener list links in for the length of a call, and unlinks again, for a
+// pointer left dangling once it is inlined here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
 double LUMSlider::getValueFromText(const juce::String& text)
 {
     const auto current = getValue();
@@ -7,6 +11,7 @@ double LUMSlider::getValueFromText(const juce::String& text)
     m_barListeners.call([this](BarListener& l) { l.sliderTextEntered(this); });
     return current;
 }
+#pragma GCC diagnostic pop
 
 juce::String LUMSlider::getTextFromValue(double)
 {
