@@ -12,7 +12,8 @@ void EnsureJuce()
     benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
 }
 
-// Start-up's share of the skin: open the compiled-in archive, parse the description, decode every resource.
+// Start-up's share of the skin: check the compiled-in prepared skin, build its description and take in every
+// resource (pictures are decoded when first drawn).
 void LoadEditorSkinArchive(benchmark::State& state)
 {
     EnsureJuce();

@@ -1,5 +1,5 @@
 // Feeds skin archives, skin descriptions and single archive members to the skin loader and its readers.
-// The first byte picks what the rest is: 0 a whole archive, 1 a description, 2..5 one member
+// The first byte picks what the rest is: 0 a whole archive (zip or prepared skin), 1 a description, 2..5 one member
 // (image, drawable, font, serialised typeface) inside an otherwise valid archive.
 #include "skin/KvImageDepot.h"
 #include "skin/SkinArchive.h"

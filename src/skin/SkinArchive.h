@@ -1,10 +1,12 @@
 #pragma once
+#include "skin/ArchiveMember.h"
 #include "skin/SkinManager.h"
 
 namespace skin
 {
-// Loads a skin from a zip archive in memory: its "__components.xml", then its resources.
-// Fails when the archive does not open or has no "__components.xml", or when either load step fails.
+// Loads a skin from an archive in memory: a zip archive's "__components.xml", then its resources; or a skin
+// that the build prepared (PreparedSkin), which needs neither parsing nor unpacking. Fails when the archive does
+// not open or has no "__components.xml", when a prepared skin fails its checks, or when either load step fails.
 juce::Result LoadSkinFromArchive(SkinManager& manager, const void* archiveData, size_t archiveSize);
 
 // Bytes of a skin archive compiled into the program.
@@ -14,8 +16,13 @@ struct SkinArchiveBytes
     size_t size;
 };
 
-// The editor skin archive compiled into the program.
+// The editor skin compiled into the program, as the build prepared it.
 SkinArchiveBytes GetEditorSkinArchive();
+
+// Reads one member of a zip archive or prepared skin whole ("Corvane-Release-Notes.txt"); false when the archive
+// does not open, has no member of exactly that name, or the member is unreadable or holds more than maxBytes.
+bool ReadSkinArchiveMember(SkinArchiveBytes archive, const juce::String& entryName, juce::MemoryBlock& out,
+                           size_t maxBytes = kMaxSkinMemberBytes);
 
 // A typeface read from the named entry of the editor skin archive ("Fonts/LiberationSans-Regular.ttf"); null when
 // the entry is missing or holds no usable font data. Each call reads the entry again: callers keep the result.

@@ -1,6 +1,7 @@
 #include "skin/SkinManager.h"
 #include "app/GuardedXml.h"
 #include "skin/ArchiveMember.h"
+#include "skin/DeferredImage.h"
 #include "skin/FontDataCheck.h"
 #include "skin/FramedSvg.h"
 #include "skin/ImageDecoder.h"
@@ -33,9 +34,9 @@ void RemoveEmbeddedImages(juce::XmlElement& element)
 }
 
 // An SVG read through the guarded XML parser; pictures go through DecodeSkinImage instead.
-std::unique_ptr<juce::Drawable> SvgDrawableFrom(const juce::MemoryBlock& bytes)
+std::unique_ptr<juce::Drawable> SvgDrawableFrom(const void* data, size_t size)
 {
-    auto svg = app::ParseXml(bytes);
+    auto svg = app::ParseXml(data, size);
     if (svg == nullptr || !svg->getTagNameWithoutNamespace().equalsIgnoreCase("svg"))
         return nullptr;
     RemoveEmbeddedImages(*svg);
@@ -55,8 +56,14 @@ juce::Result SkinManager::LoadSkin(const juce::MemoryBlock* data)
         return juce::Result::ok();
     }
 
+    return AdoptSkin(app::ParseXml(*data));
+}
+
+juce::Result SkinManager::AdoptSkin(std::unique_ptr<juce::XmlElement> description)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
     m_engineVersion = kEngineVersion;
-    m_skinXml = app::ParseXml(*data);
+    m_skinXml = std::move(description);
 
     auto result = juce::Result::ok();
     if (m_skinXml == nullptr || !app::HasTag(*m_skinXml, "SKIN", app::TagCase::ignored))
@@ -106,10 +113,10 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
         if (entry == nullptr)
             continue;
         const auto& name = entry->filename;
-        const bool typeface = HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf");
+        const bool typeface = IsTypefaceName(name);
         if (typeface && typefacesOnFirstUse)
         {
-            m_typefaces.push_back({ name, index, nullptr });
+            m_typefaces.push_back({ name, index, {}, nullptr });
             continue;
         }
 
@@ -121,11 +128,34 @@ juce::Result SkinManager::ReadResources(juce::ZipFile& zip, bool typefacesOnFirs
             AddImage(name, DecodeSkinImage(bytes.getData(), bytes.getSize()));
         }
         else if (HasSuffix(name, ".svg"))
-            m_drawables.push_back({ name, std::move(bytes), nullptr });
+            m_drawables.push_back({ name, { std::move(bytes) }, nullptr });
         else if (typeface)
-            m_typefaces.push_back({ name, -1, MakeTypefaceFont(name, bytes) });
+            m_typefaces.push_back({ name, -1, {}, MakeTypefaceFont(name, bytes.getData(), bytes.getSize()) });
     }
     return juce::Result::ok();
+}
+
+void SkinManager::AddStoredResource(const juce::String& name, const void* data, size_t size)
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+    const PendingBytes stored { {}, data, size };
+    if (IsTypefaceName(name))
+        m_typefaces.push_back({ name, -1, stored, nullptr });
+    else if (LooksLikeImage(data, size))
+        AddImage(name, DeferredSkinImage(data, size));
+    else if (HasSuffix(name, ".svg"))
+        m_drawables.push_back({ name, stored, nullptr });
+}
+
+const void* SkinManager::KeepBytes(const void* data, size_t size)
+{
+    m_keptBytes.replaceAll(data, size);
+    return m_keptBytes.getData();
+}
+
+bool SkinManager::IsTypefaceName(const juce::String& name)
+{
+    return HasSuffix(name, ".stf") || HasSuffix(name, ".ttf") || HasSuffix(name, ".otf");
 }
 
 void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
@@ -136,11 +166,8 @@ void SkinManager::AddImage(const juce::String& name, const juce::Image& image)
     m_images.emplace(ImageKey(name), image);
 }
 
-std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const juce::MemoryBlock& bytes)
+std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& name, const void* data, size_t size)
 {
-    const auto* data = bytes.getData();
-    const auto size = bytes.getSize();
-
     juce::Typeface::Ptr typeface;
     if (HasSuffix(name, ".stf"))
     {
@@ -164,10 +191,10 @@ juce::Drawable* SkinManager::GetDrawable(const juce::String& name, bool makeCopy
     {
         if (slot.name != name)
             continue;
-        if (!slot.pendingBytes.isEmpty())
+        if (!slot.pending.IsEmpty())
         {
-            slot.drawable = SvgDrawableFrom(slot.pendingBytes);
-            slot.pendingBytes.reset();
+            slot.drawable = SvgDrawableFrom(slot.pending.GetData(), slot.pending.GetSize());
+            slot.pending.Reset();
         }
         auto* kept = slot.drawable.get();
         if (!makeCopy || kept == nullptr)
@@ -195,8 +222,13 @@ juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
         {
             juce::MemoryBlock bytes;
             if (ReadArchiveMember(*m_archive, slot.pendingEntry, bytes))
-                slot.font = MakeTypefaceFont(name, bytes);
+                slot.font = MakeTypefaceFont(name, bytes.getData(), bytes.getSize());
             slot.pendingEntry = -1;
+        }
+        else if (!slot.pending.IsEmpty())
+        {
+            slot.font = MakeTypefaceFont(name, slot.pending.GetData(), slot.pending.GetSize());
+            slot.pending.Reset();
         }
         return slot.font != nullptr ? slot.font->getTypefacePtr() : nullptr;
     }
