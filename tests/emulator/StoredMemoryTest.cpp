@@ -64,6 +64,9 @@ TEST(EmulatorStoredMemory, NoFileLeavesTheFactoryDevice)
     EXPECT_EQ(state.presets[10].name, FactoryState().presets[10].name);
 }
 
+// GCC 12 at -O3 takes the overwriting of bytes in a copy of the whole file for a write into an empty vector.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 // Damaged or foreign bytes change nothing and say so; none of them reads past what is there (the sanitizer
 // build runs this).
 TEST(EmulatorStoredMemory, BytesThatAreNotAWholeMemoryFileChangeNothing)
@@ -101,6 +104,7 @@ TEST(EmulatorStoredMemory, BytesThatAreNotAWholeMemoryFileChangeNothing)
         EXPECT_EQ(state.currentPreset, 0) << c.what;
     }
 }
+#pragma GCC diagnostic pop
 
 TEST(EmulatorStoredMemory, AMemoryOfADeviceWithOtherSlotsIsRefused)
 {

@@ -17,11 +17,15 @@ juce::String Join(const std::vector<juce::String>& items)
     return array.joinIntoString(",");
 }
 
+// GCC 12 at -O3 takes the insertion into the vector it has just grown for a write past its end.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 void Append(std::vector<uint8_t>& out, const void* bytes, size_t size)
 {
     const auto* p = static_cast<const uint8_t*>(bytes);
     out.insert(out.end(), p, p + size);
 }
+#pragma GCC diagnostic pop
 
 void AppendContent(const NamNode& node, std::vector<uint8_t>& out)
 {
