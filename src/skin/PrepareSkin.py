@@ -7,12 +7,14 @@ member, so nothing is unpacked. The layout is the one src/skin/PreparedSkinForma
 little-endian 32-bit words.
 
 Usage: PrepareSkin.py SKIN_DIR OUTPUT [FONT...]
+       PrepareSkin.py --self-test   (refuses each description it cannot carry unchanged, carries the others)
 """
 
 import os
 import re
 import struct
 import sys
+import tempfile
 import xml.parsers.expat
 
 MAGIC = b"CVSK"
@@ -139,7 +141,66 @@ def prepare(skin_dir, fonts):
     return prepared
 
 
+def read_back(prepared):
+    """The tables of a prepared skin: (texts, elements, attributes, members by name)."""
+    words = struct.unpack_from("<10I", prepared, 4)
+
+    def table(count, offset, record):
+        return struct.iter_unpack(record, prepared[offset:offset + count * struct.calcsize(record)])
+
+    texts = [prepared[o:o + n].decode("utf-8") for o, n in table(words[2], words[3], "<2I")]
+    elements = list(table(words[4], words[5], "<4I"))
+    attributes = [(texts[n], texts[v]) for n, v in table(words[6], words[7], "<2I")]
+    members = {texts[n]: prepared[o:o + size] for n, o, size in table(words[8], words[9], "<3I")}
+    return texts, elements, attributes, members
+
+
+def self_test():
+    """Returns the failures: each description the program would read otherwise is refused, the others carried."""
+    refused = {
+        "a value across lines": b'<SKIN skin="r.zip" note="one\ntwo"/>',
+        "a value with a tab": b"<SKIN skin='r.zip' note='one\ttwo'/>",
+        "text between elements": b'<SKIN skin="r.zip">words</SKIN>',
+        "an element left open": b'<SKIN skin="r.zip">',
+        "no element": b"<?xml version='1.0'?>",
+    }
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for what, description in refused.items():
+            with open(os.path.join(folder, DESCRIPTION), "wb") as f:
+                f.write(description)
+            try:
+                prepare(folder, [])
+                failures.append(f"carried: {what}")
+            except SkinError:
+                pass
+
+        os.makedirs(os.path.join(folder, "tools"))
+        os.makedirs(os.path.join(folder, "png"))
+        for name, content in (("tools/make.py", b"x"), ("png/b.png", b"bb"), ("a.svg", b"a")):
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(content)
+        with open(os.path.join(folder, DESCRIPTION), "wb") as f:
+            f.write(b'<!-- c --><SKIN skin="r.zip" z="1" a="&amp;&#10;&lt;"><Widget/>\n<Widget b=""/></SKIN>')
+        prepared = prepare(folder, [os.path.join(folder, "a.svg")])
+        texts, elements, attributes, members = read_back(prepared)
+        if prepared[:4] != MAGIC or struct.unpack_from("<I", prepared, 8)[0] != len(prepared):
+            failures.append("header: not magic and size")
+        if [(texts[e[0]], e[2], e[3]) for e in elements] != [("SKIN", 3, 2), ("Widget", 0, 0), ("Widget", 1, 0)]:
+            failures.append(f"elements: {elements}")
+        if attributes != [("skin", "r.zip"), ("z", "1"), ("a", "&\n<"), ("b", "")]:
+            failures.append(f"attributes: {attributes}")
+        if members != {"a.svg": b"a", "png/b.png": b"bb", "Fonts/a.svg": b"a"}:
+            failures.append(f"members: {sorted(members)}")
+    return failures
+
+
 def main(argv):
+    if argv[1:] == ["--self-test"]:
+        failures = self_test()
+        for failure in failures:
+            print(failure, file=sys.stderr)
+        return 1 if failures else 0
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
