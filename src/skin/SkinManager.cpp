@@ -33,6 +33,15 @@ void RemoveEmbeddedImages(juce::XmlElement& element)
     }
 }
 
+// True when the byte lies in the manager's own copy of a skin. An image may outlive the manager, so a picture
+// read from that copy is decoded at once rather than on first draw.
+bool IsKeptByte(const juce::MemoryBlock& kept, const void* byte)
+{
+    const auto* begin = static_cast<const char*>(kept.getData());
+    const auto* at = static_cast<const char*>(byte);
+    return begin != nullptr && std::less_equal<>()(begin, at) && std::less<>()(at, begin + kept.getSize());
+}
+
 // An SVG read through the guarded XML parser; pictures go through DecodeSkinImage instead.
 std::unique_ptr<juce::Drawable> SvgDrawableFrom(const void* data, size_t size)
 {
@@ -142,7 +151,7 @@ void SkinManager::AddStoredResource(const juce::String& name, const void* data, 
     if (IsTypefaceName(name))
         m_typefaces.push_back({ name, -1, stored, nullptr });
     else if (LooksLikeImage(data, size))
-        AddImage(name, DeferredSkinImage(data, size));
+        AddImage(name, IsKeptByte(m_keptBytes, data) ? DecodeSkinImage(data, size) : DeferredSkinImage(data, size));
     else if (HasSuffix(name, ".svg"))
         m_drawables.push_back({ name, stored, nullptr });
 }

@@ -219,8 +219,9 @@ TEST(PreparedSkin, PicturesShowWhatTheirFilesHold)
     EXPECT_GT(pictures, 50);
 }
 
-// A picture whose data is damaged after its header still has its size, and shows nothing once drawn.
-TEST(PreparedSkin, PictureDamagedPastItsHeaderStaysClear)
+// A picture read where it lies whose data is damaged after its header still has its size, and shows nothing once
+// drawn; read from a copy the loader made, it is decoded at once, left out, and the placeholder stands in.
+TEST(PreparedSkin, PictureDamagedPastItsHeader)
 {
     SkinBytes bytes;
     const auto [offset, size] = bytes.Member("png/status-connected.png");
@@ -230,9 +231,13 @@ TEST(PreparedSkin, PictureDamagedPastItsHeaderStaysClear)
     std::memset(bytes.Data() + offset + headerEnd, 0, size - headerEnd);
 
     SkinManager skin;
-    ASSERT_TRUE(LoadSkinFromArchive(skin, bytes.Data(), bytes.Size()).wasOk());
+    ASSERT_TRUE(LoadCompiledInSkin(skin, { bytes.Data(), bytes.Size() }).wasOk());
     const auto shown = skin.GetImageNamed("png/status-connected.png");
     ASSERT_TRUE(shown.isValid());
     EXPECT_EQ(shown.getBounds(), intact.getBounds());
     EXPECT_TRUE(SamePixels(shown, juce::Image(juce::Image::ARGB, intact.getWidth(), intact.getHeight(), true)));
+
+    SkinManager copied;
+    ASSERT_TRUE(LoadSkinFromArchive(copied, bytes.Data(), bytes.Size()).wasOk());
+    EXPECT_EQ(copied.GetImageNamed("png/status-connected.png"), copied.GetImageNamed("missing_image_release.png"));
 }
