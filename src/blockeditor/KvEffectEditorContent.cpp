@@ -18,6 +18,7 @@
 #include "controls/parts/WidgetLevels.h"
 #include "controls/parts/WidgetNamMetadata.h"
 #include "controls/parts/WidgetText.h"
+#include "device/CabNamesRefresh.h"
 #include "device/KvDeviceManager.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/ParamBatchSetter.h"
@@ -192,7 +193,7 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
         const auto* settings = dynamic_cast<const app::NexoGlobalConfiguration*>(m_services.settings);
         const bool refreshNames = settings == nullptr || settings->m_refreshScratchpads;
         if (static_cast<int>(m_blockType) == kestrel::kBlockTypeCabinet && refreshNames)
-            cabs::StartCabNamesRefresh(m_services.device, cabs::kScratchpadCabBanks);
+            device::StartCabNamesRefresh(m_services.device, device::kCabJobScratchpadOnly);
     }
     if (effectId != 0)
         if (auto* library = GetLibrary())
@@ -507,7 +508,7 @@ void KvEffectEditorContent::HandleActionButton(LUMEffectParam* control)
                                      this))
                 break;
             SendCommandMessage(comm::CommandIds::kToneMatchExport, nullptr, 0);
-            cabs::StartCabNamesRefresh(m_services.device, cabs::kAllCabBanks);
+            device::StartCabNamesRefresh(m_services.device, device::kCabJobUserAndScratchpad);
             break;
         }
         default: break;

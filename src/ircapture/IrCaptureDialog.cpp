@@ -4,7 +4,7 @@
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
-#include "blockeditor/cabs/CabSlots.h"
+#include "device/CabNamesRefresh.h"
 #include "ircapture/CipherKeyAdvice.h"
 #include "ircapture/IrCaptureTrace.h"
 #include "ir/IrResampler.h"
@@ -97,7 +97,7 @@ bool IrCaptureDialog::CloseDialog()
     ListenToDevice(false);
     // The capture went to scratchpad 1: the cab lists read its name again.
     if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
-        blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kScratchpadCabBanks);
+        device::StartCabNamesRefresh(m_links.device, device::kCabJobScratchpadOnly);
     return true;
 }
 

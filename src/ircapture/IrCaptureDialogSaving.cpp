@@ -1,7 +1,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "app/OperationStatusCodes.h"
-#include "blockeditor/cabs/CabSlots.h"
+#include "device/CabNamesRefresh.h"
 #include "device/KvDeviceManager.h"
 #include "ir/CaptureCipher.h"
 #include "ircapture/IrCaptureDialog.h"
@@ -62,7 +62,7 @@ void IrCaptureDialog::HandlePickerResult()
             break;
         case PickerRefresh:
             if (m_links.device != nullptr && m_links.device->Identity().versionKnown)
-                blockeditor::cabs::StartCabNamesRefresh(m_links.device, blockeditor::cabs::kAllCabBanks);
+                device::StartCabNamesRefresh(m_links.device, device::kCabJobUserAndScratchpad);
             break;
         case PickerManage:
         case PickerUndecided: break;

@@ -8,7 +8,7 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/cabs/CabSlots.h"
-#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "commands/MenuTables.h"
@@ -20,6 +20,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
+#include "mainwindow/ModifierDialogOpener.h"
 #include "mainwindow/requests/CallbackVisit.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/requests/EditorCover.h"
@@ -258,7 +259,7 @@ void MainContentComponent::BuildBlockEditor()
     m_blockEditor = std::make_unique<blockeditor::KvEffectEditorContent>(EditorServicesOfLinks());
     m_layers.Add(*m_blockEditor, ContentLayer::BlockEditor, true);
     // The library name dialog covers the whole window above the editor.
-    m_libraryDialog = blockeditor::library::CreateBlockLibrarySaveDlg(m_links.skin, m_links.library, getLocalBounds());
+    m_libraryDialog = panelkit::library::CreateBlockLibrarySaveDlg(m_links.skin, m_links.library, getLocalBounds());
     m_layers.Add(*m_libraryDialog, ContentLayer::BlockLibrarySaveDlg, false);
     blockeditor::library::LibraryLinks library;
     library.library = m_links.library;
@@ -353,11 +354,7 @@ void MainContentComponent::BuildSceneManager()
                 links.performCommand(commands::kSceneManagerCommand);
         };
     }
-    links.editModifier = [this](std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title) {
-        if (m_modifierDialog != nullptr)
-            m_modifierDialog->Show(m_links.device != nullptr ? m_links.device->GetModelId() : 0, effectId, parameterId,
-                                   title);
-    };
+    links.editModifier = ModifierDialogOpener(m_modifierDialog, m_links.device);
     links.gridSelectedBlock = [this]() -> std::uint32_t {
         return m_gridSelection != nullptr ? m_gridSelection->GetSelectedEffectId() : 0u;
     };
@@ -489,7 +486,7 @@ void MainContentComponent::BuildSequencerDialog()
     static_cast<appui::PanelServices&>(links) = m_links;
     links.layouts = m_links.layouts;
     links.controls = m_links.controls;
-    links.modifierDialog = m_modifierDialog.get();
+    links.editModifier = ModifierDialogOpener(m_modifierDialog, m_links.device);
     links.performMenu = commands::PerformMenuTable;
     links.commandManager = m_links.commandManager;
     links.offerToPerform = [this](LUMEffectParam& step) {

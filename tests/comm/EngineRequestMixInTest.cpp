@@ -2,6 +2,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpBuilders.h"
+#include "effects/ReplyValueRules.h"
 #include "EngineTestSupport.h"
 #include <map>
 #include <optional>
@@ -131,8 +132,8 @@ protected:
     {
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         EXPECT_TRUE(OpenDefaultPorts());
-        comm = std::make_unique<RecordingComm>(
-            comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock, &prompts });
+        comm = std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock,
+                                                                   &prompts, effects::ApplyReplyValueRules });
     }
     ~RequestMixIn() override { comm.reset(); }
 
@@ -480,7 +481,8 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
     FakeEffects effects;
     if (c.kind != 0)
         effects.definitions[{ c.effect, c.parameter }] = { c.kind, 0.0f, 1.0f, 0 };
-    RecordingComm comm(comm::CommContext { nullptr, &effects, nullptr, nullptr, nullptr });
+    RecordingComm comm(
+        comm::CommContext { nullptr, &effects, nullptr, nullptr, nullptr, nullptr, effects::ApplyReplyValueRules });
 
     SysExTransaction t(3000);
     t.AddReply(CommandReply(c.command, c.effect, c.parameter, Bits(c.value), c.status, c.payload), 1);

@@ -1,6 +1,7 @@
 #include "WorkerFixture.h"
 #include "comm/engine/KvComponentComm.h"
 #include "device/undo/EffectModelLink.h"
+#include "effects/ReplyValueRules.h"
 #include "emulator/EffectCatalogue.h"
 
 namespace
@@ -22,6 +23,7 @@ protected:
         context.effects = &effectLink;
         context.device = manager.get();
         context.clock = &clock;
+        context.valueRules = effects::ApplyReplyValueRules;
         mixIn = std::make_unique<comm::KvComponentComm>(context);
     }
 

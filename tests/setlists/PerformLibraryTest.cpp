@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(skin::LoadEditorSkin(skinManager).wasOk());
         library.SetLibraryFolder(folder.get());
         library.SetPrompts(&prompts);
-        dialog = blockeditor::library::CreateBlockLibrarySaveDlg(&skinManager, &library, { 0, 0, 1280, 932 });
+        dialog = panelkit::library::CreateBlockLibrarySaveDlg(&skinManager, &library, { 0, 0, 1280, 932 });
         PerformPanelLinks links;
         links.engine = engine.get();
         links.prompts = &prompts;

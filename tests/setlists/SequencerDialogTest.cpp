@@ -22,8 +22,20 @@ protected:
         setlists::SequencerLinks sequencer;
         static_cast<panels::FcDialogLinks&>(sequencer) = links;
         sequencer.performMenu = commands::PerformMenuTable;
+        sequencer.editModifier = [this](std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title) {
+            modifierEdits.push_back({ effectId, parameterId, title });
+        };
         return std::make_unique<setlists::SequencerDialog>(sequencer);
     }
+
+    // What the dialog asked its builder to open the modifier editor on.
+    struct ModifierEdit
+    {
+        std::uint16_t effectId;
+        std::uint16_t parameterId;
+        juce::String title;
+    };
+    std::vector<ModifierEdit> modifierEdits;
 
     // Opens the dialog with the controllers block's "Sequencer" page of our layouts.
     void Open()
@@ -404,4 +416,22 @@ TEST_F(SequencerRig, TheContextMenuOffersPerformanceSlotsAndTheModifier)
     EXPECT_EQ(titles, juce::StringArray({ "Add Performance Controls: Per-Preset", "Add Performance Controls: Global",
                                           "Edit Modifier..." }));
     EXPECT_FALSE(editEnabled);
+    EXPECT_TRUE(modifierEdits.empty());
+}
+
+// "Edit Modifier..." on a step that takes a modifier asks whoever built the dialog to open the modifier editor on
+// that step of the controllers block, titled with the block and the step.
+TEST_F(SequencerRig, EditModifierAsksTheBuilderToOpenTheEditorOnTheStep)
+{
+    Open();
+    auto* step = Step(3);
+    ASSERT_NE(step, nullptr);
+    step->modifierAssignable = 1; // as the device reports for a parameter that takes one
+    step->paramName = "Step\n4";
+    prompts.menuAnswers.push_back(-1);
+    step->PostChangeOf(ContextMenuRequested, 0, true);
+    ASSERT_EQ(modifierEdits.size(), 1u);
+    EXPECT_EQ(modifierEdits[0].effectId, kControllers);
+    EXPECT_EQ(modifierEdits[0].parameterId, seq::kFirstStepParam + 3);
+    EXPECT_EQ(modifierEdits[0].title, "Edit Modifier: Control - Step 4");
 }

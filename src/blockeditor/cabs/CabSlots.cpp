@@ -6,6 +6,7 @@
 #include "blockeditor/cabs/CabSlotRules.h"
 #include "controls/parts/WidgetSlotLocation.h"
 #include "controls/parts/WidgetText.h"
+#include "device/CabNamesRefresh.h"
 #include "device/DeviceOperation.h"
 #include "device/KvDeviceManager.h"
 #include "effects/EffectManager.h"
@@ -271,7 +272,7 @@ void CabSlots::changeListenerCallback(juce::ChangeBroadcaster* source)
             }
             ClosePicker(false);
             break;
-        case PickerRefresh: StartCabNamesRefresh(m_device, kAllCabBanks); break;
+        case PickerRefresh: device::StartCabNamesRefresh(m_device, device::kCabJobUserAndScratchpad); break;
         case PickerManage:
             ClosePicker(false);
             m_editor.PerformCommand(kManageCabsCommand);
@@ -279,15 +280,5 @@ void CabSlots::changeListenerCallback(juce::ChangeBroadcaster* source)
         case PickerUndecided:
         default: break;
     }
-}
-
-void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks)
-{
-    if (device == nullptr || !device->IsDeviceOnline() || device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES))
-        return;
-    // Starting resets the operation's arguments: the banks go in after.
-    auto& op = device->Operations().Get(device::OP_REFRESH_CAB_NAMES);
-    device->Operations().Start(&op);
-    op.m_argumentA = banks;
 }
 }

@@ -8,7 +8,6 @@ class PickerWindow;
 namespace device
 {
 class KvDeviceManager;
-class NexoDeviceManager;
 }
 namespace effects
 {
@@ -88,10 +87,5 @@ private:
     juce::String m_toneMatchShownName;
 };
 
-constexpr juce::uint32 kAllCabBanks = 0xFFFFFFFF;
-constexpr juce::uint32 kScratchpadCabBanks = 0xFFFFFFFE;
 constexpr juce::uint32 kManageCabsCommand = app::cmd::kManageCabs;
-
-// Starts "Refresh Cabinet Names" for the given banks unless it runs already or no device is online.
-void StartCabNamesRefresh(device::NexoDeviceManager* device, juce::uint32 banks);
 }

@@ -9,7 +9,7 @@
 #include "blockeditor/library/LibraryEditor.h"
 #include "blockeditor/library/DefinitionReactions.h"
 #include "blockeditor/library/ExportStatusText.h"
-#include "blockeditor/library/LibraryList.h"
+#include "panelkit/library/LibraryList.h"
 #include "blockeditor/library/LibrarySaves.h"
 #include "controls/ArrowBesideText.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -200,8 +200,9 @@ void EditorLibrary::RefillLibraryDropDown()
         return;
     const auto effectId = m_editor.GetEffectId();
     const auto marks = m_links.library->GetChannelMarks();
-    const auto selected = SelectedLibraryId(marks, effectId, ChannelOf(effectId));
-    const auto list = BuildLibraryList(*m_links.library, static_cast<juce::uint32>(m_editor.GetBlockType()));
+    const auto selected = panelkit::library::SelectedLibraryId(marks, effectId, ChannelOf(effectId));
+    const auto list =
+        panelkit::library::BuildLibraryList(*m_links.library, static_cast<juce::uint32>(m_editor.GetBlockType()));
     juce::OwnedArray<DropDownItem> items;
     juce::Array<const DropDownItem*> pointers;
     for (const auto& entry : list)
@@ -250,8 +251,8 @@ void EditorLibrary::ShowMatchColour()
     const int index = m_dropDown->GetSelectedIndex();
     const auto& items = m_dropDown->GetItems();
     const auto key = index >= 0 && index < items.size() ? static_cast<juce::uint16>(items[index]->id) : juce::uint16 {};
-    const bool match =
-        index >= 0 && m_links.library != nullptr && IsLibraryMatch(m_links.library->GetChannelMarks(), key);
+    const bool match = index >= 0 && m_links.library != nullptr
+                       && panelkit::library::IsLibraryMatch(m_links.library->GetChannelMarks(), key);
     const auto colour = index < 0 ? m_noEntryColour : match ? m_libraryMatchColour : m_libraryChangeColour;
     if (label->normalTextColor == colour)
         return;
@@ -270,12 +271,13 @@ bool EditorLibrary::HasLibraryBlock() const
 
 void EditorLibrary::SaveLibraryBlock(bool saveAs)
 {
-    m_pendingLibraryMode = LibraryDialogMode::None;
+    m_pendingLibraryMode = panelkit::library::LibraryDialogMode::None;
     m_pendingLibraryBlock.reset();
     m_pendingLibraryId = m_editor.GetEffectId();
     if (m_pendingLibraryId == 0 || effects::IsNamedShuntId(m_pendingLibraryId))
         return;
-    m_pendingLibraryMode = saveAs ? LibraryDialogMode::SaveAs : LibraryDialogMode::Save;
+    m_pendingLibraryMode =
+        saveAs ? panelkit::library::LibraryDialogMode::SaveAs : panelkit::library::LibraryDialogMode::Save;
     if (m_device == nullptr || m_device->Operations().IsRunning(device::OP_LIBRARY_QUERY_FOR_EDITOR))
         return;
     auto& op = m_device->Operations().Get(device::OP_LIBRARY_QUERY_FOR_EDITOR);
@@ -297,7 +299,7 @@ void EditorLibrary::RenameLibraryBlock()
         key = entry->uuid;
         name = entry->name;
     }
-    m_links.dialog->Show(this, static_cast<juce::uint32>(LibraryDialogMode::Rename), key, name);
+    m_links.dialog->Show(this, static_cast<juce::uint32>(panelkit::library::LibraryDialogMode::Rename), key, name);
 }
 
 void EditorLibrary::DeleteLibraryBlock()
@@ -378,7 +380,8 @@ void EditorLibrary::OnLibraryLoaded()
 
 void EditorLibrary::FinishLibrarySave()
 {
-    if (m_pendingLibraryMode != LibraryDialogMode::Save && m_pendingLibraryMode != LibraryDialogMode::SaveAs)
+    if (m_pendingLibraryMode != panelkit::library::LibraryDialogMode::Save
+        && m_pendingLibraryMode != panelkit::library::LibraryDialogMode::SaveAs)
         return;
     juce::OwnedArray<effects::BlockRecord> blocks;
     if (m_device != nullptr)
@@ -442,8 +445,8 @@ void EditorLibrary::LibraryNameAccepted()
     auto* dialog = m_links.dialog;
     if (dialog == nullptr || m_links.library == nullptr || m_prompts == nullptr)
         return;
-    LibraryNameRequest request;
-    request.mode = static_cast<LibraryDialogMode>(dialog->GetMode());
+    panelkit::library::LibraryNameRequest request;
+    request.mode = static_cast<panelkit::library::LibraryDialogMode>(dialog->GetMode());
     request.name = dialog->GetName();
     request.key = dialog->GetEntryKey();
     request.currentChannelOnly = dialog->IsCurrentChannelOnly();
@@ -452,7 +455,8 @@ void EditorLibrary::LibraryNameAccepted()
     request.duplicateText = Text(kDuplicateNameTextId, kDuplicateNameText);
     request.overwriteText = Text(kOverwriteTextId, kOverwriteText);
     request.title = "Corvane";
-    if (AnswerLibraryName(*m_links.library, *m_prompts, request, m_pendingLibraryBlock) == LibraryNameOutcome::KeepOpen)
+    if (panelkit::library::AnswerLibraryName(*m_links.library, *m_prompts, request, m_pendingLibraryBlock)
+        == panelkit::library::LibraryNameOutcome::KeepOpen)
     {
         dialog->SelectNameText();
         return;
@@ -474,7 +478,7 @@ void EditorLibrary::ClearPending()
 {
     m_pendingLibraryBlock.reset();
     m_pendingLibraryId = 0;
-    m_pendingLibraryMode = LibraryDialogMode::None;
+    m_pendingLibraryMode = panelkit::library::LibraryDialogMode::None;
 }
 
 void EditorLibrary::ShowLibraryMenu()

@@ -1,5 +1,5 @@
 #pragma once
-#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "controls/ParamWidgetListener.h"
 #include "controls/menus/MenuItemDef.h"
 #include "paramctrl/NexoControlManager.h"
@@ -85,7 +85,7 @@ public:
 
     paramctrl::KvDropDownCtrl* GetDropDown() const { return m_dropDown.get(); }
     LUMLabelComponent* GetArrow() const { return m_arrow.get(); }
-    bool IsSavePending() const { return m_pendingLibraryMode != LibraryDialogMode::None; }
+    bool IsSavePending() const { return m_pendingLibraryMode != panelkit::library::LibraryDialogMode::None; }
     const effects::BlockRecord* GetPendingBlock() const { return m_pendingLibraryBlock.get(); }
     juce::Colour GetMatchColour() const { return m_libraryMatchColour; }
     juce::Colour GetChangeColour() const { return m_libraryChangeColour; }
@@ -115,7 +115,7 @@ private:
     // The skin's text colour of the box, in which it reads that the block follows no entry.
     juce::Colour m_noEntryColour;
     juce::uint16 m_pendingLibraryId = 0;
-    LibraryDialogMode m_pendingLibraryMode = LibraryDialogMode::None;
+    panelkit::library::LibraryDialogMode m_pendingLibraryMode = panelkit::library::LibraryDialogMode::None;
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
     bool m_presetKnown = false;
     juce::uint32 m_presetNumber = 0;

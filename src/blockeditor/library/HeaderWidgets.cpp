@@ -4,7 +4,7 @@
 #include "appui/ClipboardText.h"
 #include "blockeditor/PresetHeader.h"
 #include "blockeditor/library/HeaderEditor.h"
-#include "blockeditor/library/SortedNameEntries.h"
+#include "panelkit/library/SortedNameEntries.h"
 #include "controls/ArrowBesideText.h"
 #include "controls/LabelBuilder.h"
 #include "controls/menus/BuildMenuFromTable.h"
@@ -356,20 +356,21 @@ juce::PopupMenu HeaderWidgets::BuildChannelMenu() const
 
 juce::PopupMenu HeaderWidgets::BuildBlockMenu() const
 {
-    std::vector<NameEntry> entries;
+    std::vector<panelkit::library::NameEntry> entries;
     juce::Array<device::GridCell> cells;
     if (m_device != nullptr)
         m_device->CurrentPreset().GetGridCells(cells);
     for (const auto& cell : cells)
         if (cell.effectId != 0 && !effects::IsShuntBlockId(cell.effectId))
-            InsertSortedNameEntry(entries, { EffectNameOf(cell.effectId), cell.effectId });
+            panelkit::library::InsertSortedNameEntry(entries, { EffectNameOf(cell.effectId), cell.effectId });
     const auto edited = m_editor.GetEffectId();
     juce::PopupMenu menu;
     for (const auto& entry : entries)
         menu.addItem(static_cast<int>((static_cast<juce::uint32>(entry.effectId) << 16) + kSelectEffectCommand),
                      entry.name, entry.effectId != edited);
     menu.addSeparator();
-    for (const auto& fixed : { NameEntry { "Controllers", 2 }, NameEntry { "Global", 1 } })
+    for (const auto& fixed :
+         { panelkit::library::NameEntry { "Controllers", 2 }, panelkit::library::NameEntry { "Global", 1 } })
         menu.addItem(static_cast<int>((static_cast<juce::uint32>(fixed.effectId) << 16) + kSelectEffectCommand),
                      fixed.name, fixed.effectId != edited);
     return menu;

@@ -3,7 +3,7 @@
 
 namespace blockeditor::library
 {
-LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, LibraryDialogMode mode,
+LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, panelkit::library::LibraryDialogMode mode,
                                 const effects::BlockRecord& block, juce::uint16 effectId, int channel,
                                 const juce::String& presetName)
 {
@@ -27,7 +27,7 @@ LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, LibraryDi
     auto* record = library.FindByIndex(mark->libraryIndex);
     if (record == nullptr)
         return step;
-    if (mode == LibraryDialogMode::SaveAs)
+    if (mode == panelkit::library::LibraryDialogMode::SaveAs)
     {
         step.kind = LibrarySaveStep::Kind::AskName;
         step.key = record->uuid;

@@ -1,5 +1,5 @@
 #pragma once
-#include "blockeditor/library/LibraryNameAnswer.h"
+#include "panelkit/library/LibraryNameAnswer.h"
 
 namespace blockeditor::library
 {
@@ -19,7 +19,7 @@ struct LibrarySaveStep
 
 // Save: the entry the block was saved to or loaded from takes the block in place; without one (and for Save
 // As) the name dialog is asked for, proposing the preset's name or the entry's.
-LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, LibraryDialogMode mode,
+LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, panelkit::library::LibraryDialogMode mode,
                                 const effects::BlockRecord& block, juce::uint16 effectId, int channel,
                                 const juce::String& presetName);
 

@@ -7,8 +7,8 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
-#include "effects/EffectNames.h"
 #include "effects/EffectTypes.h"
+#include "panelkit/modifier/ModifierEditing.h"
 
 namespace blockeditor
 {
@@ -69,18 +69,6 @@ void ModifierShortcuts::EditControlModifier(LUMEffectParam* control)
     OpenModifierDialog(control->effectId != 0 ? control->effectId : m_editor.GetEffectId(), control->paramId, name);
 }
 
-juce::String EditModifierTitle(juce::uint16 effectId, const juce::String& paramText)
-{
-    juce::String title = "Edit Modifier";
-    juce::String blockName;
-    effects::GetEffectName(effectId, blockName);
-    if (blockName.isNotEmpty())
-        title << ": " << blockName;
-    if (paramText.isNotEmpty())
-        title << " - " << paramText;
-    return title;
-}
-
 void ModifierShortcuts::OpenModifierDialog(juce::uint16 effectId, juce::uint16 paramId, juce::String text)
 {
     if (m_dialog == nullptr)
@@ -93,6 +81,6 @@ void ModifierShortcuts::OpenModifierDialog(juce::uint16 effectId, juce::uint16 p
     }
     const auto* device = m_editor.GetServices().device;
     const auto model = device != nullptr ? device->GetModelId() : m_editor.GetCodec().model;
-    m_dialog->Show(model, effectId, paramId, EditModifierTitle(effectId, text));
+    m_dialog->Show(model, effectId, paramId, panelkit::EditModifierTitle(effectId, text));
 }
 }

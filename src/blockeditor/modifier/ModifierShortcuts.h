@@ -9,10 +9,6 @@ class ModifierShortcutsEditor;
 class ModifierDialog;
 class ParamActions;
 
-// The modifier dialog's title for a parameter: "Edit Modifier", then ": " and the block's name and " - " and the
-// parameter's text where they are not empty.
-juce::String EditModifierTitle(juce::uint16 effectId, const juce::String& paramText);
-
 // The block editor's ways into the modifier dialog: a control's "edit modifier" request and a press on the
 // Controllers block's "Modifier" page, which opens the modifier its source row points at. A press on the
 // global block's scale rows goes to the parameter actions instead. Message thread only.

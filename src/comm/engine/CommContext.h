@@ -62,6 +62,14 @@ public:
     virtual bool GetBlockChannel(juce::uint16 effectId, int& channel) const = 0;
 };
 
+// The device's rules for what a replied value means for its parameter, which live with the effect definitions
+// and are given to a request mix-in by whoever builds it. They work on entry (effect, parameter, value and text as
+// the reply carried them) from the reply's command, the device's model byte, the parameter's definition (null when
+// the effect model knows none or there is no effect model) and the effect's block type (-1 for a shunt, when
+// unknown or without an effect model).
+using ReplyValueRules = void (*)(juce::uint32 commandId, int deviceModel, const ParamDefinitionInfo* definition,
+                                 int blockType, ParamValueEntry& entry);
+
 // The collaborators of a request mix-in, none owned; any of them may be null.
 struct CommContext
 {
@@ -71,5 +79,6 @@ struct CommContext
     CommDeviceModel* device = nullptr;
     const app::Clock* clock = nullptr; // the system clock when null
     app::UiPrompts* prompts = nullptr; // prompts that show nothing when null
+    ReplyValueRules valueRules = nullptr; // replied values go on as they came when null
 };
 }

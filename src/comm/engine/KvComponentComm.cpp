@@ -439,7 +439,7 @@ std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage
 
 void KvComponentComm::ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId)
 {
-    ValueReplyRoute route { m_context.effects, m_codec.model, commandId, *this };
+    ValueReplyRoute route { m_context, m_codec.model, commandId, *this };
     if (IsValueWriteCommand(commandId))
     {
         ReadParamValueReply(m_codec, reply, route);
@@ -470,7 +470,7 @@ std::optional<ParamValueEntry> KvComponentComm::ReadAnswerOf(SysExTransaction& r
         return std::nullopt;
     char label[32];
     FillLabel(record, label);
-    const ValueReplyRoute route { m_context.effects, m_codec.model, CommandIds::kGetValue, *this };
+    const ValueReplyRoute route { m_context, m_codec.model, CommandIds::kGetValue, *this };
     return route.RuledEntry(record.arg1, record.arg2, comm::WordToFloat(record.arg3), juce::String(label));
 }
 

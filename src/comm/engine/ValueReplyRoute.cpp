@@ -1,22 +1,9 @@
 #include "comm/engine/ValueReplyRoute.h"
 #include "comm/engine/KvComponentComm.h"
-#include "comm/engine/ReplyValueRules.h"
-#include "comm/wire/BlockTypeIds.h"
 #include <algorithm>
 
 namespace comm
 {
-namespace
-{
-// The Global block's parameters whose replies carry the value as text, in hundredths.
-bool CarriesValueAsText(juce::uint32 effectId, juce::uint32 parameterId)
-{
-    constexpr juce::uint32 kFirstTextParam = 1318;
-    constexpr juce::uint32 kLastTextParam = 1333;
-    return effectId == kestrel::kEffectIdGlobal && parameterId >= kFirstTextParam && parameterId <= kLastTextParam;
-}
-}
-
 void ValueReplyRoute::TakeParamValue(uint32_t effectId, uint32_t parameterId, float value, const juce::String& text)
 {
     m_hooks.OnParamValue(RuledEntry(effectId, parameterId, value, text));
@@ -51,16 +38,13 @@ ParamValueEntry ValueReplyRoute::RuledEntry(uint32_t effectId, uint32_t paramete
     entry.parameterId = (juce::uint16) parameterId;
     entry.text = text;
     entry.value = value;
-    if (m_effects != nullptr)
-    {
-        // The definition and the block type are looked up by the entry's ids; the rules work on the entry here.
-        ParamDefinitionInfo definition;
-        const bool known = m_effects->FindParamDef(entry.effectId, entry.parameterId, definition);
-        ApplyReplyValueRules(m_commandId, m_deviceModel, known ? &definition : nullptr,
-                             m_effects->ValueRuleBlockType(entry.effectId), entry);
-    }
-    if (CarriesValueAsText(entry.effectId, entry.parameterId))
-        entry.value = (float) (text.getDoubleValue() / 100.0);
+    if (m_rules == nullptr)
+        return entry;
+    // The definition and the block type are looked up by the entry's ids; the rules work on the entry here.
+    ParamDefinitionInfo definition;
+    const bool known = m_effects != nullptr && m_effects->FindParamDef(entry.effectId, entry.parameterId, definition);
+    const int blockType = m_effects != nullptr ? m_effects->ValueRuleBlockType(entry.effectId) : -1;
+    m_rules(m_commandId, m_deviceModel, known ? &definition : nullptr, blockType, entry);
     return entry;
 }
 }

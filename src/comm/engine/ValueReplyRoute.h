@@ -8,14 +8,16 @@ namespace comm
 class KvComponentComm;
 
 // A parameter value that one reply of a component's carried, on its way to the component's reply hooks: made into the
-// parameter's entry with the effect model's value rules applied to it (what the value means for the parameter's
-// kind), then handed to the hook of its kind. One route per reply. Message thread only.
+// parameter's entry with the context's value rules applied to it (what the value means for the parameter), with the
+// definition and block type its effect model gives, then handed to the hook of its kind. One route per reply.
+// Message thread only.
 class ValueReplyRoute final : public ParamValueTaker
 {
 public:
-    // effects may be null: the entry then goes on as the reply carried it. commandId is the reply's command.
-    ValueReplyRoute(const CommEffectModel* effects, int deviceModel, juce::uint32 commandId, KvComponentComm& hooks)
-        : m_effects(effects), m_deviceModel(deviceModel), m_commandId(commandId), m_hooks(hooks)
+    // Without value rules the entry goes on as the reply carried it. commandId is the reply's command.
+    ValueReplyRoute(const CommContext& context, int deviceModel, juce::uint32 commandId, KvComponentComm& hooks)
+        : m_effects(context.effects), m_rules(context.valueRules), m_deviceModel(deviceModel), m_commandId(commandId),
+          m_hooks(hooks)
     {
     }
 
@@ -33,6 +35,7 @@ public:
 
 private:
     const CommEffectModel* m_effects;
+    ReplyValueRules m_rules;
     int m_deviceModel;
     juce::uint32 m_commandId;
     KvComponentComm& m_hooks;

@@ -4,6 +4,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
+#include "effects/ReplyValueRules.h"
 #include "mainwindow/controlbar/ControlUnitContent.h"
 #include "skin/DrawDashedRectangle.h"
 
@@ -17,6 +18,7 @@ comm::CommContext BarCommContext(const ControlBarLinks& links)
     context.engine = links.engine;
     context.device = links.device;
     context.prompts = links.prompts;
+    context.valueRules = effects::ApplyReplyValueRules;
     return context;
 }
 

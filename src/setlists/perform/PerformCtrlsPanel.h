@@ -1,5 +1,5 @@
 #pragma once
-#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "app/AppCommandIds.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMPaintedButton.h"

@@ -1,7 +1,7 @@
-#include "blockeditor/library/LibraryList.h"
+#include "panelkit/library/LibraryList.h"
 #include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
-#include "blockeditor/library/LibraryNameAnswer.h"
+#include "panelkit/library/LibraryNameAnswer.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "effects/EffectTypes.h"
 #include "paramctrl/NexoControlManager.h"
@@ -38,8 +38,7 @@ juce::PopupMenu PerformCtrlsPanel::BuildLibraryMenu() const
     menu.addItem(kSaveToLibraryItem, "Save to library...");
     juce::PopupMenu load;
     if (m_links.library != nullptr)
-        for (const auto& entry :
-             blockeditor::library::BuildLibraryList(*m_links.library, kestrel::kBlockTypePerformance))
+        for (const auto& entry : panelkit::library::BuildLibraryList(*m_links.library, kestrel::kBlockTypePerformance))
             load.addItem((static_cast<int>(entry.id) << 16) | app::cmd::kInsertLibraryBlock, entry.name);
     menu.addSubMenu("Load from library", load, load.getNumItems() > 0);
     menu.addSeparator();
@@ -79,7 +78,7 @@ void PerformCtrlsPanel::OnBlockData(juce::uint16 effectId, const comm::BlockDump
     m_pendingLibraryBlock->SetBuffer(data);
     juce::String name;
     effects::GetBlockTypeName(effects::EffectIdToBlockType(kPerformPresetEffect), name);
-    m_links.libraryDialog->Show(this, static_cast<juce::uint32>(blockeditor::library::LibraryDialogMode::Save),
+    m_links.libraryDialog->Show(this, static_cast<juce::uint32>(panelkit::library::LibraryDialogMode::Save),
                                 juce::Uuid::null(), name);
     // The dialog was built before this panel and would stand behind it.
     m_links.libraryDialog->toFront(false);
@@ -90,8 +89,8 @@ void PerformCtrlsPanel::LibraryNameAccepted()
     auto* dialog = m_links.libraryDialog;
     if (dialog == nullptr || m_links.library == nullptr || m_pendingLibraryBlock == nullptr)
         return;
-    blockeditor::library::LibraryNameRequest request;
-    request.mode = blockeditor::library::LibraryDialogMode::Save;
+    panelkit::library::LibraryNameRequest request;
+    request.mode = panelkit::library::LibraryDialogMode::Save;
     request.name = dialog->GetName().trim();
     request.currentChannelOnly = false;
     request.pendingEffectId = kPerformPresetEffect;
@@ -99,8 +98,8 @@ void PerformCtrlsPanel::LibraryNameAccepted()
     request.title = "Corvane";
     jassert(m_links.prompts != nullptr);
     auto& prompts = *m_links.prompts;
-    if (blockeditor::library::AnswerLibraryName(*m_links.library, prompts, request, m_pendingLibraryBlock)
-        == blockeditor::library::LibraryNameOutcome::KeepOpen)
+    if (panelkit::library::AnswerLibraryName(*m_links.library, prompts, request, m_pendingLibraryBlock)
+        == panelkit::library::LibraryNameOutcome::KeepOpen)
     {
         dialog->SelectNameText();
         return;

@@ -3,7 +3,6 @@
 #include "app/Clock.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
-#include "effects/EffectNames.h"
 #include "setlists/scenes/SceneMessageEncoding.h"
 
 namespace setlists
@@ -163,11 +162,9 @@ void SceneControl::EditBypassModifier(int column)
     const auto& bound = m_columns[static_cast<size_t>(column)];
     if (bound.bypassParameter == kNoBypassParameter || !m_links.editModifier)
         return;
-    juce::String blockName;
-    effects::GetEffectName(bound.effectId, blockName);
-    const juce::String title = blockName.isEmpty() ? "Edit Modifier" : "Edit Modifier: " + blockName;
-    m_links.editModifier(static_cast<std::uint16_t>(bound.effectId), static_cast<std::uint16_t>(bound.bypassParameter),
-                         title);
+    const auto effectId = static_cast<std::uint16_t>(bound.effectId);
+    m_links.editModifier(effectId, static_cast<std::uint16_t>(bound.bypassParameter),
+                         panelkit::EditModifierTitle(effectId, {}));
 }
 
 void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)

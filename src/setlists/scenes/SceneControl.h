@@ -3,6 +3,7 @@
 #include "comm/engine/KvComponentComm.h"
 #include "device/DeviceRecords.h"
 #include "effects/MirroredValue.h"
+#include "panelkit/modifier/ModifierEditing.h"
 #include "setlists/scenes/SceneManagerSkin.h"
 #include "setlists/scenes/SceneMessages.h"
 #include "setlists/songs/SongSetListDlg.h"
@@ -28,7 +29,7 @@ struct SceneRowLinks : appui::PanelServices
     // Runs an application command (scene selection); none when null.
     std::function<void(int)> performCommand;
     // Opens the modifier editor on a block's parameter with the given title; none when null.
-    std::function<void(std::uint16_t effectId, std::uint16_t parameterId, const juce::String& title)> editModifier;
+    panelkit::ModifierEditorOpener editModifier;
 };
 
 // One row of the scene manager: the scene's button, its menu, its name and, for each of the panel's four

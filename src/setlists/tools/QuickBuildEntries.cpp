@@ -14,7 +14,7 @@ std::vector<QuickBuildEntry> QuickBuildEntries(const std::function<bool(int effe
         QuickBuildEntry entry;
         entry.effectId = static_cast<juce::uint16>(id);
         effects::GetEffectName(static_cast<std::uint32_t>(id), entry.name);
-        blockeditor::library::InsertSortedNameEntry(entries, entry);
+        panelkit::library::InsertSortedNameEntry(entries, entry);
     }
     return entries;
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include "blockeditor/library/SortedNameEntries.h"
+#include "panelkit/library/SortedNameEntries.h"
 #include "comm/wire/BlockTypeIds.h"
 #include <functional>
 
 namespace setlists
 {
-using QuickBuildEntry = blockeditor::library::NameEntry;
+using QuickBuildEntry = panelkit::library::NameEntry;
 
 // The effect ids the palette may offer: from the first input up to the last regular block.
 constexpr int kFirstPaletteEffectId = kestrel::kEffectIdInput1;

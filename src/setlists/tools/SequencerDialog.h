@@ -1,11 +1,8 @@
 #pragma once
 #include "controls/menus/MenuItemDef.h"
 #include "panels/overlay/FcOverlayDialog.h"
+#include "panelkit/modifier/ModifierEditing.h"
 
-namespace blockeditor
-{
-class ModifierDialog;
-}
 namespace effects
 {
 class EffectPage;
@@ -20,7 +17,7 @@ namespace setlists
 // What the sequencer dialog works with beyond the overlay dialogs' links.
 struct SequencerLinks : panels::FcDialogLinks
 {
-    blockeditor::ModifierDialog* modifierDialog = nullptr; // "Edit Modifier..." does nothing without it
+    panelkit::ModifierEditorOpener editModifier; // "Edit Modifier..." does nothing without it
     const controls::MenuItemDef* performMenu = nullptr; // the context menu's performance-control submenus
     juce::ApplicationCommandManager* commandManager = nullptr;
     // Hands the step whose context menu opens to the performance-slot commands that menu offers.

@@ -1,7 +1,6 @@
 #include "app/UiPrompts.h"
-#include "blockeditor/modifier/ModifierDialog.h"
-#include "blockeditor/modifier/ModifierShortcuts.h"
 #include "controls/menus/BuildMenuFromTable.h"
+#include "panelkit/modifier/ModifierEditing.h"
 #include "setlists/tools/SequencerDialog.h"
 #include "setlists/tools/SequencerSteps.h"
 
@@ -14,12 +13,11 @@ constexpr int kEditModifierItem = -1;
 
 void SequencerDialog::EditModifier(LUMEffectParam& control)
 {
-    auto* dialog = m_sequencerLinks.modifierDialog;
-    if (dialog == nullptr || control.paramId == kUnbound)
+    const auto& editModifier = m_sequencerLinks.editModifier;
+    if (!editModifier || control.paramId == kUnbound)
         return;
     const auto text = control.paramName.replaceCharacter('\n', ' ').replaceCharacter('\r', ' ');
-    dialog->Show(GetCodec().model, sequencer::kEffectId, control.paramId,
-                 blockeditor::EditModifierTitle(sequencer::kEffectId, text));
+    editModifier(sequencer::kEffectId, control.paramId, panelkit::EditModifierTitle(sequencer::kEffectId, text));
 }
 
 // The performance-control commands run through the command manager when chosen and put the step into the chosen

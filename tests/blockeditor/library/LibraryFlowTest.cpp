@@ -20,7 +20,7 @@ protected:
         library.SetLibraryFolder(folder.get());
         library.SetPrompts(&prompts);
         dialog =
-            blockeditor::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), &library, { 0, 0, 1280, 932 });
+            panelkit::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), &library, { 0, 0, 1280, 932 });
         blockeditor::library::LibraryLinks links;
         links.library = &library;
         links.dialog = dialog.get();

@@ -1,8 +1,8 @@
 #include "blockeditor/library/ExportStatusText.h"
-#include "blockeditor/library/LibraryList.h"
-#include "blockeditor/library/LibraryNameAnswer.h"
+#include "panelkit/library/LibraryList.h"
+#include "panelkit/library/LibraryNameAnswer.h"
 #include "blockeditor/library/LibrarySaves.h"
-#include "blockeditor/library/SortedNameEntries.h"
+#include "panelkit/library/SortedNameEntries.h"
 #include "effects/EffectTypes.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 namespace librarytest
 {
 using namespace blockeditor::library;
+using namespace panelkit::library;
 
 constexpr juce::uint16 kAmp1 = 58;
 constexpr juce::uint16 kAmp2 = 59;

@@ -1,5 +1,5 @@
 #include "blockeditor/EditorRig.h"
-#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "support/Display.h"
 #include "support/QuietXErrors.h"
 #include "support/ScreenChecks.h"
@@ -19,8 +19,7 @@ class NameDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog =
-            blockeditor::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), nullptr, { 0, 0, 1280, 932 });
+        dialog = panelkit::library::CreateBlockLibrarySaveDlg(&testsupport::EditorSkin(), nullptr, { 0, 0, 1280, 932 });
         ASSERT_NE(dialog->GetEditBox(), nullptr);
         ASSERT_NE(dialog->GetSaveButton(), nullptr);
         ASSERT_NE(dialog->GetCurrentChannelBox(), nullptr);

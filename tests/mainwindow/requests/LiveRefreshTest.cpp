@@ -4,6 +4,7 @@
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
 #include "device/undo/BlockValueQueryLink.h"
+#include "effects/ReplyValueRules.h"
 #include "emulator/BlockChangeCounters.h"
 #include "mainwindow/requests/AmpInfoPolls.h"
 #include "mainwindow/requests/GridRecordFollower.h"
@@ -165,6 +166,7 @@ protected:
         context.device = rig.device.get();
         context.clock = &rig.clock;
         context.prompts = &rig.prompts;
+        context.valueRules = effects::ApplyReplyValueRules;
         return context;
     }
 

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "comm/engine/ReplyValueRules.h"
+#include "effects/ReplyValueRules.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandIds.h"
 
@@ -49,7 +49,7 @@ TEST(ReplyValueRules, IntegerValueFollowsTheParameterKindCommandAndModel)
         entry.value = c.value;
         entry.integerValue = -7;
         const comm::ParamDefinitionInfo definition { c.kind, c.minimum, c.maximum, 0 };
-        comm::ApplyReplyValueRules(c.command, c.model, c.kind < 0 ? nullptr : &definition, c.blockType, entry);
+        effects::ApplyReplyValueRules(c.command, c.model, c.kind < 0 ? nullptr : &definition, c.blockType, entry);
         EXPECT_EQ(entry.integerValue, c.expectedInteger) << c.what;
         EXPECT_FLOAT_EQ(entry.value, c.value) << c.what << ": the value stays as received";
     }

@@ -2,7 +2,7 @@
 #include <juce_core/juce_core.h>
 #include <vector>
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 struct NameEntry
 {

@@ -1,7 +1,7 @@
-#include "blockeditor/library/LibraryList.h"
+#include "panelkit/library/LibraryList.h"
 #include "app/StringHelpers.h"
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 std::vector<LibraryListItem> BuildLibraryList(const effects::BlockLibraryManager& library, juce::uint32 blockType)
 {

@@ -1,4 +1,4 @@
-#include "blockeditor/library/BlockLibrarySaveDlg.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "app/GuardedXml.h"
 #include "appui/ClipboardText.h"
 #include "controls/LabelBuilder.h"
@@ -257,7 +257,7 @@ void BlockLibrarySaveDlg::paint(juce::Graphics& g)
     controls::PaintSkinSlotPanel(g, m_cancelShadow);
 }
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 std::unique_ptr<BlockLibrarySaveDlg> CreateBlockLibrarySaveDlg(const skin::SkinManager* skin,
                                                                const effects::BlockLibraryManager* library,

@@ -1,7 +1,7 @@
-#include "blockeditor/library/LibraryNameAnswer.h"
+#include "panelkit/library/LibraryNameAnswer.h"
 #include "effects/EffectTypes.h"
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 namespace
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "blockeditor/library/LibraryNameAnswer.h"
+#include "panelkit/library/LibraryNameAnswer.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMCheckBox.h"
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<LUMPaintedButton> m_saveButton, m_cancelButton;
 };
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 // The dialog for a window of the given size, its panel placed by the skin section's "panelBounds",
 // "innerBounds" and "titleHeight" (centred defaults when absent), its widgets built; hidden.

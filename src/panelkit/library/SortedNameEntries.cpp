@@ -1,8 +1,8 @@
-#include "blockeditor/library/SortedNameEntries.h"
+#include "panelkit/library/SortedNameEntries.h"
 #include "comm/wire/BlockTypeIds.h"
 #include <algorithm>
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 namespace
 {

@@ -2,7 +2,7 @@
 #include "effects/library/BlockLibraryManager.h"
 #include <vector>
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 // One line of the library drop-down.
 struct LibraryListItem

@@ -3,7 +3,7 @@
 #include "effects/library/BlockLibraryManager.h"
 #include <memory>
 
-namespace blockeditor::library
+namespace panelkit::library
 {
 enum class LibraryDialogMode : juce::uint32
 {
