@@ -32,6 +32,7 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
         m_context.effects = m_effectLink;
     }
     SetBlockValueQueries(&m_watchedQueries);
+    RegisterReplies();
     setWantsKeyboardFocus(false);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     m_unscaledBounds = { 0, 518, 1280, 414 };
@@ -226,7 +227,7 @@ void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
     m_valueBubble.Released(control, ClockMs());
 }
 
-void EffectEditorContent::OnCommandReply81(juce::uint32 status)
+void EffectEditorContent::ShowToneMatchExport(juce::uint32 status)
 {
     if (m_library != nullptr)
         m_library->OnToneMatchExported(status);

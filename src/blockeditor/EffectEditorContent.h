@@ -46,7 +46,7 @@ enum class PseudoAction;
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
 // parameter controls. Every control change is sent to the device through the panel's own requests; the
 // heartbeat's block editor visit asks for the values the page shows, and the device's replies come back
-// through the reply hooks when the panel's transactions are polled. Message thread only.
+// through the reply handlers it registered when the panel's transactions are polled. Message thread only.
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public ParamWidgetListener,
@@ -78,7 +78,7 @@ public:
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
-    // Takes the ended requests, oldest first, through the reply hooks below: the parameter values the device reported
+    // Takes the ended requests, oldest first, through the reply handlers: the parameter values the device reported
     // go to the controls that show them. The player's changes still on their way are handed over first (see
     // controls::HandOverPostedChanges).
     void PollTransactions() override;
@@ -256,24 +256,24 @@ private:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
 
+    // The replies the editor reads, registered with its requests.
+    void RegisterReplies();
     // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
-    // read of the index alone (OnCommandReply27) shows as the parameter's list item; a read of the live value
-    // (OnCommandReply25) also moves the graph markers.
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& index) override;
+    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
+    // markers.
     void ShowValue(const comm::ParamValueEntry& entry);
+    void ShowLiveValue(const comm::ParamValueEntry& entry);
+    void ShowValueIndex(const comm::ParamValueEntry& index);
     // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
     // value text changed for a parameter whose text the editor compares.
     bool KeepReplyValue(comm::ParamValueEntry& entry);
-    // Reply hooks: the requests base calls them from PollTransactions.
-    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
-    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
-    void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    void TakeCurvePointCount(juce::uint32 curve, juce::uint32 value);
+    void TakeCurvePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count);
+    void TakeModifierAttached(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached);
+    void TakeDefinition(juce::uint32 effectId, juce::uint32 paramId);
+    void TakeBlockDump(juce::uint16 effectId, const comm::BlockDumpImage& image);
     // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
-    void OnCommandReply81(juce::uint32 status) override;
+    void ShowToneMatchExport(juce::uint32 status);
 
     void InitializeSkinComponents();
     // Whether the editor takes the widget's changes: a page tab's, or a parameter's, which counts as used.

@@ -76,14 +76,13 @@ public:
     std::function<void(int curve, const std::array<float, kCurveValueCount>& values)> onCurve;
     std::function<void(const juce::String& name, juce::uint32 value)> onNameReadBack;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
-    void OnCommandReply34(juce::uint32 graphId, juce::uint32 curve, juce::uint32 revision) override;
-    void OnCommandReply35(juce::uint32 graphId, juce::uint32 curve, const juce::uint8* data, int count) override;
-    void OnCommandReply75(const juce::String& name, juce::uint32 value) override;
-    void OnOtherReply(comm::SysExTransaction* transaction) override;
-
 private:
+    // The replies the session reads, registered with its requests.
+    void RegisterReplies();
+    void TakeCurveRevision(juce::uint32 curve, juce::uint32 revision);
+    void TakeCurve(juce::uint32 curve, const juce::uint8* data, int count);
+    // The replies of a capture request: what the sub-command answered.
+    void TakeCaptureReply(comm::SysExTransaction& transaction);
     void SendSubCommand(CaptureSubCommand sub);
     void PollCurves(juce::uint32 nowMs);
     void PollStatus(juce::uint32 nowMs);

@@ -242,7 +242,7 @@ TEST_F(ModifierDialogRig, ReportedValuesShowOnTheirControlsAndAHeldKnobStays)
         entry.integerValue = integerValue;
         entry.text = text;
         knob->valueRequest.pending = true;
-        dialog->OnParamValue(entry);
+        dialog->Replies().value.Deliver(entry);
     };
     struct Case
     {

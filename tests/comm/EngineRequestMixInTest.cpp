@@ -96,21 +96,23 @@ struct FakeEffects : comm::CommEffectModel
 class RecordingComm : public KvComponentComm
 {
 public:
-    using KvComponentComm::KvComponentComm;
-    void OnParamValue(const ParamValueEntry& entry) override
+    explicit RecordingComm(const comm::CommContext& context) : KvComponentComm(context)
     {
-        values.push_back(entry);
-        if (storesInto != nullptr)
-            storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
-    }
-    void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
-    void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
-    void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
-    void OnBlockData(juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) override
-    {
-        blocks.push_back(blockId);
-        blockValues = image.values;
-        blockBytes = bytes.getSize();
+        Replies().value.Register([this](const ParamValueEntry& entry) {
+            values.push_back(entry);
+            if (storesInto != nullptr)
+                storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
+        });
+        Replies().toneMatchExport.Register([this](juce::uint32 status) { statuses.push_back(status); });
+        Replies().curveRevision.Register(
+            [this](juce::uint32, juce::uint32 arg2, juce::uint32) { arg2s.push_back(arg2); });
+        Replies().otherFunction.Register([this](SysExTransaction& t) { others.push_back(t.GetRequestFunction()); });
+        Replies().blockDump.Register(
+            [this](juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) {
+                blocks.push_back(blockId);
+                blockValues = image.values;
+                blockBytes = bytes.getSize();
+            });
     }
 
     // The effect model each value told is stored in, as a block page stores its replies; none when null.

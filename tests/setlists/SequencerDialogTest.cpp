@@ -157,7 +157,7 @@ TEST_F(SequencerRig, TheStageCountDimsTheStepsBeyondIt)
         entry.parameterId = seq::kStagesParam;
         entry.integerValue = c.stages;
         entry.text = juce::String(c.stages);
-        dialog->OnParamValue(entry);
+        dialog->Replies().value.Deliver(entry);
         for (int step = 0; step < seq::kStepCount; ++step)
             // The component keeps its opacity in 256 steps.
             EXPECT_NEAR(Step(step)->getAlpha(), step < c.firstDimmed ? 1.0f : seq::kDimmedAlpha, 0.005f)
@@ -320,7 +320,7 @@ TEST_F(SequencerRig, TheValueLetGoAtAndAnUndoRightAfterReachTheDevice)
     earlier.effectId = kControllers;
     earlier.parameterId = static_cast<juce::uint16>(seq::kFirstStepParam);
     earlier.value = 0.81f;
-    dialog->OnParamValue(earlier);
+    dialog->Replies().value.Deliver(earlier);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 1.0f && Step(0)->GetValue() == 1.0f; }))
         << StepValue(0) << " on the device, " << Step(0)->GetValue() << " shown";

@@ -223,10 +223,10 @@ TEST_F(SongSetListDialog, PresetValueAsksForItsSummaryOnce)
 {
     auto dialog = MakeDialog(*engine);
     const auto before = dialog->GetPending().size();
-    dialog->OnCommandReply27(ValueReply(12994, 40));
+    dialog->Replies().getInteger.Deliver(ValueReply(12994, 40));
     EXPECT_EQ(dialog->GetMirror().songEditor[9].value, 40);
     EXPECT_EQ(dialog->GetPending().size(), before + 1);
-    dialog->OnCommandReply27(ValueReply(12994, 40));
+    dialog->Replies().getInteger.Deliver(ValueReply(12994, 40));
     EXPECT_EQ(dialog->GetPending().size(), before + 1);
     ASSERT_TRUE(BeatUntil(*dialog, [&] { return dialog->GetSummary(39).valid; }));
     EXPECT_EQ(dialog->GetSummary(39).DefaultScene(), 0u);
@@ -237,8 +237,8 @@ TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
 {
     auto dialog = MakeDialog(*engine);
     dialog->SelectSong(0);
-    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 1), 12));
-    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 3));
+    dialog->Replies().getInteger.Deliver(ValueReply(SectionPresetId(0, 1), 12));
+    dialog->Replies().getInteger.Deliver(ValueReply(SectionSceneId(0, 1), 3));
     dialog->TestSection(1);
     const auto deviceAt = [this] {
         std::pair<int, int> at;
@@ -247,8 +247,8 @@ TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
     };
     EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 2); }));
 
-    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 0));
-    dialog->OnCommandReply27(ValueReply(105, 5));
+    dialog->Replies().getInteger.Deliver(ValueReply(SectionSceneId(0, 1), 0));
+    dialog->Replies().getInteger.Deliver(ValueReply(105, 5));
     dialog->TestSection(1);
     EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 4); }));
 
@@ -263,7 +263,7 @@ TEST_F(SongSetListDialog, SectionActionsNeedASong)
 {
     auto dialog = MakeDialog(*engine);
     dialog->SelectSong(-1);
-    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 0), 12));
+    dialog->Replies().getInteger.Deliver(ValueReply(SectionPresetId(0, 0), 12));
     const auto pending = dialog->GetPending().size();
     dialog->SendSectionName(0, "Chorus");
     dialog->SendSongName("Name");
@@ -355,7 +355,7 @@ TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
         entry.effectId = 1;
         entry.parameterId = static_cast<juce::uint16>(SongNameId(song));
         entry.text = names[song];
-        dialog->OnParamValue(entry);
+        dialog->Replies().value.Deliver(entry);
     }
     // The field's change message comes asynchronously; the filter it triggers runs here at once.
     dialog->Widgets().GetSearchField().setText(" rock ", false);

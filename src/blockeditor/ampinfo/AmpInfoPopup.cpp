@@ -34,6 +34,8 @@ AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
 {
     for (auto& record : m_ampRecords)
         record.limit = kAmpRequestTimeoutMs;
+    Replies().blockDump.Register([this](juce::uint16 effectId, const comm::BlockDumpImage& image,
+                                        const juce::MemoryBlock&) { UpdateAmpInfo(effectId, image.values); });
     setWantsKeyboardFocus(true);
     setComponentID("ampinfo.popup");
     BuildFromSkin(services.skin);
@@ -136,11 +138,6 @@ void AmpInfoPopup::UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::
     for (size_t c = 0; c < lines.size(); ++c)
         if (auto& line = m_lines[first + c])
             line->setText(lines[c], juce::dontSendNotification);
-}
-
-void AmpInfoPopup::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&)
-{
-    UpdateAmpInfo(effectId, image.values);
 }
 
 void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)

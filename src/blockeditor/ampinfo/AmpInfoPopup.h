@@ -44,7 +44,6 @@ public:
     // used, then takes the replies.
     void Poll(juce::uint32 nowMs, juce::uint32 intervalMs);
 
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
     // The device manager's status: while shown, the pop-up refreshes once the definitions are read again.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseDown(const juce::MouseEvent& e) override;

@@ -69,6 +69,7 @@ ModifierDialog::ModifierDialog(const EditorServices& services)
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(false);
     setComponentID("modifier.dialog");
+    RegisterReplies();
     ReadSkin();
     ReadPageLayouts(m_services.skin, m_pageLayouts);
     setVisible(false);
@@ -439,7 +440,22 @@ void ModifierDialog::SendCommandMessage(juce::uint32 command, juce::uint32 arg1,
 
 // ---------------------------------------------------------------- replies
 
-void ModifierDialog::OnCommandReply57(juce::uint32, juce::uint32, juce::uint32 modifierId)
+void ModifierDialog::RegisterReplies()
+{
+    auto& replies = Replies();
+    replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
+    replies.getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
+    replies.readValue.Register([this](const comm::ParamValueEntry& entry) { ShowMark(entry); });
+    replies.curveRevision.Register(
+        [this](juce::uint32, juce::uint32 curve, juce::uint32 value) { TakeCurveRevision(curve, value); });
+    replies.curveData.Register([this](juce::uint32, juce::uint32 curve, const juce::uint8* values, int count) {
+        TakeCurvePoints(curve, values, count);
+    });
+    replies.modifierOf.Register(
+        [this](juce::uint32, juce::uint32, juce::uint32 modifierId) { TakeModifier(modifierId); });
+}
+
+void ModifierDialog::TakeModifier(juce::uint32 modifierId)
 {
     const auto reported = static_cast<juce::uint16>(modifierId);
     if (reported != m_modifierId)
@@ -465,7 +481,7 @@ void ModifierDialog::OnCommandReply57(juce::uint32, juce::uint32, juce::uint32 m
     }
 }
 
-void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void ModifierDialog::ShowValue(const comm::ParamValueEntry& entry)
 {
     const bool shortQueue =
         m_services.engine == nullptr || m_services.engine->GetQueuedCount() < EffectEditorContent::kShortQueue;
@@ -492,7 +508,7 @@ controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const
     return nullptr;
 }
 
-void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
+void ModifierDialog::ShowMark(const comm::ParamValueEntry& entry)
 {
     if (entry.parameterId != kMarkParam)
         return;
@@ -500,7 +516,7 @@ void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
         graph->SetCurveLevel(0, controls::ClampFraction(entry.value));
 }
 
-void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
+void ModifierDialog::TakeCurveRevision(juce::uint32 curve, juce::uint32 value)
 {
     if (curve > 3)
         return;
@@ -511,7 +527,7 @@ void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::ui
         SendCommand35(m_modifierId, curve);
 }
 
-void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const juce::uint8* values, int count)
+void ModifierDialog::TakeCurvePoints(juce::uint32 curve, const juce::uint8* values, int count)
 {
     if (curve > 3 || values == nullptr || count <= 0)
         return;

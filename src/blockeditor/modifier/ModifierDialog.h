@@ -78,15 +78,18 @@ public:
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
-    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 modifierId) override;
     void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override;
 
 private:
+    // The replies the dialog reads, registered with its requests.
+    void RegisterReplies();
+    void ShowValue(const comm::ParamValueEntry& entry);
+    // The live value of the modifier's mark moves the graph's marker.
+    void ShowMark(const comm::ParamValueEntry& entry);
+    void TakeCurveRevision(juce::uint32 curve, juce::uint32 value);
+    void TakeCurvePoints(juce::uint32 curve, const juce::uint8* values, int count);
+    // The modifier the device reports for the target: the controls edit it, and a source that waited for it goes out.
+    void TakeModifier(juce::uint32 modifierId);
     void ReadSkin();
     void BuildControls();
     void AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout& layout, int& order,

@@ -417,12 +417,12 @@ void KvComponentComm::HandleEnded(const EndedRequest& ended)
             {
                 juce::MemoryBlock bytes;
                 transaction->CollectReplies(bytes);
-                OnBlockData(image.blockId, image, bytes);
+                m_replies.blockDump.Deliver(image.blockId, image, bytes);
             }
             break;
         }
         case FN_COMMAND: ProcessCommandReply(transaction); break;
-        default: OnOtherReply(transaction); break;
+        default: m_replies.otherFunction.Deliver(*transaction); break;
     }
 }
 
@@ -439,7 +439,7 @@ std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage
 
 void KvComponentComm::ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId)
 {
-    ValueReplyRoute route { m_context.effects, m_codec.model, commandId, *this };
+    ValueReplyRoute route { m_context.effects, m_codec.model, commandId, m_replies };
     if (IsValueWriteCommand(commandId))
     {
         ReadParamValueReply(m_codec, reply, route);
@@ -470,7 +470,7 @@ std::optional<ParamValueEntry> KvComponentComm::ReadAnswerOf(SysExTransaction& r
         return std::nullopt;
     char label[32];
     FillLabel(record, label);
-    const ValueReplyRoute route { m_context.effects, m_codec.model, CommandIds::kGetValue, *this };
+    const ValueReplyRoute route { m_context.effects, m_codec.model, CommandIds::kGetValue, m_replies };
     return route.RuledEntry(record.arg1, record.arg2, comm::WordToFloat(record.arg3), juce::String(label));
 }
 
@@ -486,20 +486,12 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
 
     if (CarriesValue(commandId))
         return ReadValueReply(reply, commandId);
-    if (commandId == CommandIds::kValueString)
-    {
-        juce::uint32 arg1 = 0, arg2 = 0;
-        juce::String name;
-        DecodeIdNameReply(m_codec, reply, arg1, arg2, name);
-        OnCommandReply31(arg1, arg2, 0, name);
-        return;
-    }
     if (commandId == CommandIds::kCabName)
     {
         juce::String name;
         juce::uint32 value = 0;
         if (DecodeNamedItemReply(m_codec, reply, name, value) == 0)
-            OnCommandReply75(name, value);
+            m_replies.cabName.Deliver(name, value);
         return;
     }
 
@@ -507,7 +499,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
     const bool decoded = DecodeCommandMessage(reply, record);
     const juce::uint32 status = decoded ? record.status : kMalformedReplyStatus;
     if (commandId == CommandIds::kToneMatchExport)
-        return OnCommandReply81(status);
+        return m_replies.toneMatchExport.Deliver(status);
     if (status != 0)
         return;
 
@@ -518,12 +510,12 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             const juce::MemoryBlock payload(record.payload.data(), record.payloadLength);
             if (auto* effects = m_context.effects)
                 effects->ParseDefinitionReply(record.arg1, record.arg2, payload);
-            OnCommandReply28(record.arg1, record.arg2);
+            m_replies.definition.Deliver(record.arg1, record.arg2);
             break;
         }
         case CommandIds::kCurveRevision:
             m_lastReplyArg2 = record.arg2;
-            OnCommandReply34(record.arg1, record.arg2, record.arg3);
+            m_replies.curveRevision.Deliver(record.arg1, record.arg2, record.arg3);
             break;
         case CommandIds::kCurveData:
         {
@@ -532,18 +524,17 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             const auto received = juce::jmin((size_t) record.payloadLength, m_replyBuffer.size());
             std::copy_n(record.payload.begin(), received, m_replyBuffer.begin());
             m_lastReplyArg2 = record.arg2;
-            OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), (int) (received / sizeof(float)));
+            m_replies.curveData.Deliver(record.arg1, record.arg2, m_replyBuffer.data(),
+                                        (int) (received / sizeof(float)));
             break;
         }
         case CommandIds::kModifierOf:
-        case CommandIds::kAssignModifier: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
-        case CommandIds::kSceneChannelOf: OnCommandReply88(record.arg1, record.arg3); break;
-        case CommandIds::kSceneBypassOf: OnCommandReply90(record.arg1, record.arg3); break;
-        case CommandIds::kGlobalBlockLinkQuery: OnCommandReply115(record.arg1, record.arg3); break;
+        case CommandIds::kAssignModifier: m_replies.modifierOf.Deliver(record.arg1, record.arg2, record.arg3); break;
+        case CommandIds::kSceneChannelOf: m_replies.sceneChannelOf.Deliver(record.arg1, record.arg3); break;
+        case CommandIds::kSceneBypassOf: m_replies.sceneBypassOf.Deliver(record.arg1, record.arg3); break;
         case CommandIds::kQueryBlockValues:
             if (m_blockQueries != nullptr)
                 m_blockQueries->ApplyCounterReply((uint16_t) record.arg1, record.arg3);
-            OnCommandReply132(record.arg1, record.arg3);
             break;
         default: break;
     }

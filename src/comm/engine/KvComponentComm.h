@@ -4,6 +4,7 @@
 #include "comm/engine/CommContext.h"
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/ParameterAction.h"
+#include "comm/engine/ReplyHandlers.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
@@ -17,7 +18,7 @@ namespace comm
 {
 // The request mix-in of every component that talks to the device: sends requests through the
 // engine, keeps its own transactions in submission order, coalesces fast streams of one parameter,
-// records undo steps, and routes the replies to hooks when the owner polls. Message thread only.
+// records undo steps, and hands the replies to the handlers its owner registered when the owner polls. Message thread only.
 class KvComponentComm
 {
 public:
@@ -26,7 +27,7 @@ public:
     KvComponentComm(const KvComponentComm&) = delete;
     KvComponentComm& operator=(const KvComponentComm&) = delete;
 
-    // Message thread (the heartbeat): hands every ended transaction to the hooks below, oldest first.
+    // Message thread (the heartbeat): hands every ended transaction to the reply handlers, oldest first.
     virtual void PollTransactions();
     virtual void CancelPending();
 
@@ -34,23 +35,9 @@ public:
     // slot.
     virtual void FinishReplies();
 
-    // Reply hooks: called on the message thread from PollTransactions.
-    virtual void OnParamValue(const ParamValueEntry&) {}
-    virtual void OnCommandReply25(const ParamValueEntry&) {}
-    virtual void OnCommandReply27(const ParamValueEntry&) {}
-    virtual void OnCommandReply34(juce::uint32, juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply35(juce::uint32, juce::uint32, const juce::uint8*, int) {}
-    virtual void OnCommandReply57(juce::uint32, juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply28(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply115(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply81(juce::uint32) {}
-    virtual void OnBlockData(juce::uint16, const BlockDumpImage&, const juce::MemoryBlock&) {}
-    virtual void OnCommandReply31(juce::uint32, juce::uint32, juce::uint32, const juce::String&) {}
-    virtual void OnCommandReply75(const juce::String&, juce::uint32) {}
-    virtual void OnCommandReply88(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply90(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply132(juce::uint32, juce::uint32) {}
-    virtual void OnOtherReply(SysExTransaction*) {}
+    // The handlers of the replies this component reads, registered by its owner: PollTransactions delivers to them.
+    ReplyHandlers& Replies() { return m_replies; }
+    const ReplyHandlers& Replies() const { return m_replies; }
 
     // Sends the set, merged with the next ones of the same parameter when coalesce is true; with an undo manager,
     // as an undoable step (ParameterAction::Record), which sends it through here without one.
@@ -139,16 +126,17 @@ private:
     // One step of a pass over the replies: the oldest transaction when it has ended, taken off the pending list (the
     // one taken before is released first); none while the oldest still waits.
     std::optional<EndedRequest> TakeEndedRequest();
-    // Hands the request to the reply hooks (a timed-out one that asked for it warns).
+    // Hands the request to the reply handlers (a timed-out one that asked for it warns).
     void HandleEnded(const EndedRequest& ended);
     void ReleaseTransaction(SysExTransaction* transaction);
     void ReleaseTaken();
     // The command id of a well-formed command reply in the range this component handles.
     static std::optional<juce::uint32> CommandIdOf(const juce::MidiMessage& reply);
-    // Hands the parameter value a value reply carries to the hook of its kind, the effect model's rules applied on
+    // Hands the parameter value a value reply carries to the handler of its kind, the effect model's rules applied on
     // the way (ValueReplyRoute).
     void ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId);
 
+    ReplyHandlers m_replies;
     std::array<Slot, 2> m_slots;
     // Held from TakeEndedRequest until the next take or FinishReplies.
     TransactionPtr m_taken;

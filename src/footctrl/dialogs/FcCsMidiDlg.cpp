@@ -44,6 +44,7 @@ bool IsBeingTyped(paramctrl::KvDropDownCtrl& dropDown)
 
 FcCsMidiDlg::FcCsMidiDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcCsMidiDlg")
 {
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();
     ForgetReadValues();
@@ -285,7 +286,7 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
         }
 }
 
-void FcCsMidiDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcCsMidiDlg::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     auto* dropDown = FindDropDown(entry.parameterId);
     if (dropDown == nullptr)

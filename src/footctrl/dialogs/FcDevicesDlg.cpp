@@ -4,6 +4,12 @@
 
 namespace footctrl
 {
+FcDevicesDlg::FcDevicesDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcDevicesDlg")
+{
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
+}
+
 bool FcDevicesDlg::IsStatus(juce::uint16 effectId, juce::uint16 paramId)
 {
     return effectId == kestrel::kEffectIdFootController && paramId >= kFirstStatusParam
@@ -15,12 +21,12 @@ bool FcDevicesDlg::ReadsValueOnly(const LUMEffectParam& control) const
     return IsStatus(control.effectId, control.paramId);
 }
 
-void FcDevicesDlg::OnParamValue(const comm::ParamValueEntry& entry)
+void FcDevicesDlg::ShowDeviceValue(const comm::ParamValueEntry& entry)
 {
     if (!IsStatus(entry.effectId, entry.parameterId))
-        return panels::FcOverlayDialog::OnParamValue(entry);
+        return ShowValue(entry);
     auto status = entry;
     status.text = ControllerStatusText(static_cast<juce::uint32>(entry.integerValue));
-    panels::FcOverlayDialog::OnParamValue(status);
+    ShowValue(status);
 }
 }

@@ -51,6 +51,7 @@ bool LinkOfName(const juce::String& name, int& kind, int& controller)
 FcLayoutLinksDlg::FcLayoutLinksDlg(const panels::FcDialogLinks& links)
     : panels::FcOverlayDialog(links, "FcLayoutLinksDlg")
 {
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowLink(entry); });
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();
     const auto layouts = LayoutLinkChoices();
@@ -196,7 +197,7 @@ void FcLayoutLinksDlg::ReadDueValues(juce::uint32 nowMs)
             SendCommand27(link->effectId, link->paramId);
 }
 
-void FcLayoutLinksDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcLayoutLinksDlg::ShowLink(const comm::ParamValueEntry& entry)
 {
     for (auto* link : DropDowns())
         if (link->paramId == entry.parameterId && link->effectId == entry.effectId)

@@ -46,6 +46,8 @@ FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
       m_menus({ m_mirror, Prompts(), *this, m_clipboards.get(), m_files.get(), [this] { return m_currentSwitch; },
                 [this](int layout) { ChangeLayout(layout); }, [this](int value) { WriteOverride(value); } })
 {
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowTextReply(entry); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
@@ -151,7 +153,7 @@ void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
     }
 }
 
-void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+void FcSwitchEditor::ShowTextReply(const comm::ParamValueEntry& entry)
 {
     // A controller's layout and view come as continuous values, whose integer the request layer leaves at 0: their
     // numbers are the replies' texts.
@@ -177,7 +179,7 @@ void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
     }
 }
 
-void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcSwitchEditor::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId == fcparam::kFootControllerEffect)
         FollowShowEdits(entry.parameterId, entry.integerValue);

@@ -146,10 +146,10 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
-
 private:
+    // The replies of the switch's reads: a value with its text, and a value read by its index.
+    void ShowTextReply(const comm::ParamValueEntry& entry);
+    void ShowIndexReply(const comm::ParamValueEntry& entry);
     // The help texts of "Show As" and "Show Edits On" by their string ids.
     static constexpr juce::uint32 kShowAsHelp = 124;
     static constexpr juce::uint32 kShowEditsHelp = 125;

@@ -19,6 +19,8 @@ const char* const kPromptTitle = "Corvane";
 PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services, FcOperations* operations)
     : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services), m_operations(operations)
 {
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowTextReply(entry); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     // Value lists read again (command 28) go to the effect model.
     if (services.effects != nullptr)
     {
@@ -209,7 +211,7 @@ void PPSwitchEditor::ClearAllOverrides()
         SendSets(PerPresetMirror::ClearOverrideSets());
 }
 
-void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+void PPSwitchEditor::ShowTextReply(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId == fcparam::kPresetFcEffect && entry.parameterId == m_awaitedPasteParameter)
     {
@@ -220,7 +222,7 @@ void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
     Apply(m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.integerValue, entry.text));
 }
 
-void PPSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+void PPSwitchEditor::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     OnRowReply(m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
     Apply(m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));

@@ -120,10 +120,10 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
-
 private:
+    // The replies of the editor's reads: a value with its text, and a value read by its index.
+    void ShowTextReply(const comm::ParamValueEntry& entry);
+    void ShowIndexReply(const comm::ParamValueEntry& entry);
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void Apply(const PerPresetMirror::Change& change);
     void RefreshLayoutHeader(int layout);

@@ -106,8 +106,6 @@ public:
     void paint(juce::Graphics& g) override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void fileDragEnter(const juce::StringArray& files, int x, int y) override;
     void fileDragMove(const juce::StringArray&, int, int) override {}
@@ -236,5 +234,8 @@ private:
     void SetReadoutsEnabled(bool enable);
     bool IsOperationRunning(int operation) const;
     void StoreStatusReply(StatusValue& value, juce::uint32 reply);
+    // The replies of the status polls: the amps' types and the tempo, and the Global settings read by their index.
+    void ShowStatusValue(const comm::ParamValueEntry& entry);
+    void ShowGlobalIndex(const comm::ParamValueEntry& entry);
 };
 }

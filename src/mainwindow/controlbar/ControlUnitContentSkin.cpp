@@ -53,6 +53,8 @@ ControlUnitContent::ControlUnitContent(const ControlBarLinks& links)
     jassert(links.prompts != nullptr);
     m_context.settings = m_settingsLink.get();
     SetBlockValueQueries(&m_blockQueries);
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStatusValue(entry); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowGlobalIndex(entry); });
     const juce::uint16 statusEffects[kStatusCount] = { 58, 59, 2, 1, 1 };
     for (size_t i = 0; i < m_status.size(); ++i)
     {

@@ -47,6 +47,13 @@ LevelingPanel::LevelingPanel(const LevelingLinks& links)
       m_blocks(device::CounterSupportOf(links.device), LevelingClockOf(links))
 {
     SetBlockValueQueries(&m_blockQueries);
+    const auto update = [this](const comm::ParamValueEntry& entry) { UpdateFromReply(entry); };
+    Replies().value.Register(update);
+    Replies().readValue.Register(update);
+    Replies().getInteger.Register(update);
+    Replies().modifierOf.Register([this](juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value) {
+        ShowModifierState(effectId, paramId, value);
+    });
     ReadSkin();
     setBounds(m_layouts.standard.panel);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
@@ -293,7 +300,7 @@ void LevelingPanel::UpdateFromReply(const comm::ParamValueEntry& entry)
     }
 }
 
-void LevelingPanel::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value)
+void LevelingPanel::ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value)
 {
     auto* control = FindControl(effectId, paramId);
     if (control == nullptr)

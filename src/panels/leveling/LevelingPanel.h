@@ -64,11 +64,6 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value) override;
-
     // What the heartbeat's polls read and keep.
     const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
     effects::BlockSetCnt& GetBlocks() { return m_blocks; }
@@ -84,6 +79,8 @@ public:
     const LevelingLayouts& GetLayouts() const { return m_layouts; }
 
 private:
+    // Whether a control's parameter has a modifier.
+    void ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value);
     void ReadSkin();
     void ApplyLayout(const LevelingLayout& layout);
     void BuildControls();

@@ -33,6 +33,7 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
     SetBlockValueQueries(&m_watchedQueries);
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     if (links.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*links.effects);
@@ -265,7 +266,7 @@ void FcOverlayDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 // A reply lands on the control of its own effect and parameter, never on another effect's control that shares
 // the parameter id.
-void FcOverlayDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void FcOverlayDialog::ShowValue(const comm::ParamValueEntry& entry)
 {
     if (auto* control = FindControl(entry.effectId, entry.parameterId))
         panels::ShowValueReply(*control, entry);

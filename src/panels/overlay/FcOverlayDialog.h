@@ -68,7 +68,6 @@ public:
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
     // Hands over the player's changes still on their way before it takes the replies (see
     // controls::HandOverPostedChanges).
     void PollTransactions() override;
@@ -78,6 +77,9 @@ protected:
     // firmware, bound to the Foot Controller block unless an entry names its own block; without a layout, the
     // variant or a fitting page only the title and the close button show.
     void OpenWithVariant(const juce::String& variantName);
+    // A value reply lands on the control of its own effect and parameter; a dialog that reads its replies its own
+    // way registers over it and passes the rest on here.
+    void ShowValue(const comm::ParamValueEntry& entry);
     // Whether the refresh reads the control's value alone (command 27) rather than its value and text (26).
     virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
     // The refresh's reads: every bound control whose value is due.

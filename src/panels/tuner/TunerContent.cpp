@@ -15,6 +15,10 @@ TunerContent::TunerContent(const appui::PanelServices& services, effects::Effect
     : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
       m_settingsPage(*this, { layouts, controls, services.effects, services.device })
 {
+    Replies().readValue.Register([this](const comm::ParamValueEntry& entry) { ShowReading(entry); });
+    const auto applySetting = [this](const comm::ParamValueEntry& entry) { m_settingsPage.ApplyValue(entry); };
+    Replies().value.Register(applySetting);
+    Replies().getInteger.Register(applySetting);
     setBounds(0, 0, kWidth, kHeight);
     setComponentID("tuner.content");
     ApplyScale(false);
@@ -111,7 +115,7 @@ void TunerContent::WaitUntilSwitchSent(juce::uint32 boundMs)
         juce::Thread::sleep(2);
 }
 
-void TunerContent::OnCommandReply25(const comm::ParamValueEntry& entry)
+void TunerContent::ShowReading(const comm::ParamValueEntry& entry)
 {
     m_display.Show(m_readings, m_readings.Apply(entry.effectId, entry.parameterId, entry.value, entry.integerValue));
 }

@@ -53,9 +53,6 @@ public:
     TunerSettingsPage& GetSettingsPage() { return m_settingsPage; }
     LUMPaintedButton* GetSettingsButton() const { return m_settingsButton.get(); }
 
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -65,6 +62,8 @@ public:
     juce::Button* GetCloseButton() const { return m_closeButton.get(); }
 
 private:
+    // A live reading (the note, its deviation) shows on the display.
+    void ShowReading(const comm::ParamValueEntry& entry);
     void ReadSkin(const skin::SkinManager* skin);
     void SendSwitch(juce::uint8 code);
 

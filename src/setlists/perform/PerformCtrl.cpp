@@ -34,6 +34,11 @@ PerformCtrl::PerformCtrl(const PerformLinks& links, const PerformCtrlProps& prop
     : juce::Button("Perform Ctrl"), comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_props(props),
       m_ids(PerformSlotIdsOf(slot, global)), m_slot(slot), m_global(global)
 {
+    Replies().value.Register([this](const comm::ParamValueEntry& reply) { TakeValueReply(reply); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& reply) { TakeValueReply(reply); });
+    Replies().modifierOf.Register([this](juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) {
+        TakeModifierState(effectId, parameterId, state);
+    });
     setSize(props.frame.bounds.getWidth(), props.frame.bounds.getHeight());
     setClickingTogglesState(true);
     setRadioGroupId(kRadioGroup);
@@ -167,7 +172,7 @@ void PerformCtrl::WriteControlRecord(const comm::PerformCtrlRecord& record)
     comm::KvComponentComm::WriteControlRecord(record);
 }
 
-void PerformCtrl::OnParamValue(const comm::ParamValueEntry& reply)
+void PerformCtrl::TakeValueReply(const comm::ParamValueEntry& reply)
 {
     if (reply.effectId == m_ids.effectId)
     {
@@ -204,7 +209,7 @@ void PerformCtrl::ShowValue(const comm::ParamValueEntry& reply)
     m_widget->TakeDeviceValue(value);
 }
 
-void PerformCtrl::OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)
+void PerformCtrl::TakeModifierState(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)
 {
     if (m_widget == nullptr || effectId != m_widget->effectId || parameterId != m_widget->paramId)
         return;

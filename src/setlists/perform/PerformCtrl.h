@@ -98,9 +98,6 @@ public:
     DragCursor GetDragCursor() const { return m_dragCursor; }
 
     void WriteControlRecord(const comm::PerformCtrlRecord& record) override;
-    void OnParamValue(const comm::ParamValueEntry& reply) override;
-    void OnCommandReply27(const comm::ParamValueEntry& reply) override { OnParamValue(reply); }
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) override;
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
     void mouseDrag(const juce::MouseEvent& e) override;
@@ -116,6 +113,10 @@ public:
     void itemDropped(const SourceDetails& details) override;
 
 private:
+    // A value reply: the control's bindings, captions and widget follow it, and the listener hears of it.
+    void TakeValueReply(const comm::ParamValueEntry& reply);
+    // Whether the bound parameter has a modifier.
+    void TakeModifierState(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state);
     void RebuildWidget();
     void ShowValue(const comm::ParamValueEntry& reply);
     void SendChange();

@@ -28,6 +28,8 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
+    Replies().blockDump.Register([this](juce::uint16 effectId, const comm::BlockDumpImage&,
+                                        const juce::MemoryBlock& data) { TakeLibraryBlock(effectId, data); });
     setComponentID("perform.panel");
     setBounds(UnscaledBounds());
     setWantsKeyboardFocus(false);

@@ -105,7 +105,8 @@ public:
     juce::PopupMenu BuildLibraryMenu() const;
     void ShowLibraryMenu();
     void RunLibraryMenuItem(int itemId);
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The performance block as read from the device waits for its name in the library's dialog.
+    void TakeLibraryBlock(juce::uint16 effectId, const juce::MemoryBlock& data);
     void LibraryNameAccepted() override;
     void LibraryNameCancelled() override;
     LUMLabelComponent* GetLibraryArrow() const { return m_libraryArrow.get(); }

@@ -68,8 +68,7 @@ void PerformCtrlsPanel::RunLibraryMenuItem(int itemId)
         m_links.performCommand(static_cast<juce::uint32>(itemId));
 }
 
-// The performance block as read from the device waits for its name in the library's dialog.
-void PerformCtrlsPanel::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock& data)
+void PerformCtrlsPanel::TakeLibraryBlock(juce::uint16 effectId, const juce::MemoryBlock& data)
 {
     if (effectId != kPerformPresetEffect || m_links.libraryDialog == nullptr)
         return;

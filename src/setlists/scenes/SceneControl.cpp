@@ -22,6 +22,12 @@ SceneControl::SceneControl(const SceneRowLinks& links, const SceneRowSkin& look,
     : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
 {
     jassert(scene < kSceneCount);
+    Replies().sceneChannelOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 channel) { ShowChannel(effectId, channel); });
+    Replies().sceneBypassOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 state) { ShowBypass(effectId, state); });
+    Replies().modifierOf.Register(
+        [this](juce::uint32 effectId, juce::uint32, juce::uint32 state) { ShowModifier(effectId, state); });
     setSize(m_look.width, m_look.height);
     BuildWidgets();
     if (m_links.device != nullptr)
@@ -242,7 +248,7 @@ void SceneControl::UpdateFromDevice(bool presetShown, juce::uint32 nowMs, juce::
     PollTransactions();
 }
 
-void SceneControl::OnCommandReply88(juce::uint32 effectId, juce::uint32 channel)
+void SceneControl::ShowChannel(juce::uint32 effectId, juce::uint32 channel)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)
@@ -252,7 +258,7 @@ void SceneControl::OnCommandReply88(juce::uint32 effectId, juce::uint32 channel)
         }
 }
 
-void SceneControl::OnCommandReply90(juce::uint32 effectId, juce::uint32 state)
+void SceneControl::ShowBypass(juce::uint32 effectId, juce::uint32 state)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)
@@ -262,7 +268,7 @@ void SceneControl::OnCommandReply90(juce::uint32 effectId, juce::uint32 state)
         }
 }
 
-void SceneControl::OnCommandReply57(juce::uint32 effectId, juce::uint32, juce::uint32 state)
+void SceneControl::ShowModifier(juce::uint32 effectId, juce::uint32 state)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)

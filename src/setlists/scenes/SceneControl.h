@@ -86,11 +86,11 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseUp(const juce::MouseEvent& e) override;
 
-    void OnCommandReply88(juce::uint32 effectId, juce::uint32 channel) override;
-    void OnCommandReply90(juce::uint32 effectId, juce::uint32 state) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) override;
-
 private:
+    // The replies of the scene's polls: a block's channel, bypass state and modifier in this scene.
+    void ShowChannel(juce::uint32 effectId, juce::uint32 channel);
+    void ShowBypass(juce::uint32 effectId, juce::uint32 state);
+    void ShowModifier(juce::uint32 effectId, juce::uint32 state);
     void BuildWidgets();
     void Send(const SceneMessage& message);
     void Poll(SceneColumn& column, juce::uint32 nowMs);

@@ -14,6 +14,8 @@ SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
                 },
                 [this] { return DeviceFacts(); } })
 {
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStoreText(entry); });
+    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowStoreIndex(entry); });
     setComponentID("songs.dialog");
     setBounds(0, 0, kWidth, kHeight);
     setWantsKeyboardFocus(false);

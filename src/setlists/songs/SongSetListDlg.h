@@ -101,8 +101,6 @@ public:
     void SlotMoved(int dropState, int sourceRow, int row) override;
 
     // --- replies ---
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void ProcessCommandReply(comm::SysExTransaction* transaction) override;
 
     // The song picker's answer.
@@ -120,6 +118,9 @@ public:
     const SongClipboards& Clipboards() const { return m_clipboards; }
 
 private:
+    // The replies of the store's reads: a name or value with its text, and a value read by its index.
+    void ShowStoreText(const comm::ParamValueEntry& entry);
+    void ShowStoreIndex(const comm::ParamValueEntry& entry);
     // What the picker is open for: a song for the selected slot, or a preset for a section.
     enum class PickerUse
     {

@@ -151,7 +151,7 @@ void SongSetListDlg::FollowWorker()
     m_widgets.GetProgressBar().setVisible(false);
 }
 
-void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void SongSetListDlg::ShowStoreIndex(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kStoreEffectId)
         return;
@@ -194,7 +194,7 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
     }
 }
 
-void SongSetListDlg::OnParamValue(const comm::ParamValueEntry& entry)
+void SongSetListDlg::ShowStoreText(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kStoreEffectId)
         return;

@@ -15,6 +15,10 @@ SequencerDialog::SequencerDialog(const SequencerLinks& links)
 {
     // The undo steps read the block's channel from the device model.
     m_context.device = links.device;
+    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStepValue(entry); });
+    Replies().modifierOf.Register([this](juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state) {
+        ShowModifierState(effectId, paramId, state);
+    });
     setComponentID("sequencer.dialog");
 }
 
@@ -225,17 +229,17 @@ void SequencerDialog::DimStepsFrom(int stages)
         }
 }
 
-void SequencerDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void SequencerDialog::ShowStepValue(const comm::ParamValueEntry& entry)
 {
     if (m_links.effects != nullptr)
         m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()),
                                            effects::ChannelValueFromReply(entry));
-    panels::FcOverlayDialog::OnParamValue(entry);
+    ShowValue(entry);
     if (entry.effectId == sequencer::kEffectId && entry.parameterId == sequencer::kStagesParam)
         DimStepsFrom(entry.integerValue != 0 || entry.text.isEmpty() ? entry.integerValue : entry.text.getIntValue());
 }
 
-void SequencerDialog::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state)
+void SequencerDialog::ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state)
 {
     auto* control = FindControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId));
     if (control == nullptr)

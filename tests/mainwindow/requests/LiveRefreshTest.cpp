@@ -75,6 +75,11 @@ public:
           m_link(m_blocks)
     {
         SetBlockValueQueries(&m_link);
+        Replies().blockDump.Register(
+            [this](juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock&) {
+                (effectId == kFirstAmpId ? m_firstAmp : m_secondAmp).pending = false;
+                ++received;
+            });
         m_blocks.Add(kFirstAmpId);
         m_blocks.Add(kSecondAmpId);
     }
@@ -104,11 +109,6 @@ public:
         PollTransactions();
     }
     void CollectReplies() override { PollTransactions(); }
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock&) override
-    {
-        (effectId == kFirstAmpId ? m_firstAmp : m_secondAmp).pending = false;
-        ++received;
-    }
 
     int CountingState() const { return m_blocks.GetCountingState(); }
     int CounterReplies() const { return m_link.counterReplies; }
