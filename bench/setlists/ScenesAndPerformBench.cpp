@@ -173,10 +173,10 @@ void PerformPanelBuildsTwentyWidgets(benchmark::State& state)
             {
                 auto& tile = panel.GetCtrl(global, slot);
                 const auto ids = setlists::PerformSlotIdsOf(slot, global);
-                tile.Replies().value.Deliver(
+                tile.Conversation().Replies().value.Deliver(
                     RecordReply(ids, setlists::PerformCtrl::KindBinding, setlists::PerformKnob));
-                tile.Replies().value.Deliver(RecordReply(ids, setlists::PerformCtrl::EffectBinding, 58));
-                tile.Replies().value.Deliver(
+                tile.Conversation().Replies().value.Deliver(RecordReply(ids, setlists::PerformCtrl::EffectBinding, 58));
+                tile.Conversation().Replies().value.Deliver(
                     RecordReply(ids, setlists::PerformCtrl::ParameterBinding, static_cast<int>(slot)));
                 built += tile.GetWidget() != nullptr ? 1 : 0;
             }

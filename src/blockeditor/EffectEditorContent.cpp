@@ -18,7 +18,7 @@
 namespace blockeditor
 {
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
+    : m_conversation(appui::CommContextOf(services)), m_services(services),
       m_watchedBlocks(device::CounterSupportOf(services.device),
                       services.clock != nullptr ? *services.clock : app::Clock::System()),
       m_paramActions(std::make_unique<ParamActions>(*this)),
@@ -29,9 +29,9 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     {
         m_ownedEffectLink = std::make_unique<device::EffectModelLink>(*services.effects);
         m_effectLink = m_ownedEffectLink.get();
-        m_context.effects = m_effectLink;
+        m_conversation.UseEffectModel(m_effectLink);
     }
-    SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.SetBlockValueQueries(&m_watchedQueries);
     RegisterReplies();
     setWantsKeyboardFocus(false);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
@@ -218,12 +218,12 @@ void EffectEditorContent::mouseUp(const juce::MouseEvent&)
 
 void EffectEditorContent::ParamGestureBegan(LUMEffectParam&)
 {
-    BeginUndoGesture(m_undoManager);
+    m_conversation.BeginUndoGesture(m_undoManager);
 }
 
 void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
 {
-    EndUndoGesture();
+    m_conversation.EndUndoGesture();
     m_valueBubble.Released(control, ClockMs());
 }
 

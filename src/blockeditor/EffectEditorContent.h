@@ -19,7 +19,7 @@
 #include "blockeditor/cabs/CabSlotsEditor.h"
 #include "blockeditor/library/HeaderEditor.h"
 #include "blockeditor/library/LibraryEditor.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -51,7 +51,6 @@ class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public ParamWidgetListener,
                             public skin::LUMResizableComponent,
-                            public comm::KvComponentComm,
                             public FollowedEditor,
                             public NamModelEditor,
                             public ParamActionsEditor,
@@ -63,6 +62,8 @@ class EffectEditorContent : public juce::Component,
                             public library::HeaderEditor
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kTabCount = PageTabStrip::kTabCount;
     static constexpr int kSceneCount = PresetHeader::kSceneCount;
     static constexpr int kShortQueue = 50;
@@ -81,7 +82,7 @@ public:
     // Takes the ended requests, oldest first, through the reply handlers: the parameter values the device reported
     // go to the controls that show them. The player's changes still on their way are handed over first (see
     // controls::HandOverPostedChanges).
-    void PollTransactions() override;
+    void PollTransactions();
 
     // Header.
     void UpdateBlockHeader();
@@ -158,25 +159,25 @@ public:
     juce::uint32 ClockMs() const override;
     // The parameter-set record sent as it is: no coalescing, no undo.
     void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value) override;
-    // The requests base's, for the parts that send through the editor.
+    // The conversation's, for the parts that send through the editor.
     comm::SysExTransaction* SendMessage(const juce::MidiMessage& message) override
     {
-        return KvComponentComm::SendMessage(message);
+        return m_conversation.SendMessage(message);
     }
-    comm::SysExCodec& GetCodec() override { return KvComponentComm::GetCodec(); }
-    comm::KvComponentComm& Requests() override { return *this; }
-    void FlushCoalescing() override { KvComponentComm::FlushCoalescing(); }
+    comm::SysExCodec& GetCodec() override { return m_conversation.GetCodec(); }
+    comm::DeviceConversation& Requests() override { return m_conversation; }
+    void FlushCoalescing() override { m_conversation.FlushCoalescing(); }
     void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) override
     {
-        KvComponentComm::SendCommand(arg1, arg3, arg2);
+        m_conversation.SendCommand(arg1, arg3, arg2);
     }
     void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override
     {
-        KvComponentComm::SetParameter(request, coalesce, undoManager);
+        m_conversation.SetParameter(request, coalesce, undoManager);
     }
     void WriteControlRecord(const comm::PerformCtrlRecord& record) override
     {
-        KvComponentComm::WriteControlRecord(record);
+        m_conversation.WriteControlRecord(record);
     }
     // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
     // the controls they build.
@@ -214,6 +215,9 @@ protected:
     // The value index of a parameter of the edited block on its current channel; 0 when unknown.
     int ValueIndexOf(juce::uint16 paramId) const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     EditorServices m_services;
     juce::ChangeBroadcaster* m_controlSettingsSource = nullptr;
     juce::uint16 m_effectId = 0;
@@ -290,7 +294,7 @@ private:
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
     juce::UndoManager m_undoManager;
-    ParamSender m_sender { *this, m_undoManager };
+    ParamSender m_sender { m_conversation, m_undoManager };
     EditorSkinRecords m_skin;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
 
@@ -299,7 +303,7 @@ private:
     const effects::EffectPage* m_builtPage = nullptr;
     PageTabStrip m_tabs;
     PageControls m_pageControls { *this, *this, *this };
-    GraphCurves m_graphs { *this, m_pageControls.Controls() };
+    GraphCurves m_graphs { m_conversation, m_pageControls.Controls() };
     PerformAssign m_performAssign { *this, m_tabs };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;

@@ -87,7 +87,7 @@ void EffectEditorContent::RequestPageValues()
     auto extra = m_remotePage->TabControls();
     if (m_header != nullptr && m_header->GetTypeDropDown() != nullptr)
         extra.add(m_header->GetTypeDropDown());
-    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, extra, ClockMs());
+    m_pageControls.RequestValues(m_conversation, m_watchedBlocks, m_effectId, extra, ClockMs());
     m_blockDataAfresh = true;
 }
 
@@ -130,7 +130,7 @@ void EffectEditorContent::KeepUndoHistoryTo(int presetNumber, int channel)
 
 void EffectEditorContent::RegisterReplies()
 {
-    auto& replies = Replies();
+    auto& replies = m_conversation.Replies();
     replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     replies.readValue.Register([this](const comm::ParamValueEntry& entry) { ShowLiveValue(entry); });
     replies.getInteger.Register([this](const comm::ParamValueEntry& index) { ShowValueIndex(index); });
@@ -187,7 +187,7 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
     }
     if (textChanged && entry.effectId == m_effectId)
         UpdateDependentControls(entry.parameterId);
-    if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))
+    if (m_refreshPending && m_conversation.GetPending().size() < static_cast<size_t>(kShortQueue))
     {
         m_refreshPending = false;
         RequestGraphData(true);

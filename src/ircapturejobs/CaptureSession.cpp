@@ -20,14 +20,14 @@ bool Due(const CurvePoll& poll, juce::uint32 nowMs)
 }
 
 CaptureSession::CaptureSession(const comm::CommContext& context, const ir::CaptureKey& key)
-    : comm::KvComponentComm(context), m_key(key)
+    : m_conversation(context), m_key(key)
 {
     RegisterReplies();
 }
 
 void CaptureSession::RegisterReplies()
 {
-    auto& replies = Replies();
+    auto& replies = m_conversation.Replies();
     const auto takeValue = [this](const comm::ParamValueEntry& entry) {
         if (onParamValue)
             onParamValue(entry);
@@ -69,7 +69,7 @@ void CaptureSession::Refresh(juce::uint32 nowMs, juce::uint32 periodMs, bool lum
     }
     if (m_state == CaptureState::Finished)
         SendFetch(lumen);
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void CaptureSession::PollCurves(juce::uint32 nowMs)
@@ -81,7 +81,7 @@ void CaptureSession::PollCurves(juce::uint32 nowMs)
             continue;
         poll.pending = true;
         poll.stampMs = nowMs;
-        SendCommand34(kCaptureGraphId, static_cast<juce::uint32>(curve));
+        m_conversation.SendCommand34(kCaptureGraphId, static_cast<juce::uint32>(curve));
     }
 }
 
@@ -105,7 +105,7 @@ void CaptureSession::SendFetch(bool lumen)
 
 void CaptureSession::SendSubCommand(CaptureSubCommand sub)
 {
-    SendDumpRequest(comm::RequestIrCapture(EngineModel(), sub, 0));
+    m_conversation.SendDumpRequest(comm::RequestIrCapture(m_conversation.EngineModel(), sub, 0));
 }
 
 void CaptureSession::StartTestOrCapture(bool capture)
@@ -126,8 +126,8 @@ void CaptureSession::CommitName(const juce::String& nameField, juce::uint32 firm
 {
     if (!m_chosen)
         return;
-    const auto model = GetCodec().model;
-    SendMessage(
+    const auto model = m_conversation.GetCodec().model;
+    m_conversation.SendMessage(
         BuildCaptureNameMessage(model, CaptureLocation(model, firmwareMajor, *m_chosen), CaptureNameOf(nameField)));
 }
 
@@ -135,13 +135,13 @@ void CaptureSession::SendNameReadBack()
 {
     if (!m_chosen)
         return;
-    auto& codec = GetCodec();
+    auto& codec = m_conversation.GetCodec();
     comm::CommandRecord record;
     record.commandId = codec.model >= 16 && codec.model <= 18 ? comm::CommandIds::kCabName : 0;
     record.arg3 = m_chosen->RowNumber();
     juce::MidiMessage message;
     if (comm::EncodeCommandMessage(codec, message, record))
-        SendMessage(message);
+        m_conversation.SendMessage(message);
 }
 
 bool CaptureSession::TakeMissingKeyNotice()
@@ -160,7 +160,7 @@ void CaptureSession::TakeCurveRevision(juce::uint32 curve, juce::uint32 revision
     if (revision == poll.revision)
         return;
     poll.revision = revision;
-    SendCommand35(kCaptureGraphId, curve);
+    m_conversation.SendCommand35(kCaptureGraphId, curve);
 }
 
 // A reply shorter than the 128 values gives the values present; the rest read 0.

@@ -1,5 +1,5 @@
 #pragma once
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "ir/CaptureCipher.h"
 #include "ircapturejobs/CaptureRequests.h"
 #include "ircapturejobs/CaptureSaveMessages.h"
@@ -29,9 +29,11 @@ struct CurvePoll
 // two curves, fetches the result when the device has finished (the raw samples and the device's cab dump),
 // and stores a capture in a user cab slot. Every request is a transaction with a 3000 ms time-out and no
 // alert; a missing or bad reply is dropped and the poll asks again. Message thread only.
-class CaptureSession : public comm::KvComponentComm
+class CaptureSession
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint32 kRetryMs = 3000;
 
     // The key deciphers the fetched capture data; without one the samples are refused with a notice.
@@ -91,6 +93,9 @@ private:
     void KeepSamples(const std::vector<uint32_t>& words, uint32_t wordCount);
     void SendNameReadBack();
 
+    // The session's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     juce::uint32 m_lastCycleMs = 0;
     bool m_statusPending = false;
     juce::uint32 m_lastStatusMs = 0;

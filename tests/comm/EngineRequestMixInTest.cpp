@@ -1,4 +1,4 @@
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpBuilders.h"
@@ -7,7 +7,7 @@
 #include <optional>
 
 using comm::CommandRecord;
-using comm::KvComponentComm;
+using comm::DeviceConversation;
 using comm::ParamSetRequest;
 using comm::ParamValueEntry;
 using comm::SysExTransaction;
@@ -93,10 +93,10 @@ struct FakeEffects : comm::CommEffectModel
     mutable std::vector<juce::uint16> blockTypesAsked;
 };
 
-class RecordingComm : public KvComponentComm
+class RecordingComm : public DeviceConversation
 {
 public:
-    explicit RecordingComm(const comm::CommContext& context) : KvComponentComm(context)
+    explicit RecordingComm(const comm::CommContext& context) : DeviceConversation(context)
     {
         Replies().value.Register([this](const ParamValueEntry& entry) {
             values.push_back(entry);
@@ -335,7 +335,7 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
         if (!c.answered)
         {
             ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == sentBefore + 1; }));
-            clock.Advance(KvComponentComm::requestTimeoutMs + 1);
+            clock.Advance(DeviceConversation::requestTimeoutMs + 1);
         }
         WaitUntilAllEnded();
         auto sent = backend->SentMessages();
@@ -362,7 +362,7 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
         ASSERT_EQ(sent.size(), sentBefore + (c.lastSent.has_value() ? 3 : 2));
         if (c.lastSent.has_value())
         {
-            EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+            EXPECT_EQ(Decoded(sent.getLast()).commandId, DeviceConversation::valueCommand);
             EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), *c.lastSent);
         }
         EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "whether the player is told the change stays";
@@ -397,7 +397,7 @@ TEST_F(RequestMixIn, ADragOfAValueNotYetReadIsUndoneToTheValueFromBeforeIt)
     comm->PollTransactions();
     const auto sent = backend->SentMessages();
     ASSERT_FALSE(sent.isEmpty());
-    EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+    EXPECT_EQ(Decoded(sent.getLast()).commandId, DeviceConversation::valueCommand);
     EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "the device is back at the value from before the drag";
     EXPECT_FALSE(undo.canUndo());
 }

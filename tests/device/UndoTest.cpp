@@ -1,11 +1,11 @@
 #include "WorkerFixture.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/undo/EffectModelLink.h"
 #include "emulator/EffectCatalogue.h"
 
 namespace
 {
-// Parameter changes made with an undo manager, sent to the emulated device through the request mix-in.
+// Parameter changes made with an undo manager, sent to the emulated device through the device conversation.
 class Undo : public devicetest::WorkerFixture
 {
 protected:
@@ -22,7 +22,7 @@ protected:
         context.effects = &effectLink;
         context.device = manager.get();
         context.clock = &clock;
-        mixIn = std::make_unique<comm::KvComponentComm>(context);
+        mixIn = std::make_unique<comm::DeviceConversation>(context);
     }
 
     bool FindBlockWithKnobAndList()
@@ -74,7 +74,7 @@ protected:
         store.StoreChannelValue(0, entry);
     }
 
-    // Lets the mix-in send what it holds until the device shows the value (bounded in real time).
+    // Lets the conversation send what it holds until the device shows the value (bounded in real time).
     bool SettlesAt(int paramId, float value)
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
@@ -108,7 +108,7 @@ protected:
 
     device::EffectModelLink effectLink { store };
     std::unique_ptr<device::KvDeviceManagerThread> reader;
-    std::unique_ptr<comm::KvComponentComm> mixIn;
+    std::unique_ptr<comm::DeviceConversation> mixIn;
     juce::UndoManager undo;
     int effectId = 0;
     int knobParam = -1;

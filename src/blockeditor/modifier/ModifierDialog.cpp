@@ -58,12 +58,12 @@ ModifierPollIntervals ModifierPollIntervals::ForRefreshRate(int rate)
 }
 
 ModifierDialog::ModifierDialog(const EditorServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
+    : m_conversation(appui::CommContextOf(services)), m_services(services)
 {
     if (services.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
-        m_context.effects = m_effectLink.get();
+        m_conversation.UseEffectModel(m_effectLink.get());
     }
     m_unscaledBounds = { 0, 0, modifierdialog::kDialogWidth, modifierdialog::kDialogHeight };
     setBounds(m_unscaledBounds);
@@ -148,8 +148,8 @@ void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16
     JUCE_ASSERT_MESSAGE_THREAD
     // A dialog shown again drops the controls of its earlier opening.
     DestroyControls();
-    CancelPending();
-    GetCodec().model = model;
+    m_conversation.CancelPending();
+    m_conversation.GetCodec().model = model;
     m_targetEffectId = effectId;
     m_targetParamId = paramId;
     m_modifierId = 0;
@@ -401,7 +401,7 @@ void ModifierDialog::SendTypedValue(LUMEffectParam& control)
 void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
 {
     if (request.parameterId != kSourceParam)
-        return KvComponentComm::SetParameter(request, coalesce, undoManager);
+        return m_conversation.SetParameter(request, coalesce, undoManager);
     const bool none = request.value == 0.0f; // a NaN counts as a source
     if (none)
     {
@@ -409,7 +409,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
             return;
         auto set = request;
         set.effectId = m_modifierId;
-        KvComponentComm::SetParameter(set, coalesce, nullptr);
+        m_conversation.SetParameter(set, coalesce, nullptr);
         SendCommandMessage(comm::CommandIds::kRemoveModifier, m_modifierId, 0);
         return;
     }
@@ -417,7 +417,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
     {
         auto set = request;
         set.effectId = m_modifierId;
-        return KvComponentComm::SetParameter(set, coalesce, nullptr);
+        return m_conversation.SetParameter(set, coalesce, nullptr);
     }
     // The device creates the modifier first; the source goes out once it has reported it.
     SendCommandMessage(comm::CommandIds::kAssignModifier, m_targetEffectId, m_targetParamId);
@@ -428,21 +428,21 @@ void ModifierDialog::SendCommandMessage(juce::uint32 command, juce::uint32 arg1,
 {
     jassert(command <= 0xFFFF);
     comm::CommandRecord record;
-    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
+    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(m_conversation.GetCodec().model);
     record.arg1 = arg1;
     record.arg2 = arg2;
     record.arg3 = 0;
     record.payloadLength = 0;
     juce::MidiMessage message;
-    if (comm::EncodeCommandMessage(GetCodec(), message, record))
-        SendMessage(message);
+    if (comm::EncodeCommandMessage(m_conversation.GetCodec(), message, record))
+        m_conversation.SendMessage(message);
 }
 
 // ---------------------------------------------------------------- replies
 
 void ModifierDialog::RegisterReplies()
 {
-    auto& replies = Replies();
+    auto& replies = m_conversation.Replies();
     replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     replies.getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     replies.readValue.Register([this](const comm::ParamValueEntry& entry) { ShowMark(entry); });
@@ -477,7 +477,7 @@ void ModifierDialog::TakeModifier(juce::uint32 modifierId)
         auto set = m_pendingSet;
         set.effectId = m_modifierId;
         m_pendingSet.parameterId = kNoParamId;
-        KvComponentComm::SetParameter(set, false, nullptr);
+        m_conversation.SetParameter(set, false, nullptr);
     }
 }
 
@@ -524,7 +524,7 @@ void ModifierDialog::TakeCurveRevision(juce::uint32 curve, juce::uint32 value)
     if (graph == nullptr)
         return;
     if (graph->channels[curve].TakeStatus(static_cast<int>(value), NowMs()))
-        SendCommand35(m_modifierId, curve);
+        m_conversation.SendCommand35(m_modifierId, curve);
 }
 
 void ModifierDialog::TakeCurvePoints(juce::uint32 curve, const juce::uint8* values, int count)
@@ -553,7 +553,7 @@ void ModifierDialog::RequestCurveData(bool force)
                 if (force)
                     curve.curveRequest.Clear();
                 if (curve.curveRequest.ShouldSend(now))
-                    SendCommand34(m_modifierId, static_cast<juce::uint32>(k));
+                    m_conversation.SendCommand34(m_modifierId, static_cast<juce::uint32>(k));
             }
 }
 
@@ -568,7 +568,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
             graph->SetCurveParam(0, m_modifierId != 0);
         if (intervals.targetMs != 0 && now - m_lastModifierQuery > intervals.targetMs)
         {
-            SendCommand57(m_targetEffectId, m_targetParamId);
+            m_conversation.SendCommand57(m_targetEffectId, m_targetParamId);
             m_lastModifierQuery = now;
         }
         if (m_modifierId != 0)
@@ -581,16 +581,16 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
                         || !control->valueRequest.ShouldSend(now))
                         continue;
                     if (control->WidgetKind() == ParamWidgetKind::DropDown && control->valueKind == 1)
-                        SendCommand27(m_modifierId, control->paramId);
+                        m_conversation.SendCommand27(m_modifierId, control->paramId);
                     else
-                        SendCommand26(m_modifierId, control->paramId);
+                        m_conversation.SendCommand26(m_modifierId, control->paramId);
                 }
                 m_lastValueRequest = now;
             }
             if (intervals.curvesMs != 0 && now - m_lastCurveRequest > intervals.curvesMs)
             {
                 RequestCurveData(false);
-                SendCommand25(m_modifierId, kMarkParam);
+                m_conversation.SendCommand25(m_modifierId, kMarkParam);
                 m_lastCurveRequest = now;
             }
         }
@@ -601,7 +601,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
 void ModifierDialog::CollectReplies()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    PollTransactions();
+    m_conversation.PollTransactions();
     UpdateEnablement();
 }
 

@@ -25,10 +25,11 @@ class ModifierDialog : public juce::Component,
                        public juce::Button::Listener,
                        public juce::ChangeBroadcaster,
                        private ParamWidgetListener,
-                       public skin::LUMResizableComponent,
-                       public comm::KvComponentComm
+                       public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint16 kFirstModifierId = kestrel::kFirstEffectIdModifier;
     static constexpr juce::uint16 kSourceParam = 0;
     static constexpr juce::uint16 kMinParam = 1;
@@ -78,7 +79,7 @@ public:
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
 
-    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override;
+    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
 
 private:
     // The replies the dialog reads, registered with its requests.
@@ -107,6 +108,9 @@ private:
     controls::CurveGraph* FirstGraphRequesting(size_t curve) const;
     juce::uint32 NowMs() const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     EditorServices m_services;
     std::unique_ptr<device::EffectModelLink> m_effectLink;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;

@@ -9,7 +9,7 @@ namespace comm
 class MidiProcessing;
 struct ParamValueEntry;
 
-// What the request mix-in needs of the settings store.
+// What the device conversation needs of the settings store.
 class CommSettings
 {
 public:
@@ -37,7 +37,7 @@ struct ParamChannelValue
     int integerValue = 0;
 };
 
-// What the request mix-in needs of the effect model.
+// What the device conversation needs of the effect model.
 class CommEffectModel
 {
 public:
@@ -53,7 +53,7 @@ public:
                                       const juce::MemoryBlock& bytes) = 0;
 };
 
-// What the request mix-in needs of the device model.
+// What the device conversation needs of the device model.
 class CommDeviceModel
 {
 public:
@@ -62,7 +62,7 @@ public:
     virtual bool GetBlockChannel(juce::uint16 effectId, int& channel) const = 0;
 };
 
-// The collaborators of a request mix-in, none owned; any of them may be null.
+// The collaborators of a device conversation, none owned; any of them may be null.
 struct CommContext
 {
     MidiProcessing* engine = nullptr;

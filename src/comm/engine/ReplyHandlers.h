@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/SysExTransaction.h"
+#include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
 #include <juce_core/juce_core.h>
 #include <functional>
@@ -52,9 +53,15 @@ struct ReplyHandlers
     ReplyHandler<juce::uint32 /*status*/> toneMatchExport;
     ReplyHandler<juce::uint32 /*effectId*/, juce::uint32 /*channel*/> sceneChannelOf;
     ReplyHandler<juce::uint32 /*effectId*/, juce::uint32 /*state*/> sceneBypassOf;
+    // A meter's level (kMeterLevel), the reply as it came: the meters read it.
+    ReplyHandler<const juce::MidiMessage&> meterLevel;
+    // The information record of one preset (kPresetSummary), decoded.
+    ReplyHandler<const CommandRecord&> presetSummary;
     // A block's whole dump (FN_BLOCK_REQUEST), parsed, with the bytes of its replies.
     ReplyHandler<juce::uint16 /*blockId*/, const BlockDumpImage&, const juce::MemoryBlock&> blockDump;
     // A completed request of any other function than a command or a block dump.
     ReplyHandler<SysExTransaction&> otherFunction;
+    // The end of a pass over the replies, once every ended request was handed on.
+    ReplyHandler<> repliesTaken;
 };
 }

@@ -6,8 +6,9 @@ namespace footctrl
 {
 FcDevicesDlg::FcDevicesDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcDevicesDlg")
 {
-    Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
-    Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
+    m_conversation.Replies().getInteger.Register(
+        [this](const comm::ParamValueEntry& entry) { ShowDeviceValue(entry); });
 }
 
 bool FcDevicesDlg::IsStatus(juce::uint16 effectId, juce::uint16 paramId)

@@ -51,7 +51,7 @@ void ControlUnitContent::UpdateDeviceInfo()
     m_facts.firmwareMinor = static_cast<int>(firmware.minor);
     m_facts.presetSlots = device.Identity().deviceInfo.MemorySize();
     if (m_facts.identified)
-        GetCodec().model = device.GetModelId();
+        m_conversation.GetCodec().model = device.GetModelId();
     SetDeviceText(false, {});
 
     if (!m_facts.identified)

@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
 #include "controls/buttons/LUMDrawableButton.h"
@@ -36,10 +36,11 @@ struct FcDialogLinks : appui::PanelServices
 class FcOverlayDialog : public juce::Component,
                         public juce::Button::Listener,
                         public juce::ChangeListener,
-                        public skin::LUMResizableComponent,
-                        public comm::KvComponentComm
+                        public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint16 kUnbound = 0xFFFF;
 
     FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName);
@@ -70,7 +71,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     // Hands over the player's changes still on their way before it takes the replies (see
     // controls::HandOverPostedChanges).
-    void PollTransactions() override;
+    void PollTransactions();
 
 protected:
     // Shows the dialog with the controls of the Foot Controller layout's variant page that fits the device's
@@ -99,6 +100,9 @@ protected:
     // A control whose value is being typed keeps the dialog open.
     virtual bool AnyControlEditing() const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     FcDialogLinks m_links;
     DialogFrame m_frame;
     // The blocks of the controls, whose change counters the refresh follows.

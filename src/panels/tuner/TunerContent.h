@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -18,12 +18,11 @@ namespace panels::tuner
 // moving indicator and two arrows. The display is the overlay's sibling in front of it (the overlay's owner adds
 // it beside the overlay), so that the readings repaint without the window under the overlay. While it shows, the
 // device runs its tuner; the heartbeat's tuner visit asks for the readings. Message thread only.
-class TunerContent : public juce::Component,
-                     public juce::Button::Listener,
-                     public skin::LUMResizableComponent,
-                     public comm::KvComponentComm
+class TunerContent : public juce::Component, public juce::Button::Listener, public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
@@ -67,6 +66,9 @@ private:
     void ReadSkin(const skin::SkinManager* skin);
     void SendSwitch(juce::uint8 code);
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     appui::PanelServices m_services;
     TunerReadings m_readings;
     comm::SysExTransaction* m_switch = nullptr;

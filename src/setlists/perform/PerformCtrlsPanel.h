@@ -33,11 +33,12 @@ class PerformCtrlsPanel : public juce::Component,
                           public juce::ChangeListener,
                           public juce::DragAndDropContainer,
                           public skin::LUMResizableComponent,
-                          public comm::KvComponentComm,
                           public PerformCtrl::PerformListener,
                           public BlockLibrarySaveDlg::Listener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     // Over the signal-chain grid, in unscaled content pixels.
     static juce::Rectangle<int> UnscaledBounds() { return { 0, 147, 1280, 375 }; }
     static constexpr int kSetCount = 2;
@@ -159,6 +160,9 @@ private:
                     fn(*ctrl);
     }
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     PerformPanelLinks m_links;
     effects::BlockSetCnt m_watched;
     device::BlockValueQueryLink m_watchedQueries { m_watched };

@@ -61,7 +61,7 @@ void PerformCtrlsPanel::ShowLibraryMenu()
 void PerformCtrlsPanel::RunLibraryMenuItem(int itemId)
 {
     if (itemId == kSaveToLibraryItem)
-        RequestBlockData(kPerformPresetEffect);
+        m_conversation.RequestBlockData(kPerformPresetEffect);
     else if ((itemId == kShowFolderItem || itemId == kRefreshLibraryItem
               || (itemId & 0xFFFF) == app::cmd::kInsertLibraryBlock)
              && m_links.performCommand)

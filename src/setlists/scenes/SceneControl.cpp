@@ -19,14 +19,14 @@ const juce::String kPrintableAscii = [] {
 }
 
 SceneControl::SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
+    : m_conversation(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
 {
     jassert(scene < kSceneCount);
-    Replies().sceneChannelOf.Register(
+    m_conversation.Replies().sceneChannelOf.Register(
         [this](juce::uint32 effectId, juce::uint32 channel) { ShowChannel(effectId, channel); });
-    Replies().sceneBypassOf.Register(
+    m_conversation.Replies().sceneBypassOf.Register(
         [this](juce::uint32 effectId, juce::uint32 state) { ShowBypass(effectId, state); });
-    Replies().modifierOf.Register(
+    m_conversation.Replies().modifierOf.Register(
         [this](juce::uint32 effectId, juce::uint32, juce::uint32 state) { ShowModifier(effectId, state); });
     setSize(m_look.width, m_look.height);
     BuildWidgets();
@@ -121,13 +121,13 @@ void SceneControl::paint(juce::Graphics& g)
 void SceneControl::Send(const SceneMessage& message)
 {
     juce::MidiMessage encoded;
-    if (EncodeSceneMessage(m_codec, message, encoded))
-        SendMessage(encoded);
+    if (EncodeSceneMessage(m_conversation.GetCodec(), message, encoded))
+        m_conversation.SendMessage(encoded);
 }
 
 void SceneControl::SendBypass(std::uint32_t scene, std::uint32_t effectId, std::uint32_t state)
 {
-    if (IsBypassRefused(m_codec.model, effectId))
+    if (IsBypassRefused(m_conversation.GetCodec().model, effectId))
         return;
     Send(BypassMessage(Row(), scene, effectId, state));
 }
@@ -188,8 +188,8 @@ void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)
     bound.channel.pending = false;
     // Refused blocks (controllers, mixers, analyzers, feedback sends, MIDI) keep a disabled bypass button:
     // their clicks would send nothing.
-    m_bypassButtons[static_cast<size_t>(column)]->setEnabled(effectId != 0
-                                                             && !IsBypassRefused(m_codec.model, effectId));
+    m_bypassButtons[static_cast<size_t>(column)]->setEnabled(
+        effectId != 0 && !IsBypassRefused(m_conversation.GetCodec().model, effectId));
     auto& box = *m_channelBoxes[static_cast<size_t>(column)];
     box.clear(juce::dontSendNotification);
 }
@@ -245,7 +245,7 @@ void SceneControl::UpdateFromDevice(bool presetShown, juce::uint32 nowMs, juce::
                     Poll(column, nowMs);
         }
     }
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void SceneControl::ShowChannel(juce::uint32 effectId, juce::uint32 channel)

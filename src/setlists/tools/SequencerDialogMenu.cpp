@@ -18,7 +18,7 @@ void SequencerDialog::EditModifier(LUMEffectParam& control)
     if (dialog == nullptr || control.paramId == kUnbound)
         return;
     const auto text = control.paramName.replaceCharacter('\n', ' ').replaceCharacter('\r', ' ');
-    dialog->Show(GetCodec().model, sequencer::kEffectId, control.paramId,
+    dialog->Show(m_conversation.GetCodec().model, sequencer::kEffectId, control.paramId,
                  blockeditor::EditModifierTitle(sequencer::kEffectId, text));
 }
 

@@ -82,8 +82,8 @@ protected:
 
 TEST_F(LibraryFlow, ToneMatchExportSuccessGoesToTheBubbleAFailureToAnAlert)
 {
-    // The engine hands the reply to the editor through its requests base.
-    comm::KvComponentComm& requests = *editor;
+    // The engine hands the reply to the editor through its conversation.
+    comm::DeviceConversation& requests = editor->Conversation();
     requests.Replies().toneMatchExport.Deliver(0);
     EXPECT_EQ(bubbles.joinIntoString("|"), "ToneMatch successfully exported.@3000");
     EXPECT_TRUE(prompts.shown.empty());

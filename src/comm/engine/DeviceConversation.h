@@ -16,38 +16,45 @@
 
 namespace comm
 {
-// The request mix-in of every component that talks to the device: sends requests through the
-// engine, keeps its own transactions in submission order, coalesces fast streams of one parameter,
-// records undo steps, and hands the replies to the handlers its owner registered when the owner polls. Message thread only.
-class KvComponentComm
+// The conversation of one panel (or control) with the device, which the panel owns: sends the panel's requests
+// through the engine, keeps its transactions in submission order, coalesces fast streams of one parameter, records
+// undo steps, and hands the replies to the handlers the panel registered when the panel polls. Message thread only.
+class DeviceConversation
 {
 public:
-    explicit KvComponentComm(const CommContext& context);
-    virtual ~KvComponentComm();
-    KvComponentComm(const KvComponentComm&) = delete;
-    KvComponentComm& operator=(const KvComponentComm&) = delete;
+    explicit DeviceConversation(const CommContext& context);
+    virtual ~DeviceConversation();
+    DeviceConversation(const DeviceConversation&) = delete;
+    DeviceConversation& operator=(const DeviceConversation&) = delete;
 
     // Message thread (the heartbeat): hands every ended transaction to the reply handlers, oldest first.
-    virtual void PollTransactions();
-    virtual void CancelPending();
+    void PollTransactions();
+    void CancelPending();
 
-    // Ends a pass over the replies: releases the last transaction taken and sends the values that waited for their
-    // slot.
-    virtual void FinishReplies();
+    // Ends a pass over the replies: releases the last transaction taken, sends the values that waited for their
+    // slot and tells the owner (ReplyHandlers::repliesTaken).
+    void FinishReplies();
+
+    // The collaborators the owner keeps itself, made after the conversation: its link to the effect model, to the
+    // settings, to the device model.
+    void UseEffectModel(CommEffectModel* effects) { m_context.effects = effects; }
+    void UseSettings(CommSettings* settings) { m_context.settings = settings; }
+    void UseDeviceModel(CommDeviceModel* device) { m_context.device = device; }
 
     // The handlers of the replies this component reads, registered by its owner: PollTransactions delivers to them.
     ReplyHandlers& Replies() { return m_replies; }
     const ReplyHandlers& Replies() const { return m_replies; }
 
     // Sends the set, merged with the next ones of the same parameter when coalesce is true; with an undo manager,
-    // as an undoable step (ParameterAction::Record), which sends it through here without one.
+    // as an undoable step (ParameterAction::Record), which sends it through here without one. Virtual for a test's
+    // double that keeps the sets instead.
     virtual void SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
     // A gesture of the player (a knob or slider drag, from press to release) is one undo step of undoManager, however
     // slowly it moves.
     void BeginUndoGesture(juce::UndoManager& undoManager);
     void EndUndoGesture();
-    virtual void WriteControlRecord(const PerformCtrlRecord& record);
-    virtual void ProcessCommandReply(SysExTransaction* transaction);
+    void WriteControlRecord(const PerformCtrlRecord& record);
+    void ProcessCommandReply(SysExTransaction* transaction);
 
     // Null when there is no engine. The component shares the transaction with the engine until it
     // has handled the outcome.
@@ -75,6 +82,7 @@ public:
 
     const std::vector<TransactionPtr>& GetPending() const { return m_pending; }
     SysExCodec& GetCodec() { return m_codec; }
+    const SysExCodec& GetCodec() const { return m_codec; }
     // The model byte the engine frames the connected device's requests with (the first model before any
     // device was identified, and without an engine).
     juce::uint8 EngineModel() const;
@@ -83,7 +91,7 @@ public:
     static constexpr juce::uint32 requestTimeoutMs = 3000;
     static constexpr juce::uint32 valueCommand = CommandIds::kSetValueAsPanel;
 
-protected:
+private:
     CommContext m_context;
     std::vector<TransactionPtr> m_pending;
     SysExCodec m_codec;
@@ -94,7 +102,6 @@ protected:
     bool m_undoGesture = false;
     BlockValueQueries* m_blockQueries = nullptr;
 
-private:
     // A transaction of this component's that has ended, and how it ended.
     struct EndedRequest
     {
