@@ -63,7 +63,7 @@ public:
                         return false;
                     ++bound;
                 }
-            for (const auto& transaction : shown.editor->GetPending())
+            for (const auto& transaction : shown.editor->Conversation().GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
             return bound > 0 && shown.editor->GetPage() != nullptr;
@@ -84,7 +84,7 @@ public:
     bool LetTheDeviceAnswer()
     {
         return emulated.PumpUntil([this] {
-            for (const auto& transaction : shown.editor->GetPending())
+            for (const auto& transaction : shown.editor->Conversation().GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
             return true;

@@ -43,7 +43,7 @@ public:
             if (m_shown.editor->GetPage() == nullptr || m_shown.editor->GetEffectId() != kOpenedAmp
                 || m_heartbeat->Visits() < visitsBefore + 2)
                 return false;
-            for (const auto& transaction : m_shown.editor->GetPending())
+            for (const auto& transaction : m_shown.editor->Conversation().GetPending())
                 if (transaction->GetState() == comm::SysExTransaction::Pending)
                     return false;
             return true;

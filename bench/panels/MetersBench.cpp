@@ -95,7 +95,7 @@ void MetersCycle(benchmark::State& state)
             const auto sent = juce::Time::getMillisecondCounterHiRes();
             rig.WaitForAnswers();
             const auto answered = juce::Time::getMillisecondCounterHiRes();
-            rig.Panel().PollTransactions();
+            rig.Panel().Conversation().PollTransactions();
             const auto applied = juce::Time::getMillisecondCounterHiRes();
             state.SetIterationTime(((sent - start) + (applied - answered)) / 1000.0);
         }
@@ -127,7 +127,7 @@ void MeterUpdateRate(benchmark::State& state)
             {
                 rig.Panel().PollMeters(now, 33, rig.engine->GetQueuedCount());
                 rig.engine->notify();
-                rig.Panel().PollTransactions();
+                rig.Panel().Conversation().PollTransactions();
                 for (size_t i = 0; i < meters.size(); ++i)
                     if (meters[i]->GetLevel() != last[i])
                     {

@@ -35,7 +35,7 @@ void TunerReadingRate(benchmark::State& state)
         auto tuner = std::make_unique<panels::tuner::TunerContent>(services);
         mainwindow::requests::TunerVisit visit(*tuner);
         // The device model would name the device when the tuner opens; here the rig does.
-        tuner->GetCodec().model = comm::MODEL_KESTREL;
+        tuner->Conversation().GetCodec().model = comm::MODEL_KESTREL;
         tuner->Open();
 
         double slowest = 0.0;

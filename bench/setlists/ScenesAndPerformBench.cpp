@@ -173,9 +173,11 @@ void PerformPanelBuildsTwentyWidgets(benchmark::State& state)
             {
                 auto& tile = panel.GetCtrl(global, slot);
                 const auto ids = setlists::PerformSlotIdsOf(slot, global);
-                tile.OnParamValue(RecordReply(ids, setlists::PerformCtrl::KindBinding, setlists::PerformKnob));
-                tile.OnParamValue(RecordReply(ids, setlists::PerformCtrl::EffectBinding, 58));
-                tile.OnParamValue(RecordReply(ids, setlists::PerformCtrl::ParameterBinding, static_cast<int>(slot)));
+                tile.Conversation().Replies().value.Deliver(
+                    RecordReply(ids, setlists::PerformCtrl::KindBinding, setlists::PerformKnob));
+                tile.Conversation().Replies().value.Deliver(RecordReply(ids, setlists::PerformCtrl::EffectBinding, 58));
+                tile.Conversation().Replies().value.Deliver(
+                    RecordReply(ids, setlists::PerformCtrl::ParameterBinding, static_cast<int>(slot)));
                 built += tile.GetWidget() != nullptr ? 1 : 0;
             }
     }

@@ -18,7 +18,7 @@
 namespace blockeditor
 {
 EffectEditorContent::EffectEditorContent(const EditorServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
+    : m_conversation(appui::CommContextOf(services)), m_services(services),
       m_watchedBlocks(device::CounterSupportOf(services.device),
                       services.clock != nullptr ? *services.clock : app::Clock::System()),
       m_paramActions(std::make_unique<ParamActions>(*this)),
@@ -29,9 +29,10 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     {
         m_ownedEffectLink = std::make_unique<device::EffectModelLink>(*services.effects);
         m_effectLink = m_ownedEffectLink.get();
-        m_context.effects = m_effectLink;
+        m_conversation.UseEffectModel(m_effectLink);
     }
-    SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.SetBlockValueQueries(&m_watchedQueries);
+    RegisterReplies();
     setWantsKeyboardFocus(false);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     m_unscaledBounds = { 0, 518, 1280, 414 };
@@ -217,16 +218,16 @@ void EffectEditorContent::mouseUp(const juce::MouseEvent&)
 
 void EffectEditorContent::ParamGestureBegan(LUMEffectParam&)
 {
-    BeginUndoGesture(m_undoManager);
+    m_conversation.BeginUndoGesture(m_undoManager);
 }
 
 void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
 {
-    EndUndoGesture();
+    m_conversation.EndUndoGesture();
     m_valueBubble.Released(control, ClockMs());
 }
 
-void EffectEditorContent::OnCommandReply81(juce::uint32 status)
+void EffectEditorContent::ShowToneMatchExport(juce::uint32 status)
 {
     if (m_library != nullptr)
         m_library->OnToneMatchExported(status);

@@ -19,7 +19,7 @@
 #include "blockeditor/cabs/CabSlotsEditor.h"
 #include "blockeditor/library/HeaderEditor.h"
 #include "blockeditor/library/LibraryEditor.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -46,12 +46,11 @@ enum class PseudoAction;
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
 // parameter controls. Every control change is sent to the device through the panel's own requests; the
 // heartbeat's block editor visit asks for the values the page shows, and the device's replies come back
-// through the reply hooks when the panel's transactions are polled. Message thread only.
+// through the reply handlers it registered when the panel's transactions are polled. Message thread only.
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public ParamWidgetListener,
                             public skin::LUMResizableComponent,
-                            public comm::KvComponentComm,
                             public FollowedEditor,
                             public NamModelEditor,
                             public ParamActionsEditor,
@@ -63,6 +62,8 @@ class EffectEditorContent : public juce::Component,
                             public library::HeaderEditor
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kTabCount = PageTabStrip::kTabCount;
     static constexpr int kSceneCount = PresetHeader::kSceneCount;
     static constexpr int kShortQueue = 50;
@@ -78,10 +79,10 @@ public:
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
-    // Takes the ended requests, oldest first, through the reply hooks below: the parameter values the device reported
+    // Takes the ended requests, oldest first, through the reply handlers: the parameter values the device reported
     // go to the controls that show them. The player's changes still on their way are handed over first (see
     // controls::HandOverPostedChanges).
-    void PollTransactions() override;
+    void PollTransactions();
 
     // Header.
     void UpdateBlockHeader();
@@ -158,25 +159,25 @@ public:
     juce::uint32 ClockMs() const override;
     // The parameter-set record sent as it is: no coalescing, no undo.
     void SendPlain(juce::uint16 effectId, juce::uint16 paramId, juce::uint32 command, float value) override;
-    // The requests base's, for the parts that send through the editor.
+    // The conversation's, for the parts that send through the editor.
     comm::SysExTransaction* SendMessage(const juce::MidiMessage& message) override
     {
-        return KvComponentComm::SendMessage(message);
+        return m_conversation.SendMessage(message);
     }
-    comm::SysExCodec& GetCodec() override { return KvComponentComm::GetCodec(); }
-    comm::KvComponentComm& Requests() override { return *this; }
-    void FlushCoalescing() override { KvComponentComm::FlushCoalescing(); }
+    comm::SysExCodec& GetCodec() override { return m_conversation.GetCodec(); }
+    comm::DeviceConversation& Requests() override { return m_conversation; }
+    void FlushCoalescing() override { m_conversation.FlushCoalescing(); }
     void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) override
     {
-        KvComponentComm::SendCommand(arg1, arg3, arg2);
+        m_conversation.SendCommand(arg1, arg3, arg2);
     }
     void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override
     {
-        KvComponentComm::SetParameter(request, coalesce, undoManager);
+        m_conversation.SetParameter(request, coalesce, undoManager);
     }
     void WriteControlRecord(const comm::PerformCtrlRecord& record) override
     {
-        KvComponentComm::WriteControlRecord(record);
+        m_conversation.WriteControlRecord(record);
     }
     // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
     // the controls they build.
@@ -214,6 +215,9 @@ protected:
     // The value index of a parameter of the edited block on its current channel; 0 when unknown.
     int ValueIndexOf(juce::uint16 paramId) const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     EditorServices m_services;
     juce::ChangeBroadcaster* m_controlSettingsSource = nullptr;
     juce::uint16 m_effectId = 0;
@@ -256,24 +260,24 @@ private:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
 
+    // The replies the editor reads, registered with its requests.
+    void RegisterReplies();
     // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
-    // read of the index alone (OnCommandReply27) shows as the parameter's list item; a read of the live value
-    // (OnCommandReply25) also moves the graph markers.
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& index) override;
+    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
+    // markers.
     void ShowValue(const comm::ParamValueEntry& entry);
+    void ShowLiveValue(const comm::ParamValueEntry& entry);
+    void ShowValueIndex(const comm::ParamValueEntry& index);
     // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
     // value text changed for a parameter whose text the editor compares.
     bool KeepReplyValue(comm::ParamValueEntry& entry);
-    // Reply hooks: the requests base calls them from PollTransactions.
-    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
-    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) override;
-    void OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId) override;
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    void TakeCurvePointCount(juce::uint32 curve, juce::uint32 value);
+    void TakeCurvePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count);
+    void TakeModifierAttached(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached);
+    void TakeDefinition(juce::uint32 effectId, juce::uint32 paramId);
+    void TakeBlockDump(juce::uint16 effectId, const comm::BlockDumpImage& image);
     // The status word of a ToneMatch export: success in the bubble, a failure in an alert.
-    void OnCommandReply81(juce::uint32 status) override;
+    void ShowToneMatchExport(juce::uint32 status);
 
     void InitializeSkinComponents();
     // Whether the editor takes the widget's changes: a page tab's, or a parameter's, which counts as used.
@@ -290,7 +294,7 @@ private:
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
     juce::UndoManager m_undoManager;
-    ParamSender m_sender { *this, m_undoManager };
+    ParamSender m_sender { m_conversation, m_undoManager };
     EditorSkinRecords m_skin;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
 
@@ -299,7 +303,7 @@ private:
     const effects::EffectPage* m_builtPage = nullptr;
     PageTabStrip m_tabs;
     PageControls m_pageControls { *this, *this, *this };
-    GraphCurves m_graphs { *this, m_pageControls.Controls() };
+    GraphCurves m_graphs { m_conversation, m_pageControls.Controls() };
     PerformAssign m_performAssign { *this, m_tabs };
     bool m_mixerDividerShown = false;
     int m_mixerDividerX = 0;

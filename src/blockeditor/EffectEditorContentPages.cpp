@@ -113,7 +113,7 @@ void EffectEditorContent::PopulatePage()
 
     // Pages that show parameters of other blocks ask for those blocks' values.
     for (const auto id : m_pageControls.OtherBlocks(m_effectId))
-        RequestBlockData(id);
+        m_conversation.RequestBlockData(id);
 
     if (m_services.effects == nullptr)
         return;
@@ -141,7 +141,7 @@ void EffectEditorContent::TearDownPage()
     m_valueBubble.Hide();
     m_remotePage->DropPanel();
     m_performAssign.ControlUsed(nullptr);
-    CancelPending();
+    m_conversation.CancelPending();
     repaint();
 }
 

@@ -39,7 +39,7 @@ void EffectEditorContent::PollTransactions()
     JUCE_ASSERT_MESSAGE_THREAD
     // A change still on its way goes out before a reply can put the device's older value on its widget.
     controls::HandOverPostedChanges(*this);
-    KvComponentComm::PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void EffectEditorContent::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
@@ -67,7 +67,7 @@ void EffectEditorContent::HandleDeviceStatus()
     const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
     const auto reaction = ReactionToStatus(status);
     if (reaction.cancelPending)
-        CancelPending();
+        m_conversation.CancelPending();
     if (reaction.setsEnabled)
         SetPanelEnabled(reaction.enabled);
     if (reaction.clearBlockInfo)

@@ -87,7 +87,7 @@ void EffectEditorContent::RequestPageValues()
     auto extra = m_remotePage->TabControls();
     if (m_header != nullptr && m_header->GetTypeDropDown() != nullptr)
         extra.add(m_header->GetTypeDropDown());
-    m_pageControls.RequestValues(*this, m_watchedBlocks, m_effectId, extra, ClockMs());
+    m_pageControls.RequestValues(m_conversation, m_watchedBlocks, m_effectId, extra, ClockMs());
     m_blockDataAfresh = true;
 }
 
@@ -128,18 +128,34 @@ void EffectEditorContent::KeepUndoHistoryTo(int presetNumber, int channel)
         m_undoManager.clearUndoHistory();
 }
 
-void EffectEditorContent::OnParamValue(const comm::ParamValueEntry& entry)
+void EffectEditorContent::RegisterReplies()
 {
-    ShowValue(entry);
+    auto& replies = m_conversation.Replies();
+    replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
+    replies.readValue.Register([this](const comm::ParamValueEntry& entry) { ShowLiveValue(entry); });
+    replies.getInteger.Register([this](const comm::ParamValueEntry& index) { ShowValueIndex(index); });
+    replies.curveRevision.Register(
+        [this](juce::uint32, juce::uint32 curve, juce::uint32 value) { TakeCurvePointCount(curve, value); });
+    replies.curveData.Register([this](juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) {
+        TakeCurvePoints(effectId, curve, values, count);
+    });
+    replies.modifierOf.Register([this](juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached) {
+        TakeModifierAttached(effectId, paramId, attached);
+    });
+    replies.definition.Register(
+        [this](juce::uint32 effectId, juce::uint32 paramId) { TakeDefinition(effectId, paramId); });
+    replies.blockDump.Register([this](juce::uint16 effectId, const comm::BlockDumpImage& image,
+                                      const juce::MemoryBlock&) { TakeBlockDump(effectId, image); });
+    replies.toneMatchExport.Register([this](juce::uint32 status) { ShowToneMatchExport(status); });
 }
 
-void EffectEditorContent::OnCommandReply25(const comm::ParamValueEntry& entry)
+void EffectEditorContent::ShowLiveValue(const comm::ParamValueEntry& entry)
 {
     ShowValue(entry);
     m_graphs.TakeMarker(entry);
 }
 
-void EffectEditorContent::OnCommandReply27(const comm::ParamValueEntry& index)
+void EffectEditorContent::ShowValueIndex(const comm::ParamValueEntry& index)
 {
     auto entry = index;
     if (m_services.effects != nullptr)
@@ -171,7 +187,7 @@ void EffectEditorContent::ShowValue(const comm::ParamValueEntry& received)
     }
     if (textChanged && entry.effectId == m_effectId)
         UpdateDependentControls(entry.parameterId);
-    if (m_refreshPending && GetPending().size() < static_cast<size_t>(kShortQueue))
+    if (m_refreshPending && m_conversation.GetPending().size() < static_cast<size_t>(kShortQueue))
     {
         m_refreshPending = false;
         RequestGraphData(true);
@@ -197,13 +213,13 @@ bool EffectEditorContent::KeepReplyValue(comm::ParamValueEntry& entry)
     return textChanged;
 }
 
-void EffectEditorContent::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
+void EffectEditorContent::TakeCurvePointCount(juce::uint32 curve, juce::uint32 value)
 {
     m_graphs.TakePointCount(m_effectId, curve, value, ClockMs());
 }
 
-void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values,
-                                           int count)
+void EffectEditorContent::TakeCurvePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values,
+                                          int count)
 {
     if (m_graphs.TakePoints(effectId, curve, values, count, static_cast<std::uint32_t>(std::max(0, ValueIndexOf(1)))))
         for (auto* control : GetParamControls())
@@ -211,13 +227,13 @@ void EffectEditorContent::OnCommandReply35(juce::uint32 effectId, juce::uint32 c
                 UpdateControlVisibility(control);
 }
 
-void EffectEditorContent::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached)
+void EffectEditorContent::TakeModifierAttached(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached)
 {
     m_pageControls.TakeModifierAttached(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId),
                                         attached != 0, m_effectId);
 }
 
-void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 paramId)
+void EffectEditorContent::TakeDefinition(juce::uint32 effectId, juce::uint32 paramId)
 {
     if (m_services.effects != nullptr
         && m_pageControls.TakeRange(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId),
@@ -225,8 +241,7 @@ void EffectEditorContent::OnCommandReply28(juce::uint32 effectId, juce::uint32 p
         UpdateDependentControls(static_cast<juce::uint16>(paramId));
 }
 
-void EffectEditorContent::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image,
-                                      const juce::MemoryBlock&)
+void EffectEditorContent::TakeBlockDump(juce::uint16 effectId, const comm::BlockDumpImage& image)
 {
     if (effectId == m_effectId)
         m_blockDataPoll.pending = false;

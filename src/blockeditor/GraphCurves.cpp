@@ -1,6 +1,6 @@
 #include "blockeditor/GraphCurves.h"
 #include "blockeditor/ValueRules.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/graph/CurveGraph.h"
 #include "effects/EffectTypes.h"

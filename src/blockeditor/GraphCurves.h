@@ -3,7 +3,7 @@
 
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 struct ParamValueEntry;
 }
 namespace controls
@@ -20,7 +20,7 @@ class GraphCurves
 {
 public:
     // The requests go through requests; the graphs are those among the page's controls.
-    GraphCurves(comm::KvComponentComm& requests, const juce::Array<LUMEffectParam*>& controls)
+    GraphCurves(comm::DeviceConversation& requests, const juce::Array<LUMEffectParam*>& controls)
         : m_requests(requests), m_controls(controls)
     {
     }
@@ -40,7 +40,7 @@ private:
     // The curves of the page's controls that draw any.
     juce::Array<controls::CurveGraph*> Graphs() const;
 
-    comm::KvComponentComm& m_requests;
+    comm::DeviceConversation& m_requests;
     const juce::Array<LUMEffectParam*>& m_controls;
 };
 }

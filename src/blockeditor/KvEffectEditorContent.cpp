@@ -60,6 +60,7 @@ void SetComponentEnabled(LUMEffectParam* control, bool enabled)
 
 KvEffectEditorContent::KvEffectEditorContent(const EditorServices& services) : EffectEditorContent(services)
 {
+    m_conversation.Replies().repliesTaken.Register([this] { ReadMovedBlocks(); });
     const auto* icons = services.controls != nullptr && services.controls->hasCabPickerSettings
                             ? &services.controls->cabPickerSettings
                             : nullptr;
@@ -307,8 +308,8 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
             {
                 if (index != 0)
                 {
-                    SendCommand27(reply.effectId, 8);
-                    SendCommand27(reply.effectId, 9);
+                    m_conversation.SendCommand27(reply.effectId, 8);
+                    m_conversation.SendCommand27(reply.effectId, 9);
                 }
                 target = control;
             }
@@ -373,7 +374,7 @@ void KvEffectEditorContent::ReactToReply(LUMEffectParam* control, const comm::Pa
         }
         case PageReaction::InputImpedance:
             if (index == 0 && reply.text.isEmpty())
-                SendCommand26(reply.effectId, 4);
+                m_conversation.SendCommand26(reply.effectId, 4);
             break;
         case PageReaction::OutputSceneLevel:
             if (auto* slider = AsPart<WidgetFillColour>(FindParamControl(m_effectId, p)))
@@ -449,14 +450,13 @@ void KvEffectEditorContent::FollowCurrentScene(LUMEffectParam* control, const co
     m_pendingBlockRefresh.addIfNotAlreadyThere(reply.effectId);
 }
 
-void KvEffectEditorContent::FinishReplies()
+void KvEffectEditorContent::ReadMovedBlocks()
 {
-    EffectEditorContent::FinishReplies();
     if (m_pendingBlockRefresh.isEmpty())
         return;
     if (m_services.device != nullptr)
         for (const auto id : m_pendingBlockRefresh)
-            RequestBlockData(id);
+            m_conversation.RequestBlockData(id);
     m_pendingBlockRefresh.clear();
     m_pendingBlockRefresh.minimiseStorageOverheads();
 }

@@ -26,8 +26,6 @@ public:
     ~KvEffectEditorContent() override;
 
     void SelectBlock(juce::uint16 effectId, bool requestValues) override;
-    // After the replies: the blocks a scene MIDI row moved to are read again.
-    void FinishReplies() override;
 
     const juce::Array<juce::uint16>& GetPendingBlockRefresh() const { return m_pendingBlockRefresh; }
 
@@ -57,6 +55,8 @@ protected:
     bool m_toneMatchNameEdited = false;
 
 private:
+    // After the replies: the blocks a scene MIDI row moved to are read again.
+    void ReadMovedBlocks();
     int CurrentScene() const;
     void ReactToReply(LUMEffectParam* control, const comm::ParamValueEntry& reply);
     void FollowCurrentScene(LUMEffectParam* control, const comm::ParamValueEntry& reply);

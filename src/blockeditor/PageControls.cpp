@@ -1,7 +1,7 @@
 #include "blockeditor/PageControls.h"
 #include "blockeditor/UnknownParameters.h"
 #include "blockeditor/requests/BindingReads.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/parts/WidgetItemList.h"
 #include "effects/BlockSetCnt.h"
@@ -201,7 +201,7 @@ bool PageControls::BuiltWithoutDefinitions(const effects::EffectManager& effects
     return stale;
 }
 
-void PageControls::RequestValues(comm::KvComponentComm& requests, effects::BlockSetCnt& watched,
+void PageControls::RequestValues(comm::DeviceConversation& requests, effects::BlockSetCnt& watched,
                                  juce::uint16 defaultEffectId, const juce::Array<LUMEffectParam*>& extra,
                                  juce::uint32 nowMs) const
 {

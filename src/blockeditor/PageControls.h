@@ -10,7 +10,7 @@ class GlobalConfiguration;
 }
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 }
 namespace effects
 {
@@ -78,7 +78,7 @@ public:
     // Asks the device for the value (and the modifier mark) of each parameter the controls, the holders and
     // extra show, and for the second values the controls show, once each, at nowMs; their blocks are watched
     // afresh, their counters asked first (see effects::ObjectSetCnt::TakeNextAnswersAsSeen).
-    void RequestValues(comm::KvComponentComm& requests, effects::BlockSetCnt& watched, juce::uint16 defaultEffectId,
+    void RequestValues(comm::DeviceConversation& requests, effects::BlockSetCnt& watched, juce::uint16 defaultEffectId,
                        const juce::Array<LUMEffectParam*>& extra, juce::uint32 nowMs) const;
     // The device's definitions tell effectId's paramId's range: its control takes it; whether the range changed.
     bool TakeRange(juce::uint16 effectId, juce::uint16 paramId, const effects::EffectManager& effects,

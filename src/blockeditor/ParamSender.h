@@ -1,6 +1,6 @@
 #pragma once
 #include "blockeditor/ParamSending.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/ParamBinding.h"
 
 namespace effects
@@ -26,7 +26,7 @@ WireValue WireValueOf(const ParamWireValue& value);
 class ParamSender
 {
 public:
-    ParamSender(comm::KvComponentComm& requests, juce::UndoManager& undo) : m_requests(requests), m_undo(undo) {}
+    ParamSender(comm::DeviceConversation& requests, juce::UndoManager& undo) : m_requests(requests), m_undo(undo) {}
 
     // The widget's value as it posted it; a widget that sets two parameters queues both, each in its own slot (the
     // second value its own).
@@ -49,7 +49,7 @@ public:
                                        effects::EffectManager* effects, std::uint32_t channel, bool firmware31);
 
 private:
-    comm::KvComponentComm& m_requests;
+    comm::DeviceConversation& m_requests;
     juce::UndoManager& m_undo;
 };
 }

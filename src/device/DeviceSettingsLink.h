@@ -4,7 +4,7 @@
 
 namespace device
 {
-// The settings store as the device model and the request mix-ins read it: the MIDI channel, the refresh
+// The settings store as the device model and the device conversations read it: the MIDI channel, the refresh
 // hold count, the refresh periods and the preset-number display offset. Message thread only, like the store.
 class DeviceSettingsLink : public comm::CommSettings
 {

@@ -127,7 +127,7 @@ public:
     // The tuner's and the manager window's holds on the polls: while either holds them, the running polling
     // worker and one that a later initialization starts pause both the state and the block polls.
     DevicePollHolds& PollHolds() { return m_pollHolds; }
-    // The refresh hold count the request mix-ins raise while their values wait to be sent; null without one.
+    // The refresh hold count the device conversations raise while their values wait to be sent; null without one.
     comm::CommSettings* RefreshHold() const { return m_links.settings; }
     const DevicePollHolds& PollHolds() const { return m_pollHolds; }
     // At the end of "Query device version" (status 4): when the device is a Kestrel with firmware 3.02 or

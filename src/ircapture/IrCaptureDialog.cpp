@@ -53,7 +53,7 @@ void IrCaptureDialog::Open(PickerWindow* picker)
     JUCE_ASSERT_MESSAGE_THREAD
     m_picker = picker;
     if (const auto* device = m_links.device; device != nullptr && device->Identity().versionKnown)
-        m_session.GetCodec().model = device->GetModelId();
+        m_session.Conversation().GetCodec().model = device->GetModelId();
     m_session.Open();
     m_keyNoticeShown = false;
     m_keyMissing = m_links.device != nullptr && !device::CaptureKeyOf(m_links.device);
@@ -150,7 +150,7 @@ void IrCaptureDialog::PollValues(juce::uint32 nowMs)
 {
     for (const auto& control : m_controls.Get())
         if (control->paramId != kNoParam && control->valueRequest.ShouldSend(nowMs))
-            m_session.SendCommand26(control->effectId, control->paramId);
+            m_session.Conversation().SendCommand26(control->effectId, control->paramId);
 }
 
 juce::String IrCaptureDialog::NameText() const
@@ -262,7 +262,7 @@ void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
             if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != m_current)
                 SetCurrentControl(component);
             if (control->paramId != kNoParam)
-                panels::SendControlChange(*control, m_links.effects, m_session);
+                panels::SendControlChange(*control, m_links.effects, m_session.Conversation());
             return;
         }
     if (m_exit != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_exit.get()))

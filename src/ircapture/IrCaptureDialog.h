@@ -65,7 +65,7 @@ public:
     // One heartbeat: the polls, the fetch and the replies, then which buttons and controls are enabled.
     void Refresh(juce::uint32 nowMs);
     // Message thread: the replies only (while the device is away).
-    void CollectReplies() { m_session.PollTransactions(); }
+    void CollectReplies() { m_session.Conversation().PollTransactions(); }
 
     // Test (false) or capture (true); an empty name shows the IR NAME help instead and sends nothing.
     void StartTestOrCapture(bool capture);

@@ -20,8 +20,30 @@ bool Due(const CurvePoll& poll, juce::uint32 nowMs)
 }
 
 CaptureSession::CaptureSession(const comm::CommContext& context, const ir::CaptureKey& key)
-    : comm::KvComponentComm(context), m_key(key)
+    : m_conversation(context), m_key(key)
 {
+    RegisterReplies();
+}
+
+void CaptureSession::RegisterReplies()
+{
+    auto& replies = m_conversation.Replies();
+    const auto takeValue = [this](const comm::ParamValueEntry& entry) {
+        if (onParamValue)
+            onParamValue(entry);
+    };
+    replies.value.Register(takeValue);
+    replies.readValue.Register(takeValue);
+    replies.curveRevision.Register(
+        [this](juce::uint32, juce::uint32 curve, juce::uint32 revision) { TakeCurveRevision(curve, revision); });
+    replies.curveData.Register([this](juce::uint32, juce::uint32 curve, const juce::uint8* data, int count) {
+        TakeCurve(curve, data, count);
+    });
+    replies.cabName.Register([this](const juce::String& name, juce::uint32 value) {
+        if (onNameReadBack)
+            onNameReadBack(name, value);
+    });
+    replies.otherFunction.Register([this](comm::SysExTransaction& transaction) { TakeCaptureReply(transaction); });
 }
 
 void CaptureSession::Open()
@@ -47,7 +69,7 @@ void CaptureSession::Refresh(juce::uint32 nowMs, juce::uint32 periodMs, bool lum
     }
     if (m_state == CaptureState::Finished)
         SendFetch(lumen);
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void CaptureSession::PollCurves(juce::uint32 nowMs)
@@ -59,7 +81,7 @@ void CaptureSession::PollCurves(juce::uint32 nowMs)
             continue;
         poll.pending = true;
         poll.stampMs = nowMs;
-        SendCommand34(kCaptureGraphId, static_cast<juce::uint32>(curve));
+        m_conversation.SendCommand34(kCaptureGraphId, static_cast<juce::uint32>(curve));
     }
 }
 
@@ -83,7 +105,7 @@ void CaptureSession::SendFetch(bool lumen)
 
 void CaptureSession::SendSubCommand(CaptureSubCommand sub)
 {
-    SendDumpRequest(comm::RequestIrCapture(EngineModel(), sub, 0));
+    m_conversation.SendDumpRequest(comm::RequestIrCapture(m_conversation.EngineModel(), sub, 0));
 }
 
 void CaptureSession::StartTestOrCapture(bool capture)
@@ -104,8 +126,8 @@ void CaptureSession::CommitName(const juce::String& nameField, juce::uint32 firm
 {
     if (!m_chosen)
         return;
-    const auto model = GetCodec().model;
-    SendMessage(
+    const auto model = m_conversation.GetCodec().model;
+    m_conversation.SendMessage(
         BuildCaptureNameMessage(model, CaptureLocation(model, firmwareMajor, *m_chosen), CaptureNameOf(nameField)));
 }
 
@@ -113,13 +135,13 @@ void CaptureSession::SendNameReadBack()
 {
     if (!m_chosen)
         return;
-    auto& codec = GetCodec();
+    auto& codec = m_conversation.GetCodec();
     comm::CommandRecord record;
     record.commandId = codec.model >= 16 && codec.model <= 18 ? comm::CommandIds::kCabName : 0;
     record.arg3 = m_chosen->RowNumber();
     juce::MidiMessage message;
     if (comm::EncodeCommandMessage(codec, message, record))
-        SendMessage(message);
+        m_conversation.SendMessage(message);
 }
 
 bool CaptureSession::TakeMissingKeyNotice()
@@ -129,13 +151,7 @@ bool CaptureSession::TakeMissingKeyNotice()
     return missing;
 }
 
-void CaptureSession::OnParamValue(const comm::ParamValueEntry& entry)
-{
-    if (onParamValue)
-        onParamValue(entry);
-}
-
-void CaptureSession::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 revision)
+void CaptureSession::TakeCurveRevision(juce::uint32 curve, juce::uint32 revision)
 {
     if (curve >= m_curves.size())
         return;
@@ -144,11 +160,11 @@ void CaptureSession::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::ui
     if (revision == poll.revision)
         return;
     poll.revision = revision;
-    SendCommand35(kCaptureGraphId, curve);
+    m_conversation.SendCommand35(kCaptureGraphId, curve);
 }
 
 // A reply shorter than the 128 values gives the values present; the rest read 0.
-void CaptureSession::OnCommandReply35(juce::uint32, juce::uint32 curve, const juce::uint8* data, int count)
+void CaptureSession::TakeCurve(juce::uint32 curve, const juce::uint8* data, int count)
 {
     if (curve >= m_curves.size() || !onCurve)
         return;
@@ -158,24 +174,18 @@ void CaptureSession::OnCommandReply35(juce::uint32, juce::uint32 curve, const ju
     onCurve(static_cast<int>(curve), values);
 }
 
-void CaptureSession::OnCommandReply75(const juce::String& name, juce::uint32 value)
+void CaptureSession::TakeCaptureReply(comm::SysExTransaction& transaction)
 {
-    if (onNameReadBack)
-        onNameReadBack(name, value);
-}
-
-void CaptureSession::OnOtherReply(comm::SysExTransaction* transaction)
-{
-    if (transaction == nullptr || transaction->GetRequestFunction() != comm::FN_IR_CAPTURE_REQUEST)
+    if (transaction.GetRequestFunction() != comm::FN_IR_CAPTURE_REQUEST)
         return;
-    const int count = transaction->GetReplyCount();
-    if (count < 1 || count != transaction->GetExpectedReplies()
-        || transaction->request.getRawDataSize() <= kSubCommandByte)
+    const int count = transaction.GetReplyCount();
+    if (count < 1 || count != transaction.GetExpectedReplies()
+        || transaction.request.getRawDataSize() <= kSubCommandByte)
         return;
-    const int sub = transaction->request.getRawData()[kSubCommandByte] & 0x7F;
+    const int sub = transaction.request.getRawData()[kSubCommandByte] & 0x7F;
     std::vector<juce::MidiMessage> replies(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        if (!transaction->GetReply(i, replies[static_cast<size_t>(i)]))
+        if (!transaction.GetReply(i, replies[static_cast<size_t>(i)]))
             return;
     const auto walked = WalkCaptureReplies(replies);
     if (!walked.ok)
@@ -184,7 +194,7 @@ void CaptureSession::OnOtherReply(comm::SysExTransaction* transaction)
     {
         case kStoreCapture: SendNameReadBack(); break;
         case kFetchCabDump:
-        case kFetchLumenDump: transaction->CollectReplies(m_dump); break;
+        case kFetchLumenDump: transaction.CollectReplies(m_dump); break;
         case kFetchCaptureData: KeepSamples(walked.words, kStandardCaptureWords); break;
         case kFetchLumenCaptureData: KeepSamples(walked.words, kLumenCaptureWords); break;
         case kCaptureStatus:

@@ -1,5 +1,5 @@
 #pragma once
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "ir/CaptureCipher.h"
 #include "ircapturejobs/CaptureRequests.h"
 #include "ircapturejobs/CaptureSaveMessages.h"
@@ -29,9 +29,11 @@ struct CurvePoll
 // two curves, fetches the result when the device has finished (the raw samples and the device's cab dump),
 // and stores a capture in a user cab slot. Every request is a transaction with a 3000 ms time-out and no
 // alert; a missing or bad reply is dropped and the poll asks again. Message thread only.
-class CaptureSession : public comm::KvComponentComm
+class CaptureSession
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint32 kRetryMs = 3000;
 
     // The key deciphers the fetched capture data; without one the samples are refused with a notice.
@@ -76,14 +78,13 @@ public:
     std::function<void(int curve, const std::array<float, kCurveValueCount>& values)> onCurve;
     std::function<void(const juce::String& name, juce::uint32 value)> onNameReadBack;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
-    void OnCommandReply34(juce::uint32 graphId, juce::uint32 curve, juce::uint32 revision) override;
-    void OnCommandReply35(juce::uint32 graphId, juce::uint32 curve, const juce::uint8* data, int count) override;
-    void OnCommandReply75(const juce::String& name, juce::uint32 value) override;
-    void OnOtherReply(comm::SysExTransaction* transaction) override;
-
 private:
+    // The replies the session reads, registered with its requests.
+    void RegisterReplies();
+    void TakeCurveRevision(juce::uint32 curve, juce::uint32 revision);
+    void TakeCurve(juce::uint32 curve, const juce::uint8* data, int count);
+    // The replies of a capture request: what the sub-command answered.
+    void TakeCaptureReply(comm::SysExTransaction& transaction);
     void SendSubCommand(CaptureSubCommand sub);
     void PollCurves(juce::uint32 nowMs);
     void PollStatus(juce::uint32 nowMs);
@@ -92,6 +93,9 @@ private:
     void KeepSamples(const std::vector<uint32_t>& words, uint32_t wordCount);
     void SendNameReadBack();
 
+    // The session's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     juce::uint32 m_lastCycleMs = 0;
     bool m_statusPending = false;
     juce::uint32 m_lastStatusMs = 0;

@@ -30,7 +30,7 @@ public:
     virtual ~PanelVisit() = default;
 
     // Connected tick: polls the device values the panel shows by the shared poll rules, then lets the
-    // panel's request mix-in process its replies.
+    // panel's device conversation process its replies.
     virtual void VisitConnected(const VisitTick& tick) = 0;
     // Tick without the device: only the replies (or their failures) are processed.
     virtual void CollectReplies() = 0;

@@ -1,5 +1,5 @@
 #include "visits/PollRules.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/engine/MidiProcessing.h"
 #include "controls/ParamBinding.h"
 
@@ -63,7 +63,7 @@ int QueuedTransactions(const comm::MidiProcessing* engine)
     return engine != nullptr ? engine->GetQueuedCount() : 0;
 }
 
-void ClosePass(effects::ObjectSetCnt& set, comm::KvComponentComm& requests)
+void ClosePass(effects::ObjectSetCnt& set, comm::DeviceConversation& requests)
 {
     set.MarkAllSeen();
     requests.QueryBlockValues();

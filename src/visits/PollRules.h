@@ -8,7 +8,7 @@ struct ParamRequestTrack;
 
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 class MidiProcessing;
 }
 
@@ -51,7 +51,7 @@ bool QueueGatePasses(int queued, int limit);
 int QueuedTransactions(const comm::MidiProcessing* engine);
 
 // Closing a pass: every block of the set counts as seen, then the block change counters are asked for.
-void ClosePass(effects::ObjectSetCnt& set, comm::KvComponentComm& requests);
+void ClosePass(effects::ObjectSetCnt& set, comm::DeviceConversation& requests);
 
 using device::CounterSupportOf;
 }

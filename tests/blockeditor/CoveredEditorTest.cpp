@@ -19,7 +19,8 @@ TEST_F(CoveredEditor, ReadsNoValuesWhileCovered)
     editor->SelectBlock(first, true);
     // The polls pause while the device model runs an operation (with definitions from the cache, the reads that
     // follow the connection may still be running): the beats below begin once none runs.
-    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty() && manager->Operations().ActiveCount() == 0; }));
+    ASSERT_TRUE(RefreshUntil(
+        [&] { return editor->Conversation().GetPending().empty() && manager->Operations().ActiveCount() == 0; }));
     auto& tally = Device().Emulator().Tally();
     const auto valueReads = [&] { return tally.CommandCount(26) + tally.CommandCount(27); };
 

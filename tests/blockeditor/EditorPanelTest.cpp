@@ -370,7 +370,7 @@ TEST_F(EditorPanel, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
     paramctrl::KvToggleCtrl* toggle = nullptr;
     ASSERT_TRUE(RefreshUntil([&] {
         toggle = FindControl<paramctrl::KvToggleCtrl>();
-        return toggle != nullptr && toggle->valueText.isNotEmpty() && editor->GetPending().empty();
+        return toggle != nullptr && toggle->valueText.isNotEmpty() && editor->Conversation().GetPending().empty();
     }));
     ASSERT_NE(toggle->GetButton(), nullptr);
     const auto paramId = toggle->paramId;
@@ -378,10 +378,10 @@ TEST_F(EditorPanel, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
     ASSERT_EQ(toggle->GetButton()->getToggleState(), wasOn);
 
     // The heartbeat's read of the switch, answered by the device.
-    editor->SendCommand26(1, paramId);
+    editor->Conversation().SendCommand26(1, paramId);
     ASSERT_TRUE(PumpUntil([&] {
         testsupport::WaitUntilEngineIdle(*engine);
-        for (const auto& transaction : editor->GetPending())
+        for (const auto& transaction : editor->Conversation().GetPending())
             if (transaction->GetState() == comm::SysExTransaction::Pending)
                 return false;
         return true;
@@ -406,7 +406,7 @@ TEST_F(EditorPanel, AValueChangedOnTheDeviceShowsWithinOnePoll)
     auto* knob = FindControl<LUMRotaryKnob>();
     ASSERT_NE(knob, nullptr);
     // Let the requests of the selection end, so the next poll is the first that can see the change.
-    ASSERT_TRUE(RefreshUntil([this] { return editor->GetPending().empty(); }));
+    ASSERT_TRUE(RefreshUntil([this] { return editor->Conversation().GetPending().empty(); }));
     SetEmulatorValue(first, knob->paramId, editor->GetChannel(), 0.9f);
     // Counted in the beats the editor polls on: the polls pause while the device model runs an operation (the
     // list of NAM models that the editor has read once the device is initialised may be read then).
@@ -740,7 +740,7 @@ TEST_F(EditorPanel, APageTheDeviceChoosesAfreshShowsTheDevicesValues)
     ASSERT_EQ(editor->GetVariant()->name, "Delay");
     ASSERT_TRUE(RefreshUntil([&] {
         auto* shown = editor->FindParamControl(delay, tempo);
-        return shown != nullptr && shown->valueText == "None" && editor->GetPending().empty();
+        return shown != nullptr && shown->valueText == "None" && editor->Conversation().GetPending().empty();
     }));
 
     Device().Emulator().WithState([&](emulator::DeviceState& state) {
@@ -760,7 +760,7 @@ TEST_F(EditorPanel, APageTheDeviceChoosesAfreshShowsTheDevicesValues)
     Device().Faults().replyDelayMs = 0;
     ASSERT_NE(editor->GetPage(), nullptr);
     EXPECT_EQ(editor->GetPage()->name, "Settings");
-    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));
+    ASSERT_TRUE(RefreshUntil([&] { return editor->Conversation().GetPending().empty(); }));
     auto* shown = editor->FindParamControl(delay, tempo);
     ASSERT_NE(shown, nullptr);
     juce::String text;
@@ -779,7 +779,7 @@ TEST_F(EditorPanel, TheFootControllersDropDownsShowTheDevicesFunctions)
     // Opened, and the two parameter polls after the opening have run.
     ASSERT_TRUE(RefreshUntil([&] {
         return tally.CommandCount(comm::CommandIds::kQueryBlockValues, footController, 0) >= 3
-               && editor->GetPending().empty();
+               && editor->Conversation().GetPending().empty();
     }));
     int dropDowns = 0;
     for (auto* control : editor->GetParamControls())
@@ -872,7 +872,8 @@ TEST_F(EditorPanel, QuickKeyStepsUndoneAndRedoneEndAtTheValueTheyReached)
         knob->dispatchPendingMessages();
         ASSERT_TRUE(PumpUntil([&] {
             editor->PollTransactions();
-            return EmulatorValue(first, knob->paramId, channel) > before + 1e-4f && editor->GetPending().empty();
+            return EmulatorValue(first, knob->paramId, channel) > before + 1e-4f
+                   && editor->Conversation().GetPending().empty();
         }));
     }
     const float reached = EmulatorValue(first, knob->paramId, channel);
@@ -913,8 +914,10 @@ TEST_F(EditorPanel, AKnobTurnedBeforeThePageHasItsValueIsUndoneToTheDevicesValue
     editor->PollTransactions();
     ASSERT_TRUE(undo.canUndo()) << "the turn is a step before the device has answered anything";
     faults.holdReplies = false;
-    ASSERT_TRUE(RefreshUntil(
-        [&] { return EmulatorValue(first, knob->paramId, channel) > held + 1e-4f && editor->GetPending().empty(); }));
+    ASSERT_TRUE(RefreshUntil([&] {
+        return EmulatorValue(first, knob->paramId, channel) > held + 1e-4f
+               && editor->Conversation().GetPending().empty();
+    }));
 
     ASSERT_TRUE(undo.undo());
     EXPECT_TRUE(RefreshUntil([&] { return std::abs(EmulatorValue(first, knob->paramId, channel) - held) < 1e-4f; }))

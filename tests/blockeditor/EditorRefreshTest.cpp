@@ -247,7 +247,8 @@ TEST_F(PageReads, TheFullestPageReadsEachValueOnceUntilItsBlockChanges)
             for (auto* control : editor->GetParamControls())
                 if (control->paramId < 0xFF00 && control->valueRequest.stampMs == 0)
                     return false;
-            return ReadsOf(tally, sceneMidi).counterQueries >= counterQueries && editor->GetPending().empty();
+            return ReadsOf(tally, sceneMidi).counterQueries >= counterQueries
+                   && editor->Conversation().GetPending().empty();
         });
     };
     ASSERT_TRUE(settled(3));

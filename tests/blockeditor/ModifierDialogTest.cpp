@@ -46,7 +46,7 @@ protected:
     void Settle()
     {
         const auto end = juce::Time::getMillisecondCounter() + 5000;
-        while (!dialog->GetPending().empty() && juce::Time::getMillisecondCounter() < end)
+        while (!dialog->Conversation().GetPending().empty() && juce::Time::getMillisecondCounter() < end)
         {
             engine->notify();
             juce::Thread::sleep(1);
@@ -139,7 +139,7 @@ TEST_F(ModifierDialogRig, ASourceCreatesTheModifierAndNoneRemovesIt)
 
     PickSource(1, false);
     // Only the creation is under way; the source waits for the device's report.
-    EXPECT_EQ(dialog->GetPending().size(), 1u);
+    EXPECT_EQ(dialog->Conversation().GetPending().size(), 1u);
     EXPECT_EQ(dialog->GetPendingSet().parameterId, ModifierDialog::kSourceParam);
     Settle();
     EXPECT_EQ(Tally().CommandCount(58, kAmp, kDrive), 1);
@@ -242,7 +242,7 @@ TEST_F(ModifierDialogRig, ReportedValuesShowOnTheirControlsAndAHeldKnobStays)
         entry.integerValue = integerValue;
         entry.text = text;
         knob->valueRequest.pending = true;
-        dialog->OnParamValue(entry);
+        dialog->Conversation().Replies().value.Deliver(entry);
     };
     struct Case
     {

@@ -49,7 +49,8 @@ TEST_F(SpecialParams, RenamingTheDeviceChangesItsName)
     {
         TypeDeviceName(c.typed);
         ASSERT_TRUE(RefreshUntil([&] {
-            return editor->GetPending().empty() && !manager->Operations().IsRunning(device::OP_QUERY_DEVICE_NAME);
+            return editor->Conversation().GetPending().empty()
+                   && !manager->Operations().IsRunning(device::OP_QUERY_DEVICE_NAME);
         }));
         EXPECT_EQ(EmulatorName(), c.name);
         // The device's name reply carries at most 31 characters.
@@ -71,7 +72,7 @@ TEST_F(SpecialParams, TapLearnWritesTheTapTimesOnTheClock)
         editor->GetParamActions().TapLearn(false);
         clock.Advance(500);
     }
-    ASSERT_TRUE(RefreshUntil([&] { return editor->GetPending().empty(); }));
+    ASSERT_TRUE(RefreshUntil([&] { return editor->Conversation().GetPending().empty(); }));
     // Time 1 is cleared by the first tap and set by the three others; time 4 only ever cleared.
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 17), 4);
     EXPECT_EQ(Tally().CommandCount(9, tenTap, 19), 4);

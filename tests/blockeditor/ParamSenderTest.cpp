@@ -22,10 +22,10 @@ struct HeldValues : comm::CommEffectModel
 };
 
 // Keeps every parameter set instead of sending it; an undoable step sends its set, and its undo, through here.
-class RecordingRequests : public comm::KvComponentComm
+class RecordingRequests : public comm::DeviceConversation
 {
 public:
-    explicit RecordingRequests(HeldValues& held) : comm::KvComponentComm(comm::CommContext { nullptr, &held }) {}
+    explicit RecordingRequests(HeldValues& held) : comm::DeviceConversation(comm::CommContext { nullptr, &held }) {}
 
     void SetParameter(const comm::ParamSetRequest& request, bool, juce::UndoManager* undo) override
     {

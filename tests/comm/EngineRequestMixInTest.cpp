@@ -1,4 +1,4 @@
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/CommandMessage.h"
 #include "comm/wire/DumpBuilders.h"
@@ -8,7 +8,7 @@
 #include <optional>
 
 using comm::CommandRecord;
-using comm::KvComponentComm;
+using comm::DeviceConversation;
 using comm::ParamSetRequest;
 using comm::ParamValueEntry;
 using comm::SysExTransaction;
@@ -94,24 +94,26 @@ struct FakeEffects : comm::CommEffectModel
     mutable std::vector<juce::uint16> blockTypesAsked;
 };
 
-class RecordingComm : public KvComponentComm
+class RecordingComm : public DeviceConversation
 {
 public:
-    using KvComponentComm::KvComponentComm;
-    void OnParamValue(const ParamValueEntry& entry) override
+    explicit RecordingComm(const comm::CommContext& context) : DeviceConversation(context)
     {
-        values.push_back(entry);
-        if (storesInto != nullptr)
-            storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
-    }
-    void OnCommandReply81(juce::uint32 status) override { statuses.push_back(status); }
-    void OnCommandReply34(juce::uint32, juce::uint32 arg2, juce::uint32) override { arg2s.push_back(arg2); }
-    void OnOtherReply(SysExTransaction* t) override { others.push_back(t->GetRequestFunction()); }
-    void OnBlockData(juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) override
-    {
-        blocks.push_back(blockId);
-        blockValues = image.values;
-        blockBytes = bytes.getSize();
+        Replies().value.Register([this](const ParamValueEntry& entry) {
+            values.push_back(entry);
+            if (storesInto != nullptr)
+                storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
+        });
+        Replies().toneMatchExport.Register([this](juce::uint32 status) { statuses.push_back(status); });
+        Replies().curveRevision.Register(
+            [this](juce::uint32, juce::uint32 arg2, juce::uint32) { arg2s.push_back(arg2); });
+        Replies().otherFunction.Register([this](SysExTransaction& t) { others.push_back(t.GetRequestFunction()); });
+        Replies().blockDump.Register(
+            [this](juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) {
+                blocks.push_back(blockId);
+                blockValues = image.values;
+                blockBytes = bytes.getSize();
+            });
     }
 
     // The effect model each value told is stored in, as a block page stores its replies; none when null.
@@ -334,7 +336,7 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
         if (!c.answered)
         {
             ASSERT_TRUE(enginetest::WaitFor(*engine, [&] { return backend->SentCount() == sentBefore + 1; }));
-            clock.Advance(KvComponentComm::requestTimeoutMs + 1);
+            clock.Advance(DeviceConversation::requestTimeoutMs + 1);
         }
         WaitUntilAllEnded();
         auto sent = backend->SentMessages();
@@ -361,7 +363,7 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
         ASSERT_EQ(sent.size(), sentBefore + (c.lastSent.has_value() ? 3 : 2));
         if (c.lastSent.has_value())
         {
-            EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+            EXPECT_EQ(Decoded(sent.getLast()).commandId, DeviceConversation::valueCommand);
             EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), *c.lastSent);
         }
         EXPECT_EQ(prompts.shown.size(), c.told ? 1u : 0u) << "whether the player is told the change stays";
@@ -396,7 +398,7 @@ TEST_F(RequestMixIn, ADragOfAValueNotYetReadIsUndoneToTheValueFromBeforeIt)
     comm->PollTransactions();
     const auto sent = backend->SentMessages();
     ASSERT_FALSE(sent.isEmpty());
-    EXPECT_EQ(Decoded(sent.getLast()).commandId, KvComponentComm::valueCommand);
+    EXPECT_EQ(Decoded(sent.getLast()).commandId, DeviceConversation::valueCommand);
     EXPECT_FLOAT_EQ(ValueOf(sent.getLast()), 0.6f) << "the device is back at the value from before the drag";
     EXPECT_FALSE(undo.canUndo());
 }

@@ -1,14 +1,14 @@
 #include "WorkerFixture.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/undo/BlockValueQueryLink.h"
 
 namespace
 {
-// The request mix-in's block-value query against the emulated device, gated by the firmware.
+// The device conversation's block-value query against the emulated device, gated by the firmware.
 class UndoBlockQuery : public devicetest::WorkerFixture
 {
 protected:
-    bool Drain(comm::KvComponentComm& mixIn)
+    bool Drain(comm::DeviceConversation& mixIn)
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
         while (!mixIn.GetPending().empty() && juce::Time::getMillisecondCounter() < end)
@@ -29,7 +29,7 @@ TEST_F(UndoBlockQuery, CountersOfDueBlocksAreAskedForAndStored)
     comm::CommContext context;
     context.engine = engine.get();
     context.clock = &clock;
-    comm::KvComponentComm mixIn(context);
+    comm::DeviceConversation mixIn(context);
     mixIn.SetBlockValueQueries(&link);
 
     device::PresetStateBlock state;
@@ -55,7 +55,7 @@ TEST_F(UndoBlockQuery, OldFirmwareAsksForNothing)
     device::BlockValueQueryLink link(blocks);
     comm::CommContext context;
     context.engine = engine.get();
-    comm::KvComponentComm mixIn(context);
+    comm::DeviceConversation mixIn(context);
     mixIn.SetBlockValueQueries(&link);
     blocks.Add(2);
     mixIn.QueryBlockValues();

@@ -1,12 +1,12 @@
 #include "WorkerFixture.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/undo/EffectModelLink.h"
 #include "effects/ReplyValueRules.h"
 #include "emulator/EffectCatalogue.h"
 
 namespace
 {
-// Parameter changes made with an undo manager, sent to the emulated device through the request mix-in.
+// Parameter changes made with an undo manager, sent to the emulated device through the device conversation.
 class Undo : public devicetest::WorkerFixture
 {
 protected:
@@ -24,7 +24,7 @@ protected:
         context.device = manager.get();
         context.clock = &clock;
         context.valueRules = effects::ApplyReplyValueRules;
-        mixIn = std::make_unique<comm::KvComponentComm>(context);
+        mixIn = std::make_unique<comm::DeviceConversation>(context);
     }
 
     bool FindBlockWithKnobAndList()
@@ -76,7 +76,7 @@ protected:
         store.StoreChannelValue(0, entry);
     }
 
-    // Lets the mix-in send what it holds until the device shows the value (bounded in real time).
+    // Lets the conversation send what it holds until the device shows the value (bounded in real time).
     bool SettlesAt(int paramId, float value)
     {
         const auto end = juce::Time::getMillisecondCounter() + 10000;
@@ -110,7 +110,7 @@ protected:
 
     device::EffectModelLink effectLink { store };
     std::unique_ptr<device::KvDeviceManagerThread> reader;
-    std::unique_ptr<comm::KvComponentComm> mixIn;
+    std::unique_ptr<comm::DeviceConversation> mixIn;
     juce::UndoManager undo;
     int effectId = 0;
     int knobParam = -1;

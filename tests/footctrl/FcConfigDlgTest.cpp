@@ -110,7 +110,7 @@ TEST_F(FcConfigRig, RepliesLandOnTheControlOfTheirEffectAndParameter)
     other.parameterId = kBankSize;
     other.value = 0.1f;
     other.text = "other";
-    dialog->OnParamValue(other);
+    dialog->Conversation().Replies().value.Deliver(other);
     EXPECT_NEAR(fraction(), 0.75f, 0.01f);
 }
 
@@ -172,7 +172,7 @@ TEST_F(FcConfigRig, ASwitchClickedJustBeforeItsReadIsAnsweredReachesTheDevice)
     comm::ParamValueEntry off;
     off.effectId = kGlobal;
     off.parameterId = kCs1Exclusive;
-    dialog->OnParamValue(off);
+    dialog->Conversation().Replies().value.Deliver(off);
     toggle->dispatchPendingMessages();
     const auto written = [&] {
         const auto& tally = Device().Emulator().Tally();

@@ -44,7 +44,7 @@ protected:
         entry.effectId = kGlobal;
         entry.parameterId = static_cast<juce::uint16>(paramId);
         entry.integerValue = value;
-        dialog->OnCommandReply27(entry);
+        dialog->Conversation().Replies().getInteger.Deliver(entry);
     }
 };
 }
@@ -275,7 +275,7 @@ TEST_F(FcCsMidiRig, WithoutItsSkinSectionItOpensEmpty)
     comm::ParamValueEntry entry;
     entry.effectId = 1;
     entry.parameterId = 6986;
-    bare.OnCommandReply27(entry);
+    bare.Conversation().Replies().getInteger.Deliver(entry);
     bare.CloseDialog();
     EXPECT_FALSE(bare.isVisible());
 }

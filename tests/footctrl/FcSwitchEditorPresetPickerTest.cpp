@@ -24,7 +24,7 @@ protected:
         links.prompts = &prompts;
         links.clock = &clock;
         editor = std::make_unique<FcSwitchEditor>(links);
-        editor->GetCodec().model = 16;
+        editor->Conversation().GetCodec().model = 16;
         editor->InitializeSkinComponents();
     }
     void TearDown() override

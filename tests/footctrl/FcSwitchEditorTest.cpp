@@ -53,7 +53,7 @@ protected:
     {
         editor.reset();
         editor = std::make_unique<FcSwitchEditor>(links);
-        editor->GetCodec().model = 16;
+        editor->Conversation().GetCodec().model = 16;
         editor->InitializeSkinComponents();
     }
 
@@ -929,7 +929,7 @@ TEST_F(LayoutEditor, ShowAsArrangesTheSwitchesAsTheControllerShowsThem)
     numbering.effectId = RowMirror::kGlobalEffect;
     numbering.parameterId = RowMirror::kControllerNumbering;
     numbering.integerValue = 1;
-    editor->OnCommandReply27(numbering);
+    editor->Conversation().Replies().getInteger.Deliver(numbering);
     EXPECT_EQ(editor->GetView(), 0);
     Click(*editor->GetWidgetButton("btnView2"));
     for (int w = 3; w < 6; ++w)
@@ -966,14 +966,14 @@ TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
     reply.effectId = fcparam::kFootControllerEffect;
     reply.parameterId = 2237;
     reply.integerValue = 5;
-    editor->OnCommandReply27(reply);
+    editor->Conversation().Replies().getInteger.Deliver(reply);
     EXPECT_EQ(editor->GetLayout(), 2) << "an echo";
     for (int i = 0; i < ShowEditsFollow::kEchoAllowance && editor->GetLayout() == 2; ++i)
-        editor->OnCommandReply27(reply);
+        editor->Conversation().Replies().getInteger.Deliver(reply);
     EXPECT_EQ(editor->GetLayout(), 4) << "the controller moved to layout 5";
     // The device itself still has FC1 on layout 3; read with its text, as a panel reads it, the answer takes the
     // editor there. The integer the request layer derives from such a reply is 0 for this parameter's kind.
-    editor->SendCommand26(fcparam::kFootControllerEffect, 2237);
+    editor->Conversation().SendCommand26(fcparam::kFootControllerEffect, 2237);
     for (int beat = 0; beat < 10 && editor->GetLayout() == 4; ++beat)
     {
         testsupport::WaitUntilEngineIdle(*engine, 2000);
@@ -988,7 +988,7 @@ TEST_F(LayoutEditor, ShowEditsTellsTheControllerAndFollowsIt)
     testsupport::WaitUntilEngineIdle(*engine, 2000);
     EXPECT_EQ(tally.CommandCount(9, 199, 2237), 2);
     for (int i = 0; i < 3; ++i)
-        editor->OnCommandReply27(reply);
+        editor->Conversation().Replies().getInteger.Deliver(reply);
     EXPECT_EQ(editor->GetLayout(), 0);
 }
 

@@ -31,7 +31,7 @@ protected:
         services.clock = &clock;
         services.effects = &effects;
         editor = std::make_unique<PPSwitchEditor>(services, &operations);
-        editor->GetCodec().model = 16;
+        editor->Conversation().GetCodec().model = 16;
         editor->InitializeSkinComponents();
         Device().Emulator().WithState([](emulator::DeviceState& state) { emulator::SeedFactoryLayouts(state); });
     }
@@ -57,7 +57,7 @@ protected:
     bool ReadDefinitions(std::initializer_list<int> paramIds)
     {
         for (const int id : paramIds)
-            editor->SendCommand28(fcparam::kPresetFcEffect, static_cast<juce::uint32>(id));
+            editor->Conversation().SendCommand28(fcparam::kPresetFcEffect, static_cast<juce::uint32>(id));
         return BeatUntil([&] {
             return std::all_of(paramIds.begin(), paramIds.end(), [&](int id) {
                 return effects.FindParamDef(fcparam::kPresetFcEffect, static_cast<std::uint32_t>(id)) != nullptr;

@@ -32,7 +32,7 @@ protected:
         juce::MidiMessage reply;
         comm::BuildSysExMessage(reply, 0x64, body, 2, 16);
         transaction.AddReply(reply, 0);
-        dialog->GetSession().OnOtherReply(&transaction);
+        dialog->GetSession().Conversation().Replies().otherFunction.Deliver(transaction);
         dialog->Refresh(1000);
     }
 
@@ -142,7 +142,7 @@ TEST_F(CaptureWizard, InfoButtonsShowTheirHelpAndTheMethodPicksTheDiagram)
         entry.effectId = ircapturejobs::kGlobalEffectId;
         entry.parameterId = ircapturejobs::kCaptureMethodParam;
         entry.integerValue = method;
-        dialog->GetSession().OnParamValue(entry);
+        dialog->GetSession().Conversation().Replies().value.Deliver(entry);
     };
     ASSERT_NE(dialog->GetMethodImage(0), nullptr);
     ASSERT_NE(dialog->GetMethodImage(1), nullptr);

@@ -15,7 +15,7 @@ void DeliverStatus(ircapturejobs::CaptureSession& session, int status)
     transaction.request = comm::RequestIrCapture(comm::MODEL_KESTREL, ircapturejobs::kCaptureStatus, 0).request;
     transaction.AddReply(capturetest::ToMessage(emulator::BuildFrame(16, 0x64, { 0x40, static_cast<uint8_t>(status) })),
                          0);
-    session.OnOtherReply(&transaction);
+    session.Conversation().Replies().otherFunction.Deliver(transaction);
 }
 
 void SetIrType(emulator::KestrelEmulator& device, int type)
@@ -176,7 +176,7 @@ TEST(CaptureCurves, AShortReplyIsPaddedWithZeros)
     received.fill(-1.0f);
     session.onCurve = [&](int, const std::array<float, ircapturejobs::kCurveValueCount>& values) { received = values; };
     const std::array<float, 3> values { 1.5f, 2.5f, 3.5f };
-    session.OnCommandReply35(36, 1, reinterpret_cast<const juce::uint8*>(values.data()), 3);
+    session.Conversation().Replies().curveData.Deliver(36, 1, reinterpret_cast<const juce::uint8*>(values.data()), 3);
     EXPECT_EQ(received[2], 3.5f);
     EXPECT_EQ(received[3], 0.0f);
     EXPECT_EQ(received[127], 0.0f);
@@ -253,7 +253,7 @@ TEST(CaptureReplyChecks, AWrongReplyCountOrAMissingKeyKeepsNoSamples)
         transaction.SetExpectedReplies(expected);
         for (const auto& frame : frames)
             transaction.AddReply(capturetest::ToMessage(frame), 0);
-        session.OnOtherReply(&transaction);
+        session.Conversation().Replies().otherFunction.Deliver(transaction);
     };
     ircapturejobs::CaptureSession session { comm::CommContext {}, capturetest::TestKey() };
     deliver(session, static_cast<int>(frames.size()) + 1);

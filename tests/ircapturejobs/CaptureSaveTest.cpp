@@ -50,7 +50,7 @@ TEST_F(CaptureOverEngine, SavingStoresTheCaptureAndReadsItsNameBack)
 {
     Device().SetFirmware(20, 0);
     session->CommitName("Early", 20);
-    EXPECT_TRUE(session->GetPending().empty());
+    EXPECT_TRUE(session->Conversation().GetPending().empty());
 
     ASSERT_TRUE(CycleUntil(
         [this] { return session->GetStatus() == 0 && session->GetState() == ircapturejobs::CaptureState::Idle; }));
@@ -71,7 +71,7 @@ TEST_F(CaptureOverEngine, SavingStoresTheCaptureAndReadsItsNameBack)
 
     // A later commit renames the slot saved last.
     session->CommitName("Renamed", 20);
-    EXPECT_FALSE(session->GetPending().empty());
+    EXPECT_FALSE(session->Conversation().GetPending().empty());
 }
 
 namespace

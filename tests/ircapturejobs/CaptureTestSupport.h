@@ -148,14 +148,14 @@ protected:
         hold = false;
         testsupport::WaitUntilEngineIdle(*engine, 5000);
         hold = true;
-        session->PollTransactions();
+        session->Conversation().PollTransactions();
         TakeFresh(fresh);
         return Sent(fresh);
     }
 
     void TakeFresh(std::vector<comm::TransactionPtr>& fresh)
     {
-        for (const auto& transaction : session->GetPending())
+        for (const auto& transaction : session->Conversation().GetPending())
             if (seen.insert(transaction).second)
                 fresh.push_back(transaction);
     }

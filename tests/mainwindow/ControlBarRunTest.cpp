@@ -128,7 +128,7 @@ TEST_F(ControlBarRun, TheTempoAndItsBeatComeFromTheReplysValueWhateverItsText)
     reply.parameterId = KvControlUnitContent::kTempoParameter;
     reply.value = (90.0f - 24.0f) / (250.0f - 24.0f);
     reply.text = "Tempo: 90 BPM";
-    bar->OnParamValue(reply);
+    bar->Conversation().Replies().value.Deliver(reply);
     EXPECT_EQ(bar->GetTempo(), 90u);
     EXPECT_EQ(bar->GetBeatPeriodMs(), 666u);
     EXPECT_EQ(Text("editTempo"), "90");

@@ -41,7 +41,7 @@ protected:
     {
         Panel().PollMeters(nowMs, 33, queued);
         testsupport::WaitUntilEngineIdle(*engine, 5000);
-        Panel().PollTransactions();
+        Panel().Conversation().PollTransactions();
     }
     float Level(int group, size_t pair) { return Panel().GetGroup(group).pairs[pair].meter1->GetLevel(); }
 

@@ -44,7 +44,7 @@ protected:
         entry.parameterId = parameterId;
         entry.value = value;
         entry.integerValue = static_cast<int>(value);
-        tuner->OnCommandReply25(entry);
+        tuner->Conversation().Replies().readValue.Deliver(entry);
     }
 
     juce::Colour PixelAt(juce::Point<float> point)

@@ -169,7 +169,7 @@ TEST_F(SequencerRig, TheStageCountDimsTheStepsBeyondIt)
         entry.parameterId = seq::kStagesParam;
         entry.integerValue = c.stages;
         entry.text = juce::String(c.stages);
-        dialog->OnParamValue(entry);
+        dialog->Conversation().Replies().value.Deliver(entry);
         for (int step = 0; step < seq::kStepCount; ++step)
             // The component keeps its opacity in 256 steps.
             EXPECT_NEAR(Step(step)->getAlpha(), step < c.firstDimmed ? 1.0f : seq::kDimmedAlpha, 0.005f)
@@ -210,7 +210,7 @@ TEST_F(SequencerRig, GridHighlightMarksEveryNthStepWithoutTouchingTheDevice)
     grid->PostChangeOf(DoubleClick, 0, true);
     EXPECT_EQ(dialog->GetGridHighlight(), 0);
     EXPECT_FALSE(marked(0));
-    EXPECT_TRUE(dialog->GetPending().empty()) << "the highlight is the editor's own";
+    EXPECT_TRUE(dialog->Conversation().GetPending().empty()) << "the highlight is the editor's own";
     EXPECT_EQ(UndoSteps(), 0);
 }
 
@@ -225,10 +225,10 @@ TEST_F(SequencerRig, SetAllSendsTheTypedValueToEveryStepAndNothingBeforeAValueIs
     ASSERT_NE(setAll, nullptr);
     setAll->PostChangeOf(ButtonClicked, 0, true);
     EXPECT_EQ(UndoSteps(), 0);
-    EXPECT_TRUE(dialog->GetPending().empty());
+    EXPECT_TRUE(dialog->Conversation().GetPending().empty());
 
     TypeSetAllValue("50");
-    EXPECT_TRUE(dialog->GetPending().empty()) << "the value itself is never sent";
+    EXPECT_TRUE(dialog->Conversation().GetPending().empty()) << "the value itself is never sent";
     setAll->PostChangeOf(ButtonClicked, 0, true);
     ASSERT_TRUE(BeatUntil([&] {
         for (int step = 0; step < seq::kStepCount; ++step)
@@ -332,7 +332,7 @@ TEST_F(SequencerRig, TheValueLetGoAtAndAnUndoRightAfterReachTheDevice)
     earlier.effectId = kControllers;
     earlier.parameterId = static_cast<juce::uint16>(seq::kFirstStepParam);
     earlier.value = 0.81f;
-    dialog->OnParamValue(earlier);
+    dialog->Conversation().Replies().value.Deliver(earlier);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     ASSERT_TRUE(BeatUntil([&] { return StepValue(0) == 1.0f && Step(0)->GetValue() == 1.0f; }))
         << StepValue(0) << " on the device, " << Step(0)->GetValue() << " shown";

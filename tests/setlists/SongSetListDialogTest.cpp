@@ -39,7 +39,7 @@ protected:
         links.songMenu = commands::SongMenuTable;
         links.sectionMenu = commands::SectionMenuTable;
         auto dialog = std::make_unique<SongSetListDlg>(links);
-        dialog->GetCodec().model = 16;
+        dialog->Conversation().GetCodec().model = 16;
         return dialog;
     }
 
@@ -222,12 +222,12 @@ bool BeatUntil(SongSetListDlg& dialog, const std::function<bool()>& done)
 TEST_F(SongSetListDialog, PresetValueAsksForItsSummaryOnce)
 {
     auto dialog = MakeDialog(*engine);
-    const auto before = dialog->GetPending().size();
-    dialog->OnCommandReply27(ValueReply(12994, 40));
+    const auto before = dialog->Conversation().GetPending().size();
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(12994, 40));
     EXPECT_EQ(dialog->GetMirror().songEditor[9].value, 40);
-    EXPECT_EQ(dialog->GetPending().size(), before + 1);
-    dialog->OnCommandReply27(ValueReply(12994, 40));
-    EXPECT_EQ(dialog->GetPending().size(), before + 1);
+    EXPECT_EQ(dialog->Conversation().GetPending().size(), before + 1);
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(12994, 40));
+    EXPECT_EQ(dialog->Conversation().GetPending().size(), before + 1);
     ASSERT_TRUE(BeatUntil(*dialog, [&] { return dialog->GetSummary(39).valid; }));
     EXPECT_EQ(dialog->GetSummary(39).DefaultScene(), 0u);
 }
@@ -237,8 +237,8 @@ TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
 {
     auto dialog = MakeDialog(*engine);
     dialog->SelectSong(0);
-    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 1), 12));
-    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 3));
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(SectionPresetId(0, 1), 12));
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(SectionSceneId(0, 1), 3));
     dialog->TestSection(1);
     const auto deviceAt = [this] {
         std::pair<int, int> at;
@@ -247,15 +247,15 @@ TEST_F(SongSetListDialog, SectionTestRecallsPresetAndScene)
     };
     EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 2); }));
 
-    dialog->OnCommandReply27(ValueReply(SectionSceneId(0, 1), 0));
-    dialog->OnCommandReply27(ValueReply(105, 5));
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(SectionSceneId(0, 1), 0));
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(105, 5));
     dialog->TestSection(1);
     EXPECT_TRUE(BeatUntil(*dialog, [&] { return deviceAt() == std::make_pair(11, 4); }));
 
     // A section without a preset sends nothing.
-    const auto pending = dialog->GetPending().size();
+    const auto pending = dialog->Conversation().GetPending().size();
     dialog->TestSection(2);
-    EXPECT_EQ(dialog->GetPending().size(), pending);
+    EXPECT_EQ(dialog->Conversation().GetPending().size(), pending);
 }
 
 // Without a selected song the section and song actions address nothing.
@@ -263,15 +263,15 @@ TEST_F(SongSetListDialog, SectionActionsNeedASong)
 {
     auto dialog = MakeDialog(*engine);
     dialog->SelectSong(-1);
-    dialog->OnCommandReply27(ValueReply(SectionPresetId(0, 0), 12));
-    const auto pending = dialog->GetPending().size();
+    dialog->Conversation().Replies().getInteger.Deliver(ValueReply(SectionPresetId(0, 0), 12));
+    const auto pending = dialog->Conversation().GetPending().size();
     dialog->SendSectionName(0, "Chorus");
     dialog->SendSongName("Name");
     dialog->TestSection(0);
     prompts.menuAnswers = { 5000 };
     dialog->ShowSectionMenu(0);
     dialog->ShowSongMenu();
-    EXPECT_EQ(dialog->GetPending().size(), pending);
+    EXPECT_EQ(dialog->Conversation().GetPending().size(), pending);
     EXPECT_EQ(prompts.menuAnswers.size(), 1u);
     EXPECT_FALSE(dialog->IsJobRunning());
 }
@@ -355,7 +355,7 @@ TEST_F(SongSetListDialog, SearchFiltersSongsAndNumbersSelectRows)
         entry.effectId = 1;
         entry.parameterId = static_cast<juce::uint16>(SongNameId(song));
         entry.text = names[song];
-        dialog->OnParamValue(entry);
+        dialog->Conversation().Replies().value.Deliver(entry);
     }
     // The field's change message comes asynchronously; the filter it triggers runs here at once.
     dialog->Widgets().GetSearchField().setText(" rock ", false);

@@ -61,7 +61,7 @@ protected:
         links.clock = &clock;
         links.launcher = &launcher;
         dialog = std::make_unique<SongSetListDlg>(links);
-        dialog->GetCodec().model = 16;
+        dialog->Conversation().GetCodec().model = 16;
     }
 
     static comm::ParamValueEntry Reply(juce::uint32 paramId, int value, const juce::String& text = {})
@@ -139,9 +139,9 @@ TEST(SongPickerItems, NumbersNamesAndCurrentItem)
 // is written to the slot of the active setlist.
 TEST_F(SongSetListSlots, SlotMenuPicksTheSlotsSong)
 {
-    dialog->OnCommandReply27(Reply(kActiveSetlistId, 1));
-    dialog->OnCommandReply27(Reply(SlotId(1, 3), 12));
-    dialog->OnParamValue(Reply(SongNameId(20), 0, "Closer"));
+    dialog->Conversation().Replies().getInteger.Deliver(Reply(kActiveSetlistId, 1));
+    dialog->Conversation().Replies().getInteger.Deliver(Reply(SlotId(1, 3), 12));
+    dialog->Conversation().Replies().value.Deliver(Reply(SongNameId(20), 0, "Closer"));
     dialog->Widgets().GetSetListTable().selectRow(3);
     prompts.menuAnswers = { 2 };
     dialog->ShowSlotMenu();
@@ -184,8 +184,8 @@ TEST_F(SongSetListSlots, SlotMenuNeedsASlotAndDeletes)
 // ignores an entry outside 1 to 4.
 TEST_F(SongSetListSlots, SetlistChooserAndNumberSelectTheActiveSetlist)
 {
-    dialog->OnCommandReply27(Reply(kActiveSetlistId, 1));
-    dialog->OnParamValue(Reply(SetlistNameId(2), 0, "Festival"));
+    dialog->Conversation().Replies().getInteger.Deliver(Reply(kActiveSetlistId, 1));
+    dialog->Conversation().Replies().value.Deliver(Reply(SetlistNameId(2), 0, "Festival"));
     prompts.menuAnswers = { 3 };
     dialog->ShowSetlistMenu();
     ASSERT_EQ(prompts.menus.size(), 1u);
@@ -285,8 +285,8 @@ TEST_F(SongSetListSlots, SectionPresetAndSceneAreChosen)
     EXPECT_FALSE(dialog->Widgets().GetSongPicker().isVisible());
 
     dialog->SelectSong(2);
-    dialog->OnCommandReply27(Reply(SectionPresetId(2, 1), 12));
-    dialog->OnCommandReply27(Reply(SectionSceneId(2, 1), 6));
+    dialog->Conversation().Replies().getInteger.Deliver(Reply(SectionPresetId(2, 1), 12));
+    dialog->Conversation().Replies().getInteger.Deliver(Reply(SectionSceneId(2, 1), 6));
     prompts.menuAnswers = { 9 };
     dialog->ChooseSectionScene(1);
     ASSERT_EQ(prompts.menus.size(), 1u);

@@ -30,10 +30,14 @@ bool IsAmpDue(effects::POLL_STATE& state, juce::uint32 now)
 }
 
 AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_device(services.device), m_effects(services.effects)
+    : m_conversation(appui::CommContextOf(services)), m_device(services.device), m_effects(services.effects)
 {
     for (auto& record : m_ampRecords)
         record.limit = kAmpRequestTimeoutMs;
+    m_conversation.Replies().blockDump.Register(
+        [this](juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&) {
+            UpdateAmpInfo(effectId, image.values);
+        });
     setWantsKeyboardFocus(true);
     setComponentID("ampinfo.popup");
     BuildFromSkin(services.skin);
@@ -103,7 +107,7 @@ void AmpInfoPopup::RequestRefresh()
     if (m_device != nullptr)
         m_modelId = m_device->GetModelId();
     if (m_modelId != 0)
-        GetCodec().model = m_modelId;
+        m_conversation.GetCodec().model = m_modelId;
     if (m_effects != nullptr)
         if (auto type = m_effects->FindParamDef(kAmp1, 0))
             m_modelNames = type->GetValueTexts();
@@ -138,11 +142,6 @@ void AmpInfoPopup::UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::
             line->setText(lines[c], juce::dontSendNotification);
 }
 
-void AmpInfoPopup::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&)
-{
-    UpdateAmpInfo(effectId, image.values);
-}
-
 void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_device == nullptr || source != m_device)
@@ -171,12 +170,12 @@ void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)
                 {
                     record.pending = true;
                     record.sentAt = now;
-                    RequestBlockData(amp);
+                    m_conversation.RequestBlockData(amp);
                 }
             }
         }
     }
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 bool AmpInfoPopup::ClosesOnOutsidePress() const

@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "effects/BlockSetCnt.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
@@ -27,12 +27,11 @@ constexpr const char* kLauncherName = "AmpInfoPopopLauncher";
 // The pop-up that lists the amp model of each channel of the preset's two amp blocks. It closes on a click
 // anywhere else in the window or on Escape; its lines come from the block dumps that its heartbeat visit
 // requests. Message thread only.
-class AmpInfoPopup : public juce::Component,
-                     public skin::LUMResizableComponent,
-                     public comm::KvComponentComm,
-                     public juce::ChangeListener
+class AmpInfoPopup : public juce::Component, public skin::LUMResizableComponent, public juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     // Reads the skin, the device and the effect model of the services and sends through their engine.
     explicit AmpInfoPopup(const appui::PanelServices& services);
     ~AmpInfoPopup() override;
@@ -44,7 +43,6 @@ public:
     // used, then takes the replies.
     void Poll(juce::uint32 nowMs, juce::uint32 intervalMs);
 
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
     // The device manager's status: while shown, the pop-up refreshes once the definitions are read again.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseDown(const juce::MouseEvent& e) override;
@@ -68,6 +66,9 @@ private:
     void StopListening();
     int AmpStride() const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     device::NexoDeviceManager* m_device;
     effects::EffectManager* m_effects;
     juce::uint8 m_modelId = 0;

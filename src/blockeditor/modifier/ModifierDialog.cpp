@@ -58,17 +58,18 @@ ModifierPollIntervals ModifierPollIntervals::ForRefreshRate(int rate)
 }
 
 ModifierDialog::ModifierDialog(const EditorServices& services)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services)
+    : m_conversation(appui::CommContextOf(services)), m_services(services)
 {
     if (services.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
-        m_context.effects = m_effectLink.get();
+        m_conversation.UseEffectModel(m_effectLink.get());
     }
     m_unscaledBounds = { 0, 0, modifierdialog::kDialogWidth, modifierdialog::kDialogHeight };
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(false);
     setComponentID("modifier.dialog");
+    RegisterReplies();
     ReadSkin();
     ReadPageLayouts(m_services.skin, m_pageLayouts);
     setVisible(false);
@@ -147,8 +148,8 @@ void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16
     JUCE_ASSERT_MESSAGE_THREAD
     // A dialog shown again drops the controls of its earlier opening.
     DestroyControls();
-    CancelPending();
-    GetCodec().model = model;
+    m_conversation.CancelPending();
+    m_conversation.GetCodec().model = model;
     m_targetEffectId = effectId;
     m_targetParamId = paramId;
     m_modifierId = 0;
@@ -400,7 +401,7 @@ void ModifierDialog::SendTypedValue(LUMEffectParam& control)
 void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
 {
     if (request.parameterId != kSourceParam)
-        return KvComponentComm::SetParameter(request, coalesce, undoManager);
+        return m_conversation.SetParameter(request, coalesce, undoManager);
     const bool none = request.value == 0.0f; // a NaN counts as a source
     if (none)
     {
@@ -408,7 +409,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
             return;
         auto set = request;
         set.effectId = m_modifierId;
-        KvComponentComm::SetParameter(set, coalesce, nullptr);
+        m_conversation.SetParameter(set, coalesce, nullptr);
         SendCommandMessage(comm::CommandIds::kRemoveModifier, m_modifierId, 0);
         return;
     }
@@ -416,7 +417,7 @@ void ModifierDialog::SetParameter(const comm::ParamSetRequest& request, bool coa
     {
         auto set = request;
         set.effectId = m_modifierId;
-        return KvComponentComm::SetParameter(set, coalesce, nullptr);
+        return m_conversation.SetParameter(set, coalesce, nullptr);
     }
     // The device creates the modifier first; the source goes out once it has reported it.
     SendCommandMessage(comm::CommandIds::kAssignModifier, m_targetEffectId, m_targetParamId);
@@ -427,19 +428,34 @@ void ModifierDialog::SendCommandMessage(juce::uint32 command, juce::uint32 arg1,
 {
     jassert(command <= 0xFFFF);
     comm::CommandRecord record;
-    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(GetCodec().model);
+    record.commandId = comm::SameId(static_cast<juce::uint16>(command)).For(m_conversation.GetCodec().model);
     record.arg1 = arg1;
     record.arg2 = arg2;
     record.arg3 = 0;
     record.payloadLength = 0;
     juce::MidiMessage message;
-    if (comm::EncodeCommandMessage(GetCodec(), message, record))
-        SendMessage(message);
+    if (comm::EncodeCommandMessage(m_conversation.GetCodec(), message, record))
+        m_conversation.SendMessage(message);
 }
 
 // ---------------------------------------------------------------- replies
 
-void ModifierDialog::OnCommandReply57(juce::uint32, juce::uint32, juce::uint32 modifierId)
+void ModifierDialog::RegisterReplies()
+{
+    auto& replies = m_conversation.Replies();
+    replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
+    replies.getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
+    replies.readValue.Register([this](const comm::ParamValueEntry& entry) { ShowMark(entry); });
+    replies.curveRevision.Register(
+        [this](juce::uint32, juce::uint32 curve, juce::uint32 value) { TakeCurveRevision(curve, value); });
+    replies.curveData.Register([this](juce::uint32, juce::uint32 curve, const juce::uint8* values, int count) {
+        TakeCurvePoints(curve, values, count);
+    });
+    replies.modifierOf.Register(
+        [this](juce::uint32, juce::uint32, juce::uint32 modifierId) { TakeModifier(modifierId); });
+}
+
+void ModifierDialog::TakeModifier(juce::uint32 modifierId)
 {
     const auto reported = static_cast<juce::uint16>(modifierId);
     if (reported != m_modifierId)
@@ -461,11 +477,11 @@ void ModifierDialog::OnCommandReply57(juce::uint32, juce::uint32, juce::uint32 m
         auto set = m_pendingSet;
         set.effectId = m_modifierId;
         m_pendingSet.parameterId = kNoParamId;
-        KvComponentComm::SetParameter(set, false, nullptr);
+        m_conversation.SetParameter(set, false, nullptr);
     }
 }
 
-void ModifierDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void ModifierDialog::ShowValue(const comm::ParamValueEntry& entry)
 {
     const bool shortQueue =
         m_services.engine == nullptr || m_services.engine->GetQueuedCount() < EffectEditorContent::kShortQueue;
@@ -492,7 +508,7 @@ controls::CurveGraph* ModifierDialog::FirstGraphRequesting(size_t curve) const
     return nullptr;
 }
 
-void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
+void ModifierDialog::ShowMark(const comm::ParamValueEntry& entry)
 {
     if (entry.parameterId != kMarkParam)
         return;
@@ -500,7 +516,7 @@ void ModifierDialog::OnCommandReply25(const comm::ParamValueEntry& entry)
         graph->SetCurveLevel(0, controls::ClampFraction(entry.value));
 }
 
-void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::uint32 value)
+void ModifierDialog::TakeCurveRevision(juce::uint32 curve, juce::uint32 value)
 {
     if (curve > 3)
         return;
@@ -508,10 +524,10 @@ void ModifierDialog::OnCommandReply34(juce::uint32, juce::uint32 curve, juce::ui
     if (graph == nullptr)
         return;
     if (graph->channels[curve].TakeStatus(static_cast<int>(value), NowMs()))
-        SendCommand35(m_modifierId, curve);
+        m_conversation.SendCommand35(m_modifierId, curve);
 }
 
-void ModifierDialog::OnCommandReply35(juce::uint32, juce::uint32 curve, const juce::uint8* values, int count)
+void ModifierDialog::TakeCurvePoints(juce::uint32 curve, const juce::uint8* values, int count)
 {
     if (curve > 3 || values == nullptr || count <= 0)
         return;
@@ -537,7 +553,7 @@ void ModifierDialog::RequestCurveData(bool force)
                 if (force)
                     curve.curveRequest.Clear();
                 if (curve.curveRequest.ShouldSend(now))
-                    SendCommand34(m_modifierId, static_cast<juce::uint32>(k));
+                    m_conversation.SendCommand34(m_modifierId, static_cast<juce::uint32>(k));
             }
 }
 
@@ -552,7 +568,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
             graph->SetCurveParam(0, m_modifierId != 0);
         if (intervals.targetMs != 0 && now - m_lastModifierQuery > intervals.targetMs)
         {
-            SendCommand57(m_targetEffectId, m_targetParamId);
+            m_conversation.SendCommand57(m_targetEffectId, m_targetParamId);
             m_lastModifierQuery = now;
         }
         if (m_modifierId != 0)
@@ -565,16 +581,16 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
                         || !control->valueRequest.ShouldSend(now))
                         continue;
                     if (control->WidgetKind() == ParamWidgetKind::DropDown && control->valueKind == 1)
-                        SendCommand27(m_modifierId, control->paramId);
+                        m_conversation.SendCommand27(m_modifierId, control->paramId);
                     else
-                        SendCommand26(m_modifierId, control->paramId);
+                        m_conversation.SendCommand26(m_modifierId, control->paramId);
                 }
                 m_lastValueRequest = now;
             }
             if (intervals.curvesMs != 0 && now - m_lastCurveRequest > intervals.curvesMs)
             {
                 RequestCurveData(false);
-                SendCommand25(m_modifierId, kMarkParam);
+                m_conversation.SendCommand25(m_modifierId, kMarkParam);
                 m_lastCurveRequest = now;
             }
         }
@@ -585,7 +601,7 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
 void ModifierDialog::CollectReplies()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    PollTransactions();
+    m_conversation.PollTransactions();
     UpdateEnablement();
 }
 

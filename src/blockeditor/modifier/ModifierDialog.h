@@ -25,10 +25,11 @@ class ModifierDialog : public juce::Component,
                        public juce::Button::Listener,
                        public juce::ChangeBroadcaster,
                        private ParamWidgetListener,
-                       public skin::LUMResizableComponent,
-                       public comm::KvComponentComm
+                       public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint16 kFirstModifierId = kestrel::kFirstEffectIdModifier;
     static constexpr juce::uint16 kSourceParam = 0;
     static constexpr juce::uint16 kMinParam = 1;
@@ -78,15 +79,18 @@ public:
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply34(juce::uint32 effectId, juce::uint32 curve, juce::uint32 value) override;
-    void OnCommandReply35(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 modifierId) override;
-    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager) override;
+    void SetParameter(const comm::ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
 
 private:
+    // The replies the dialog reads, registered with its requests.
+    void RegisterReplies();
+    void ShowValue(const comm::ParamValueEntry& entry);
+    // The live value of the modifier's mark moves the graph's marker.
+    void ShowMark(const comm::ParamValueEntry& entry);
+    void TakeCurveRevision(juce::uint32 curve, juce::uint32 value);
+    void TakeCurvePoints(juce::uint32 curve, const juce::uint8* values, int count);
+    // The modifier the device reports for the target: the controls edit it, and a source that waited for it goes out.
+    void TakeModifier(juce::uint32 modifierId);
     void ReadSkin();
     void BuildControls();
     void AddControl(std::unique_ptr<LUMEffectParam> created, const paramctrl::KvPageLayout& layout, int& order,
@@ -104,6 +108,9 @@ private:
     controls::CurveGraph* FirstGraphRequesting(size_t curve) const;
     juce::uint32 NowMs() const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     EditorServices m_services;
     std::unique_ptr<device::EffectModelLink> m_effectLink;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;

@@ -6,7 +6,7 @@ class ParamWidgetListener;
 
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 struct ParamValueEntry;
 }
 namespace effects
@@ -33,7 +33,7 @@ public:
     virtual juce::Rectangle<int> PageField() const = 0;
     virtual ParamWidgetListener& ControlListener() = 0;
     virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
-    virtual comm::KvComponentComm& Requests() = 0;
+    virtual comm::DeviceConversation& Requests() = 0;
     virtual void FlushCoalescing() = 0;
 
 protected:

@@ -1,5 +1,5 @@
 #include "blockeditor/requests/BindingReads.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/widgets/PivotCabControl.h"
@@ -30,7 +30,7 @@ BindingReads ReadsOf(LUMEffectParam& binding, juce::uint16 currentBlock)
     return reads;
 }
 
-void SendRead(comm::KvComponentComm& requests, const PolledValue& read)
+void SendRead(comm::DeviceConversation& requests, const PolledValue& read)
 {
     if (read.command == ValueRequest::Command27)
         requests.SendCommand27(read.effectId, read.paramId);

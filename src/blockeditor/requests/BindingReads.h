@@ -4,7 +4,7 @@
 class LUMEffectParam;
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 }
 
 namespace blockeditor::requests
@@ -21,5 +21,5 @@ struct BindingReads
 BindingReads ReadsOf(LUMEffectParam& binding, juce::uint16 currentBlock);
 
 // Sends the read; nothing for NoRequest.
-void SendRead(comm::KvComponentComm& requests, const PolledValue& read);
+void SendRead(comm::DeviceConversation& requests, const PolledValue& read);
 }

@@ -81,7 +81,7 @@ void BlockEditorVisit::ReadBlockData(juce::uint32 nowMs, bool blockOnDevice, boo
     if (blocks.IsUpdateDueForId(block, &request) || afresh)
     {
         visits::MarkSent(request, nowMs);
-        m_editor.RequestBlockData(block);
+        m_editor.Conversation().RequestBlockData(block);
     }
 }
 
@@ -93,7 +93,7 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
         if (auto* typeDropDown = header->GetTypeDropDown();
             typeDropDown != nullptr && typeDropDown->paramId != kNoParameter && IsDue(block, *typeDropDown))
         {
-            m_editor.SendCommand26(block, typeDropDown->paramId);
+            m_editor.Conversation().SendCommand26(block, typeDropDown->paramId);
             visits::MarkSent(typeDropDown->valueRequest, nowMs);
         }
     ReadBlockData(nowMs, blockOnDevice, false);
@@ -103,14 +103,14 @@ void BlockEditorVisit::PollParameters(juce::uint32 nowMs, bool blockOnDevice)
         if (!IsPseudoParameter(hidden->paramId) && IsDue(effectId, *hidden))
         {
             visits::MarkSent(hidden->valueRequest, nowMs);
-            m_editor.SendCommand26(effectId, hidden->paramId);
+            m_editor.Conversation().SendCommand26(effectId, hidden->paramId);
         }
     }
     for (auto* binding : m_editor.GetParamControls())
         PollValueOf(*binding, nowMs);
     for (auto* binding : m_editor.GetRemotePage().TabControls())
         PollValueOf(*binding, nowMs);
-    visits::ClosePass(blocks, m_editor);
+    visits::ClosePass(blocks, m_editor.Conversation());
 }
 
 void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
@@ -118,14 +118,14 @@ void BlockEditorVisit::PollValueOf(LUMEffectParam& binding, juce::uint32 nowMs)
     const auto reads = ReadsOf(binding, m_editor.GetEffectId());
     if (reads.value.command != ValueRequest::NoRequest && IsDue(reads.value.effectId, binding))
     {
-        SendRead(m_editor, reads.value);
+        SendRead(m_editor.Conversation(), reads.value);
         visits::MarkSent(binding.valueRequest, nowMs);
     }
     if (binding.dynamicParamInfo != 0 && binding.rangeRequest.ShouldSend(nowMs))
-        m_editor.SendCommand28(reads.value.effectId, reads.value.paramId);
+        m_editor.Conversation().SendCommand28(reads.value.effectId, reads.value.paramId);
     if (reads.secondary.command != ValueRequest::NoRequest && IsDue(reads.secondary.effectId, *reads.companion))
     {
-        SendRead(m_editor, reads.secondary);
+        SendRead(m_editor.Conversation(), reads.secondary);
         visits::MarkSent(reads.companion->valueRequest, nowMs);
     }
 }
@@ -135,15 +135,15 @@ void BlockEditorVisit::PollModifiers(juce::uint32 nowMs)
     for (auto* binding : m_editor.GetParamControls())
         if (binding->paramId != kNoParameter && binding->modifierAssignable != 0
             && binding->modifierRequest.ShouldSend(nowMs))
-            m_editor.SendCommand57(binding->effectId != 0 ? binding->effectId : m_editor.GetEffectId(),
-                                   binding->paramId);
+            m_editor.Conversation().SendCommand57(binding->effectId != 0 ? binding->effectId : m_editor.GetEffectId(),
+                                                  binding->paramId);
 }
 
 void BlockEditorVisit::PollMeters(juce::uint32 nowMs)
 {
     for (auto* binding : m_editor.GetParamControls())
         if (dynamic_cast<paramctrl::KvMeterCtrl*>(binding) != nullptr && binding->valueRequest.ShouldSend(nowMs))
-            m_editor.SendCommand25(m_editor.GetEffectId(), binding->paramId);
+            m_editor.Conversation().SendCommand25(m_editor.GetEffectId(), binding->paramId);
     m_editor.RequestGraphData(false);
 }
 }

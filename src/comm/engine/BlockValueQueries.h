@@ -4,7 +4,7 @@
 
 namespace comm
 {
-// The blocks whose change counters a request mix-in asks the device for, kept by whoever owns the set.
+// The blocks whose change counters a device conversation asks the device for, kept by whoever owns the set.
 class BlockValueQueries
 {
 public:

@@ -9,7 +9,7 @@ namespace comm
 class MidiProcessing;
 struct ParamValueEntry;
 
-// What the request mix-in needs of the settings store.
+// What the device conversation needs of the settings store.
 class CommSettings
 {
 public:
@@ -37,7 +37,7 @@ struct ParamChannelValue
     int integerValue = 0;
 };
 
-// What the request mix-in needs of the effect model.
+// What the device conversation needs of the effect model.
 class CommEffectModel
 {
 public:
@@ -53,7 +53,7 @@ public:
                                       const juce::MemoryBlock& bytes) = 0;
 };
 
-// What the request mix-in needs of the device model.
+// What the device conversation needs of the device model.
 class CommDeviceModel
 {
 public:
@@ -63,14 +63,14 @@ public:
 };
 
 // The device's rules for what a replied value means for its parameter, which live with the effect definitions
-// and are given to a request mix-in by whoever builds it. They work on entry (effect, parameter, value and text as
+// and are given to a device conversation by whoever builds it. They work on entry (effect, parameter, value and text as
 // the reply carried them) from the reply's command, the device's model byte, the parameter's definition (null when
 // the effect model knows none or there is no effect model) and the effect's block type (-1 for a shunt, when
 // unknown or without an effect model).
 using ReplyValueRules = void (*)(juce::uint32 commandId, int deviceModel, const ParamDefinitionInfo* definition,
                                  int blockType, ParamValueEntry& entry);
 
-// The collaborators of a request mix-in, none owned; any of them may be null.
+// The collaborators of a device conversation, none owned; any of them may be null.
 struct CommContext
 {
     MidiProcessing* engine = nullptr;

@@ -1,5 +1,5 @@
 #include "comm/engine/ParameterAction.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 
 namespace comm
 {
@@ -8,18 +8,18 @@ namespace
 // Steps, resets and actions: what they leave the parameter at is the device's to work out.
 bool SetsAValueOfItsOwn(juce::uint32 commandId)
 {
-    return commandId == CommandIds::kSetValue || commandId == KvComponentComm::valueCommand;
+    return commandId == CommandIds::kSetValue || commandId == DeviceConversation::valueCommand;
 }
 }
 
-ParameterAction::ParameterAction(KvComponentComm* target_, const ParamSetRequest& request_, bool coalesce_,
+ParameterAction::ParameterAction(DeviceConversation* target_, const ParamSetRequest& request_, bool coalesce_,
                                  StepStart start_, juce::int64 timeStampMs_)
     : target(target_), request(request_), coalesce(coalesce_), start(std::move(start_)), timeStampMs(timeStampMs_)
 {
 }
 
-std::optional<ParamSetRequest> ParameterAction::HeldValueRequest(const KvComponentComm& target, juce::uint16 effectId,
-                                                                 juce::uint16 parameterId)
+std::optional<ParamSetRequest> ParameterAction::HeldValueRequest(const DeviceConversation& target,
+                                                                 juce::uint16 effectId, juce::uint16 parameterId)
 {
     const auto& context = target.m_context;
     auto* effects = context.effects;
@@ -34,17 +34,17 @@ std::optional<ParamSetRequest> ParameterAction::HeldValueRequest(const KvCompone
     return SetBackRequest(target, effectId, parameterId, *current);
 }
 
-ParamSetRequest ParameterAction::SetBackRequest(const KvComponentComm& target, juce::uint16 effectId,
+ParamSetRequest ParameterAction::SetBackRequest(const DeviceConversation& target, juce::uint16 effectId,
                                                 juce::uint16 parameterId, const ParamChannelValue& value)
 {
     ParamDefinitionInfo definition;
     if (auto* effects = target.m_context.effects;
         effects != nullptr && effects->FindParamDef(effectId, parameterId, definition) && definition.valueTextCount > 0)
         return ParamSetRequest { effectId, parameterId, CommandIds::kSetValue, (float) value.integerValue };
-    return ParamSetRequest { effectId, parameterId, KvComponentComm::valueCommand, value.value };
+    return ParamSetRequest { effectId, parameterId, DeviceConversation::valueCommand, value.value };
 }
 
-void ParameterAction::Record(KvComponentComm& target, const ParamSetRequest& request, bool coalesce,
+void ParameterAction::Record(DeviceConversation& target, const ParamSetRequest& request, bool coalesce,
                              juce::UndoManager& undoManager)
 {
     const auto& context = target.m_context;
@@ -69,7 +69,7 @@ void ParameterAction::Record(KvComponentComm& target, const ParamSetRequest& req
     undoManager.perform(action.release());
 }
 
-ParameterAction::StepStart ParameterAction::StartOf(KvComponentComm& target, const ParamSetRequest& request)
+ParameterAction::StepStart ParameterAction::StartOf(DeviceConversation& target, const ParamSetRequest& request)
 {
     auto start = std::make_shared<Start>();
     start->value = HeldValueRequest(target, request.effectId, request.parameterId);

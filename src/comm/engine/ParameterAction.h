@@ -7,7 +7,7 @@
 
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 
 // One undoable parameter change: performing sends the new value, undoing the value from before.
 class ParameterAction : public juce::UndoableAction
@@ -28,7 +28,7 @@ public:
     using StepStart = std::shared_ptr<Start>;
 
     ParameterAction() = default;
-    ParameterAction(KvComponentComm* target, const ParamSetRequest& request, bool coalesce, StepStart start,
+    ParameterAction(DeviceConversation* target, const ParamSetRequest& request, bool coalesce, StepStart start,
                     juce::int64 timeStampMs);
 
     // Records request as one undoable step on undoManager, joined to target's last step when it continues it,
@@ -36,7 +36,7 @@ public:
     // parameter whose value the effect model does not hold yet (a page whose reads are still unanswered) is read
     // from the device ahead of the change, and the step starts at the answer; a change that continues the step
     // starts where the step did.
-    static void Record(KvComponentComm& target, const ParamSetRequest& request, bool coalesce,
+    static void Record(DeviceConversation& target, const ParamSetRequest& request, bool coalesce,
                        juce::UndoManager& undoManager);
 
     bool perform() override;
@@ -48,15 +48,15 @@ public:
 
     // The request that sets the parameter back to the value the effect model holds for it now: an enumerated one by
     // its index with command 9, any other by its fraction with command 82. None while the model holds no value.
-    static std::optional<ParamSetRequest> HeldValueRequest(const KvComponentComm& target, juce::uint16 effectId,
+    static std::optional<ParamSetRequest> HeldValueRequest(const DeviceConversation& target, juce::uint16 effectId,
                                                            juce::uint16 parameterId);
     // A new step's start: the value the effect model holds, else the answer of a read sent ahead of the change.
-    static StepStart StartOf(KvComponentComm& target, const ParamSetRequest& request);
+    static StepStart StartOf(DeviceConversation& target, const ParamSetRequest& request);
     // The request that sets the parameter back to value, the way HeldValueRequest does.
-    static ParamSetRequest SetBackRequest(const KvComponentComm& target, juce::uint16 effectId,
+    static ParamSetRequest SetBackRequest(const DeviceConversation& target, juce::uint16 effectId,
                                           juce::uint16 parameterId, const ParamChannelValue& value);
 
-    KvComponentComm* target = nullptr;
+    DeviceConversation* target = nullptr;
     ParamSetRequest request;
     bool coalesce = false;
     StepStart start;

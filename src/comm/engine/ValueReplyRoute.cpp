@@ -1,24 +1,24 @@
 #include "comm/engine/ValueReplyRoute.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/ReplyHandlers.h"
 #include <algorithm>
 
 namespace comm
 {
 void ValueReplyRoute::TakeParamValue(uint32_t effectId, uint32_t parameterId, float value, const juce::String& text)
 {
-    m_hooks.OnParamValue(RuledEntry(effectId, parameterId, value, text));
+    m_handlers.value.Deliver(RuledEntry(effectId, parameterId, value, text));
 }
 
 void ValueReplyRoute::TakeNamedValue(uint32_t effectId, uint32_t parameterId, float value, const char (&label)[32])
 {
     auto entry = RuledEntry(effectId, parameterId, value, juce::String(label));
     std::copy(std::begin(label), std::end(label), entry.label);
-    m_hooks.OnParamValue(entry);
+    m_handlers.value.Deliver(entry);
 }
 
 void ValueReplyRoute::TakeLiveValue(uint32_t effectId, uint32_t parameterId, float value)
 {
-    m_hooks.OnCommandReply25(RuledEntry(effectId, parameterId, value, {}));
+    m_handlers.readValue.Deliver(RuledEntry(effectId, parameterId, value, {}));
 }
 
 void ValueReplyRoute::TakeIndex(uint32_t effectId, uint32_t parameterId, int index)
@@ -27,7 +27,7 @@ void ValueReplyRoute::TakeIndex(uint32_t effectId, uint32_t parameterId, int ind
     entry.effectId = (juce::uint16) effectId;
     entry.parameterId = (juce::uint16) parameterId;
     entry.integerValue = index;
-    m_hooks.OnCommandReply27(entry);
+    m_handlers.getInteger.Deliver(entry);
 }
 
 ParamValueEntry ValueReplyRoute::RuledEntry(uint32_t effectId, uint32_t parameterId, float value,

@@ -4,7 +4,7 @@
 
 namespace device
 {
-// A panel's block set as its request mix-in queries it.
+// A panel's block set as its device conversation queries it.
 class BlockValueQueryLink : public comm::BlockValueQueries
 {
 public:

@@ -8,7 +8,7 @@ class EffectManager;
 
 namespace device
 {
-// The effect store as the request mix-in sees it: definitions, last reported values, block types.
+// The effect store as the device conversation sees it: definitions, last reported values, block types.
 // The undo records of parameter changes take the value from before the change from here.
 class EffectModelLink : public comm::CommEffectModel
 {

@@ -44,6 +44,7 @@ bool IsBeingTyped(paramctrl::KvDropDownCtrl& dropDown)
 
 FcCsMidiDlg::FcCsMidiDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcCsMidiDlg")
 {
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();
     ForgetReadValues();
@@ -246,9 +247,9 @@ void FcCsMidiDlg::PrepareCells()
 void FcCsMidiDlg::Open()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    CancelPending();
+    m_conversation.CancelPending();
     if (m_links.device != nullptr)
-        GetCodec().model = m_links.device->GetModelId();
+        m_conversation.GetCodec().model = m_links.device->GetModelId();
     m_forceSelectorRead = true;
     if (m_selector != nullptr)
     {
@@ -273,7 +274,7 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
             m_forceSelectorRead = false;
             m_selector->valueRequest.pending = true;
             m_selector->valueRequest.stampMs = nowMs;
-            SendCommand27(m_selector->effectId, m_selector->paramId);
+            m_conversation.SendCommand27(m_selector->effectId, m_selector->paramId);
         }
     }
     for (auto* dropDown : DropDowns())
@@ -281,11 +282,11 @@ void FcCsMidiDlg::ReadDueValues(juce::uint32 nowMs)
         {
             dropDown->valueRequest.pending = true;
             dropDown->valueRequest.stampMs = nowMs;
-            SendCommand27(dropDown->effectId, dropDown->paramId);
+            m_conversation.SendCommand27(dropDown->effectId, dropDown->paramId);
         }
 }
 
-void FcCsMidiDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcCsMidiDlg::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     auto* dropDown = FindDropDown(entry.parameterId);
     if (dropDown == nullptr)
@@ -325,8 +326,8 @@ void FcCsMidiDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (code == ValueChanged || code == ButtonClicked)
         return SendEntry(*dropDown);
     if (const auto request = panels::RequestForControlChange(*dropDown, m_links.effects))
-        SetParameter({ dropDown->effectId, dropDown->paramId, request->command, request->value }, request->coalesce,
-                     nullptr);
+        m_conversation.SetParameter({ dropDown->effectId, dropDown->paramId, request->command, request->value },
+                                    request->coalesce, nullptr);
 }
 
 // A typed entry out of the field's range sends nothing; the next refresh shows the device's value again.
@@ -341,7 +342,8 @@ void FcCsMidiDlg::SendEntry(paramctrl::KvDropDownCtrl& dropDown)
         ForgetReadValues();
         return;
     }
-    SetParameter({ dropDown.effectId, dropDown.paramId, comm::CommandIds::kSetValue, *value }, true, nullptr);
+    m_conversation.SetParameter({ dropDown.effectId, dropDown.paramId, comm::CommandIds::kSetValue, *value }, true,
+                                nullptr);
 }
 
 void FcCsMidiDlg::AskAndResetSwitch()
@@ -353,8 +355,8 @@ void FcCsMidiDlg::AskAndResetSwitch()
         return;
     for (auto* dropDown : DropDowns())
         if (dropDown != m_selector.get() && dropDown->paramId != kUnbound)
-            SetParameter({ dropDown->effectId, dropDown->paramId, comm::CommandIds::kResetValue, 0.0f }, false,
-                         nullptr);
+            m_conversation.SetParameter({ dropDown->effectId, dropDown->paramId, comm::CommandIds::kResetValue, 0.0f },
+                                        false, nullptr);
 }
 
 bool FcCsMidiDlg::AnyControlEditing() const

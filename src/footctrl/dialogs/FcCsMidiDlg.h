@@ -28,7 +28,6 @@ public:
     void SelectControlSwitch(int controlSwitch);
     int GetControlSwitch() const { return m_controlSwitch; }
 
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     paramctrl::KvDropDownCtrl* GetSelector() const { return m_selector.get(); }
@@ -42,6 +41,8 @@ protected:
     bool AnyControlEditing() const override;
 
 private:
+    // A read drop-down's value; the selector's picks the control switch the table edits.
+    void ShowIndexReply(const comm::ParamValueEntry& entry);
     void ReadSkinWidgets();
     std::unique_ptr<paramctrl::KvDropDownCtrl> MakeDropDown(const juce::XmlElement& props, juce::Point<int> at,
                                                             const juce::String& name);

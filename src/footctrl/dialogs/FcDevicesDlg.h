@@ -11,18 +11,16 @@ class FcDevicesDlg : public panels::FcOverlayDialog
 public:
     static constexpr juce::uint16 kFirstStatusParam = 5594;
 
-    explicit FcDevicesDlg(const panels::FcDialogLinks& links) : panels::FcOverlayDialog(links, "FcDevicesDlg") {}
+    explicit FcDevicesDlg(const panels::FcDialogLinks& links);
 
     void Open() { OpenWithVariant("Devices"); }
-
-    // A status reply shows as its text; every other reply as the frame shows it.
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { OnParamValue(entry); }
 
 protected:
     bool ReadsValueOnly(const LUMEffectParam& control) const override;
 
 private:
+    // A status reply shows as its text; every other reply as the frame shows it.
+    void ShowDeviceValue(const comm::ParamValueEntry& entry);
     static bool IsStatus(juce::uint16 effectId, juce::uint16 paramId);
 };
 }

@@ -51,6 +51,7 @@ bool LinkOfName(const juce::String& name, int& kind, int& controller)
 FcLayoutLinksDlg::FcLayoutLinksDlg(const panels::FcDialogLinks& links)
     : panels::FcOverlayDialog(links, "FcLayoutLinksDlg")
 {
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowLink(entry); });
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
     ReadSkinWidgets();
     const auto layouts = LayoutLinkChoices();
@@ -150,12 +151,12 @@ std::vector<paramctrl::KvDropDownCtrl*> FcLayoutLinksDlg::DropDowns() const
 void FcLayoutLinksDlg::Show(int layout, int switchIndex)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    CancelPending();
+    m_conversation.CancelPending();
     juce::String gateMessage;
     bool viewsSupported = true;
     if (m_links.device != nullptr)
     {
-        GetCodec().model = m_links.device->GetModelId();
+        m_conversation.GetCodec().model = m_links.device->GetModelId();
         viewsSupported = m_links.device->Features().IsLayoutLinkViewSupported(gateMessage);
     }
     for (int kind = 0; kind < kLinkKinds; ++kind)
@@ -193,10 +194,10 @@ void FcLayoutLinksDlg::ReadDueValues(juce::uint32 nowMs)
 {
     for (auto* link : DropDowns())
         if (link->paramId != kUnbound && link->valueRequest.ShouldSend(nowMs))
-            SendCommand27(link->effectId, link->paramId);
+            m_conversation.SendCommand27(link->effectId, link->paramId);
 }
 
-void FcLayoutLinksDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcLayoutLinksDlg::ShowLink(const comm::ParamValueEntry& entry)
 {
     for (auto* link : DropDowns())
         if (link->paramId == entry.parameterId && link->effectId == entry.effectId)
@@ -216,6 +217,7 @@ void FcLayoutLinksDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (std::find(all.begin(), all.end(), link) == all.end())
         return;
     if (const auto request = panels::RequestForControlChange(*link, m_links.effects))
-        SetParameter({ link->effectId, link->paramId, request->command, request->value }, request->coalesce, nullptr);
+        m_conversation.SetParameter({ link->effectId, link->paramId, request->command, request->value },
+                                    request->coalesce, nullptr);
 }
 }

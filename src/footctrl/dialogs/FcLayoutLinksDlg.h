@@ -23,7 +23,6 @@ public:
     // layout. Firmware without link views leaves the view choices disabled, showing "--".
     void Show(int layout, int switchIndex);
 
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     paramctrl::KvDropDownCtrl* GetLink(LinkKind kind, int controller) const;
@@ -33,6 +32,8 @@ protected:
     void ReadDueValues(juce::uint32 nowMs) override;
 
 private:
+    // A read link's value on its drop-down.
+    void ShowLink(const comm::ParamValueEntry& entry);
     void ReadSkinWidgets();
     // The drop-downs in the order tap layouts, hold layouts, tap views, hold views; missing ones left out.
     std::vector<paramctrl::KvDropDownCtrl*> DropDowns() const;

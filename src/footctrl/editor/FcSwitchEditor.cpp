@@ -28,13 +28,13 @@ FcSwitchEditorLinks WithOperations(FcSwitchEditorLinks links, FcOperations* devi
 }
 
 FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_deviceOperations(DeviceOperationsFor(links)),
+    : m_conversation(appui::CommContextOf(links)), m_deviceOperations(DeviceOperationsFor(links)),
       m_links(WithOperations(links, m_deviceOperations.get())),
       m_clipboards(m_links.operations != nullptr
                        ? std::make_unique<LayoutClipboards>(*m_links.operations, Prompts(), this)
                        : nullptr),
       m_files(m_links.operations != nullptr ? std::make_unique<LayoutFileTransfer>(LayoutFileTransfer::Links {
-                  *m_links.operations, Prompts(), *this, GetCodec(), m_links.settings, m_links.device })
+                  *m_links.operations, Prompts(), *this, m_conversation.GetCodec(), m_links.settings, m_links.device })
                                             : nullptr),
       m_layout(m_widgets, { [this] { return m_mirror.GetLayout(); }, [this](int layout) { ChangeLayout(layout); },
                             [this](const juce::String& name) { SendLayoutName(name); }, [this] { ToggleShowEdits(); },
@@ -46,6 +46,8 @@ FcSwitchEditor::FcSwitchEditor(const FcSwitchEditorLinks& links)
       m_menus({ m_mirror, Prompts(), *this, m_clipboards.get(), m_files.get(), [this] { return m_currentSwitch; },
                 [this](int layout) { ChangeLayout(layout); }, [this](int value) { WriteOverride(value); } })
 {
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowTextReply(entry); });
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);
     setWantsKeyboardFocus(true);
@@ -85,11 +87,11 @@ void FcSwitchEditor::ShowEditor()
 void FcSwitchEditor::HideEditor()
 {
     setVisible(false);
-    CancelPending();
+    m_conversation.CancelPending();
     if (IsEzMode())
-        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
-                       comm::CommandIds::kSetValue, 0.0f },
-                     false, nullptr);
+        m_conversation.SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                                      comm::CommandIds::kSetValue, 0.0f },
+                                    false, nullptr);
 }
 
 void FcSwitchEditor::SelectLayout(int layout)
@@ -101,9 +103,9 @@ void FcSwitchEditor::SelectLayout(int layout)
     m_refreshAll = true;
     m_lastCycleMs = 0;
     // The displays the device reports are those of the layout it was last told of.
-    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LcdLayout),
-                   comm::CommandIds::kSetValue, static_cast<float>(m_mirror.GetLayout()) },
-                 false, nullptr);
+    m_conversation.SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LcdLayout),
+                                  comm::CommandIds::kSetValue, static_cast<float>(m_mirror.GetLayout()) },
+                                false, nullptr);
     RefreshLayoutWidgets();
     RefreshSwitchWidgets();
 }
@@ -135,9 +137,9 @@ void FcSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
         RequestValues(m_mirror.TakeDueOverrideRequests(nowMs, m_refreshAll));
         RequestValues(m_ez.TakeDueRequests(nowMs, m_refreshAll));
         m_refreshAll = false;
-        FlushCoalescing();
+        m_conversation.FlushCoalescing();
     }
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
@@ -145,13 +147,13 @@ void FcSwitchEditor::RequestValues(const std::vector<FcRequest>& requests)
     for (const auto& request : requests)
     {
         if (request.text)
-            SendCommand26(request.effectId, request.parameterId);
+            m_conversation.SendCommand26(request.effectId, request.parameterId);
         else
-            SendCommand27(request.effectId, request.parameterId);
+            m_conversation.SendCommand27(request.effectId, request.parameterId);
     }
 }
 
-void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+void FcSwitchEditor::ShowTextReply(const comm::ParamValueEntry& entry)
 {
     // A controller's layout and view come as continuous values, whose integer the request layer leaves at 0: their
     // numbers are the replies' texts.
@@ -177,7 +179,7 @@ void FcSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
     }
 }
 
-void FcSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+void FcSwitchEditor::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId == fcparam::kFootControllerEffect)
         FollowShowEdits(entry.parameterId, entry.integerValue);

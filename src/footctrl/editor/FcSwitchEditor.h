@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/PanelProps.h"
 #include "footctrl/editor/EditorWidgets.h"
@@ -61,11 +61,12 @@ struct FcSwitchEditorLinks : appui::PanelServices
 class FcSwitchEditor : public juce::Component,
                        public juce::DragAndDropContainer,
                        public skin::LUMResizableComponent,
-                       public comm::KvComponentComm,
                        private FootswitchCtrl::DragListener,
                        private juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 789;
     // Where it stands in the main content, over the grid and the block editor.
@@ -146,10 +147,10 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
-
 private:
+    // The replies of the switch's reads: a value with its text, and a value read by its index.
+    void ShowTextReply(const comm::ParamValueEntry& entry);
+    void ShowIndexReply(const comm::ParamValueEntry& entry);
     // The help texts of "Show As" and "Show Edits On" by their string ids.
     static constexpr juce::uint32 kShowAsHelp = 124;
     static constexpr juce::uint32 kShowEditsHelp = 125;
@@ -204,6 +205,9 @@ private:
     void OnShowAsChosen();
 
     // The device model's operations, when the links bring none.
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     std::unique_ptr<FcOperations> m_deviceOperations;
     FcSwitchEditorLinks m_links;
     std::unique_ptr<LayoutClipboards> m_clipboards;

@@ -46,10 +46,10 @@ void FcSwitchEditor::SelectSwitch(int sw)
 
 void FcSwitchEditor::WriteOverride(int value)
 {
-    SetParameter({ fcparam::kPresetFcEffect,
-                   static_cast<juce::uint16>(fcparam::Override(m_mirror.GetLayout(), m_currentSwitch)),
-                   comm::CommandIds::kSetValue, static_cast<float>(value) },
-                 true, nullptr);
+    m_conversation.SetParameter({ fcparam::kPresetFcEffect,
+                                  static_cast<juce::uint16>(fcparam::Override(m_mirror.GetLayout(), m_currentSwitch)),
+                                  comm::CommandIds::kSetValue, static_cast<float>(value) },
+                                true, nullptr);
 }
 
 void FcSwitchEditor::mouseDown(const juce::MouseEvent& e)

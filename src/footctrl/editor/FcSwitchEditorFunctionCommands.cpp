@@ -11,7 +11,7 @@ void FcSwitchEditor::CopyFunction(bool tap)
 // Either column pastes whatever column was copied, into the switch being edited.
 void FcSwitchEditor::PasteFunction(bool tap)
 {
-    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, *this, Prompts(), this);
+    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, m_conversation, Prompts(), this);
     if (awaited >= 0)
         m_awaitedPasteParameter = awaited;
 }
@@ -19,6 +19,6 @@ void FcSwitchEditor::PasteFunction(bool tap)
 // Asks first; the device then resets the category, function, display and six values (not the custom label).
 void FcSwitchEditor::ResetFunction(bool tap)
 {
-    m_rowsView.ResetFunction(tap, *this, Prompts(), nullptr);
+    m_rowsView.ResetFunction(tap, m_conversation, Prompts(), nullptr);
 }
 }

@@ -17,9 +17,9 @@ void FcSwitchEditor::ChangeLayout(int layout)
     const int target = juce::jlimit(0, fcparam::kLayoutCount - 1, layout);
     if (IsEzMode())
     {
-        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzLayout),
-                       comm::CommandIds::kSetValue, static_cast<float>(target) },
-                     false, nullptr);
+        m_conversation.SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzLayout),
+                                      comm::CommandIds::kSetValue, static_cast<float>(target) },
+                                    false, nullptr);
         RefreshLayoutWidgets();
         return;
     }
@@ -51,17 +51,18 @@ void FcSwitchEditor::SendLayoutName(const juce::String& name)
     for (int c = 0; c < fcparam::kLayoutNameLength && c <= text.length(); ++c)
     {
         const auto code = c < text.length() ? static_cast<float>(text[c] & 0x7F) : 0.0f;
-        SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::LayoutName(layout, c)),
-                       comm::CommandIds::kSetValue, code },
-                     false, nullptr);
+        m_conversation.SetParameter({ fcparam::kFootControllerEffect,
+                                      static_cast<juce::uint16>(fcparam::LayoutName(layout, c)),
+                                      comm::CommandIds::kSetValue, code },
+                                    false, nullptr);
     }
 }
 
 void FcSwitchEditor::ToggleEzMode()
 {
-    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
-                   comm::CommandIds::kSetValue, IsEzMode() ? 0.0f : 1.0f },
-                 false, nullptr);
+    m_conversation.SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(fcparam::EzMode),
+                                  comm::CommandIds::kSetValue, IsEzMode() ? 0.0f : 1.0f },
+                                false, nullptr);
 }
 
 // In EZ mode the switches blink and follow the selections made on the controller; the player's switch and

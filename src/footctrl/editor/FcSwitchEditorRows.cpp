@@ -53,7 +53,7 @@ void FcSwitchEditor::OnRowReply(const RowReplyInfo& reply)
 void FcSwitchEditor::OnRowControlChanged(LUMPaintedDropDown* dropDown)
 {
     if (const auto request = m_rowsView.RowChangeRequest(dropDown))
-        SetParameter(request->first, request->second, nullptr);
+        m_conversation.SetParameter(request->first, request->second, nullptr);
 }
 
 // Eleven characters, one a parameter, printable ASCII ("?" for any other) and 0 after the end.
@@ -66,8 +66,8 @@ void FcSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
 void FcSwitchEditor::SendValue(int parameterId, int value, bool coalesce)
 {
     jassert(juce::isPositiveAndBelow(parameterId, 0x10000));
-    SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(parameterId), comm::CommandIds::kSetValue,
-                   static_cast<float>(value) },
-                 coalesce, nullptr);
+    m_conversation.SetParameter({ fcparam::kFootControllerEffect, static_cast<juce::uint16>(parameterId),
+                                  comm::CommandIds::kSetValue, static_cast<float>(value) },
+                                coalesce, nullptr);
 }
 }

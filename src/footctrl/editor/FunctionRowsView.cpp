@@ -1,7 +1,7 @@
 #include "footctrl/editor/FunctionRowsView.h"
 #include "app/UiPrompts.h"
 #include "controls/LUMLabelComponent.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/LabelBuilder.h"
 #include "controls/ParamChangeCode.h"
@@ -311,7 +311,7 @@ std::vector<comm::ParamSetRequest> FunctionRowsView::PasteRequests(bool tap, con
     return requests;
 }
 
-int FunctionRowsView::PasteFunction(bool tap, const FunctionClipboard& copied, comm::KvComponentComm& editor,
+int FunctionRowsView::PasteFunction(bool tap, const FunctionClipboard& copied, comm::DeviceConversation& editor,
                                     app::UiPrompts& prompts, juce::Component* owner) const
 {
     if (!copied.valid)
@@ -325,7 +325,7 @@ int FunctionRowsView::PasteFunction(bool tap, const FunctionClipboard& copied, c
     return requests.back().parameterId;
 }
 
-void FunctionRowsView::ResetFunction(bool tap, comm::KvComponentComm& editor, app::UiPrompts& prompts,
+void FunctionRowsView::ResetFunction(bool tap, comm::DeviceConversation& editor, app::UiPrompts& prompts,
                                      juce::Component* owner) const
 {
     const auto question = juce::String(tap ? "Reset tap function for switch %d?" : "Reset hold function for switch %d?")

@@ -16,7 +16,7 @@ class UiPrompts;
 }
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 }
 namespace paramctrl
 {
@@ -81,11 +81,12 @@ public:
     // Pastes a copy into a column of the bound switch through the editor's requests, unmerged: category,
     // function, display, the custom label's characters, then the six values. Without a copy it only warns (over
     // owner). Returns the parameter whose answer ends the paste, -1 when nothing was sent.
-    int PasteFunction(bool tap, const FunctionClipboard& copied, comm::KvComponentComm& editor, app::UiPrompts& prompts,
-                      juce::Component* owner) const;
+    int PasteFunction(bool tap, const FunctionClipboard& copied, comm::DeviceConversation& editor,
+                      app::UiPrompts& prompts, juce::Component* owner) const;
     // Asks "Reset tap function for switch n?" (over owner); on OK has the device reset the column's category,
     // function, display and six values (the custom label stays).
-    void ResetFunction(bool tap, comm::KvComponentComm& editor, app::UiPrompts& prompts, juce::Component* owner) const;
+    void ResetFunction(bool tap, comm::DeviceConversation& editor, app::UiPrompts& prompts,
+                       juce::Component* owner) const;
     // A custom label as the values of its eleven character parameters: printable ASCII ("?" for any other
     // character), 0 after the end.
     std::vector<std::pair<int, int>> CustomLabelValues(bool tap, const juce::String& text) const;

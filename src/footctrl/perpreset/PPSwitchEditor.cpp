@@ -17,13 +17,15 @@ const char* const kPromptTitle = "Corvane";
 }
 
 PPSwitchEditor::PPSwitchEditor(const appui::PanelServices& services, FcOperations* operations)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services), m_operations(operations)
+    : m_conversation(appui::CommContextOf(services)), m_services(services), m_operations(operations)
 {
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowTextReply(entry); });
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowIndexReply(entry); });
     // Value lists read again (command 28) go to the effect model.
     if (services.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*services.effects);
-        m_context.effects = m_effectLink.get();
+        m_conversation.UseEffectModel(m_effectLink.get());
     }
     if (m_operations == nullptr && services.device != nullptr)
     {
@@ -68,7 +70,7 @@ void PPSwitchEditor::HideEditor()
     if (m_services.device != nullptr)
         m_services.device->removeChangeListener(this);
     setVisible(false);
-    CancelPending();
+    m_conversation.CancelPending();
 }
 
 void PPSwitchEditor::NotePreset()
@@ -111,20 +113,20 @@ void PPSwitchEditor::RefreshFromDevice(std::uint32_t nowMs, std::uint32_t pollIn
                 for (const auto& request : requests)
                 {
                     if (request.definition)
-                        SendCommand28(request.effectId, request.parameterId);
+                        m_conversation.SendCommand28(request.effectId, request.parameterId);
                     else if (request.text)
-                        SendCommand26(request.effectId, request.parameterId);
+                        m_conversation.SendCommand26(request.effectId, request.parameterId);
                     else
-                        SendCommand27(request.effectId, request.parameterId);
+                        m_conversation.SendCommand27(request.effectId, request.parameterId);
                 }
                 m_refreshNeeded = false;
             }
-            FlushCoalescing();
+            m_conversation.FlushCoalescing();
         }
     }
     if (m_btnPasteAll != nullptr)
         m_btnPasteAll->setEnabled(m_overridesClipboard.has_value());
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void PPSwitchEditor::SetViewMode(View view)
@@ -157,22 +159,23 @@ void PPSwitchEditor::SendOverride(int slot, int value)
 {
     if (!juce::isPositiveAndBelow(slot, ppparam::kOverrideCount))
         return;
-    SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(ppparam::Override(slot)),
-                   comm::CommandIds::kSetValue, static_cast<float>(value) },
-                 true, nullptr);
+    m_conversation.SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(ppparam::Override(slot)),
+                                  comm::CommandIds::kSetValue, static_cast<float>(value) },
+                                true, nullptr);
 }
 
 void PPSwitchEditor::SendRingColour(int ringColour)
 {
-    SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(ppparam::RingColour(m_currentSwitch)),
-                   comm::CommandIds::kSetValue, static_cast<float>(ringColour) },
-                 false, nullptr);
+    m_conversation.SetParameter({ fcparam::kPresetFcEffect,
+                                  static_cast<juce::uint16>(ppparam::RingColour(m_currentSwitch)),
+                                  comm::CommandIds::kSetValue, static_cast<float>(ringColour) },
+                                false, nullptr);
 }
 
 void PPSwitchEditor::SendSets(const std::vector<PerPresetSet>& sets)
 {
     for (const auto& set : sets)
-        SetParameter(
+        m_conversation.SetParameter(
             { fcparam::kPresetFcEffect, set.parameterId, comm::CommandIds::kSetValue, static_cast<float>(set.value) },
             false, nullptr);
 }
@@ -209,7 +212,7 @@ void PPSwitchEditor::ClearAllOverrides()
         SendSets(PerPresetMirror::ClearOverrideSets());
 }
 
-void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
+void PPSwitchEditor::ShowTextReply(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId == fcparam::kPresetFcEffect && entry.parameterId == m_awaitedPasteParameter)
     {
@@ -220,7 +223,7 @@ void PPSwitchEditor::OnParamValue(const comm::ParamValueEntry& entry)
     Apply(m_mirror.ApplyTextReply(entry.effectId, entry.parameterId, entry.integerValue, entry.text));
 }
 
-void PPSwitchEditor::OnCommandReply27(const comm::ParamValueEntry& entry)
+void PPSwitchEditor::ShowIndexReply(const comm::ParamValueEntry& entry)
 {
     OnRowReply(m_rows.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
     Apply(m_mirror.ApplyValueReply(entry.effectId, entry.parameterId, entry.integerValue));
@@ -291,12 +294,12 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
         OnOperationStatus(status);
         if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
             || status == app::kStatusClearPresetBegin)
-            CancelPending();
+            m_conversation.CancelPending();
         return;
     }
     if (const auto request = m_rowsView.RowChangeRequest(dynamic_cast<LUMPaintedDropDown*>(source)))
     {
-        SetParameter(request->first, request->second, nullptr);
+        m_conversation.SetParameter(request->first, request->second, nullptr);
         return;
     }
     for (int slot = 0; slot < ppparam::kOverrideCount; ++slot)

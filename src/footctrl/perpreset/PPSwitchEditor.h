@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/PanelProps.h"
 #include "device/undo/EffectModelLink.h"
 #include "footctrl/editor/FcOperations.h"
@@ -26,12 +26,11 @@ namespace footctrl
 // The per-preset switch editor: the current preset's 24 per-preset switches (Definitions) and its overrides of
 // the layout switches (Overrides), read from the device while it shows and written straight back. Built hidden
 // from the skin section "PPSwitchEditor"; message thread only.
-class PPSwitchEditor : public juce::Component,
-                       public skin::LUMResizableComponent,
-                       public comm::KvComponentComm,
-                       private juce::ChangeListener
+class PPSwitchEditor : public juce::Component, public skin::LUMResizableComponent, private juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     using View = PerPresetMirror::View;
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 789;
@@ -120,10 +119,10 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
 
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
-
 private:
+    // The replies of the editor's reads: a value with its text, and a value read by its index.
+    void ShowTextReply(const comm::ParamValueEntry& entry);
+    void ShowIndexReply(const comm::ParamValueEntry& entry);
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void Apply(const PerPresetMirror::Change& change);
     void RefreshLayoutHeader(int layout);
@@ -150,6 +149,9 @@ private:
     void OnRowReply(const RowReplyInfo& reply);
     void SendCustomLabel(bool tap, const juce::String& text);
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     appui::PanelServices m_services;
     std::unique_ptr<device::EffectModelLink> m_effectLink;
     std::unique_ptr<FcOperations> m_deviceOperations;

@@ -45,22 +45,22 @@ void PPSwitchEditor::SendCustomLabel(bool tap, const juce::String& text)
     for (const auto& [parameter, code] : m_rowsView.CustomLabelValues(tap, text))
     {
         jassert(juce::isPositiveAndBelow(parameter, 0x10000));
-        SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(parameter), comm::CommandIds::kSetValue,
-                       static_cast<float>(code) },
-                     false, nullptr);
+        m_conversation.SetParameter({ fcparam::kPresetFcEffect, static_cast<juce::uint16>(parameter),
+                                      comm::CommandIds::kSetValue, static_cast<float>(code) },
+                                    false, nullptr);
     }
 }
 
 void PPSwitchEditor::PasteFunction(bool tap)
 {
-    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, *this, Prompts(), this);
+    const int awaited = m_rowsView.PasteFunction(tap, m_functionClipboard, m_conversation, Prompts(), this);
     if (awaited >= 0)
         m_awaitedPasteParameter = awaited;
 }
 
 void PPSwitchEditor::ResetFunction(bool tap)
 {
-    m_rowsView.ResetFunction(tap, *this, Prompts(), this);
+    m_rowsView.ResetFunction(tap, m_conversation, Prompts(), this);
 }
 
 LUMPaintedButton* PPSwitchEditor::GetRowButton(const juce::String& name) const

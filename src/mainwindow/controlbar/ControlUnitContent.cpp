@@ -347,7 +347,7 @@ void ControlUnitContent::OnTempoEntered()
     if (readout == nullptr)
         return;
     const auto tempo = readout->GetEnteredText().trim().getIntValue();
-    SetParameter({ 2, 32, 9, static_cast<float>(tempo) }, false, nullptr);
+    m_conversation.SetParameter({ 2, 32, 9, static_cast<float>(tempo) }, false, nullptr);
 }
 
 void ControlUnitContent::OnTap()

@@ -2,7 +2,7 @@
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/DeviceRecords.h"
 #include "device/DeviceSettingsLink.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -76,10 +76,11 @@ class ControlUnitContent : public juce::Component,
                            public juce::ChangeListener,
                            public juce::FileDragAndDropTarget,
                            public skin::LUMResizableComponent,
-                           public comm::KvComponentComm,
                            public visits::PanelVisit
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 147;
     // The Controllers block's tempo parameter, which the bar polls.
@@ -101,13 +102,11 @@ public:
     virtual void Update() = 0;
     // The bar's visit: the refresh while connected; without the device only the replies are taken.
     void VisitConnected(const visits::VisitTick&) override { Update(); }
-    void CollectReplies() override { PollTransactions(); }
+    void CollectReplies() override { m_conversation.PollTransactions(); }
 
     void paint(juce::Graphics& g) override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void fileDragEnter(const juce::StringArray& files, int x, int y) override;
     void fileDragMove(const juce::StringArray&, int, int) override {}
@@ -188,6 +187,9 @@ protected:
         return dynamic_cast<T*>(FindWidget(name));
     }
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     ControlBarLinks m_links;
     app::UiPrompts& m_prompts;
     std::unique_ptr<device::DeviceSettingsLink> m_settingsLink;
@@ -236,5 +238,8 @@ private:
     void SetReadoutsEnabled(bool enable);
     bool IsOperationRunning(int operation) const;
     void StoreStatusReply(StatusValue& value, juce::uint32 reply);
+    // The replies of the status polls: the amps' types and the tempo, and the Global settings read by their index.
+    void ShowStatusValue(const comm::ParamValueEntry& entry);
+    void ShowGlobalIndex(const comm::ParamValueEntry& entry);
 };
 }

@@ -48,13 +48,16 @@ BarWidgetWiring WidgetWiringOf(ControlUnitContent& bar, const ControlBarLinks& l
 }
 
 ControlUnitContent::ControlUnitContent(const ControlBarLinks& links)
-    : KvComponentComm(BarCommContext(links)), m_links(links), m_prompts(*links.prompts),
+    : m_conversation(BarCommContext(links)), m_links(links), m_prompts(*links.prompts),
       m_settingsLink(SettingsLinkOf(links.settings)), m_blocks(device::CounterSupportOf(links.device), ClockOf(links)),
       m_widgets(WidgetWiringOf(*this, links))
 {
     jassert(links.prompts != nullptr);
-    m_context.settings = m_settingsLink.get();
-    SetBlockValueQueries(&m_blockQueries);
+    m_conversation.UseSettings(m_settingsLink.get());
+    m_conversation.SetBlockValueQueries(&m_blockQueries);
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStatusValue(entry); });
+    m_conversation.Replies().getInteger.Register(
+        [this](const comm::ParamValueEntry& entry) { ShowGlobalIndex(entry); });
     const juce::uint16 statusEffects[kStatusCount] = { 58, 59, 2, 1, 1 };
     for (size_t i = 0; i < m_status.size(); ++i)
     {

@@ -51,7 +51,7 @@ void ControlUnitContent::UpdateDeviceInfo()
     m_facts.firmwareMinor = static_cast<int>(firmware.minor);
     m_facts.presetSlots = device.Identity().deviceInfo.MemorySize();
     if (m_facts.identified)
-        GetCodec().model = device.GetModelId();
+        m_conversation.GetCodec().model = device.GetModelId();
     SetDeviceText(false, {});
 
     if (!m_facts.identified)
@@ -188,7 +188,7 @@ void ControlUnitContent::StoreStatusReply(StatusValue& value, juce::uint32 reply
     value.current = reply;
 }
 
-void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
+void ControlUnitContent::ShowStatusValue(const comm::ParamValueEntry& entry)
 {
     const auto bits = [&entry] { return comm::FloatToWord(entry.value); };
     constexpr auto kFirstAmp = kestrel::kFirstEffectIdAmplifier;
@@ -224,7 +224,7 @@ void ControlUnitContent::OnParamValue(const comm::ParamValueEntry& entry)
         m_beatPeriodMs = 60000 / m_tempo;
 }
 
-void ControlUnitContent::OnCommandReply27(const comm::ParamValueEntry& entry)
+void ControlUnitContent::ShowGlobalIndex(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kestrel::kEffectIdGlobal)
         return;

@@ -87,7 +87,7 @@ void KvControlUnitContent::Update()
     UpdateAmpInfo();
     UpdateButtonEnabling();
     PollStatusValues();
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void KvControlUnitContent::TakePresetStatus()
@@ -115,8 +115,8 @@ void KvControlUnitContent::TakePresetStatus()
         for (size_t i = 0; i < 2; ++i)
             if (positions[i] >= 0)
                 m_links.device->SendResetCommand(kAmpEffectIds[i]);
-        SetParameter({ kestrel::kEffectIdControllers, kTempoParameter, comm::CommandIds::kReadBack, 0.0f }, false,
-                     nullptr);
+        m_conversation.SetParameter(
+            { kestrel::kEffectIdControllers, kTempoParameter, comm::CommandIds::kReadBack, 0.0f }, false, nullptr);
         for (const auto index : { kAmp1Type, kAmp2Type, kTempo })
             m_status[static_cast<size_t>(index)].poll.force = true;
     }
@@ -172,15 +172,15 @@ void KvControlUnitContent::PollStatusValues()
         poll.state.sentAt = now;
         switch (static_cast<StatusIndex>(i))
         {
-            case kAmp1Type: SendCommand26(kestrel::kFirstEffectIdAmplifier, 0); break;
-            case kAmp2Type: SendCommand26(kestrel::kFirstEffectIdAmplifier + 1, 0); break;
-            case kTempo: SendCommand26(kestrel::kEffectIdControllers, kTempoParameter); break;
-            case kDisplayOffset: SendCommand27(kestrel::kEffectIdGlobal, 72); break;
-            case kFcBankSize: SendCommand27(kestrel::kEffectIdGlobal, 67); break;
+            case kAmp1Type: m_conversation.SendCommand26(kestrel::kFirstEffectIdAmplifier, 0); break;
+            case kAmp2Type: m_conversation.SendCommand26(kestrel::kFirstEffectIdAmplifier + 1, 0); break;
+            case kTempo: m_conversation.SendCommand26(kestrel::kEffectIdControllers, kTempoParameter); break;
+            case kDisplayOffset: m_conversation.SendCommand27(kestrel::kEffectIdGlobal, 72); break;
+            case kFcBankSize: m_conversation.SendCommand27(kestrel::kEffectIdGlobal, 67); break;
             case kStatusCount: break;
         }
     }
     m_blocks.MarkAllSeen();
-    QueryBlockValues();
+    m_conversation.QueryBlockValues();
 }
 }

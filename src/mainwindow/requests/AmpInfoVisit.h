@@ -14,7 +14,7 @@ public:
     {
         m_popup.Poll(tick.nowMs, tick.intervals.panelPollMs);
     }
-    void CollectReplies() override { m_popup.PollTransactions(); }
+    void CollectReplies() override { m_popup.Conversation().PollTransactions(); }
 
 private:
     blockeditor::ampinfo::AmpInfoPopup& m_popup;

@@ -57,7 +57,7 @@ void LevelingVisit::VisitConnected(const visits::VisitTick& tick)
             if (auto* lamp = m_panel.GetSaveLamp())
                 lamp->setEnabled(preset.edited);
     }
-    m_panel.PollTransactions();
+    m_panel.Conversation().PollTransactions();
 }
 
 void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPreset& preset)
@@ -72,11 +72,11 @@ void LevelingVisit::PollValues(juce::uint32 nowMs, int queued, const LevelingPre
             if (!visits::IsBindingDue(blocks, control->effectId, *control))
                 continue;
             visits::MarkSent(control->valueRequest, nowMs);
-            m_panel.SendCommand26(control->effectId, control->paramId);
+            m_panel.Conversation().SendCommand26(control->effectId, control->paramId);
         }
-        visits::ClosePass(blocks, m_panel);
+        visits::ClosePass(blocks, m_panel.Conversation());
         // Values still waiting to be merged go out now rather than after the next drag.
-        m_panel.FlushCoalescing();
+        m_panel.Conversation().FlushCoalescing();
         m_panel.PollTimes().values = nowMs;
     }
     for (const auto& control : m_panel.GetControls())
@@ -97,7 +97,7 @@ void LevelingVisit::PollModifiers(juce::uint32 nowMs)
             continue;
         if (!control->modifierRequest.ShouldSend(nowMs))
             continue;
-        m_panel.SendCommand57(control->effectId, control->paramId);
+        m_panel.Conversation().SendCommand57(control->effectId, control->paramId);
     }
     m_panel.PollTimes().modifiers = nowMs;
 }
@@ -107,6 +107,6 @@ void LevelingVisit::PollMeters(juce::uint32 nowMs)
     m_panel.PollTimes().meters = nowMs;
     for (const auto& control : m_panel.GetControls())
         if (dynamic_cast<paramctrl::KvMeterCtrl*>(control.get()) != nullptr && control->valueRequest.ShouldSend(nowMs))
-            m_panel.SendCommand25(control->effectId, control->paramId);
+            m_panel.Conversation().SendCommand25(control->effectId, control->paramId);
 }
 }

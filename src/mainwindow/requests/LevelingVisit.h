@@ -30,7 +30,7 @@ public:
     explicit LevelingVisit(panels::leveling::LevelingPanel& panel) : m_panel(panel) {}
 
     void VisitConnected(const visits::VisitTick& tick) override;
-    void CollectReplies() override { m_panel.PollTransactions(); }
+    void CollectReplies() override { m_panel.Conversation().PollTransactions(); }
 
 private:
     void PollValues(juce::uint32 nowMs, int queued, const LevelingPreset& preset);

@@ -16,7 +16,7 @@ public:
     {
         m_panel.PollMeters(tick.nowMs, tick.intervals.meterPollMs, visits::QueuedTransactions(tick.engine));
     }
-    void CollectReplies() override { m_panel.PollTransactions(); }
+    void CollectReplies() override { m_panel.Conversation().PollTransactions(); }
 
 private:
     panels::meters::MetersPanel& m_panel;

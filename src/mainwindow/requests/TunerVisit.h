@@ -18,9 +18,9 @@ public:
             AskDueSettings(tick.nowMs, tick.intervals.paramPollMs);
         else if (m_tuner.isVisible())
             AskDueReadings(tick.nowMs);
-        m_tuner.PollTransactions();
+        m_tuner.Conversation().PollTransactions();
     }
-    void CollectReplies() override { m_tuner.PollTransactions(); }
+    void CollectReplies() override { m_tuner.Conversation().PollTransactions(); }
 
 private:
     // The settings page's values, at the parameter interval, each once its last request was answered or
@@ -31,7 +31,7 @@ private:
             return;
         for (const auto& control : m_tuner.GetSettingsPage().GetControls())
             if (control->paramId != 0xFFFF && control->valueRequest.ShouldSend(nowMs))
-                m_tuner.SendCommand26(control->effectId, control->paramId);
+                m_tuner.Conversation().SendCommand26(control->effectId, control->paramId);
     }
 
     void AskDueReadings(juce::uint32 nowMs)
@@ -45,7 +45,7 @@ private:
             if (!query || record.IsPending(nowMs))
                 continue;
             record.MarkRequested(nowMs);
-            m_tuner.SendCommand25(query->effectId, query->parameterId);
+            m_tuner.Conversation().SendCommand25(query->effectId, query->parameterId);
         }
     }
 

@@ -43,10 +43,18 @@ juce::uint32 UnitOfText(const juce::String& text)
 }
 
 LevelingPanel::LevelingPanel(const LevelingLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
+    : m_conversation(appui::CommContextOf(links)), m_links(links),
       m_blocks(device::CounterSupportOf(links.device), LevelingClockOf(links))
 {
-    SetBlockValueQueries(&m_blockQueries);
+    m_conversation.SetBlockValueQueries(&m_blockQueries);
+    const auto update = [this](const comm::ParamValueEntry& entry) { UpdateFromReply(entry); };
+    m_conversation.Replies().value.Register(update);
+    m_conversation.Replies().readValue.Register(update);
+    m_conversation.Replies().getInteger.Register(update);
+    m_conversation.Replies().modifierOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value) {
+            ShowModifierState(effectId, paramId, value);
+        });
     ReadSkin();
     setBounds(m_layouts.standard.panel);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
@@ -59,7 +67,7 @@ LevelingPanel::~LevelingPanel()
         m_saveButton->removeChangeListener(this);
     m_saveLamp.reset();
     m_saveButton.reset();
-    CancelPending();
+    m_conversation.CancelPending();
 }
 
 void LevelingPanel::ReadSkin()
@@ -108,7 +116,7 @@ void LevelingPanel::ReadSkin()
 
 void LevelingPanel::Fill(juce::uint8 deviceModel)
 {
-    GetCodec().model = deviceModel;
+    m_conversation.GetCodec().model = deviceModel;
     m_pollTimes.values = 0;
     m_pollTimes.meters = 0;
     m_blocks.Clear();
@@ -241,8 +249,8 @@ void LevelingPanel::SendChange(LUMEffectParam& control)
 {
     const auto request = RequestForControlChange(control, m_links.effects);
     if (request)
-        SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
-                     nullptr);
+        m_conversation.SetParameter({ control.effectId, control.paramId, request->command, request->value },
+                                    request->coalesce, nullptr);
 }
 
 LUMEffectParam* LevelingPanel::FindControl(juce::uint32 effectId, juce::uint32 paramId) const
@@ -293,7 +301,7 @@ void LevelingPanel::UpdateFromReply(const comm::ParamValueEntry& entry)
     }
 }
 
-void LevelingPanel::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value)
+void LevelingPanel::ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value)
 {
     auto* control = FindControl(effectId, paramId);
     if (control == nullptr)

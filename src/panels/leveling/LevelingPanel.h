@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLedComponent.h"
 #include "controls/PanelProps.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -49,9 +49,11 @@ struct LevelingPollTimes
 // The current preset's level knobs and output meters, built from the Output block's "LevelingPanel" layout
 // each time the window shows, with a Save button whose lamp is lit while the preset is edited. The heartbeat
 // polls the device for the controls' values; the replies move the knobs and meters. Message thread only.
-class LevelingPanel : public juce::Component, public juce::ChangeListener, public comm::KvComponentComm
+class LevelingPanel : public juce::Component, public juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     explicit LevelingPanel(const LevelingLinks& links);
     ~LevelingPanel() override;
 
@@ -63,11 +65,6 @@ public:
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-
-    void OnParamValue(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { UpdateFromReply(entry); }
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value) override;
 
     // What the heartbeat's polls read and keep.
     const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
@@ -84,6 +81,8 @@ public:
     const LevelingLayouts& GetLayouts() const { return m_layouts; }
 
 private:
+    // Whether a control's parameter has a modifier.
+    void ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 value);
     void ReadSkin();
     void ApplyLayout(const LevelingLayout& layout);
     void BuildControls();
@@ -93,6 +92,9 @@ private:
     LUMEffectParam* FindControl(juce::uint32 effectId, juce::uint32 paramId) const;
     void UpdateFromReply(const comm::ParamValueEntry& entry);
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     LevelingLinks m_links;
     LevelingLayouts m_layouts;
     controls::SlotPanelProps m_saveSlot;

@@ -52,8 +52,9 @@ juce::Font FontOf(const controls::LabelProps& props)
 }
 
 MetersPanel::MetersPanel(const appui::PanelServices& services, app::NexoGlobalConfiguration* settings)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_settings(settings)
+    : m_conversation(appui::CommContextOf(services)), m_settings(settings)
 {
+    m_conversation.Replies().meterLevel.Register([this](const juce::MidiMessage& reply) { TakeMeterReply(reply); });
     for (size_t g = 0; g < m_groups.size(); ++g)
     {
         m_groups[g].title = kTitles[g];
@@ -255,12 +256,12 @@ void MetersPanel::PollMeters(juce::uint32 nowMs, juce::uint32 intervalMs, int qu
         SendCycle();
         m_lastPollMs = nowMs;
     }
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void MetersPanel::SendCycle()
 {
-    const auto model = GetCodec().model;
+    const auto model = m_conversation.GetCodec().model;
     for (const auto& group : m_groups)
     {
         if (!group.enabled)
@@ -268,16 +269,12 @@ void MetersPanel::SendCycle()
         for (const auto& pair : group.pairs)
             for (const int id : { pair.id1, pair.id2 })
                 if (id >= 0)
-                    SendMessage(MeterRequest(model, id));
+                    m_conversation.SendMessage(MeterRequest(model, id));
     }
 }
 
-void MetersPanel::ProcessCommandReply(comm::SysExTransaction* transaction)
+void MetersPanel::TakeMeterReply(const juce::MidiMessage& reply)
 {
-    comm::KvComponentComm::ProcessCommandReply(transaction);
-    juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply))
-        return;
     if (const auto reading = ReadMeterReply(reply))
         ApplyReading(reading->meterIndex, reading->level);
 }

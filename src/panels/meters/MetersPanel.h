@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMMeter.h"
 #include "controls/LabelProps.h"
 #include "panels/meters/MetersLayout.h"
@@ -42,9 +42,11 @@ struct MeterList
 // The device's input and output levels as bar meters in four groups, each with an enable toggle. The device
 // does not push levels: every polling cycle asks for each meter of each enabled group, and each reply sets
 // its bar. Message thread only.
-class MetersPanel : public juce::Component, public juce::ChangeListener, public comm::KvComponentComm
+class MetersPanel : public juce::Component, public juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     MetersPanel(const appui::PanelServices& services, app::NexoGlobalConfiguration* settings);
     ~MetersPanel() override;
 
@@ -63,7 +65,6 @@ public:
     // From the next tick on, the panel polls at once.
     void ResetPollTime() { m_lastPollMs = 0; }
 
-    void ProcessCommandReply(comm::SysExTransaction* transaction) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics& g) override;
 
@@ -74,12 +75,17 @@ public:
     }
 
 private:
+    // A meter's level shows on its meter.
+    void TakeMeterReply(const juce::MidiMessage& reply);
     void SetMeterColours(LUMMeter& meter, bool isInput, bool enabled);
     void ReadSkin(const skin::SkinManager* skin);
     void CreateToggles();
     void ApplyReading(int meterIndex, float level);
     void SendCycle();
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     std::array<MeterList, kGroupCount> m_groups;
     app::NexoGlobalConfiguration* m_settings;
     controls::LabelProps m_titleProps, m_meterLabelProps;

@@ -38,7 +38,7 @@ void MetersWindow::Toggle(juce::uint8 deviceModel)
 
 void MetersWindow::Show(juce::uint8 deviceModel)
 {
-    m_panel.GetCodec().model = deviceModel;
+    m_panel.Conversation().GetCodec().model = deviceModel;
     m_panel.ResetPollTime();
     m_panel.ApplyEnabledSections();
     m_panel.setWantsKeyboardFocus(true);

@@ -29,14 +29,15 @@ FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String&
 
 FcOverlayDialog::FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName,
                                  const DialogFrame* fixedFrame)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
+    : m_conversation(appui::CommContextOf(links)), m_links(links),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
-    SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     if (links.effects != nullptr)
     {
         m_effectLink = std::make_unique<device::EffectModelLink>(*links.effects);
-        m_context.effects = m_effectLink.get();
+        m_conversation.UseEffectModel(m_effectLink.get());
     }
     m_unscaledBounds = { 0, 0, DialogFrame::kContentWidth, DialogFrame::kContentHeight };
     setBounds(m_unscaledBounds);
@@ -98,14 +99,14 @@ void FcOverlayDialog::OpenWithVariant(const juce::String& variantName)
 {
     JUCE_ASSERT_MESSAGE_THREAD
     CloseDialog();
-    CancelPending();
+    m_conversation.CancelPending();
     m_watched.Clear();
     effects::FirmwareVersion firmware;
     if (m_links.device != nullptr)
     {
         const auto& info = m_links.device->Identity().firmware;
         firmware = effects::FirmwareVersion::FromDevice(info.major, info.minor);
-        GetCodec().model = m_links.device->GetModelId();
+        m_conversation.GetCodec().model = m_links.device->GetModelId();
     }
     ShowFrame();
     if (m_links.layouts != nullptr && m_links.controls != nullptr)
@@ -260,12 +261,13 @@ void FcOverlayDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     const auto request = panels::RequestForControlChange(*control, m_links.effects);
     if (!request)
         return;
-    SetParameter({ control->effectId, control->paramId, request->command, request->value }, request->coalesce, nullptr);
+    m_conversation.SetParameter({ control->effectId, control->paramId, request->command, request->value },
+                                request->coalesce, nullptr);
 }
 
 // A reply lands on the control of its own effect and parameter, never on another effect's control that shares
 // the parameter id.
-void FcOverlayDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void FcOverlayDialog::ShowValue(const comm::ParamValueEntry& entry)
 {
     if (auto* control = FindControl(entry.effectId, entry.parameterId))
         panels::ShowValueReply(*control, entry);
@@ -278,8 +280,8 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
     {
         ReadDueValues(nowMs);
         m_watched.MarkAllSeen();
-        QueryBlockValues();
-        FlushCoalescing();
+        m_conversation.QueryBlockValues();
+        m_conversation.FlushCoalescing();
         m_lastRefreshMs = nowMs;
     }
     PollTransactions();
@@ -288,7 +290,7 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 void FcOverlayDialog::PollTransactions()
 {
     controls::HandOverPostedChanges(*this);
-    comm::KvComponentComm::PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 bool FcOverlayDialog::IsDue(LUMEffectParam& control)
@@ -312,9 +314,9 @@ void FcOverlayDialog::ReadDueValues(juce::uint32 nowMs)
             control->valueRequest.pending = true;
             control->valueRequest.stampMs = nowMs;
             if (ReadsValueOnly(*control))
-                SendCommand27(control->effectId, control->paramId);
+                m_conversation.SendCommand27(control->effectId, control->paramId);
             else
-                SendCommand26(control->effectId, control->paramId);
+                m_conversation.SendCommand26(control->effectId, control->paramId);
         }
 }
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
 #include "controls/buttons/LUMDrawableButton.h"
@@ -36,10 +36,11 @@ struct FcDialogLinks : appui::PanelServices
 class FcOverlayDialog : public juce::Component,
                         public juce::Button::Listener,
                         public juce::ChangeListener,
-                        public skin::LUMResizableComponent,
-                        public comm::KvComponentComm
+                        public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr juce::uint16 kUnbound = 0xFFFF;
 
     FcOverlayDialog(const FcDialogLinks& links, const juce::String& sectionName);
@@ -68,16 +69,18 @@ public:
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
     // Hands over the player's changes still on their way before it takes the replies (see
     // controls::HandOverPostedChanges).
-    void PollTransactions() override;
+    void PollTransactions();
 
 protected:
     // Shows the dialog with the controls of the Foot Controller layout's variant page that fits the device's
     // firmware, bound to the Foot Controller block unless an entry names its own block; without a layout, the
     // variant or a fitting page only the title and the close button show.
     void OpenWithVariant(const juce::String& variantName);
+    // A value reply lands on the control of its own effect and parameter; a dialog that reads its replies its own
+    // way registers over it and passes the rest on here.
+    void ShowValue(const comm::ParamValueEntry& entry);
     // Whether the refresh reads the control's value alone (command 27) rather than its value and text (26).
     virtual bool ReadsValueOnly(const LUMEffectParam&) const { return false; }
     // The refresh's reads: every bound control whose value is due.
@@ -97,6 +100,9 @@ protected:
     // A control whose value is being typed keeps the dialog open.
     virtual bool AnyControlEditing() const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     FcDialogLinks m_links;
     DialogFrame m_frame;
     // The blocks of the controls, whose change counters the refresh follows.

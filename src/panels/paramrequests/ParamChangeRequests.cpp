@@ -1,5 +1,5 @@
 #include "panels/paramrequests/ParamChangeRequests.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamChangeCode.h"
 #include "effects/EffectManager.h"
@@ -46,7 +46,8 @@ std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& contro
     return RequestForChange(code, control.GetWireValue(), typed);
 }
 
-void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects, comm::KvComponentComm& requests)
+void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects,
+                       comm::DeviceConversation& requests)
 {
     const auto request = RequestForControlChange(control, effects);
     if (!request)

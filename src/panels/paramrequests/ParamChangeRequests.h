@@ -4,7 +4,7 @@
 
 namespace comm
 {
-class KvComponentComm;
+class DeviceConversation;
 }
 namespace effects
 {
@@ -37,5 +37,6 @@ std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& contro
 
 // Sends a parameter control's latest change through the requests; a step marks the control's value request
 // pending, so the next value poll waits for the device's answer.
-void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects, comm::KvComponentComm& requests);
+void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects,
+                       comm::DeviceConversation& requests);
 }

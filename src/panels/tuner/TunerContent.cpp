@@ -12,9 +12,13 @@ const juce::Rectangle<int> kSettingsBounds { 272, 266, 736, 446 };
 
 TunerContent::TunerContent(const appui::PanelServices& services, effects::EffectLayoutManager* layouts,
                            paramctrl::NexoControlManager* controls)
-    : comm::KvComponentComm(appui::CommContextOf(services)), m_services(services),
-      m_settingsPage(*this, { layouts, controls, services.effects, services.device })
+    : m_conversation(appui::CommContextOf(services)), m_services(services),
+      m_settingsPage(m_conversation, { layouts, controls, services.effects, services.device })
 {
+    m_conversation.Replies().readValue.Register([this](const comm::ParamValueEntry& entry) { ShowReading(entry); });
+    const auto applySetting = [this](const comm::ParamValueEntry& entry) { m_settingsPage.ApplyValue(entry); };
+    m_conversation.Replies().value.Register(applySetting);
+    m_conversation.Replies().getInteger.Register(applySetting);
     setBounds(0, 0, kWidth, kHeight);
     setComponentID("tuner.content");
     ApplyScale(false);
@@ -41,7 +45,7 @@ void TunerContent::Open()
     if (const auto* device = m_services.device; device != nullptr && device->Identity().versionKnown)
     {
         displayMode = DisplayModeParamOf(device->GetModelId(), device->Identity().firmware.major);
-        GetCodec().model = device->GetModelId();
+        m_conversation.GetCodec().model = device->GetModelId();
     }
     // The device model's own polls would compete with the readings while the tuner shows.
     if (m_services.device != nullptr)
@@ -94,13 +98,13 @@ void TunerContent::RequestClose()
 
 void TunerContent::SendSwitch(juce::uint8 code)
 {
-    m_switch = SendMessage(TunerSwitchMessage(GetCodec().model, code));
+    m_switch = m_conversation.SendMessage(TunerSwitchMessage(m_conversation.GetCodec().model, code));
 }
 
 void TunerContent::WaitUntilSwitchSent(juce::uint32 boundMs)
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    const auto& pending = GetPending();
+    const auto& pending = m_conversation.GetPending();
     const bool held = std::any_of(pending.begin(), pending.end(),
                                   [this](const comm::TransactionPtr& t) { return t.get() == m_switch; });
     if (m_switch == nullptr || !held)
@@ -111,7 +115,7 @@ void TunerContent::WaitUntilSwitchSent(juce::uint32 boundMs)
         juce::Thread::sleep(2);
 }
 
-void TunerContent::OnCommandReply25(const comm::ParamValueEntry& entry)
+void TunerContent::ShowReading(const comm::ParamValueEntry& entry)
 {
     m_display.Show(m_readings, m_readings.Apply(entry.effectId, entry.parameterId, entry.value, entry.integerValue));
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "controls/buttons/LUMPaintedButton.h"
@@ -18,12 +18,11 @@ namespace panels::tuner
 // moving indicator and two arrows. The display is the overlay's sibling in front of it (the overlay's owner adds
 // it beside the overlay), so that the readings repaint without the window under the overlay. While it shows, the
 // device runs its tuner; the heartbeat's tuner visit asks for the readings. Message thread only.
-class TunerContent : public juce::Component,
-                     public juce::Button::Listener,
-                     public skin::LUMResizableComponent,
-                     public comm::KvComponentComm
+class TunerContent : public juce::Component, public juce::Button::Listener, public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
@@ -53,9 +52,6 @@ public:
     TunerSettingsPage& GetSettingsPage() { return m_settingsPage; }
     LUMPaintedButton* GetSettingsButton() const { return m_settingsButton.get(); }
 
-    void OnCommandReply25(const comm::ParamValueEntry& entry) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override { m_settingsPage.ApplyValue(entry); }
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
@@ -65,9 +61,14 @@ public:
     juce::Button* GetCloseButton() const { return m_closeButton.get(); }
 
 private:
+    // A live reading (the note, its deviation) shows on the display.
+    void ShowReading(const comm::ParamValueEntry& entry);
     void ReadSkin(const skin::SkinManager* skin);
     void SendSwitch(juce::uint8 code);
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     appui::PanelServices m_services;
     TunerReadings m_readings;
     comm::SysExTransaction* m_switch = nullptr;

@@ -18,7 +18,7 @@ namespace
 const juce::Colour kPageFill { 0xff2d2d2d };
 }
 
-TunerSettingsPage::TunerSettingsPage(comm::KvComponentComm& requests, const TunerSettingsLinks& links)
+TunerSettingsPage::TunerSettingsPage(comm::DeviceConversation& requests, const TunerSettingsLinks& links)
     : m_requests(requests), m_links(links), m_controls(*this)
 {
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "controls/ParamBinding.h"
 #include "panels/pagecontrols/LayoutPageControls.h"
 #include <memory>
@@ -32,12 +32,12 @@ struct TunerSettingsLinks
 
 // The tuner's "Settings" page: the device's tuner parameters (source, mute, calibration, display mode,
 // down-tuning, the offsets switch and the six string offsets), built from the Tuner block's layout for the
-// device's firmware. A change goes to the device through the tuner's request mix-in; the heartbeat asks for
+// device's firmware. A change goes to the device through the tuner's device conversation; the heartbeat asks for
 // the values while the page shows. Message thread only.
 class TunerSettingsPage : public juce::Component, public juce::ChangeListener
 {
 public:
-    TunerSettingsPage(comm::KvComponentComm& requests, const TunerSettingsLinks& links);
+    TunerSettingsPage(comm::DeviceConversation& requests, const TunerSettingsLinks& links);
     ~TunerSettingsPage() override;
 
     // Builds the controls afresh; false when the layout has no page for the firmware.
@@ -54,7 +54,7 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
 private:
-    comm::KvComponentComm& m_requests;
+    comm::DeviceConversation& m_requests;
     TunerSettingsLinks m_links;
     LayoutPageControls m_controls;
 };

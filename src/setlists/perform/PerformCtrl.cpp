@@ -31,9 +31,15 @@ std::optional<int> LayoutKindOf(int kind)
 }
 
 PerformCtrl::PerformCtrl(const PerformLinks& links, const PerformCtrlProps& props, std::uint32_t slot, bool global)
-    : juce::Button("Perform Ctrl"), comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_props(props),
+    : juce::Button("Perform Ctrl"), m_conversation(appui::CommContextOf(links)), m_links(links), m_props(props),
       m_ids(PerformSlotIdsOf(slot, global)), m_slot(slot), m_global(global)
 {
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& reply) { TakeValueReply(reply); });
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& reply) { TakeValueReply(reply); });
+    m_conversation.Replies().modifierOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) {
+            TakeModifierState(effectId, parameterId, state);
+        });
     setSize(props.frame.bounds.getWidth(), props.frame.bounds.getHeight());
     setClickingTogglesState(true);
     setRadioGroupId(kRadioGroup);
@@ -69,7 +75,7 @@ PerformCtrl::~PerformCtrl()
 {
     m_listener = nullptr;
     Clear(false);
-    CancelPending();
+    m_conversation.CancelPending();
 }
 
 void PerformCtrl::Forget()
@@ -132,9 +138,9 @@ void PerformCtrl::RequestRecord()
         m_bindings[i].MarkRequested(now);
         // The captions' reads must bring their text, which only the value-and-text read does.
         if (i >= Label1Binding)
-            SendCommand26(m_ids.effectId, m_ids.parameters[i]);
+            m_conversation.SendCommand26(m_ids.effectId, m_ids.parameters[i]);
         else
-            SendCommand27(m_ids.effectId, m_ids.parameters[i]);
+            m_conversation.SendCommand27(m_ids.effectId, m_ids.parameters[i]);
     }
 }
 
@@ -157,17 +163,17 @@ void PerformCtrl::PollValue(std::uint32_t nowMs)
         return;
     m_widget->valueRequest.pending = true;
     m_widget->valueRequest.stampMs = nowMs;
-    SendCommand26(m_widget->effectId, m_widget->paramId);
+    m_conversation.SendCommand26(m_widget->effectId, m_widget->paramId);
 }
 
 void PerformCtrl::WriteControlRecord(const comm::PerformCtrlRecord& record)
 {
     if (m_listener != nullptr)
         m_listener->ResetWatch(m_widget != nullptr ? m_widget->effectId : 0);
-    comm::KvComponentComm::WriteControlRecord(record);
+    m_conversation.WriteControlRecord(record);
 }
 
-void PerformCtrl::OnParamValue(const comm::ParamValueEntry& reply)
+void PerformCtrl::TakeValueReply(const comm::ParamValueEntry& reply)
 {
     if (reply.effectId == m_ids.effectId)
     {
@@ -204,7 +210,7 @@ void PerformCtrl::ShowValue(const comm::ParamValueEntry& reply)
     m_widget->TakeDeviceValue(value);
 }
 
-void PerformCtrl::OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)
+void PerformCtrl::TakeModifierState(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state)
 {
     if (m_widget == nullptr || effectId != m_widget->effectId || parameterId != m_widget->paramId)
         return;
@@ -256,7 +262,7 @@ void PerformCtrl::RebuildWidget()
     m_label1->setText(m_bindings[Label1Binding].text, juce::dontSendNotification);
     m_label2->setText(m_bindings[Label2Binding].text, juce::dontSendNotification);
     // The one-off read of the new target's value: with its text, as the poll reads it.
-    SendCommand26(m_widget->effectId, m_widget->paramId);
+    m_conversation.SendCommand26(m_widget->effectId, m_widget->paramId);
     if (m_listener != nullptr)
         m_listener->Watch(m_widget->effectId);
 }
@@ -286,7 +292,7 @@ void PerformCtrl::SendChange()
     if (!request)
         return;
     const bool coalesce = code != DoubleClick && code != ValueTyped;
-    SetParameter(*request, coalesce, nullptr);
+    m_conversation.SetParameter(*request, coalesce, nullptr);
 }
 
 void PerformCtrl::labelTextChanged(juce::Label* label)
@@ -300,7 +306,7 @@ void PerformCtrl::labelTextChanged(juce::Label* label)
     // The device answers the first character with the whole caption as it then stands, and that answer is shown:
     // the first character goes last, once the rest of the new caption is in place.
     for (size_t k = characters.size(); k-- > 0;)
-        SetParameter(
+        m_conversation.SetParameter(
             { m_ids.effectId, static_cast<juce::uint16>(firstId + k), comm::CommandIds::kSetValue, characters[k] },
             false, nullptr);
     m_bindings[first ? Label1Binding : Label2Binding].text = caption;

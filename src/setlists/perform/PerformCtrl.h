@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "effects/MirroredValue.h"
 #include "setlists/perform/PerformCtrlProps.h"
 #include "setlists/perform/PerformRecords.h"
@@ -31,10 +31,11 @@ struct PerformLinks : appui::PanelServices
 class PerformCtrl : public juce::Button,
                     public juce::ChangeListener,
                     public juce::Label::Listener,
-                    public juce::DragAndDropTarget,
-                    public comm::KvComponentComm
+                    public juce::DragAndDropTarget
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kRadioGroup = 7;
     static inline const juce::String kDragDescription = "PERFORM_TO_PERFORM";
     static inline const juce::String kEditorDragDescription = "EFFECT_TO_PERFORM";
@@ -97,10 +98,7 @@ public:
     juce::Label& GetCaption(int index) { return index == 0 ? *m_label1 : *m_label2; }
     DragCursor GetDragCursor() const { return m_dragCursor; }
 
-    void WriteControlRecord(const comm::PerformCtrlRecord& record) override;
-    void OnParamValue(const comm::ParamValueEntry& reply) override;
-    void OnCommandReply27(const comm::ParamValueEntry& reply) override { OnParamValue(reply); }
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) override;
+    void WriteControlRecord(const comm::PerformCtrlRecord& record);
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
     void mouseDrag(const juce::MouseEvent& e) override;
@@ -116,6 +114,10 @@ public:
     void itemDropped(const SourceDetails& details) override;
 
 private:
+    // A value reply: the control's bindings, captions and widget follow it, and the listener hears of it.
+    void TakeValueReply(const comm::ParamValueEntry& reply);
+    // Whether the bound parameter has a modifier.
+    void TakeModifierState(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state);
     void RebuildWidget();
     void ShowValue(const comm::ParamValueEntry& reply);
     void SendChange();
@@ -123,6 +125,9 @@ private:
     bool IsEnabledWithAncestors() const;
     PerformTarget TargetOf(const LUMEffectParam& widget) const;
 
+    // The control's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     PerformLinks m_links;
     PerformCtrlProps m_props;
     std::array<effects::MirroredValue, BindingCount> m_bindings;

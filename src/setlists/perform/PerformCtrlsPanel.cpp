@@ -25,9 +25,13 @@ const std::array<const char*, PerformCtrlsPanel::ButtonCount> kButtonNames {
 }
 
 PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links),
+    : m_conversation(appui::CommContextOf(links)), m_links(links),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System())
 {
+    m_conversation.Replies().blockDump.Register(
+        [this](juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock& data) {
+            TakeLibraryBlock(effectId, data);
+        });
     setComponentID("perform.panel");
     setBounds(UnscaledBounds());
     setWantsKeyboardFocus(false);
@@ -40,7 +44,7 @@ PerformCtrlsPanel::PerformCtrlsPanel(const PerformPanelLinks& links)
     addChildComponent(*m_bubble);
     m_watched.Add(kPerformPresetEffect);
     m_watched.Add(kPerformGlobalEffect);
-    SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.SetBlockValueQueries(&m_watchedQueries);
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
 }
@@ -52,7 +56,7 @@ PerformCtrlsPanel::~PerformCtrlsPanel()
     ForEachCtrl([](PerformCtrl& ctrl) { ctrl.SetListener(nullptr); });
     if (m_pendingLibraryBlock != nullptr)
         HideLibraryDialog();
-    CancelPending();
+    m_conversation.CancelPending();
 }
 
 void PerformCtrlsPanel::BuildWidgets()
@@ -222,7 +226,7 @@ void PerformCtrlsPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
             m_waitCursorShown = false;
             if (m_gate.TakePoll(nowMs, pollIntervalMs))
             {
-                QueryBlockValues();
+                m_conversation.QueryBlockValues();
                 for (size_t set = 0; set < m_ctrls.size(); ++set)
                 {
                     const auto storage = set == 1 ? kPerformGlobalEffect : kPerformPresetEffect;
@@ -239,8 +243,8 @@ void PerformCtrlsPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
         }
         UpdateButtons();
     }
-    ForEachCtrl([](PerformCtrl& ctrl) { ctrl.PollTransactions(); });
-    PollTransactions();
+    ForEachCtrl([](PerformCtrl& ctrl) { ctrl.Conversation().PollTransactions(); });
+    m_conversation.PollTransactions();
 }
 
 bool PerformCtrlsPanel::IsRecordChanged(std::uint16_t effectId) const

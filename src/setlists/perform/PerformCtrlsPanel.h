@@ -33,11 +33,12 @@ class PerformCtrlsPanel : public juce::Component,
                           public juce::ChangeListener,
                           public juce::DragAndDropContainer,
                           public skin::LUMResizableComponent,
-                          public comm::KvComponentComm,
                           public PerformCtrl::PerformListener,
                           public BlockLibrarySaveDlg::Listener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     // Over the signal-chain grid, in unscaled content pixels.
     static juce::Rectangle<int> UnscaledBounds() { return { 0, 147, 1280, 375 }; }
     static constexpr int kSetCount = 2;
@@ -105,7 +106,8 @@ public:
     juce::PopupMenu BuildLibraryMenu() const;
     void ShowLibraryMenu();
     void RunLibraryMenuItem(int itemId);
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock& data) override;
+    // The performance block as read from the device waits for its name in the library's dialog.
+    void TakeLibraryBlock(juce::uint16 effectId, const juce::MemoryBlock& data);
     void LibraryNameAccepted() override;
     void LibraryNameCancelled() override;
     LUMLabelComponent* GetLibraryArrow() const { return m_libraryArrow.get(); }
@@ -158,6 +160,9 @@ private:
                     fn(*ctrl);
     }
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     PerformPanelLinks m_links;
     effects::BlockSetCnt m_watched;
     device::BlockValueQueryLink m_watchedQueries { m_watched };

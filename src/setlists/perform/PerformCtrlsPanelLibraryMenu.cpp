@@ -60,15 +60,14 @@ void PerformCtrlsPanel::ShowLibraryMenu()
 void PerformCtrlsPanel::RunLibraryMenuItem(int itemId)
 {
     if (itemId == kSaveToLibraryItem)
-        RequestBlockData(kPerformPresetEffect);
+        m_conversation.RequestBlockData(kPerformPresetEffect);
     else if ((itemId == kShowFolderItem || itemId == kRefreshLibraryItem
               || (itemId & 0xFFFF) == app::cmd::kInsertLibraryBlock)
              && m_links.performCommand)
         m_links.performCommand(static_cast<juce::uint32>(itemId));
 }
 
-// The performance block as read from the device waits for its name in the library's dialog.
-void PerformCtrlsPanel::OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock& data)
+void PerformCtrlsPanel::TakeLibraryBlock(juce::uint16 effectId, const juce::MemoryBlock& data)
 {
     if (effectId != kPerformPresetEffect || m_links.libraryDialog == nullptr)
         return;

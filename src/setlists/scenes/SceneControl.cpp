@@ -18,9 +18,15 @@ const juce::String kPrintableAscii = [] {
 }
 
 SceneControl::SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
+    : m_conversation(appui::CommContextOf(links)), m_links(links), m_look(look), m_scene(scene)
 {
     jassert(scene < kSceneCount);
+    m_conversation.Replies().sceneChannelOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 channel) { ShowChannel(effectId, channel); });
+    m_conversation.Replies().sceneBypassOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 state) { ShowBypass(effectId, state); });
+    m_conversation.Replies().modifierOf.Register(
+        [this](juce::uint32 effectId, juce::uint32, juce::uint32 state) { ShowModifier(effectId, state); });
     setSize(m_look.width, m_look.height);
     BuildWidgets();
     if (m_links.device != nullptr)
@@ -114,13 +120,13 @@ void SceneControl::paint(juce::Graphics& g)
 void SceneControl::Send(const SceneMessage& message)
 {
     juce::MidiMessage encoded;
-    if (EncodeSceneMessage(m_codec, message, encoded))
-        SendMessage(encoded);
+    if (EncodeSceneMessage(m_conversation.GetCodec(), message, encoded))
+        m_conversation.SendMessage(encoded);
 }
 
 void SceneControl::SendBypass(std::uint32_t scene, std::uint32_t effectId, std::uint32_t state)
 {
-    if (IsBypassRefused(m_codec.model, effectId))
+    if (IsBypassRefused(m_conversation.GetCodec().model, effectId))
         return;
     Send(BypassMessage(Row(), scene, effectId, state));
 }
@@ -179,8 +185,8 @@ void SceneControl::SetColumnBlock(int column, std::uint32_t effectId)
     bound.channel.pending = false;
     // Refused blocks (controllers, mixers, analyzers, feedback sends, MIDI) keep a disabled bypass button:
     // their clicks would send nothing.
-    m_bypassButtons[static_cast<size_t>(column)]->setEnabled(effectId != 0
-                                                             && !IsBypassRefused(m_codec.model, effectId));
+    m_bypassButtons[static_cast<size_t>(column)]->setEnabled(
+        effectId != 0 && !IsBypassRefused(m_conversation.GetCodec().model, effectId));
     auto& box = *m_channelBoxes[static_cast<size_t>(column)];
     box.clear(juce::dontSendNotification);
 }
@@ -236,10 +242,10 @@ void SceneControl::UpdateFromDevice(bool presetShown, juce::uint32 nowMs, juce::
                     Poll(column, nowMs);
         }
     }
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
-void SceneControl::OnCommandReply88(juce::uint32 effectId, juce::uint32 channel)
+void SceneControl::ShowChannel(juce::uint32 effectId, juce::uint32 channel)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)
@@ -249,7 +255,7 @@ void SceneControl::OnCommandReply88(juce::uint32 effectId, juce::uint32 channel)
         }
 }
 
-void SceneControl::OnCommandReply90(juce::uint32 effectId, juce::uint32 state)
+void SceneControl::ShowBypass(juce::uint32 effectId, juce::uint32 state)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)
@@ -259,7 +265,7 @@ void SceneControl::OnCommandReply90(juce::uint32 effectId, juce::uint32 state)
         }
 }
 
-void SceneControl::OnCommandReply57(juce::uint32 effectId, juce::uint32, juce::uint32 state)
+void SceneControl::ShowModifier(juce::uint32 effectId, juce::uint32 state)
 {
     for (size_t c = 0; c < kSceneColumnCount; ++c)
         if (m_columns[c].effectId == effectId)

@@ -1,6 +1,6 @@
 #pragma once
 #include "appui/PanelServices.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/DeviceRecords.h"
 #include "effects/MirroredValue.h"
 #include "panelkit/modifier/ModifierEditing.h"
@@ -35,9 +35,11 @@ struct SceneRowLinks : appui::PanelServices
 // One row of the scene manager: the scene's button, its menu, its name and, for each of the panel's four
 // columns, the bound block's bypass state and channel in this scene. It reads them from the device by polling
 // and writes every change at once. Message thread only.
-class SceneControl : public juce::Component, public juce::ChangeListener, public comm::KvComponentComm
+class SceneControl : public juce::Component, public juce::ChangeListener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     // The row takes its places, size and colours from the skin record, which must outlive it.
     SceneControl(const SceneRowLinks& links, const SceneRowSkin& look, std::uint32_t scene);
     ~SceneControl() override;
@@ -87,11 +89,11 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void mouseUp(const juce::MouseEvent& e) override;
 
-    void OnCommandReply88(juce::uint32 effectId, juce::uint32 channel) override;
-    void OnCommandReply90(juce::uint32 effectId, juce::uint32 state) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state) override;
-
 private:
+    // The replies of the scene's polls: a block's channel, bypass state and modifier in this scene.
+    void ShowChannel(juce::uint32 effectId, juce::uint32 channel);
+    void ShowBypass(juce::uint32 effectId, juce::uint32 state);
+    void ShowModifier(juce::uint32 effectId, juce::uint32 state);
     void BuildWidgets();
     void Send(const SceneMessage& message);
     void Poll(SceneColumn& column, juce::uint32 nowMs);
@@ -101,6 +103,9 @@ private:
     void StartSceneOperation(int operation, std::uint32_t argument);
     SceneOfRow Row() const { return { m_scene, m_isCurrent }; }
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     SceneRowLinks m_links;
     const SceneRowSkin& m_look;
     std::uint32_t m_scene;

@@ -29,7 +29,7 @@ std::unique_ptr<juce::TextButton> HeaderButton(const SceneManagerSkin& look, con
 }
 
 SceneManagerPanel::SceneManagerPanel(const SceneManagerLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_links(links), m_look(ReadSceneManagerSkin(links.skin))
+    : m_conversation(appui::CommContextOf(links)), m_links(links), m_look(ReadSceneManagerSkin(links.skin))
 {
     m_unscaledBounds = UnscaledBounds();
     setBounds(m_unscaledBounds);

@@ -18,9 +18,11 @@ struct SceneManagerLinks : SceneRowLinks
 // The scene manager: the current preset's eight scenes as rows under four block columns, each column
 // showing one block's bypass state and channel in every scene. It is refreshed on every heartbeat and
 // reads what it shows from the device model and by polling the device. Message thread only.
-class SceneManagerPanel : public juce::Component, public skin::LUMResizableComponent, public comm::KvComponentComm
+class SceneManagerPanel : public juce::Component, public skin::LUMResizableComponent
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     // Over the block editor, in unscaled content pixels.
     static juce::Rectangle<int> UnscaledBounds() { return { 0, 518, 1280, 414 }; }
 
@@ -69,6 +71,9 @@ private:
     void FollowGridSelection();
     int SelectedIndex(int column) const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     SceneManagerLinks m_links;
     bool m_presetValid = false;
     bool m_blockListsStale = true;

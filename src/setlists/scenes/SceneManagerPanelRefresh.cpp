@@ -16,10 +16,10 @@ constexpr int kClearAllNamesItem = 1;
 
 void SceneManagerPanel::Open(std::uint8_t modelByte)
 {
-    m_codec.model = modelByte;
+    m_conversation.GetCodec().model = modelByte;
     for (auto& row : m_rows)
     {
-        row->GetCodec().model = modelByte;
+        row->Conversation().GetCodec().model = modelByte;
         for (int c = 0; c < kSceneColumnCount; ++c)
             row->SetColumnBlock(c, GetColumnBlock(c));
     }
@@ -103,7 +103,7 @@ void SceneManagerPanel::ResetColumns()
     }
     for (int c = 0; c < kSceneColumnCount; ++c)
         SelectColumnBlock(c, 0, kDefaultColumnBlocks[static_cast<size_t>(c)]);
-    CancelPending();
+    m_conversation.CancelPending();
 }
 
 void SceneManagerPanel::SetTracking(bool tracking)
@@ -132,7 +132,7 @@ void SceneManagerPanel::RefreshFromDevice(juce::uint32 nowMs, juce::uint32 pollI
     if (queueGatePasses)
         for (auto& row : m_rows)
             row->UpdateFromDevice(shown && m_presetValid, nowMs, pollIntervalMs);
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 void SceneManagerPanel::TakePresetState()
@@ -202,7 +202,7 @@ void SceneManagerPanel::ShowColumnMenu(int column)
     if (m_links.prompts == nullptr)
         return;
     const auto id = GetColumnBlock(column);
-    const bool bypassItems = !IsBypassRefused(m_codec.model, id);
+    const bool bypassItems = !IsBypassRefused(m_conversation.GetCodec().model, id);
     const bool channelItems = id != 0;
     juce::PopupMenu menu;
     menu.addItem(kBypassAllScenesItem, "Bypass in All Scenes", bypassItems);
@@ -247,8 +247,8 @@ void SceneManagerPanel::ClearAllNames()
     for (std::uint32_t scene = 0; scene < kSceneCount; ++scene)
     {
         juce::MidiMessage encoded;
-        if (EncodeSceneMessage(m_codec, SceneNameMessage(scene), encoded, field.data(), field.size()))
-            SendMessage(encoded);
+        if (EncodeSceneMessage(m_conversation.GetCodec(), SceneNameMessage(scene), encoded, field.data(), field.size()))
+            m_conversation.SendMessage(encoded);
     }
 }
 }

@@ -6,7 +6,7 @@
 namespace setlists
 {
 SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
-    : comm::KvComponentComm(appui::CommContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
+    : m_conversation(appui::CommContextOf(links)), m_services(links), m_skin(ReadSongDialogSkin(links.skin)),
       m_watched(device::CounterSupportOf(links.device), links.clock != nullptr ? *links.clock : app::Clock::System()),
       m_files({ Prompts(), *this, links.settings,
                 [this](SongSetListThread::JOB job, const std::function<void(SongSetListThread&)>& prepare) {
@@ -14,6 +14,10 @@ SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
                 },
                 [this] { return DeviceFacts(); } })
 {
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStoreText(entry); });
+    m_conversation.Replies().getInteger.Register([this](const comm::ParamValueEntry& entry) { ShowStoreIndex(entry); });
+    m_conversation.Replies().presetSummary.Register(
+        [this](const comm::CommandRecord& record) { TakePresetSummary(record); });
     setComponentID("songs.dialog");
     setBounds(0, 0, kWidth, kHeight);
     setWantsKeyboardFocus(false);
@@ -23,7 +27,7 @@ SongSetListDlg::SongSetListDlg(const SongDialogLinks& links)
                     m_services.settings);
     WireWidgets();
     m_watched.Add(static_cast<std::uint16_t>(kStoreEffectId));
-    SetBlockValueQueries(&m_watchedQueries);
+    m_conversation.SetBlockValueQueries(&m_watchedQueries);
 }
 
 SongSetListDlg::~SongSetListDlg()
@@ -105,7 +109,7 @@ bool SongSetListDlg::keyPressed(const juce::KeyPress& key)
 void SongSetListDlg::Open()
 {
     if (m_services.device != nullptr)
-        GetCodec().model = m_services.device->GetModelId();
+        m_conversation.GetCodec().model = m_services.device->GetModelId();
     setVisible(true);
     toFront(false);
     setWantsKeyboardFocus(true);
@@ -132,10 +136,10 @@ juce::uint32 SongSetListDlg::NowMs() const
 void SongSetListDlg::SetValue(juce::uint32 id, juce::int32 value)
 {
     jassert(id <= 0xFFFF);
-    SetParameter(
+    m_conversation.SetParameter(
         { static_cast<juce::uint16>(kStoreEffectId), static_cast<juce::uint16>(id), 9, static_cast<float>(value) },
         false, nullptr);
-    SendCommand27(kStoreEffectId, id);
+    m_conversation.SendCommand27(kStoreEffectId, id);
 }
 
 void SongSetListDlg::SelectSetlist(int setlist)
@@ -180,8 +184,8 @@ void SongSetListDlg::SendSongName(const juce::String& name)
     if (!m_mirror.HasCurrentSong())
         return;
     const auto id = SongNameId(m_mirror.CurrentSong());
-    SendNameCommand(kStoreEffectId, id, StorableName(name));
-    SendCommand26(kStoreEffectId, id);
+    m_conversation.SendNameCommand(kStoreEffectId, id, StorableName(name));
+    m_conversation.SendCommand26(kStoreEffectId, id);
 }
 
 void SongSetListDlg::SendSectionName(int section, const juce::String& name)
@@ -190,15 +194,15 @@ void SongSetListDlg::SendSectionName(int section, const juce::String& name)
     if (!m_mirror.HasCurrentSong() || section < 0 || section >= kSectionCount)
         return;
     const auto id = SectionNameId(m_mirror.CurrentSong(), section);
-    SendNameCommand(kStoreEffectId, id, StorableName(name));
-    SendCommand26(kStoreEffectId, id);
+    m_conversation.SendNameCommand(kStoreEffectId, id, StorableName(name));
+    m_conversation.SendCommand26(kStoreEffectId, id);
 }
 
 void SongSetListDlg::SendSetlistName(const juce::String& name)
 {
     const auto id = SetlistNameId(m_mirror.ActiveSetlist());
-    SendNameCommand(kStoreEffectId, id, StorableName(name));
-    SendCommand26(kStoreEffectId, id);
+    m_conversation.SendNameCommand(kStoreEffectId, id, StorableName(name));
+    m_conversation.SendCommand26(kStoreEffectId, id);
 }
 
 void SongSetListDlg::DeleteSlotSong()
@@ -259,7 +263,7 @@ comm::FirmwareVersionInfo SongSetListDlg::DeviceFacts() const
         facts.model = m_services.device->GetModelId();
     }
     if (facts.model == 0)
-        facts.model = m_codec.model;
+        facts.model = m_conversation.GetCodec().model;
     return facts;
 }
 

@@ -3,7 +3,7 @@
 #include "app/Launcher.h"
 #include "appui/PanelServices.h"
 #include "controls/menus/MenuItemDef.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "effects/BlockSetCnt.h"
 #include "setlists/songs/MenuArrow.h"
@@ -38,10 +38,11 @@ class SongSetListDlg : public juce::Component,
                        public juce::ChangeListener,
                        public juce::DragAndDropContainer,
                        public skin::LUMResizableComponent,
-                       public comm::KvComponentComm,
                        public SetListTable::Listener
 {
 public:
+    // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
+    comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 932;
 
@@ -100,11 +101,6 @@ public:
     void SongDropped(int dropState, int row) override;
     void SlotMoved(int dropState, int sourceRow, int row) override;
 
-    // --- replies ---
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply27(const comm::ParamValueEntry& entry) override;
-    void ProcessCommandReply(comm::SysExTransaction* transaction) override;
-
     // The song picker's answer.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
@@ -120,6 +116,11 @@ public:
     const SongClipboards& Clipboards() const { return m_clipboards; }
 
 private:
+    // The replies of the store's reads: a name or value with its text, and a value read by its index.
+    void ShowStoreText(const comm::ParamValueEntry& entry);
+    void ShowStoreIndex(const comm::ParamValueEntry& entry);
+    // A preset's information record (its scene names) is kept for the sections that show the preset.
+    void TakePresetSummary(const comm::CommandRecord& record);
     // What the picker is open for: a song for the selected slot, or a preset for a section.
     enum class PickerUse
     {
@@ -150,6 +151,9 @@ private:
     void SendFireAndForget(juce::uint32 command, juce::uint32 arg2, juce::uint32 arg3);
     juce::String SceneNameText(int preset, int scene) const;
 
+    // The panel's conversation with the device: its requests, and the replies it registered for. First, so
+    // that it outlives every other member.
+    comm::DeviceConversation m_conversation;
     SongDialogLinks m_services;
     // Where each widget sits, from the skin's "SongSetListDlg" section.
     SongDialogSkin m_skin;

@@ -16,7 +16,6 @@ constexpr int kCopyPresetToAll = 5013;
 constexpr int kClearSong = 5014;
 constexpr int kCopySong = 5015;
 constexpr int kPasteSong = 5016;
-constexpr juce::uint32 kPresetInformationCommand = comm::CommandIds::kPresetSummary;
 
 void EnableItem(juce::PopupMenu& menu, int id, bool enabled)
 {
@@ -95,13 +94,13 @@ void SongSetListDlg::ShowSectionMenu(int section)
 void SongSetListDlg::SendFireAndForget(juce::uint32 command, juce::uint32 arg2, juce::uint32 arg3)
 {
     comm::CommandRecord record;
-    record.commandId = m_codec.model >= 16 && m_codec.model <= 18 ? command : 0;
+    record.commandId = m_conversation.GetCodec().model >= 16 && m_conversation.GetCodec().model <= 18 ? command : 0;
     record.arg1 = 0;
     record.arg2 = arg2;
     record.arg3 = arg3;
     juce::MidiMessage message;
-    if (comm::EncodeCommandMessage(m_codec, message, record))
-        SendMessage(message);
+    if (comm::EncodeCommandMessage(m_conversation.GetCodec(), message, record))
+        m_conversation.SendMessage(message);
 }
 
 void SongSetListDlg::TestSection(int section)
@@ -127,32 +126,14 @@ void SongSetListDlg::RequestSummary(int preset)
     if (summary.request.IsPending(NowMs()))
         return;
     juce::MidiMessage message;
-    comm::EncodeSetListCmd(m_codec, message, static_cast<juce::uint32>(preset));
-    SendMessage(message);
+    comm::EncodeSetListCmd(m_conversation.GetCodec(), message, static_cast<juce::uint32>(preset));
+    m_conversation.SendMessage(message);
     summary.valid = false;
     summary.request.MarkRequested(NowMs());
 }
 
-void SongSetListDlg::ProcessCommandReply(comm::SysExTransaction* transaction)
+void SongSetListDlg::TakePresetSummary(const comm::CommandRecord& record)
 {
-    juce::MidiMessage reply;
-    if (transaction == nullptr || !transaction->GetReply(0, reply) || reply.getRawDataSize() < 9
-        || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != comm::FN_COMMAND)
-    {
-        KvComponentComm::ProcessCommandReply(transaction);
-        return;
-    }
-    const auto* bytes = reply.getRawData();
-    const juce::uint32 commandId =
-        static_cast<juce::uint32>(bytes[6] & 0x7F) + 128u * static_cast<juce::uint32>(bytes[7] & 0x7F);
-    if (commandId != kPresetInformationCommand)
-    {
-        KvComponentComm::ProcessCommandReply(transaction);
-        return;
-    }
-    comm::CommandRecord record;
-    if (!comm::DecodeCommandMessage(reply, record) || record.status != 0)
-        return;
     // A short payload gives only the bytes it holds.
     const auto count = std::min(static_cast<size_t>(record.payloadLength), PresetSummary::kSize);
     const int preset = PresetNumberOf(record.payload.data(), count);

@@ -25,7 +25,7 @@ void SongSetListDlg::UpdateFromDevice(juce::uint32 nowMs, juce::uint32 intervalM
             if (dialog != nullptr)
                 dialog->m_files.SaveReadyExports();
         });
-    PollTransactions();
+    m_conversation.PollTransactions();
 }
 
 bool SongSetListDlg::IsEffectOneChanged() const
@@ -43,18 +43,18 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
     auto& current = m_mirror.songEditor[SongSetListMirror::kCurrentSong];
     if (changed)
     {
-        SendCommand27(kStoreEffectId, kSceneOverrideParamId);
+        m_conversation.SendCommand27(kStoreEffectId, kSceneOverrideParamId);
         m_mirror.sceneOverride.MarkRequested(nowMs);
         for (int song = 0; song < kSongCount; ++song)
         {
-            SendCommand26(kStoreEffectId, SongNameId(song));
+            m_conversation.SendCommand26(kStoreEffectId, SongNameId(song));
             m_mirror.songNames[static_cast<size_t>(song)].MarkRequested(nowMs);
         }
-        SendCommand27(kStoreEffectId, kActiveSetlistId);
+        m_conversation.SendCommand27(kStoreEffectId, kActiveSetlistId);
         active.MarkRequested(nowMs);
         for (int setlist = 0; setlist < kSetlistCount; ++setlist)
         {
-            SendCommand26(kStoreEffectId, SetlistNameId(setlist));
+            m_conversation.SendCommand26(kStoreEffectId, SetlistNameId(setlist));
             m_mirror.setlistBlock[SongSetListMirror::kFirstSetlistName + static_cast<size_t>(setlist)].MarkRequested(
                 nowMs);
         }
@@ -62,7 +62,7 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
     if (changed || active.IsFirst() || active.IsChanged())
         for (int k = 0; k < kSlotCount; ++k)
         {
-            SendCommand27(kStoreEffectId, SlotId(static_cast<int>(active.value), k));
+            m_conversation.SendCommand27(kStoreEffectId, SlotId(static_cast<int>(active.value), k));
             m_mirror.setlistBlock[SongSetListMirror::kFirstSlot + static_cast<size_t>(k)].MarkRequested(nowMs);
         }
     if ((changed || current.IsFirst() || current.IsChanged()) && m_mirror.HasCurrentSong())
@@ -71,11 +71,11 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
         for (int k = 0; k < kSectionCount; ++k)
         {
             const auto index = static_cast<size_t>(k);
-            SendCommand26(kStoreEffectId, SectionNameId(song, k));
+            m_conversation.SendCommand26(kStoreEffectId, SectionNameId(song, k));
             m_mirror.songEditor[SongSetListMirror::kFirstSectionName + index].MarkRequested(nowMs);
-            SendCommand27(kStoreEffectId, SectionPresetId(song, k));
+            m_conversation.SendCommand27(kStoreEffectId, SectionPresetId(song, k));
             m_mirror.songEditor[SongSetListMirror::kFirstSectionPreset + index].MarkRequested(nowMs);
-            SendCommand27(kStoreEffectId, SectionSceneId(song, k));
+            m_conversation.SendCommand27(kStoreEffectId, SectionSceneId(song, k));
             m_mirror.songEditor[SongSetListMirror::kFirstSectionScene + index].MarkRequested(nowMs);
         }
     }
@@ -89,7 +89,7 @@ void SongSetListDlg::Poll(juce::uint32 nowMs)
     }
     // Every change counter now counts as seen; the next counters are asked for.
     m_watched.MarkAllSeen();
-    QueryBlockValues();
+    m_conversation.QueryBlockValues();
 }
 
 void SongSetListDlg::ShowMirror()
@@ -151,7 +151,7 @@ void SongSetListDlg::FollowWorker()
     m_widgets.GetProgressBar().setVisible(false);
 }
 
-void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
+void SongSetListDlg::ShowStoreIndex(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kStoreEffectId)
         return;
@@ -194,7 +194,7 @@ void SongSetListDlg::OnCommandReply27(const comm::ParamValueEntry& entry)
     }
 }
 
-void SongSetListDlg::OnParamValue(const comm::ParamValueEntry& entry)
+void SongSetListDlg::ShowStoreText(const comm::ParamValueEntry& entry)
 {
     if (entry.effectId != kStoreEffectId)
         return;

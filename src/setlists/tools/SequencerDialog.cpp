@@ -14,7 +14,12 @@ SequencerDialog::SequencerDialog(const SequencerLinks& links)
     : panels::FcOverlayDialog(links, "SequencerDialog", Frame()), m_sequencerLinks(links)
 {
     // The undo steps read the block's channel from the device model.
-    m_context.device = links.device;
+    m_conversation.UseDeviceModel(links.device);
+    m_conversation.Replies().value.Register([this](const comm::ParamValueEntry& entry) { ShowStepValue(entry); });
+    m_conversation.Replies().modifierOf.Register(
+        [this](juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state) {
+            ShowModifierState(effectId, paramId, state);
+        });
     setComponentID("sequencer.dialog");
 }
 
@@ -30,7 +35,7 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
 {
     JUCE_ASSERT_MESSAGE_THREAD
     CloseDialog();
-    CancelPending();
+    m_conversation.CancelPending();
     m_watched.Clear();
     effects::FirmwareVersion firmware;
     if (auto* device = m_links.device)
@@ -38,7 +43,7 @@ void SequencerDialog::Open(const effects::EffectPage& page, const paramctrl::Pag
         firmware =
             effects::FirmwareVersion::FromDevice(device->Identity().firmware.major, device->Identity().firmware.minor);
         if (device->Identity().versionKnown)
-            GetCodec().model = device->GetModelId();
+            m_conversation.GetCodec().model = device->GetModelId();
     }
     m_lastModifierPollMs = 0;
     ShowFrame();
@@ -87,7 +92,7 @@ void SequencerDialog::ReadDueValues(juce::uint32 nowMs)
         {
             control->valueRequest.pending = true;
             control->valueRequest.stampMs = nowMs;
-            SendCommand26(sequencer::kEffectId, control->paramId);
+            m_conversation.SendCommand26(sequencer::kEffectId, control->paramId);
         }
 }
 
@@ -96,19 +101,19 @@ void SequencerDialog::ReadModifierStates(juce::uint32 nowMs)
     for (auto* control : GetControls())
         if (control->paramId < sequencer::kFirstLocalParam && control->modifierAssignable != 0
             && control->modifierRequest.ShouldSend(nowMs))
-            SendCommand57(sequencer::kEffectId, control->paramId);
+            m_conversation.SendCommand57(sequencer::kEffectId, control->paramId);
 }
 
 // A press on a control and its release make one undo step of every change between them, however slowly the
 // player drags.
 void SequencerDialog::mouseDown(const juce::MouseEvent&)
 {
-    BeginUndoGesture(m_undo);
+    m_conversation.BeginUndoGesture(m_undo);
 }
 
 void SequencerDialog::mouseUp(const juce::MouseEvent&)
 {
-    EndUndoGesture();
+    m_conversation.EndUndoGesture();
     m_undo.beginNewTransaction();
 }
 
@@ -151,8 +156,8 @@ void SequencerDialog::SendChange(LUMEffectParam& control)
 {
     const auto request = panels::RequestForControlChange(control, m_links.effects);
     if (request)
-        SetParameter({ sequencer::kEffectId, control.paramId, request->command, request->value }, request->coalesce,
-                     &m_undo);
+        m_conversation.SetParameter({ sequencer::kEffectId, control.paramId, request->command, request->value },
+                                    request->coalesce, &m_undo);
 }
 
 int SequencerDialog::CurrentChannel() const
@@ -182,9 +187,10 @@ void SequencerDialog::SetAll()
                                              static_cast<std::uint32_t>(CurrentChannel()), stored))
         return;
     for (int step = 0; step < sequencer::kStepCount; ++step)
-        SetParameter({ sequencer::kEffectId, static_cast<juce::uint16>(sequencer::kFirstStepParam + step),
-                       comm::CommandIds::kSetValue, stored.value },
-                     false, &m_undo);
+        m_conversation.SetParameter({ sequencer::kEffectId,
+                                      static_cast<juce::uint16>(sequencer::kFirstStepParam + step),
+                                      comm::CommandIds::kSetValue, stored.value },
+                                    false, &m_undo);
 }
 
 void SequencerDialog::SetGridHighlight(int every)
@@ -225,17 +231,17 @@ void SequencerDialog::DimStepsFrom(int stages)
         }
 }
 
-void SequencerDialog::OnParamValue(const comm::ParamValueEntry& entry)
+void SequencerDialog::ShowStepValue(const comm::ParamValueEntry& entry)
 {
     if (m_links.effects != nullptr)
         m_links.effects->StoreChannelValue(static_cast<std::uint32_t>(CurrentChannel()),
                                            effects::ChannelValueFromReply(entry));
-    panels::FcOverlayDialog::OnParamValue(entry);
+    ShowValue(entry);
     if (entry.effectId == sequencer::kEffectId && entry.parameterId == sequencer::kStagesParam)
         DimStepsFrom(entry.integerValue != 0 || entry.text.isEmpty() ? entry.integerValue : entry.text.getIntValue());
 }
 
-void SequencerDialog::OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state)
+void SequencerDialog::ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state)
 {
     auto* control = FindControl(static_cast<juce::uint16>(effectId), static_cast<juce::uint16>(paramId));
     if (control == nullptr)

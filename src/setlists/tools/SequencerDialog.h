@@ -51,13 +51,15 @@ public:
     void mouseDown(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void OnParamValue(const comm::ParamValueEntry& entry) override;
-    void OnCommandReply57(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state) override;
 
 protected:
     void ReadDueValues(juce::uint32 nowMs) override;
 
 private:
+    // A value reply: the effect model keeps it on the block's channel, and the Stages value dims the steps past it.
+    void ShowStepValue(const comm::ParamValueEntry& entry);
+    // Whether a control's parameter has a modifier.
+    void ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state);
     void ReadModifierStates(juce::uint32 nowMs);
     void SendChange(LUMEffectParam& control);
     // Sends the typed Set All value to all 32 steps; nothing before a value was typed.

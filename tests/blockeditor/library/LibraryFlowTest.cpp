@@ -82,12 +82,12 @@ protected:
 
 TEST_F(LibraryFlow, ToneMatchExportSuccessGoesToTheBubbleAFailureToAnAlert)
 {
-    // The engine hands the reply to the editor through its requests base.
-    comm::KvComponentComm& requests = *editor;
-    requests.OnCommandReply81(0);
+    // The engine hands the reply to the editor through its conversation.
+    comm::DeviceConversation& requests = editor->Conversation();
+    requests.Replies().toneMatchExport.Deliver(0);
     EXPECT_EQ(bubbles.joinIntoString("|"), "ToneMatch successfully exported.@3000");
     EXPECT_TRUE(prompts.shown.empty());
-    requests.OnCommandReply81(9);
+    requests.Replies().toneMatchExport.Deliver(9);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "ToneMatch Export");
     EXPECT_EQ(prompts.shown[0].message, "Error: ToneMatch Export encountered unknown error (9).");

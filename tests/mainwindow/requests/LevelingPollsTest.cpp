@@ -61,7 +61,7 @@ protected:
         tick.engine = engine.get();
         visit->VisitConnected(tick);
         testsupport::WaitUntilEngineIdle(*engine, 2000);
-        window->GetPanel().PollTransactions();
+        window->GetPanel().Conversation().PollTransactions();
     }
 
     int Requests(juce::uint32 command) { return Device().Emulator().Tally().CommandCount(command); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "mainwindow/HeartbeatOverRig.h"
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "device/DeviceOperation.h"
 #include "device/OperationRunner.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -67,15 +67,19 @@ struct CountingQueryLink : device::BlockValueQueryLink
     int counterReplies = 0;
 };
 
-// The amp info pop-up's visit as the pop-up builds it, with its own request mix-in and change set.
-class AmpInfoVisitDouble : public visits::PanelVisit, public comm::KvComponentComm
+// The amp info pop-up's visit as the pop-up builds it, with its own device conversation and change set.
+class AmpInfoVisitDouble : public visits::PanelVisit
 {
 public:
     AmpInfoVisitDouble(const comm::CommContext& context, device::NexoDeviceManager& model, const app::Clock& clock)
-        : comm::KvComponentComm(context), m_model(model), m_blocks(visits::CounterSupportOf(&model), clock),
-          m_link(m_blocks)
+        : m_conversation(context), m_model(model), m_blocks(visits::CounterSupportOf(&model), clock), m_link(m_blocks)
     {
-        SetBlockValueQueries(&m_link);
+        m_conversation.SetBlockValueQueries(&m_link);
+        m_conversation.Replies().blockDump.Register(
+            [this](juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock&) {
+                (effectId == kFirstAmpId ? m_firstAmp : m_secondAmp).pending = false;
+                ++received;
+            });
         m_blocks.Add(kFirstAmpId);
         m_blocks.Add(kSecondAmpId);
     }
@@ -95,21 +99,16 @@ public:
                     else if (m_blocks.IsUpdateDueForId(step.effectId, &state))
                     {
                         visits::MarkSent(state, tick.nowMs);
-                        RequestBlockData(step.effectId);
+                        m_conversation.RequestBlockData(step.effectId);
                         ++requested;
                     }
                 }
-                visits::ClosePass(m_blocks, *this);
+                visits::ClosePass(m_blocks, m_conversation);
             }
         }
-        PollTransactions();
+        m_conversation.PollTransactions();
     }
-    void CollectReplies() override { PollTransactions(); }
-    void OnBlockData(juce::uint16 effectId, const comm::BlockDumpImage&, const juce::MemoryBlock&) override
-    {
-        (effectId == kFirstAmpId ? m_firstAmp : m_secondAmp).pending = false;
-        ++received;
-    }
+    void CollectReplies() override { m_conversation.PollTransactions(); }
 
     int CountingState() const { return m_blocks.GetCountingState(); }
     int CounterReplies() const { return m_link.counterReplies; }
@@ -119,6 +118,7 @@ public:
     int notUsed = 0;
 
 private:
+    comm::DeviceConversation m_conversation;
     device::NexoDeviceManager& m_model;
     effects::BlockSetCnt m_blocks;
     CountingQueryLink m_link;

@@ -57,7 +57,7 @@ protected:
         return on;
     }
     int CentsRequests() { return Device().Emulator().Tally().CommandCount(25, 35, 3); }
-    size_t Outstanding() const { return tuner->GetPending().size(); }
+    size_t Outstanding() const { return tuner->Conversation().GetPending().size(); }
 
     std::unique_ptr<panels::tuner::TunerContent> tuner;
     std::unique_ptr<TunerVisit> visit;
@@ -83,7 +83,7 @@ TEST_F(TunerVisitRig, ReadingsAreAskedAgainAsSoonAsAnswered)
     EXPECT_EQ(Outstanding(), 0u) << "a hidden tuner asks for nothing";
     tuner->Open();
     WaitForAnswers();
-    tuner->PollTransactions();
+    tuner->Conversation().PollTransactions();
 
     // The replies wait for the manual clock, so none reaches the tick that asked: they are taken at the next one.
     Device().Faults().replyDelayMs = 1;

@@ -4,6 +4,7 @@
 #include "comm/engine/CommContext.h"
 #include "comm/engine/ParamSetRequest.h"
 #include "comm/engine/ParameterAction.h"
+#include "comm/engine/ReplyHandlers.h"
 #include "comm/engine/SysExTransaction.h"
 #include "comm/wire/CommandRecord.h"
 #include "comm/wire/DumpRecords.h"
@@ -15,52 +16,45 @@
 
 namespace comm
 {
-// The request mix-in of every component that talks to the device: sends requests through the
-// engine, keeps its own transactions in submission order, coalesces fast streams of one parameter,
-// records undo steps, and routes the replies to hooks when the owner polls. Message thread only.
-class KvComponentComm
+// The conversation of one panel (or control) with the device, which the panel owns: sends the panel's requests
+// through the engine, keeps its transactions in submission order, coalesces fast streams of one parameter, records
+// undo steps, and hands the replies to the handlers the panel registered when the panel polls. Message thread only.
+class DeviceConversation
 {
 public:
-    explicit KvComponentComm(const CommContext& context);
-    virtual ~KvComponentComm();
-    KvComponentComm(const KvComponentComm&) = delete;
-    KvComponentComm& operator=(const KvComponentComm&) = delete;
+    explicit DeviceConversation(const CommContext& context);
+    virtual ~DeviceConversation();
+    DeviceConversation(const DeviceConversation&) = delete;
+    DeviceConversation& operator=(const DeviceConversation&) = delete;
 
-    // Message thread (the heartbeat): hands every ended transaction to the hooks below, oldest first.
-    virtual void PollTransactions();
-    virtual void CancelPending();
+    // Message thread (the heartbeat): hands every ended transaction to the reply handlers, oldest first.
+    void PollTransactions();
+    void CancelPending();
 
-    // Ends a pass over the replies: releases the last transaction taken and sends the values that waited for their
-    // slot.
-    virtual void FinishReplies();
+    // Ends a pass over the replies: releases the last transaction taken, sends the values that waited for their
+    // slot and tells the owner (ReplyHandlers::repliesTaken).
+    void FinishReplies();
 
-    // Reply hooks: called on the message thread from PollTransactions.
-    virtual void OnParamValue(const ParamValueEntry&) {}
-    virtual void OnCommandReply25(const ParamValueEntry&) {}
-    virtual void OnCommandReply27(const ParamValueEntry&) {}
-    virtual void OnCommandReply34(juce::uint32, juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply35(juce::uint32, juce::uint32, const juce::uint8*, int) {}
-    virtual void OnCommandReply57(juce::uint32, juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply28(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply115(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply81(juce::uint32) {}
-    virtual void OnBlockData(juce::uint16, const BlockDumpImage&, const juce::MemoryBlock&) {}
-    virtual void OnCommandReply31(juce::uint32, juce::uint32, juce::uint32, const juce::String&) {}
-    virtual void OnCommandReply75(const juce::String&, juce::uint32) {}
-    virtual void OnCommandReply88(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply90(juce::uint32, juce::uint32) {}
-    virtual void OnCommandReply132(juce::uint32, juce::uint32) {}
-    virtual void OnOtherReply(SysExTransaction*) {}
+    // The collaborators the owner keeps itself, made after the conversation: its link to the effect model, to the
+    // settings, to the device model.
+    void UseEffectModel(CommEffectModel* effects) { m_context.effects = effects; }
+    void UseSettings(CommSettings* settings) { m_context.settings = settings; }
+    void UseDeviceModel(CommDeviceModel* device) { m_context.device = device; }
+
+    // The handlers of the replies this component reads, registered by its owner: PollTransactions delivers to them.
+    ReplyHandlers& Replies() { return m_replies; }
+    const ReplyHandlers& Replies() const { return m_replies; }
 
     // Sends the set, merged with the next ones of the same parameter when coalesce is true; with an undo manager,
-    // as an undoable step (ParameterAction::Record), which sends it through here without one.
+    // as an undoable step (ParameterAction::Record), which sends it through here without one. Virtual for a test's
+    // double that keeps the sets instead.
     virtual void SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager);
     // A gesture of the player (a knob or slider drag, from press to release) is one undo step of undoManager, however
     // slowly it moves.
     void BeginUndoGesture(juce::UndoManager& undoManager);
     void EndUndoGesture();
-    virtual void WriteControlRecord(const PerformCtrlRecord& record);
-    virtual void ProcessCommandReply(SysExTransaction* transaction);
+    void WriteControlRecord(const PerformCtrlRecord& record);
+    void ProcessCommandReply(SysExTransaction* transaction);
 
     // Null when there is no engine. The component shares the transaction with the engine until it
     // has handled the outcome.
@@ -88,6 +82,7 @@ public:
 
     const std::vector<TransactionPtr>& GetPending() const { return m_pending; }
     SysExCodec& GetCodec() { return m_codec; }
+    const SysExCodec& GetCodec() const { return m_codec; }
     // The model byte the engine frames the connected device's requests with (the first model before any
     // device was identified, and without an engine).
     juce::uint8 EngineModel() const;
@@ -96,7 +91,7 @@ public:
     static constexpr juce::uint32 requestTimeoutMs = 3000;
     static constexpr juce::uint32 valueCommand = CommandIds::kSetValueAsPanel;
 
-protected:
+private:
     CommContext m_context;
     std::vector<TransactionPtr> m_pending;
     SysExCodec m_codec;
@@ -107,7 +102,6 @@ protected:
     bool m_undoGesture = false;
     BlockValueQueries* m_blockQueries = nullptr;
 
-private:
     // A transaction of this component's that has ended, and how it ended.
     struct EndedRequest
     {
@@ -139,16 +133,17 @@ private:
     // One step of a pass over the replies: the oldest transaction when it has ended, taken off the pending list (the
     // one taken before is released first); none while the oldest still waits.
     std::optional<EndedRequest> TakeEndedRequest();
-    // Hands the request to the reply hooks (a timed-out one that asked for it warns).
+    // Hands the request to the reply handlers (a timed-out one that asked for it warns).
     void HandleEnded(const EndedRequest& ended);
     void ReleaseTransaction(SysExTransaction* transaction);
     void ReleaseTaken();
     // The command id of a well-formed command reply in the range this component handles.
     static std::optional<juce::uint32> CommandIdOf(const juce::MidiMessage& reply);
-    // Hands the parameter value a value reply carries to the hook of its kind, the effect model's rules applied on
+    // Hands the parameter value a value reply carries to the handler of its kind, the effect model's rules applied on
     // the way (ValueReplyRoute).
     void ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId);
 
+    ReplyHandlers m_replies;
     std::array<Slot, 2> m_slots;
     // Held from TakeEndedRequest until the next take or FinishReplies.
     TransactionPtr m_taken;

@@ -1,4 +1,4 @@
-#include "comm/engine/KvComponentComm.h"
+#include "comm/engine/DeviceConversation.h"
 #include "comm/engine/TransactionDump.h"
 #include "comm/wire/DumpCollectors.h"
 #include "comm/engine/MidiProcessing.h"
@@ -41,12 +41,12 @@ void FillLabel(const CommandRecord& record, char (&label)[32])
 }
 }
 
-KvComponentComm::KvComponentComm(const CommContext& context) : m_context(context)
+DeviceConversation::DeviceConversation(const CommContext& context) : m_context(context)
 {
     m_codec.model = MODEL_KESTREL;
 }
 
-KvComponentComm::~KvComponentComm()
+DeviceConversation::~DeviceConversation()
 {
     // A value still waiting holds the polls back: it goes with its panel, and so does its hold.
     for (auto& slot : m_slots)
@@ -60,7 +60,7 @@ KvComponentComm::~KvComponentComm()
     }
 }
 
-SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
+SysExTransaction* DeviceConversation::Submit(TransactionPtr transaction)
 {
     jassert(transaction != nullptr);
     if (m_context.engine == nullptr)
@@ -70,7 +70,7 @@ SysExTransaction* KvComponentComm::Submit(TransactionPtr transaction)
     return transaction.get();
 }
 
-SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
+SysExTransaction* DeviceConversation::SendMessage(const juce::MidiMessage& message)
 {
     if (m_context.engine == nullptr)
         return nullptr;
@@ -79,7 +79,7 @@ SysExTransaction* KvComponentComm::SendMessage(const juce::MidiMessage& message)
     return Submit(std::move(transaction));
 }
 
-SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
+SysExTransaction* DeviceConversation::SendDumpRequest(const DumpRequest& dump)
 {
     if (m_context.engine == nullptr)
         return nullptr;
@@ -90,20 +90,20 @@ SysExTransaction* KvComponentComm::SendDumpRequest(const DumpRequest& dump)
     return Submit(std::move(transaction));
 }
 
-SysExTransaction* KvComponentComm::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
-                                              const juce::uint32* arg3)
+SysExTransaction* DeviceConversation::SendRecord(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2,
+                                                 const juce::uint32* arg3)
 {
     juce::MidiMessage message;
     EncodeArgsCommand(m_codec, message, commandId, arg1, arg2, arg3);
     return SendMessage(message);
 }
 
-SysExTransaction* KvComponentComm::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
+SysExTransaction* DeviceConversation::SendFixedCommand(juce::uint32 commandId, juce::uint32 arg1, juce::uint32 arg2)
 {
     return SendRecord(SameId((uint16_t) commandId).For(m_codec.model), arg1, arg2, nullptr);
 }
 
-void KvComponentComm::QueryBlockValues()
+void DeviceConversation::QueryBlockValues()
 {
     if (m_blockQueries == nullptr)
         return;
@@ -111,50 +111,50 @@ void KvComponentComm::QueryBlockValues()
         SendRecord(CommandIds::QueryBlockValues.For(m_codec.model), id, 0, nullptr);
 }
 
-void KvComponentComm::SendCommand25(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand25(juce::uint32 arg1, juce::uint32 arg2)
 {
     SendFixedCommand(CommandIds::kReadValue, arg1, arg2);
 }
-void KvComponentComm::SendCommand26(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand26(juce::uint32 arg1, juce::uint32 arg2)
 {
     SendFixedCommand(CommandIds::kGetValue, arg1, arg2);
 }
-void KvComponentComm::SendCommand27(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand27(juce::uint32 arg1, juce::uint32 arg2)
 {
     SendFixedCommand(CommandIds::kGetInteger, arg1, arg2);
 }
-void KvComponentComm::SendCommand28(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand28(juce::uint32 arg1, juce::uint32 arg2)
 {
     SendFixedCommand(CommandIds::kDefinition, arg1, arg2);
 }
-void KvComponentComm::SendCommand57(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand57(juce::uint32 arg1, juce::uint32 arg2)
 {
     SendFixedCommand(CommandIds::kModifierOf, arg1, arg2);
 }
 
-void KvComponentComm::SendCommand34(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand34(juce::uint32 arg1, juce::uint32 arg2)
 {
     const juce::uint32 zero = 0;
     SendRecord(SameId(static_cast<uint16_t>(CommandIds::kCurveRevision)).For(m_codec.model), arg1, arg2, &zero);
 }
 
-void KvComponentComm::SendCommand35(juce::uint32 arg1, juce::uint32 arg2)
+void DeviceConversation::SendCommand35(juce::uint32 arg1, juce::uint32 arg2)
 {
     const juce::uint32 zero = 0;
     SendRecord(SameId(static_cast<uint16_t>(CommandIds::kCurveData)).For(m_codec.model), arg1, arg2, &zero);
 }
 
-void KvComponentComm::SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2)
+void DeviceConversation::SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2)
 {
     SendRecord(CommandIds::GeneralCommand.For(m_codec.model), arg1, arg2, &arg3);
 }
 
-juce::uint8 KvComponentComm::EngineModel() const
+juce::uint8 DeviceConversation::EngineModel() const
 {
     return m_context.engine != nullptr ? m_context.engine->SysExModel() : MidiProcessing::kInitialSysExModel;
 }
 
-void KvComponentComm::RequestBlockData(int blockId)
+void DeviceConversation::RequestBlockData(int blockId)
 {
     if (m_context.engine == nullptr)
         return;
@@ -166,7 +166,7 @@ void KvComponentComm::RequestBlockData(int blockId)
     Submit(std::move(transaction));
 }
 
-void KvComponentComm::SendControlChange(juce::uint32 controller)
+void DeviceConversation::SendControlChange(juce::uint32 controller)
 {
     if (m_context.engine == nullptr || m_context.settings == nullptr)
         return;
@@ -178,7 +178,7 @@ void KvComponentComm::SendControlChange(juce::uint32 controller)
     Submit(std::move(transaction));
 }
 
-SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
+SysExTransaction* DeviceConversation::SendParameter(const ParamSetRequest& request)
 {
     if (m_context.engine == nullptr)
         return nullptr;
@@ -190,7 +190,7 @@ SysExTransaction* KvComponentComm::SendParameter(const ParamSetRequest& request)
     return transaction.get();
 }
 
-void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
+void DeviceConversation::SetParameter(const ParamSetRequest& request, bool coalesce, juce::UndoManager* undoManager)
 {
     if (undoManager != nullptr)
         return ParameterAction::Record(*this, request, coalesce, *undoManager);
@@ -201,8 +201,8 @@ void KvComponentComm::SetParameter(const ParamSetRequest& request, bool coalesce
         SendAndOccupy(request, m_slots[0]);
 }
 
-void KvComponentComm::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId,
-                                      const ParameterAction::StepStart& start)
+void DeviceConversation::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parameterId,
+                                         const ParameterAction::StepStart& start)
 {
     if (const auto* read = SendFixedCommand(CommandIds::kGetValue, effectId, parameterId))
     {
@@ -211,7 +211,7 @@ void KvComponentComm::ReadStartOfStep(juce::uint16 effectId, juce::uint16 parame
     }
 }
 
-void KvComponentComm::TakeStartOfStep(SysExTransaction* transaction)
+void DeviceConversation::TakeStartOfStep(SysExTransaction* transaction)
 {
     const auto pending = std::find_if(m_startReads.begin(), m_startReads.end(),
                                       [transaction](const StartRead& read) { return read.read == transaction; });
@@ -238,7 +238,7 @@ void KvComponentComm::TakeStartOfStep(SysExTransaction* transaction)
         TellStepNotUndone();
 }
 
-void KvComponentComm::TellStepNotUndone() const
+void DeviceConversation::TellStepNotUndone() const
 {
     auto& prompts = m_context.prompts != nullptr ? *m_context.prompts : app::UiPrompts::Headless();
     prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Undo",
@@ -247,7 +247,7 @@ void KvComponentComm::TellStepNotUndone() const
                         {});
 }
 
-void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
+void DeviceConversation::BeginUndoGesture(juce::UndoManager& undoManager)
 {
     undoManager.beginNewTransaction();
     m_undoGesture = true;
@@ -255,21 +255,21 @@ void KvComponentComm::BeginUndoGesture(juce::UndoManager& undoManager)
     m_lastAction.request = {};
 }
 
-void KvComponentComm::EndUndoGesture()
+void DeviceConversation::EndUndoGesture()
 {
     m_undoGesture = false;
     // The next change starts a step of its own, however soon it comes.
     m_lastAction.request = {};
 }
 
-void KvComponentComm::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
+void DeviceConversation::QueueParameterSet(const ParamSetRequest& request, juce::uint32 slot)
 {
     jassert(slot < m_slots.size());
     if (slot < m_slots.size())
         SendOrQueue(request, m_slots[slot]);
 }
 
-void KvComponentComm::FlushCoalescing()
+void DeviceConversation::FlushCoalescing()
 {
     for (auto& slot : m_slots)
     {
@@ -279,7 +279,7 @@ void KvComponentComm::FlushCoalescing()
     }
 }
 
-void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
+void DeviceConversation::SendOrQueue(const ParamSetRequest& request, Slot& slot)
 {
     if (slot.inFlight != nullptr && slot.inFlightRequest.SameTarget(request))
         QueueOnSlot(request, slot);
@@ -287,7 +287,7 @@ void KvComponentComm::SendOrQueue(const ParamSetRequest& request, Slot& slot)
         SendAndOccupy(request, slot);
 }
 
-void KvComponentComm::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
+void DeviceConversation::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
 {
     // A value of the same parameter still waiting to be merged is older than this one: sent after it, it would
     // undo it on the device (an undo or a reset right after a drag).
@@ -302,7 +302,7 @@ void KvComponentComm::SendAndOccupy(const ParamSetRequest& request, Slot& slot)
     }
 }
 
-void KvComponentComm::QueueOnSlot(const ParamSetRequest& request, Slot& slot)
+void DeviceConversation::QueueOnSlot(const ParamSetRequest& request, Slot& slot)
 {
     auto* settings = m_context.settings;
     if (settings != nullptr && settings->GetRefreshSuspendCount() <= 0)
@@ -313,7 +313,7 @@ void KvComponentComm::QueueOnSlot(const ParamSetRequest& request, Slot& slot)
     slot.queued = request;
 }
 
-void KvComponentComm::SendQueuedValue(Slot& slot)
+void DeviceConversation::SendQueuedValue(Slot& slot)
 {
     const auto request = slot.queued;
     DropQueuedValue(slot);
@@ -321,7 +321,7 @@ void KvComponentComm::SendQueuedValue(Slot& slot)
     slot.inFlightRequest = request;
 }
 
-void KvComponentComm::DropQueuedValue(Slot& slot)
+void DeviceConversation::DropQueuedValue(Slot& slot)
 {
     slot.queued = { 0, 0xFFFF, 0, 0.0f };
     if (slot.counted)
@@ -332,13 +332,13 @@ void KvComponentComm::DropQueuedValue(Slot& slot)
     }
 }
 
-void KvComponentComm::CancelPending()
+void DeviceConversation::CancelPending()
 {
     if (m_context.engine != nullptr)
         m_context.engine->CancelTransactions(m_pending);
 }
 
-void KvComponentComm::PollTransactions()
+void DeviceConversation::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     while (const auto ended = TakeEndedRequest())
@@ -346,7 +346,7 @@ void KvComponentComm::PollTransactions()
     FinishReplies();
 }
 
-std::optional<KvComponentComm::EndedRequest> KvComponentComm::TakeEndedRequest()
+std::optional<DeviceConversation::EndedRequest> DeviceConversation::TakeEndedRequest()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     ReleaseTaken();
@@ -365,21 +365,22 @@ std::optional<KvComponentComm::EndedRequest> KvComponentComm::TakeEndedRequest()
     return std::nullopt;
 }
 
-void KvComponentComm::FinishReplies()
+void DeviceConversation::FinishReplies()
 {
     ReleaseTaken();
     for (auto& slot : m_slots)
         if (slot.inFlight == nullptr && slot.queued.effectId != 0)
             SendQueuedValue(slot);
+    m_replies.repliesTaken.Deliver();
 }
 
-void KvComponentComm::ReleaseTaken()
+void DeviceConversation::ReleaseTaken()
 {
     if (m_taken != nullptr)
         ReleaseTransaction(std::exchange(m_taken, nullptr).get());
 }
 
-void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
+void DeviceConversation::ReleaseTransaction(SysExTransaction* transaction)
 {
     jassert(transaction != nullptr);
     transaction->AddOwnerFlags(SysExTransaction::Handled);
@@ -389,7 +390,7 @@ void KvComponentComm::ReleaseTransaction(SysExTransaction* transaction)
     TakeStartOfStep(transaction);
 }
 
-void KvComponentComm::HandleEnded(const EndedRequest& ended)
+void DeviceConversation::HandleEnded(const EndedRequest& ended)
 {
     auto* transaction = ended.transaction;
     if (ended.state == SysExTransaction::Failed)
@@ -417,16 +418,16 @@ void KvComponentComm::HandleEnded(const EndedRequest& ended)
             {
                 juce::MemoryBlock bytes;
                 transaction->CollectReplies(bytes);
-                OnBlockData(image.blockId, image, bytes);
+                m_replies.blockDump.Deliver(image.blockId, image, bytes);
             }
             break;
         }
         case FN_COMMAND: ProcessCommandReply(transaction); break;
-        default: OnOtherReply(transaction); break;
+        default: m_replies.otherFunction.Deliver(*transaction); break;
     }
 }
 
-std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage& reply)
+std::optional<juce::uint32> DeviceConversation::CommandIdOf(const juce::MidiMessage& reply)
 {
     if (reply.getRawDataSize() < 9 || reply.getRawData()[0] != 0xF0 || reply.getRawData()[5] != FN_COMMAND)
         return std::nullopt;
@@ -437,9 +438,9 @@ std::optional<juce::uint32> KvComponentComm::CommandIdOf(const juce::MidiMessage
     return commandId;
 }
 
-void KvComponentComm::ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId)
+void DeviceConversation::ReadValueReply(const juce::MidiMessage& reply, juce::uint32 commandId)
 {
-    ValueReplyRoute route { m_context, m_codec.model, commandId, *this };
+    ValueReplyRoute route { m_context, m_codec.model, commandId, m_replies };
     if (IsValueWriteCommand(commandId))
     {
         ReadParamValueReply(m_codec, reply, route);
@@ -459,7 +460,7 @@ void KvComponentComm::ReadValueReply(const juce::MidiMessage& reply, juce::uint3
     route.TakeIndex(record.arg1, record.arg2, (int) record.arg3);
 }
 
-std::optional<ParamValueEntry> KvComponentComm::ReadAnswerOf(SysExTransaction& read)
+std::optional<ParamValueEntry> DeviceConversation::ReadAnswerOf(SysExTransaction& read)
 {
     juce::MidiMessage reply;
     if (read.GetState() != SysExTransaction::Complete || !read.GetReply(0, reply)
@@ -470,11 +471,11 @@ std::optional<ParamValueEntry> KvComponentComm::ReadAnswerOf(SysExTransaction& r
         return std::nullopt;
     char label[32];
     FillLabel(record, label);
-    const ValueReplyRoute route { m_context, m_codec.model, CommandIds::kGetValue, *this };
+    const ValueReplyRoute route { m_context, m_codec.model, CommandIds::kGetValue, m_replies };
     return route.RuledEntry(record.arg1, record.arg2, comm::WordToFloat(record.arg3), juce::String(label));
 }
 
-void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
+void DeviceConversation::ProcessCommandReply(SysExTransaction* transaction)
 {
     juce::MidiMessage reply;
     if (transaction == nullptr || !transaction->GetReply(0, reply))
@@ -484,22 +485,16 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
         return;
     const auto commandId = *command;
 
+    if (commandId == CommandIds::kMeterLevel)
+        return m_replies.meterLevel.Deliver(reply);
     if (CarriesValue(commandId))
         return ReadValueReply(reply, commandId);
-    if (commandId == CommandIds::kValueString)
-    {
-        juce::uint32 arg1 = 0, arg2 = 0;
-        juce::String name;
-        DecodeIdNameReply(m_codec, reply, arg1, arg2, name);
-        OnCommandReply31(arg1, arg2, 0, name);
-        return;
-    }
     if (commandId == CommandIds::kCabName)
     {
         juce::String name;
         juce::uint32 value = 0;
         if (DecodeNamedItemReply(m_codec, reply, name, value) == 0)
-            OnCommandReply75(name, value);
+            m_replies.cabName.Deliver(name, value);
         return;
     }
 
@@ -507,7 +502,7 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
     const bool decoded = DecodeCommandMessage(reply, record);
     const juce::uint32 status = decoded ? record.status : kMalformedReplyStatus;
     if (commandId == CommandIds::kToneMatchExport)
-        return OnCommandReply81(status);
+        return m_replies.toneMatchExport.Deliver(status);
     if (status != 0)
         return;
 
@@ -518,12 +513,12 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             const juce::MemoryBlock payload(record.payload.data(), record.payloadLength);
             if (auto* effects = m_context.effects)
                 effects->ParseDefinitionReply(record.arg1, record.arg2, payload);
-            OnCommandReply28(record.arg1, record.arg2);
+            m_replies.definition.Deliver(record.arg1, record.arg2);
             break;
         }
         case CommandIds::kCurveRevision:
             m_lastReplyArg2 = record.arg2;
-            OnCommandReply34(record.arg1, record.arg2, record.arg3);
+            m_replies.curveRevision.Deliver(record.arg1, record.arg2, record.arg3);
             break;
         case CommandIds::kCurveData:
         {
@@ -532,24 +527,24 @@ void KvComponentComm::ProcessCommandReply(SysExTransaction* transaction)
             const auto received = juce::jmin((size_t) record.payloadLength, m_replyBuffer.size());
             std::copy_n(record.payload.begin(), received, m_replyBuffer.begin());
             m_lastReplyArg2 = record.arg2;
-            OnCommandReply35(record.arg1, record.arg2, m_replyBuffer.data(), (int) (received / sizeof(float)));
+            m_replies.curveData.Deliver(record.arg1, record.arg2, m_replyBuffer.data(),
+                                        (int) (received / sizeof(float)));
             break;
         }
         case CommandIds::kModifierOf:
-        case CommandIds::kAssignModifier: OnCommandReply57(record.arg1, record.arg2, record.arg3); break;
-        case CommandIds::kSceneChannelOf: OnCommandReply88(record.arg1, record.arg3); break;
-        case CommandIds::kSceneBypassOf: OnCommandReply90(record.arg1, record.arg3); break;
-        case CommandIds::kGlobalBlockLinkQuery: OnCommandReply115(record.arg1, record.arg3); break;
+        case CommandIds::kAssignModifier: m_replies.modifierOf.Deliver(record.arg1, record.arg2, record.arg3); break;
+        case CommandIds::kPresetSummary: m_replies.presetSummary.Deliver(record); break;
+        case CommandIds::kSceneChannelOf: m_replies.sceneChannelOf.Deliver(record.arg1, record.arg3); break;
+        case CommandIds::kSceneBypassOf: m_replies.sceneBypassOf.Deliver(record.arg1, record.arg3); break;
         case CommandIds::kQueryBlockValues:
             if (m_blockQueries != nullptr)
                 m_blockQueries->ApplyCounterReply((uint16_t) record.arg1, record.arg3);
-            OnCommandReply132(record.arg1, record.arg3);
             break;
         default: break;
     }
 }
 
-void KvComponentComm::WriteControlRecord(const PerformCtrlRecord& record)
+void DeviceConversation::WriteControlRecord(const PerformCtrlRecord& record)
 {
     if (record.slot > 9)
         return;
@@ -572,7 +567,7 @@ void KvComponentComm::WriteControlRecord(const PerformCtrlRecord& record)
     set(base + record.slot, (float) record.mainWord);
 }
 
-void KvComponentComm::SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name)
+void DeviceConversation::SendNameCommand(juce::uint32 effectId, juce::uint32 firstParameterId, const juce::String& name)
 {
     const auto trimmed = name.trim().substring(0, 10);
     juce::uint8 buffer[10] = {};
