@@ -15,8 +15,7 @@ class ValueReplyRoute final : public ParamValueTaker
 {
 public:
     // Without value rules the entry goes on as the reply carried it. commandId is the reply's command.
-    ValueReplyRoute(const CommContext& context, int deviceModel, juce::uint32 commandId,
-                    const ReplyHandlers& handlers)
+    ValueReplyRoute(const CommContext& context, int deviceModel, juce::uint32 commandId, const ReplyHandlers& handlers)
         : m_effects(context.effects), m_rules(context.valueRules), m_deviceModel(deviceModel), m_commandId(commandId),
           m_handlers(handlers)
     {
