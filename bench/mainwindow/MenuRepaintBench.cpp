@@ -42,8 +42,8 @@ std::vector<unsigned long> ScreenPixels(Display* display, const ScreenArea& area
     return pixels;
 }
 
-// From the choice of a Preset menu item that talks to the emulated Kestrel to the screen showing again what the
-// menu covered: the time a player sees the closed menu's picture left on the window. One frame (16.7 ms) is the
+// From the choice of a Preset menu item that talks to the emulated Kestrel to the screen no longer showing the
+// menu's picture where the menu stood: the time a player sees the closed menu's picture left on the window. One frame (16.7 ms) is the
 // goal. The editor under test is driven through its test centre; its screen is read from the X server, so run it
 // on a display of its own (with a window manager, as a player's desktop has one).
 void BM_MenuChoiceToRepaint(benchmark::State& state)
@@ -81,10 +81,15 @@ void BM_MenuChoiceToRepaint(benchmark::State& state)
             state.SkipWithError(missing);
         for (auto _ : state)
         {
+            // Each choice starts from a window at rest, as the first does: the device model has ended what the
+            // item before started and the window has taken that end (the grid, closed to clicks while the device
+            // stores a preset, takes them again), so the end's repaint of the whole grid is not timed as this
+            // item's.
             const bool ready = driver::DriverClient::Poll(
                 [&] {
                     return driver.Ask({ "device", "operations" }).Value() == "0"
-                           && driver.Ask({ "enabled", item.command }).Value() == "1";
+                           && driver.Ask({ "enabled", item.command }).Value() == "1"
+                           && driver.Get("grid.cell.r0c0", "enabled") == "1";
                 },
                 kLimitMs);
             const auto under = ScreenPixels(display, area);
@@ -101,9 +106,11 @@ void BM_MenuChoiceToRepaint(benchmark::State& state)
                 state.SkipWithError("the Preset menu never showed the item");
                 break;
             }
+            const auto menu = ScreenPixels(display, area);
             const auto chosen = Clock::now();
             driver.Ask({ "choose", item.text });
-            while (ScreenPixels(display, area) != under && MillisecondsSince(chosen) < kLimitMs)
+            while (!driver::MenuPictureGone(ScreenPixels(display, area), under, menu)
+                   && MillisecondsSince(chosen) < kLimitMs)
             {
             }
             times.push_back(MillisecondsSince(chosen));

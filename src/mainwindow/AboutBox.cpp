@@ -1,5 +1,4 @@
 #include "mainwindow/AboutBox.h"
-#include "app/Launcher.h"
 #include "controls/buttons/LUMToggleButton.h"
 #include "controls/dialog/GenericDialogContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
@@ -11,8 +10,6 @@ namespace
 const char* const kProductPage = "https://www.quillon.example/corvane";
 constexpr float kButtonFontHeight = 12.0f;
 constexpr float kPlainLinkHeight = 15.0f;
-// Room above and below the link's text (the button itself adds as much to its width).
-constexpr int kLinkMargin = 6;
 const juce::Rectangle<int> kPlainButtonBounds { 0, 0, 96, 28 };
 }
 
@@ -47,25 +44,12 @@ std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet*
     return button;
 }
 
-std::unique_ptr<juce::HyperlinkButton> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher)
+std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher)
 {
-    const juce::String linkText = juce::String("For updates please visit ") + kProductPage;
-    // The page opens through the launcher, never through the shell.
-    auto link = std::make_unique<juce::HyperlinkButton>(linkText, juce::URL());
-    link->setComponentID("aboutLink");
-    link->onClick = [launcher] {
-        if (launcher != nullptr)
-            launcher->OpenUrl(kProductPage);
-    };
     const auto font =
         content.skinned ? content.textFont.withHeight(content.textFontSize) : juce::Font(kPlainLinkHeight);
-    link->setFont(font, false, juce::Justification::centred);
-    if (content.skinned)
-        link->setColour(juce::HyperlinkButton::textColourId, content.textColour);
-    link->setSize(1, static_cast<int>(std::ceil(font.getHeight())) + kLinkMargin);
-    link->changeWidthToFitText();
-    link->setVisible(linkText.isNotEmpty());
-    return link;
+    return std::make_unique<AboutUpdateLink>(
+        kProductPage, font, content.skinned ? std::optional(content.textColour) : std::nullopt, launcher);
 }
 
 juce::String AboutMessage()
@@ -100,6 +84,8 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launch
     content.buttonComponent = std::move(button);
 
     auto link = MakeAboutLink(content, launcher);
+    // The note and address shown where no browser opens the page take more room than the link.
+    link->onGrown = [&content] { content.UpdateLayout(); };
     content.addChildComponent(*link);
     content.linkComponent = std::move(link);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "mainwindow/AboutUpdateLink.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class GenericDialogContent;
@@ -24,10 +25,11 @@ juce::String AboutMessage();
 std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet* icons);
 
 // "For updates please visit" and the product page, in the dialog's message type and colour and sized to its text;
-// a click opens the page through launcher (nothing opens when null).
-std::unique_ptr<juce::HyperlinkButton> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher);
+// a click opens the page through launcher, and where none opens it (or launcher is null) the link shows the
+// address to copy instead.
+std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher);
 
 // The modal About dialog in the skin's dialog look, centred on the window; its link opens the product page through
-// launcher (nothing opens when null).
+// launcher.
 void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher, juce::Component* centreOn);
 }

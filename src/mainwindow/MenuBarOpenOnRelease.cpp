@@ -1,4 +1,5 @@
 #include "mainwindow/MenuBarOpenOnRelease.h"
+#include "mainwindow/QueuedXEvents.h"
 
 namespace mainwindow
 {
@@ -26,5 +27,13 @@ void MenuBarOpenOnRelease::mouseUp(const juce::MouseEvent& event)
     // Released off the bar, the click was not one on a title.
     if (getLocalBounds().contains(event.getEventRelativeTo(this).getPosition()))
         juce::MenuBarComponent::mouseDown(press);
+}
+
+// JUCE's bar hands the closed menu's choice on with this message.
+void MenuBarOpenOnRelease::handleCommandMessage(int commandId)
+{
+    if (auto* window = getTopLevelComponent(); window != nullptr && window != this)
+        PaintUncoveredNow(*window);
+    juce::MenuBarComponent::handleCommandMessage(commandId);
 }
 }

@@ -11,6 +11,9 @@ namespace mainwindow
 // handed on once the window has the focus. A menu opened on the first finds the second over its own title while it
 // is modal, takes it for a second click on the title and closes: the player's first click on "Tools" after the
 // TONE3000 window showed nothing. Every press of a click comes before its release.
+//
+// When a menu of the bar closes, the window paints what the menu covered at once, without waiting for its next
+// frame.
 class MenuBarOpenOnRelease : public juce::MenuBarComponent
 {
 public:
@@ -18,6 +21,7 @@ public:
 
     void mouseDown(const juce::MouseEvent& event) override;
     void mouseUp(const juce::MouseEvent& event) override;
+    void handleCommandMessage(int commandId) override;
 
 private:
     std::optional<juce::MouseEvent> m_pressOnTitle;

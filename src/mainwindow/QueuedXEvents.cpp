@@ -26,5 +26,22 @@ void DispatchQueuedEvents()
 }
 }
 
+void PaintUncoveredNow(juce::Component& window)
+{
+    auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
+    auto* display = windowSystem != nullptr ? windowSystem->getDisplay() : nullptr;
+    auto* peer = window.getPeer();
+    if (display == nullptr || peer == nullptr)
+        return;
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+        juce::X11Symbols::getInstance()->xSync(display, False);
+    }
+    DispatchQueuedEvents();
+    // A paint still on its way to the server holds back the next; the server has answered for those sent before.
+    windowSystem->processPendingPaintsForWindow(reinterpret_cast<::Window>(peer->getNativeHandle()));
+    peer->performAnyPendingRepaintsNow();
+}
+
 QueuedXEvents::QueuedXEvents(juce::Component& window) : m_attachment(&window, DispatchQueuedEvents) {}
 }

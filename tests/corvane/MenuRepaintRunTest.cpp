@@ -66,6 +66,7 @@ TEST_F(DrivenFocusRun, AMenuBarItemThatTalksToTheDeviceLeavesNoPictureOfItsMenu)
             << "the Preset menu never showed over the grid";
         ASSERT_TRUE(driver.Poll([&] { return driver.Ask({ "menu" }).values.contains(item); }, kStartLimitMs))
             << "the menu did not offer the item: " << driver.Ask({ "menu" }).values.joinIntoString(", ");
+        const auto menu = ScreenPixels(screen, area);
         Act({ "choose", item });
 
         // The device's work starts when the chosen command runs, just after the menu has closed.
@@ -75,11 +76,11 @@ TEST_F(DrivenFocusRun, AMenuBarItemThatTalksToTheDeviceLeavesNoPictureOfItsMenu)
                 const bool working = Device({ "operations" }) != "0";
                 started = started || working;
                 answered = answered || (started && !working);
-                return ScreenPixels(screen, area) == under;
+                return driver::MenuPictureGone(ScreenPixels(screen, area), under, menu);
             },
             kStartLimitMs);
-        EXPECT_TRUE(repainted) << "the window never showed again what the menu covered\n" << EditorLog();
-        EXPECT_FALSE(answered) << "the window showed what the menu covered only after the device had answered";
+        EXPECT_TRUE(repainted) << "the menu's picture stayed on the window\n" << EditorLog();
+        EXPECT_FALSE(answered) << "the menu's picture went from the window only after the device had answered";
     }
     Act({ "device", "emulator", "faults-clear" });
 }

@@ -1,6 +1,7 @@
 #include "controls/ParamChangeCode.h"
 #include "controls/buttons/LUMToggleButton.h"
 #include "controls/dialog/GenericDialogContent.h"
+#include "app/Launcher.h"
 #include "mainwindow/AboutBox.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <gtest/gtest.h>
@@ -18,6 +19,16 @@ public:
     }
     std::vector<uint32_t> codes;
 };
+
+// The About box's content in the skin's dialog type and colour, at its first size.
+void SkinContent(GenericDialogContent& content, const skin::DialogIconSet& icons)
+{
+    content.skinned = true;
+    content.textFont = icons.textFont;
+    content.textFontSize = icons.textFontSize;
+    content.textColour = icons.textColour;
+    content.setSize(390, 245);
+}
 }
 
 // The About box closes with the skin's dialog button: a toggle showing the button picture with "OK" in
@@ -67,18 +78,16 @@ TEST(AboutBox, TheUpdateLinkIsSizedToItsTextInsideTheDialog)
     const auto& icons = look.GetDialogIconSet();
     ASSERT_TRUE(icons.loaded);
     GenericDialogContent content;
-    content.skinned = true;
-    content.textFont = icons.textFont;
-    content.textFontSize = icons.textFontSize;
-    content.textColour = icons.textColour;
-    content.setSize(390, 245);
+    SkinContent(content, icons);
     auto link = mainwindow::MakeAboutLink(content, nullptr);
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->getButtonText().startsWith("For updates please visit https://"));
+    const auto& button = link->Link();
+    EXPECT_TRUE(button.getButtonText().startsWith("For updates please visit https://"));
     const auto font = icons.textFont.withHeight(icons.textFontSize);
-    EXPECT_GE(link->getWidth(), font.getStringWidth(link->getButtonText()));
+    EXPECT_GE(link->getWidth(), font.getStringWidth(button.getButtonText()));
     EXPECT_GE(link->getHeight(), static_cast<int>(font.getHeight()));
-    EXPECT_EQ(link->findColour(juce::HyperlinkButton::textColourId), icons.textColour);
+    EXPECT_EQ(button.getBounds(), link->getLocalBounds()) << "the link fills its place in the dialog";
+    EXPECT_EQ(button.findColour(juce::HyperlinkButton::textColourId), icons.textColour);
 
     content.addChildComponent(*link);
     content.linkComponent = std::move(link);
@@ -88,4 +97,94 @@ TEST(AboutBox, TheUpdateLinkIsSizedToItsTextInsideTheDialog)
     EXPECT_FALSE(bounds.isEmpty());
     EXPECT_TRUE(content.getLocalBounds().contains(bounds)) << bounds.toString() << " in " << content.getWidth();
     EXPECT_GE(bounds.getY(), content.textRect.getBottom()) << "the link lies over the message";
+}
+
+namespace
+{
+// A desktop where no web browser starts: every page is refused.
+class NoBrowserLauncher final : public app::Launcher
+{
+public:
+    bool OpenUrl(const juce::String& url) override
+    {
+        asked.add(url);
+        return false;
+    }
+    bool OpenFile(const juce::File&) override { return false; }
+
+    juce::StringArray asked;
+};
+}
+
+// A click on the update link opens the product page in the browser; where no browser opens it, the About box says
+// so and shows the page's address whole, in a field the player can select and copy, inside the laid-out dialog.
+TEST(AboutBox, TheUpdateLinkShowsTheAddressToCopyWhenNoBrowserOpens)
+{
+    skin::LumLookAndFeel look;
+    look.InitializeSkin(&testsupport::EditorSkin());
+    const auto& icons = look.GetDialogIconSet();
+    ASSERT_TRUE(icons.loaded);
+    app::RecordingLauncher browser;
+    NoBrowserLauncher noBrowser;
+    struct Case
+    {
+        const char* desktop;
+        app::Launcher* launcher;
+        bool opens;
+    };
+    for (const auto& [desktop, launcher, opens] :
+         { Case { "a browser", &browser, true }, Case { "no browser", &noBrowser, false },
+           Case { "no launcher", nullptr, false } })
+    {
+        SCOPED_TRACE(desktop);
+        GenericDialogContent content;
+        SkinContent(content, icons);
+        content.buttonComponent = mainwindow::MakeAboutCloseButton(&icons);
+        content.addAndMakeVisible(*content.buttonComponent);
+        auto made = mainwindow::MakeAboutLink(content, launcher);
+        auto& link = *made;
+        link.onGrown = [&content] { content.UpdateLayout(); };
+        content.addChildComponent(link);
+        content.linkComponent = std::move(made);
+        content.message = mainwindow::AboutMessage();
+        content.UpdateLayout();
+        const auto heightBefore = content.getHeight();
+        const auto page = link.Link().getButtonText().fromFirstOccurrenceOf("visit ", false, false);
+        ASSERT_TRUE(page.startsWith("https://"));
+
+        link.Link().triggerClick();
+        const auto answered = [&] { return link.ShowsAddressToCopy() || !browser.opened.isEmpty(); };
+        for (int wait = 0; wait < 500 && !answered(); ++wait)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        ASSERT_TRUE(answered()) << "the click on the link did nothing";
+
+        EXPECT_EQ(link.ShowsAddressToCopy(), !opens);
+        EXPECT_EQ(link.Link().isVisible(), opens) << "the link stays only where the page opened";
+        if (opens)
+        {
+            EXPECT_EQ(browser.opened, juce::StringArray(page));
+            browser.opened.clear();
+            continue;
+        }
+        if (launcher != nullptr)
+        {
+            EXPECT_EQ(noBrowser.asked, juce::StringArray(page)) << "the launcher was asked for the product page";
+        }
+        const auto* note = dynamic_cast<juce::Label*>(link.findChildWithID("aboutNoBrowser"));
+        const auto* address = dynamic_cast<juce::TextEditor*>(link.findChildWithID("aboutAddress"));
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(address, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->getText().containsIgnoreCase("no web browser could be opened")) << note->getText();
+        EXPECT_TRUE(address->isVisible());
+        EXPECT_EQ(address->getText(), page);
+        EXPECT_TRUE(address->isReadOnly()) << "the address is shown, not edited";
+        EXPECT_EQ(address->getHighlightedText(), page) << "the address is selected, ready to copy";
+        EXPECT_GE(address->getWidth(), address->getFont().getStringWidth(page)) << "the address is cut off";
+        EXPECT_GT(content.getHeight(), heightBefore) << "the dialog did not grow to hold the note";
+        const auto inContent = content.getLocalArea(&link, link.getLocalBounds());
+        EXPECT_TRUE(content.getLocalBounds().contains(inContent)) << inContent.toString();
+        EXPECT_GE(inContent.getY(), content.textRect.getBottom()) << "the note lies over the message";
+        EXPECT_LE(inContent.getBottom(), content.buttonRect.getY()) << "the note lies over the OK button";
+    }
 }

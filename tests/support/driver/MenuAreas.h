@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include <vector>
 
 namespace driver
 {
@@ -21,5 +22,21 @@ inline ScreenArea UnderThePresetMenu(const juce::StringArray& titles)
                      150 };
         }
     return {};
+}
+
+// Whether the closed menu's picture has gone from an area of the screen (each a picture of the area, pixel for
+// pixel): no pixel that the open menu showed differently from what lay under it still shows the menu's colour. The
+// area need not come back to its old picture: what lies under the menu may change with the item's work (a control
+// bar button's corner takes another shade while the device is busy), and an equality with the old picture would
+// then wait for the end of that work, or for ever.
+inline bool MenuPictureGone(const std::vector<unsigned long>& now, const std::vector<unsigned long>& under,
+                            const std::vector<unsigned long>& menu)
+{
+    if (now.size() != under.size() || now.size() != menu.size())
+        return false;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (menu[i] != under[i] && now[i] == menu[i])
+            return false;
+    return true;
 }
 }
