@@ -100,6 +100,11 @@ void TulvarManageDialog::InitializeSkinComponents()
     BuildList(*section);
     ReadPopupColours(app::ChildByTag(*section, "PopupColours", app::TagCase::ignored));
     m_pane.Build(*section, m_skinValues, m_cells.ItemLook().namIcons, kDialogBounds.getPosition(), m_widgets);
+    // Keys moving from one list to the other are remembered for when the window has them again.
+    const auto rememberKeys = [this] { m_lastFocused = juce::Component::getCurrentlyFocusedComponent(); };
+    m_list->onKeysTaken = rememberKeys;
+    if (auto* browser = m_pane.GetBrowser(); browser != nullptr && browser->list != nullptr)
+        browser->list->onKeysTaken = rememberKeys;
     for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         BuildWidget(*widget);
     m_pane.AttachButtons(m_autoAudition.get(), m_scratchpadButton.get());
@@ -404,6 +409,9 @@ bool TulvarManageDialog::keyPressed(const juce::KeyPress& key)
 // The component of the window that had the keys last takes them again; the memory list when it is gone.
 void TulvarManageDialog::RestoreKeyboardFocus()
 {
+    // While the controls are held, the end of the hold hands the keys back.
+    if (m_focusBeforeHold != nullptr)
+        return;
     auto* target = m_lastFocused.getComponent();
     if (target == nullptr || !target->isShowing() || !target->isEnabled())
         target = m_list.get();
@@ -449,10 +457,11 @@ void TulvarManageDialog::SetControlsEnabled(bool enabled)
     }
     auto* before = m_focusBeforeHold.getComponent();
     m_focusBeforeHold = nullptr;
-    // Only keys that stayed where the disabling put them are handed back: a component the player gave them to
-    // meanwhile keeps them.
+    // Only keys that stayed where the disabling put them, or went to the window itself (the system handing the
+    // window the keys again), are handed back: a component the player gave them to meanwhile keeps them.
     auto* now = juce::Component::getCurrentlyFocusedComponent();
-    if (before != nullptr && before->isShowing() && (now == nullptr || now == m_focusDuringHold.getComponent()))
+    const bool keysParked = now == nullptr || now == m_focusDuringHold.getComponent() || now == getTopLevelComponent();
+    if (before != nullptr && before->isShowing() && keysParked)
         before->grabKeyboardFocus();
     m_focusDuringHold = nullptr;
 }

@@ -605,3 +605,25 @@ TEST_F(ManagerEditingOverRig, TheBrowserIsHeldThroughAPresetChangeAndKeepsTheKey
     EXPECT_TRUE(manager->GetList()->isEnabled());
     EXPECT_TRUE(browser->list->hasKeyboardFocus(true)) << "the keys went back to the browser";
 }
+
+// The keys moved from the device list to the browser's stay there when the window hands them back (a message box
+// closed): the window is told only when keys enter or leave it, not when they move between its lists.
+TEST_F(ManagerEditingOverRig, KeysMovedToTheBrowserComeBackThereWhenTheWindowRegainsThem)
+{
+    Connect();
+    ShowFilled(0);
+    ASSERT_TRUE(StartupReadsEnded());
+    auto* browser = manager->Pane().GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    if (browser->getWidth() == 0)
+        manager->Pane().ToggleBrowserPanel();
+    ASSERT_TRUE(DeliverPosted());
+    ASSERT_TRUE(HasDisplayFocus());
+    manager->GetList()->grabKeyboardFocus();
+    browser->list->grabKeyboardFocus();
+    ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
+
+    manager->getTopLevelComponent()->grabKeyboardFocus();
+    manager->RestoreKeyboardFocus();
+    EXPECT_TRUE(browser->list->hasKeyboardFocus(true));
+}

@@ -73,6 +73,9 @@ public:
     // Changes the list's copy of an item in place; a cell in view shows the change.
     void UpdateItem(int index, const std::function<void(SLC_ITEM&)>& change);
     void UpdateCellBounds();
+    // Called when the keys come to the list or one of its cells: its window, told by JUCE only when keys enter or
+    // leave the window itself, learns from it which of its lists had them last.
+    std::function<void()> onKeysTaken;
     void SetIndependentColumnWidths(bool on);
     // Set the look's fonts and colours and restyle the cells in view.
     void SetNumberFont(const juce::Font* font, juce::Colour colour, float height);

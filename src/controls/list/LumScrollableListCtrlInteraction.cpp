@@ -245,6 +245,8 @@ void LumScrollableListCtrl::UpdateFocus()
     if (hasFocus == listHasFocus)
         return;
     listHasFocus = hasFocus;
+    if (hasFocus && onKeysTaken)
+        onKeysTaken();
     if (look.unfocusedSelectionEnabled)
         for (auto* cell : GetSelectedCells())
             cell->repaint();
