@@ -165,26 +165,30 @@ commands::WindowActions MakeCommandWindowActions(mainwindow::MainAppWindow& wind
     actions.editReadout = [w](int commandId) { EditReadout(*w, commandId); };
     actions.showSongsAndSetlists = [w] {
         if (auto* content = w->GetContent())
-            content->ShowSongsAndSetlists();
+            content->Setlists().ShowSongsAndSetlists();
     };
     actions.showSceneManager = [w] {
         if (auto* content = w->GetContent())
-            content->ShowSceneManager();
+            content->Setlists().ShowSceneManager();
     };
     actions.togglePerformPanel = [w] {
         if (auto* content = w->GetContent())
-            content->TogglePerformPanel();
+            content->Setlists().TogglePerformPanel();
     };
     actions.toggleQuickBuild = [w] {
         if (auto* content = w->GetContent())
-            content->ToggleQuickBuild();
+            content->Setlists().ToggleQuickBuild();
     };
     actions.assignToPerformSlot = [w](std::uint32_t slot, bool global) {
         if (auto* editor = BlockEditorOf(*w))
             editor->GetPerformAssign().AssignToSlot(slot, global, -1, -1);
     };
-    actions.isPerformPanelShown = [w] { return w->GetContent() != nullptr && w->GetContent()->IsPerformPanelShown(); };
-    actions.hideSceneManager = [w] { return w->GetContent() != nullptr && w->GetContent()->HideSceneManager(); };
+    actions.isPerformPanelShown = [w] {
+        return w->GetContent() != nullptr && w->GetContent()->Setlists().IsPerformPanelShown();
+    };
+    actions.hideSceneManager = [w] {
+        return w->GetContent() != nullptr && w->GetContent()->Setlists().HideSceneManager();
+    };
     actions.showFcSwitchEditor = [w] {
         if (auto* content = w->GetContent())
             content->FootController().ShowFcSwitchEditor();

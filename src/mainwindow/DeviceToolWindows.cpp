@@ -2,7 +2,6 @@
 #include "app/KvGlobalConfiguration.h"
 #include "commands/NexoCommandTarget.h"
 #include "device/NexoDeviceManager.h"
-#include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "mainwindow/requests/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
@@ -10,7 +9,10 @@
 
 namespace mainwindow
 {
-DeviceToolWindows::DeviceToolWindows(const ContentLinks& links) : m_links(links) {}
+DeviceToolWindows::DeviceToolWindows(const ContentLinks& links, ContentVisits& visits)
+    : m_links(links), m_visits(visits)
+{
+}
 
 DeviceToolWindows::~DeviceToolWindows() = default;
 
@@ -30,33 +32,14 @@ void DeviceToolWindows::BuildLevelingWindow()
         };
     m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
     m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
-    if (m_visits != nullptr)
-        m_visits->Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
+    m_visits.Add(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
 }
 
 void DeviceToolWindows::BuildMetersWindow()
 {
     m_metersWindow = std::make_unique<panels::meters::MetersWindow>("Corvane", m_links, m_links.settings);
     m_metersVisit = std::make_unique<requests::MetersVisit>(m_metersWindow->GetPanel());
-    if (m_visits != nullptr)
-        m_visits->Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
-}
-
-void DeviceToolWindows::RegisterVisits(requests::DeviceRequestProcessor& visits)
-{
-    m_visits = &visits;
-    if (m_levelingVisit != nullptr)
-        visits.Register(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
-    if (m_metersVisit != nullptr)
-        visits.Register(requests::VisitSlot::MetersWindow, m_metersVisit.get());
-}
-
-void DeviceToolWindows::UnregisterVisits(requests::DeviceRequestProcessor& visits)
-{
-    if (m_visits == &visits)
-        m_visits = nullptr;
-    visits.Unregister(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
-    visits.Unregister(requests::VisitSlot::MetersWindow, m_metersVisit.get());
+    m_visits.Add(requests::VisitSlot::MetersWindow, m_metersVisit.get());
 }
 
 void DeviceToolWindows::ToggleLeveling()

@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/ContentLinks.h"
+#include "mainwindow/ContentVisits.h"
 #include <memory>
 
 namespace panels::leveling
@@ -15,23 +16,18 @@ namespace mainwindow
 {
 namespace requests
 {
-class DeviceRequestProcessor;
 class LevelingVisit;
 class MetersVisit;
 }
 
 // The device tools that live in top-level windows of their own, each built on its first showing: preset leveling
-// and the I/O meters, each with its heartbeat visit. A command shows a tool's window, or closes it when it
-// shows.
+// and the I/O meters, each with its heartbeat visit, which joins the content's visits when its window is built. A
+// command shows a tool's window, or closes it when it shows.
 class DeviceToolWindows
 {
 public:
-    explicit DeviceToolWindows(const ContentLinks& links);
+    DeviceToolWindows(const ContentLinks& links, ContentVisits& visits);
     ~DeviceToolWindows();
-
-    // The visits of the windows built so far, and of those built later, step in visits.
-    void RegisterVisits(requests::DeviceRequestProcessor& visits);
-    void UnregisterVisits(requests::DeviceRequestProcessor& visits);
 
     // "Preset Leveling".
     void ToggleLeveling();
@@ -46,7 +42,7 @@ private:
     void BuildMetersWindow();
 
     const ContentLinks& m_links;
-    requests::DeviceRequestProcessor* m_visits = nullptr;
+    ContentVisits& m_visits;
     std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
     std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;

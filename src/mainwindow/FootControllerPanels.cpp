@@ -7,14 +7,14 @@
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
-#include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "mainwindow/requests/FcDialogVisit.h"
 #include "mainwindow/requests/SwitchEditorVisit.h"
 
 namespace mainwindow
 {
-FootControllerPanels::FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers)
-    : m_links(links), m_dialogs(dialogs), m_layers(layers)
+FootControllerPanels::FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers,
+                                           ContentVisits& visits)
+    : m_links(links), m_dialogs(dialogs), m_layers(layers), m_visits(visits)
 {
 }
 
@@ -29,7 +29,7 @@ void FootControllerPanels::EnsureBuilt()
     BuildFcDialogs();
     AddDialogsAndPopups();
     SetPresetPicker(m_presetPicker);
-    RegisterBuiltVisits();
+    AddVisits();
 }
 
 // The foot-controller layout editor covers the grid and the block editor; hidden until "FC Edit" opens it.
@@ -124,34 +124,14 @@ void FootControllerPanels::AddDialogsAndPopups()
         dialogs.AddPopup(perPreset, PopupTurn::PPSwitchEditor, [perPreset] { perPreset->HideEditor(); });
 }
 
-void FootControllerPanels::RegisterVisits(requests::DeviceRequestProcessor& visits)
+void FootControllerPanels::AddVisits()
 {
-    m_visits = &visits;
-    RegisterBuiltVisits();
-}
-
-void FootControllerPanels::RegisterBuiltVisits()
-{
-    if (m_visits == nullptr || m_fcSwitchEditor == nullptr)
-        return;
-    m_visits->Register(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
-    m_visits->Register(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
-    m_visits->Register(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
-    m_visits->Register(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
-    m_visits->Register(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
-    m_visits->Register(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
-}
-
-void FootControllerPanels::UnregisterVisits(requests::DeviceRequestProcessor& visits)
-{
-    if (m_visits == &visits)
-        m_visits = nullptr;
-    visits.Unregister(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
-    visits.Unregister(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
-    visits.Unregister(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
-    visits.Unregister(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
-    visits.Unregister(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
-    visits.Unregister(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
+    m_visits.Add(requests::VisitSlot::FcSwitchEditor, m_fcSwitchEditorVisit.get());
+    m_visits.Add(requests::VisitSlot::FcDevicesDlg, m_fcDevicesVisit.get());
+    m_visits.Add(requests::VisitSlot::FcConfigDlg, m_fcConfigVisit.get());
+    m_visits.Add(requests::VisitSlot::FcCsMidiDlg, m_fcCsMidiVisit.get());
+    m_visits.Add(requests::VisitSlot::FcLayoutLinksDlg, m_fcLayoutLinksVisit.get());
+    m_visits.Add(requests::VisitSlot::PPSwitchEditor, m_ppSwitchEditorVisit.get());
 }
 
 void FootControllerPanels::SetPresetPicker(paramctrl::ListPicker* picker)

@@ -2,6 +2,7 @@
 #include "mainwindow/ContentDialogList.h"
 #include "mainwindow/ContentLayers.h"
 #include "mainwindow/ContentLinks.h"
+#include "mainwindow/ContentVisits.h"
 #include <memory>
 
 namespace footctrl
@@ -22,7 +23,6 @@ namespace mainwindow
 {
 namespace requests
 {
-class DeviceRequestProcessor;
 class FcDialogVisit;
 template <typename Editor>
 class SwitchEditorVisit;
@@ -36,12 +36,11 @@ class SwitchEditorVisit;
 class FootControllerPanels
 {
 public:
-    FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers);
+    // The panels' visits join visits when they are built.
+    FootControllerPanels(const ContentLinks& links, ContentDialogList& dialogs, ContentLayers& layers,
+                         ContentVisits& visits);
     ~FootControllerPanels();
 
-    // The visits of the panels built so far, and of those built later, step in visits.
-    void RegisterVisits(requests::DeviceRequestProcessor& visits);
-    void UnregisterVisits(requests::DeviceRequestProcessor& visits);
     // The editors' preset drop-downs open in the shared picker.
     void SetPresetPicker(paramctrl::ListPicker* picker);
 
@@ -69,14 +68,14 @@ private:
     void BuildFcDialogs();
     // The dialogs join the content's dialogs; the editors join its pop-ups.
     void AddDialogsAndPopups();
-    void RegisterBuiltVisits();
+    void AddVisits();
     // Closes the content's dialogs and hides its pop-ups before an editor shows.
     void ClearTheWay();
 
     const ContentLinks& m_links;
     ContentDialogList& m_dialogs;
     ContentLayers& m_layers;
-    requests::DeviceRequestProcessor* m_visits = nullptr;
+    ContentVisits& m_visits;
     paramctrl::ListPicker* m_presetPicker = nullptr;
     // Declared in the order they go: the per-preset editor last.
     std::unique_ptr<footctrl::PPSwitchEditor> m_ppSwitchEditor;

@@ -8,8 +8,8 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/cabs/CabSlots.h"
-#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/EditorLibrary.h"
+#include "panelkit/library/BlockLibrarySaveDlg.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "commands/MenuTables.h"
 #include "commands/NexoCommandTarget.h"
@@ -20,38 +20,31 @@
 #include "comm/engine/MidiProcessing.h"
 #include "mainwindow/DeviceEnumerator.h"
 #include "mainwindow/GridCommandSelection.h"
-#include "mainwindow/ModifierDialogOpener.h"
 #include "mainwindow/requests/CallbackVisit.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/requests/EditorCover.h"
-#include "blockeditor/requests/EditorIndicators.h"
 #include "mainwindow/requests/ModifierDialogVisit.h"
-#include "mainwindow/requests/SequencerDialogVisit.h"
-#include "blockeditor/remote/EditorRemotePage.h"
-#include "paramctrl/PageLayout.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/PickerWindowRoute.h"
 #include "mainwindow/requests/AmpInfoVisit.h"
-#include "mainwindow/requests/SceneManagerVisit.h"
-#include "mainwindow/requests/ManagerVisit.h"
-#include "mainwindow/requests/PerformPanelVisit.h"
-#include "mainwindow/requests/QuickBuildVisit.h"
+#include "bundleui/PresetCabBundleExport.h"
+#include "bundleui/PresetCabBundleImport.h"
+#include "filebrowser/BrowserChooserDlg.h"
+#include "manager/KvTulvarManageDialog.h"
+#include "setlists/perform/PerformCtrlsPanel.h"
+#include "setlists/scenes/SceneManagerPanel.h"
+#include "setlists/songs/SongSetListDlg.h"
+#include "setlists/tools/QuickBuildPanel.h"
+#include "setlists/tools/SequencerDialog.h"
 #include "footctrl/dialogs/FcConfigDlg.h"
 #include "footctrl/dialogs/FcCsMidiDlg.h"
 #include "footctrl/dialogs/FcDevicesDlg.h"
 #include "footctrl/dialogs/FcLayoutLinksDlg.h"
 #include "footctrl/editor/FcSwitchEditor.h"
 #include "footctrl/perpreset/PPSwitchEditor.h"
-#include "mainwindow/requests/SongSetListVisit.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
-#include "filebrowser/BrowserChooserDlg.h"
-#include "manager/KvTulvarManageDialog.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
-#include "mainwindow/requests/BundleImportVisit.h"
 #include "mainwindow/requests/TunerVisit.h"
-#include "bundle/BundleRecords.h"
-#include "bundleui/PresetCabBundleExport.h"
-#include "bundleui/PresetCabBundleImport.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -72,20 +65,6 @@ MainContentComponent::~MainContentComponent()
         m_links.device->removeChangeListener(m_controlBar.get());
     m_irCaptureVisit.reset();
     m_irCaptureDialog.reset();
-    m_songSetListVisit.reset();
-    m_songSetListDlg.reset();
-    m_quickBuildVisit.reset();
-    m_quickBuild.reset();
-    m_performPanelVisit.reset();
-    m_performPanel.reset();
-    m_sceneManagerVisit.reset();
-    m_sceneManager.reset();
-    if (m_blockEditor != nullptr)
-        m_blockEditor->GetRemotePage().SetSequencerOpener(nullptr);
-    m_sequencerVisit.reset();
-    m_sequencerDialog.reset();
-    m_managerVisit.reset();
-    m_manager.reset();
     if (m_preferences != nullptr && m_blockEditor != nullptr)
         m_preferences->removeChangeListener(m_blockEditor.get());
     m_preferences.reset();
@@ -93,8 +72,6 @@ MainContentComponent::~MainContentComponent()
     m_ampInfoPopup.reset();
     m_tunerVisit.reset();
     m_tuner.reset();
-    m_bundleImportVisit.reset();
-    m_bundleImport.reset();
     m_blockEditorVisit.reset();
     m_blockEditorFollower.reset();
     m_blockEditor.reset();
@@ -108,7 +85,7 @@ void MainContentComponent::LoadSkinSettings()
 {
     if (m_links.skin == nullptr || m_links.skin->GetRoot() == nullptr)
         return;
-    ReadBubbleSettings(*m_links.skin, m_bubble);
+    m_bubble.LoadSettings(*m_links.skin);
     if (m_links.settings != nullptr)
         MigrateFilterColours(*m_links.skin, m_links.settings->m_colorAssignments);
     if (const auto* libraryMenu = m_links.skin->FindSection("BlockLibraryMenu");
@@ -129,8 +106,7 @@ void MainContentComponent::InitializeSkinComponents()
     // Children stand in their layers, first lowest; the progress bar is always the topmost. The panels a player
     // opens later are built on their first opening.
     BuildGrid();
-    m_bubbleMessage = std::make_unique<KvBubbleMessage>(kBubbleLayoutWidth);
-    m_layers.Add(*m_bubbleMessage, ContentLayer::BubbleMessage, false);
+    m_bubble.Build(m_layers);
     BuildControlBar();
 
     m_pausedOverlay = std::make_unique<PausedCommContent>(m_links.skin, Translate(102), Translate(103));
@@ -142,13 +118,17 @@ void MainContentComponent::InitializeSkinComponents()
     BuildBlockEditor();
     BuildModifierDialog();
     BuildAmpInfoPopup();
-    BuildPerformPanel();
-    BuildQuickBuild();
-    BuildSequencerDialog();
+    SetlistsNeighbours neighbours;
+    neighbours.blockEditor = m_blockEditor.get();
+    neighbours.modifierDialog = m_modifierDialog.get();
+    neighbours.libraryDialog = m_libraryDialog.get();
+    neighbours.grid = m_grid.get();
+    neighbours.gridSelection = m_gridSelection.get();
+    neighbours.performMenuCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
+    m_setlists.Build(neighbours);
     BuildPreferences();
     BuildTuner();
-    BuildBundleExport();
-    BuildBundleImport();
+    m_bundles.Build(m_layers, m_dialogs, m_visits);
     m_progress.Build(m_links.device, kBaseWidth, kBaseHeight);
     RegisterDialogs();
 }
@@ -182,17 +162,19 @@ void MainContentComponent::BuildControlBar()
     m_controlBar->toolPanels = [this] {
         const auto shows = [](const juce::Component* panel) { return panel != nullptr && panel->isVisible(); };
         ToolPanelState panels;
-        panels.quickBuild = shows(m_quickBuild.get());
-        panels.perform = shows(m_performPanel.get());
+        panels.quickBuild = shows(m_setlists.GetQuickBuild());
+        panels.perform = shows(m_setlists.GetPerformPanel());
         panels.footControl = shows(m_footController.GetFcSwitchEditor());
         panels.perPresetFc = shows(m_footController.GetPPSwitchEditor());
-        panels.sceneManager = shows(m_sceneManager.get());
-        panels.setlists = shows(m_songSetListDlg.get());
+        panels.sceneManager = shows(m_setlists.GetSceneManager());
+        panels.setlists = shows(m_setlists.GetSongSetListDlg());
         panels.editorEffectId = m_blockEditor != nullptr ? static_cast<int>(m_blockEditor->GetEffectId()) : 0;
         return panels;
     };
+    m_controlBar->showBundleExport = [this] { m_bundles.OpenExport(); };
     m_controlBar->InitializeSkinComponents();
     m_layers.Add(*m_controlBar, ContentLayer::ControlBar, true);
+    m_visits.Add(requests::VisitSlot::ControlBar, m_controlBar.get());
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(m_controlBar.get());
 }
@@ -218,27 +200,27 @@ blockeditor::requests::EditorCoverState MainContentComponent::EditorCover() cons
         { CoverDialog::Preferences, m_preferences.get() },
         { CoverDialog::Tuner, m_tuner.get() },
         { CoverDialog::ModifierDialog, m_modifierDialog.get() },
-        { CoverDialog::SequencerDialog, m_sequencerDialog.get() },
-        { CoverDialog::Manager, m_manager.get() },
-        { CoverDialog::BrowserChooser, m_browserScan.get() },
+        { CoverDialog::SequencerDialog, m_setlists.GetSequencerDialog() },
+        { CoverDialog::Manager, m_managerDialogs.GetManager() },
+        { CoverDialog::BrowserChooser, m_managerDialogs.GetBrowserScan() },
         { CoverDialog::BlockLibrarySaveDlg, m_libraryDialog.get() },
         { CoverDialog::FcDevicesDlg, m_footController.GetFcDevicesDlg() },
         { CoverDialog::FcConfigDlg, m_footController.GetFcConfigDlg() },
         { CoverDialog::FcCsMidiDlg, m_footController.GetFcCsMidiDlg() },
         { CoverDialog::FcLayoutLinksDlg, m_footController.GetFcLayoutLinksDlg() },
         { CoverDialog::IrCaptureDlg, m_irCaptureDialog.get() },
-        { CoverDialog::BundleExportDlg, m_bundleExport.get() },
-        { CoverDialog::BundleImportDlg, m_bundleImport.get() },
+        { CoverDialog::BundleExportDlg, m_bundles.GetExport() },
+        { CoverDialog::BundleImportDlg, m_bundles.GetImport() },
         { CoverDialog::DevicePicker, m_devicePicker.get() },
-        { CoverDialog::SongSetListDlg, m_songSetListDlg.get() },
+        { CoverDialog::SongSetListDlg, m_setlists.GetSongSetListDlg() },
     };
     for (const auto& [which, dialog] : dialogs)
         cover.dialogVisible[static_cast<size_t>(which)] = shows(dialog);
     if (auto* kestrel = dynamic_cast<blockeditor::KvEffectEditorContent*>(m_blockEditor.get()))
         cover.pickerParamId = kestrel->GetCabSlots().PickerParam();
-    cover.quickBuildVisible = shows(m_quickBuild.get());
+    cover.quickBuildVisible = shows(m_setlists.GetQuickBuild());
     cover.fcSwitchEditorVisible = shows(m_footController.GetFcSwitchEditor());
-    cover.sceneManagerVisible = shows(m_sceneManager.get());
+    cover.sceneManagerVisible = shows(m_setlists.GetSceneManager());
     return cover;
 }
 
@@ -288,6 +270,7 @@ void MainContentComponent::BuildBlockEditor()
     m_blockEditorVisit = std::make_unique<blockeditor::requests::BlockEditorVisit>(
         *m_blockEditor, [this, follower = m_blockEditorFollower.get()] { follower->Tick(IsBlockEditorCovered()); },
         [this] { return IsBlockEditorCovered(); });
+    m_visits.Add(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
 }
 
 // The modifier dialog: an overlay over the whole content, opened from the block editor's controls.
@@ -296,6 +279,7 @@ void MainContentComponent::BuildModifierDialog()
     m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(EditorServicesOfLinks());
     m_layers.Add(*m_modifierDialog, ContentLayer::ModifierDialog, false);
     m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
+    m_visits.Add(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     if (m_blockEditor != nullptr)
         m_blockEditor->GetModifierShortcuts().SetDialog(m_modifierDialog.get());
 }
@@ -306,201 +290,7 @@ void MainContentComponent::BuildAmpInfoPopup()
     m_ampInfoPopup = std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(m_links);
     m_layers.Add(*m_ampInfoPopup, ContentLayer::AmpInfoPopup, false);
     m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
-}
-
-// The songs and setlists dialog: an overlay over the whole content, opened by its command.
-void MainContentComponent::BuildSongSetListDlg()
-{
-    setlists::SongDialogLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.settings = m_links.settings;
-    links.setlistsMenu = commands::SetlistMenuTable;
-    links.songsMenu = commands::SongsMenuTable;
-    links.songMenu = commands::SongMenuTable;
-    links.sectionMenu = commands::SectionMenuTable;
-    m_songSetListDlg = std::make_unique<setlists::SongSetListDlg>(links);
-    m_layers.Add(*m_songSetListDlg, ContentLayer::SongSetListDlg, false);
-    m_songSetListVisit = std::make_unique<requests::SongSetListVisit>(*m_songSetListDlg);
-    auto* songs = m_songSetListDlg.get();
-    m_dialogs.AddDialog(songs, DialogTurn::SongSetListDlg, [songs] {
-        songs->Close();
-        return true;
-    });
-    RegisterLateVisit(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
-}
-
-void MainContentComponent::ShowSongsAndSetlists()
-{
-    if (m_songSetListDlg == nullptr)
-        BuildSongSetListDlg();
-    if (IsAnyDialogVisible(this))
-        CloseAllDialogs(true, true);
-    HidePopups(true);
-    m_songSetListDlg->Open();
-}
-
-// The scene manager covers the block editor; its command shows and hides it.
-void MainContentComponent::BuildSceneManager()
-{
-    setlists::SceneManagerLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    if (auto* target = m_links.commandTarget)
-    {
-        links.performCommand = [target](int id) {
-            target->perform(juce::ApplicationCommandTarget::InvocationInfo(static_cast<juce::CommandID>(id)));
-        };
-        links.close = [links] {
-            if (links.performCommand)
-                links.performCommand(commands::kSceneManagerCommand);
-        };
-    }
-    links.editModifier = ModifierDialogOpener(m_modifierDialog, m_links.device);
-    links.gridSelectedBlock = [this]() -> std::uint32_t {
-        return m_gridSelection != nullptr ? m_gridSelection->GetSelectedEffectId() : 0u;
-    };
-    m_sceneManager = std::make_unique<setlists::SceneManagerPanel>(links);
-    m_layers.Add(*m_sceneManager, ContentLayer::SceneManager, false);
-    m_sceneManagerVisit = std::make_unique<requests::SceneManagerVisit>(*m_sceneManager);
-    auto* scenes = m_sceneManager.get();
-    m_dialogs.AddPopup(scenes, PopupTurn::SceneManager, [scenes] { scenes->Close(); });
-    RegisterLateVisit(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
-}
-
-void MainContentComponent::ShowSceneManager()
-{
-    if (m_sceneManager == nullptr)
-        BuildSceneManager();
-    if (m_dialogs.IsAnyVisible())
-        CloseAllDialogs(true, true);
-    HidePopups(true);
-    m_sceneManager->Open(m_links.device != nullptr ? m_links.device->GetModelId() : 0);
-}
-
-// The performance controls cover the grid; their command shows and hides them.
-void MainContentComponent::BuildPerformPanel()
-{
-    setlists::PerformPanelLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.controls = m_links.controls;
-    links.imageDepot = m_links.imageDepot;
-    links.assignFromEditor = [this](std::uint32_t slot, bool global, LUMEffectParam& widget) {
-        if (m_blockEditor != nullptr)
-            m_blockEditor->GetPerformAssign().AssignToSlot(slot, global, widget.effectId, widget.paramId);
-    };
-    links.library = m_links.library;
-    links.libraryDialog = m_libraryDialog.get();
-    links.performCommand = [this](juce::uint32 id) { PerformMenuCommand(id); };
-    m_performPanel = std::make_unique<setlists::PerformCtrlsPanel>(links);
-    m_layers.Add(*m_performPanel, ContentLayer::PerformPanel, false);
-    if (m_blockEditor != nullptr)
-        m_blockEditor->GetPerformAssign().SetDrag([panel = m_performPanel.get()](juce::Component& control) {
-            if (!panel->isVisible())
-                return false;
-            panel->startDragging(setlists::PerformCtrl::kEditorDragDescription, &control, juce::ScaledImage(), false);
-            return true;
-        });
-    // While the panel shows, the block editor's page takes no mouse unless Shift is held: a drag there goes to
-    // the panel, as the editor's hint over a shown block says.
-    m_performPanelVisit = std::make_unique<requests::PerformPanelVisit>(
-        *m_performPanel, [this] { return !m_dialogs.IsAnyVisible(); },
-        [this](bool panelShown) {
-            if (m_blockEditor == nullptr)
-                return;
-            // Shift is asked of the window system only while it matters: each asking is a round trip.
-            const bool shiftHeld = panelShown && juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown();
-            m_blockEditor->GetPerformAssign().SetPageInteraction(
-                blockeditor::requests::PageInteractionAllowed(panelShown, shiftHeld));
-            m_blockEditor->GetHeader()->ShowPerformMode(
-                panelShown, blockeditor::requests::PerformOverlayVisible(m_blockEditor->GetEffectId(), panelShown));
-        });
-}
-
-void MainContentComponent::TogglePerformPanel()
-{
-    if (m_performPanel == nullptr)
-        return;
-    if (m_performPanel->isVisible())
-    {
-        m_performPanel->setWantsKeyboardFocus(false);
-        m_performPanel->Close();
-        return;
-    }
-    if (m_dialogs.IsAnyVisible())
-        CloseAllDialogs(true, true);
-    HidePopups(true);
-    m_performPanel->Open();
-}
-
-bool MainContentComponent::IsPerformPanelShown() const
-{
-    return m_performPanel != nullptr && m_performPanel->isVisible();
-}
-
-// The quick-build palette covers the block editor; its command shows and hides it.
-void MainContentComponent::BuildQuickBuild()
-{
-    setlists::QuickBuildLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.imageDepot = m_links.imageDepot;
-    links.dropContainer = m_grid.get();
-    m_quickBuild = std::make_unique<setlists::QuickBuildPanel>(links);
-    m_layers.Add(*m_quickBuild, ContentLayer::QuickBuild, false);
-    m_quickBuildVisit = std::make_unique<requests::QuickBuildVisit>(*m_quickBuild);
-}
-
-void MainContentComponent::ToggleQuickBuild()
-{
-    if (m_quickBuild == nullptr)
-        return;
-    if (m_quickBuild->isVisible())
-    {
-        m_quickBuild->Close();
-        // The block editor comes back on the grid's selected block, chosen anew.
-        juce::uint32 row = 0, column = 0;
-        const bool selected = m_grid != nullptr && m_grid->GetSelectedCell(row, column);
-        if (m_grid != nullptr)
-            m_grid->ClearSelection();
-        if (auto* block = selected ? m_grid->GetBlock((int) row, (int) column) : nullptr)
-            block->setToggleState(true, juce::sendNotificationSync);
-        return;
-    }
-    if (m_dialogs.IsAnyVisible())
-        CloseAllDialogs(true, true);
-    HidePopups(true);
-    m_quickBuild->Open();
-}
-
-bool MainContentComponent::HideSceneManager()
-{
-    if (m_sceneManager == nullptr || !m_sceneManager->isVisible())
-        return false;
-    m_sceneManager->Close();
-    return true;
-}
-
-// The sequencer dialog covers the whole content; the block editor opens it when it shows the controllers
-// block's "Sequencer" page.
-void MainContentComponent::BuildSequencerDialog()
-{
-    setlists::SequencerLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.layouts = m_links.layouts;
-    links.controls = m_links.controls;
-    links.editModifier = ModifierDialogOpener(m_modifierDialog, m_links.device);
-    links.performMenu = commands::PerformMenuTable;
-    links.commandManager = m_links.commandManager;
-    links.offerToPerform = [this](LUMEffectParam& step) {
-        if (m_blockEditor != nullptr)
-            m_blockEditor->GetPerformAssign().SetMenuControl(step);
-    };
-    m_sequencerDialog = std::make_unique<setlists::SequencerDialog>(links);
-    m_layers.Add(*m_sequencerDialog, ContentLayer::SequencerDialog, false);
-    m_sequencerVisit = std::make_unique<requests::SequencerDialogVisit>(*m_sequencerDialog);
-    if (m_blockEditor != nullptr)
-        m_blockEditor->GetRemotePage().SetSequencerOpener(
-            [dialog = m_sequencerDialog.get()](const effects::EffectPage& page, const paramctrl::KvPageLayout& layout) {
-                dialog->Open(page, &layout);
-            });
+    m_visits.Add(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
 // The preferences dialog covers the whole content; its pages are built on its first opening. The block editor
@@ -545,6 +335,7 @@ void MainContentComponent::BuildTuner()
     m_layers.Add(*m_tuner, ContentLayer::Tuner, false);
     m_layers.Add(m_tuner->GetDisplay(), ContentLayer::TunerDisplay, false);
     m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
+    m_visits.Add(requests::VisitSlot::Tuner, m_tunerVisit.get());
 }
 
 void MainContentComponent::ShowTuner()
@@ -569,7 +360,7 @@ void MainContentComponent::BuildIrCaptureDialog()
     m_irCaptureVisit = std::make_unique<requests::IrCaptureVisit>(*m_irCaptureDialog);
     auto* capture = m_irCaptureDialog.get();
     m_dialogs.AddDialog(capture, DialogTurn::IrCaptureDialog, [capture] { return capture->CloseDialog(); });
-    RegisterLateVisit(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
+    m_visits.Add(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
 }
 
 void MainContentComponent::ShowIrCapture()
@@ -589,53 +380,9 @@ void MainContentComponent::SettleClosingMessages()
         m_tuner->WaitUntilSwitchSent(kTunerSwitchBoundMs);
 }
 
-// The bundle export dialog covers the content, hidden until an export has read the preset.
-void MainContentComponent::BuildBundleExport()
-{
-    bundleui::ExportDialogLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.record = m_links.bundleRecord;
-    links.settings = m_links.settings;
-    m_bundleExport = std::make_unique<bundleui::PresetCabBundleExport>(links);
-    m_layers.Add(*m_bundleExport, ContentLayer::BundleExportDlg, false);
-    m_controlBar->showBundleExport = [this] {
-        if (m_links.device == nullptr)
-            return;
-        // A refused or stopped export has already said so; its record may still hold an earlier bundle.
-        const auto& op = m_links.device->Operations().Get(device::OP_EXPORT_PRESET_BUNDLE);
-        if (op.m_result != app::kStateMachineCompleted)
-            return;
-        if (m_links.bundleRecord == nullptr || m_links.bundleRecord->data.isEmpty())
-        {
-            if (m_links.prompts != nullptr)
-                m_links.prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Corvane",
-                                             "Unable to export the preset bundle.\nThe current preset could not be "
-                                             "read from the device.",
-                                             this);
-            return;
-        }
-        m_bundleExport->Open();
-    };
-}
-
-// The bundle import dialog covers the content, hidden until the file-open command hands it a bundle.
-void MainContentComponent::BuildBundleImport()
-{
-    bundleui::ImportDialogLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.record = m_links.bundleRecord;
-    links.settings = m_links.settings;
-    m_bundleImport = std::make_unique<bundleui::PresetCabBundleImport>(links);
-    m_layers.Add(*m_bundleImport, ContentLayer::BundleImportDlg, false);
-    m_bundleImportVisit = std::make_unique<requests::BundleImportVisit>(*m_bundleImport);
-}
-
 void MainContentComponent::ShowBundleImport(const bundle::BUNDLE_DATA& bundle)
 {
-    if (m_bundleImport == nullptr)
-        return;
-    m_bundleImport->SetPicker(m_sharedPicker);
-    m_bundleImport->SetBundle(&bundle);
+    m_bundles.ShowImport(bundle, m_sharedPicker);
 }
 
 // ---------------------------------------------------------------- signal-chain grid
@@ -669,55 +416,17 @@ void MainContentComponent::BuildGrid()
     m_gridSelection = std::make_unique<GridCommandSelection>(*m_grid);
     m_gridVisit = std::make_unique<requests::CallbackVisit>(
         [grid = m_grid.get()] { grid->RefreshFromDevice(juce::ModifierKeys::currentModifiers.isAltDown()); }, nullptr);
-}
-
-void MainContentComponent::RegisterLateVisit(requests::VisitSlot slot, visits::PanelVisit* visit)
-{
-    if (m_visits != nullptr && visit != nullptr)
-        m_visits->Register(slot, visit);
+    m_visits.Add(requests::VisitSlot::Grid, m_gridVisit.get());
 }
 
 void MainContentComponent::RegisterVisits(requests::DeviceRequestProcessor& visits)
 {
-    m_visits = &visits;
-    visits.Register(requests::VisitSlot::ControlBar, m_controlBar.get());
-    visits.Register(requests::VisitSlot::Grid, m_gridVisit.get());
-    visits.Register(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
-    visits.Register(requests::VisitSlot::Tuner, m_tunerVisit.get());
-    visits.Register(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
-    visits.Register(requests::VisitSlot::SequencerDialog, m_sequencerVisit.get());
-    visits.Register(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
-    RegisterLateVisit(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
-    visits.Register(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
-    visits.Register(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
-    RegisterLateVisit(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
-    RegisterLateVisit(requests::VisitSlot::Manager, m_managerVisit.get());
-    RegisterLateVisit(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
-    visits.Register(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
-    m_footController.RegisterVisits(visits);
-    m_toolWindows.RegisterVisits(visits);
+    m_visits.RegisterWith(visits);
 }
 
 void MainContentComponent::UnregisterVisits(requests::DeviceRequestProcessor& visits)
 {
-    if (m_visits == &visits)
-        m_visits = nullptr;
-    visits.Unregister(requests::VisitSlot::ControlBar, m_controlBar.get());
-    visits.Unregister(requests::VisitSlot::Grid, m_gridVisit.get());
-    visits.Unregister(requests::VisitSlot::BlockEditor, m_blockEditorVisit.get());
-    visits.Unregister(requests::VisitSlot::Tuner, m_tunerVisit.get());
-    visits.Unregister(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
-    visits.Unregister(requests::VisitSlot::SequencerDialog, m_sequencerVisit.get());
-    visits.Unregister(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
-    visits.Unregister(requests::VisitSlot::SceneManager, m_sceneManagerVisit.get());
-    visits.Unregister(requests::VisitSlot::PerformPanel, m_performPanelVisit.get());
-    visits.Unregister(requests::VisitSlot::QuickBuild, m_quickBuildVisit.get());
-    visits.Unregister(requests::VisitSlot::IrCaptureDlg, m_irCaptureVisit.get());
-    visits.Unregister(requests::VisitSlot::Manager, m_managerVisit.get());
-    visits.Unregister(requests::VisitSlot::SongSetListDlg, m_songSetListVisit.get());
-    visits.Unregister(requests::VisitSlot::BundleImportDlg, m_bundleImportVisit.get());
-    m_footController.UnregisterVisits(visits);
-    m_toolWindows.UnregisterVisits(visits);
+    m_visits.UnregisterFrom(visits);
 }
 
 commands::GridSelection* MainContentComponent::GetGridSelection() const
@@ -729,47 +438,6 @@ void MainContentComponent::SetGridConnected(bool connected)
 {
     if (m_grid != nullptr)
         m_grid->SetDeviceConnected(connected);
-}
-
-// The preset, cab and NAM manager and its scan dialog, hidden over the whole content; built when first needed.
-void MainContentComponent::BuildManager()
-{
-    manager::ManagerLinks links;
-    static_cast<appui::PanelServices&>(links) = m_links;
-    links.settings = m_links.settings;
-    links.language = m_links.language;
-    links.showBubble = [this](const juce::String& text) { ShowBubbleMessage(text); };
-    links.commandManager = m_links.commandManager;
-    links.library = m_links.library;
-    links.layouts = m_links.layouts;
-    links.lendTooltipLook = m_links.lendTooltipLook;
-    links.imageDepot = m_links.imageDepot;
-    filebrowser::ChooserLinks chooser;
-    chooser.skin = m_links.skin;
-    chooser.settings = m_links.settings;
-    chooser.language = m_links.language;
-    chooser.prompts = m_links.prompts;
-    m_browserScan = std::make_unique<filebrowser::BrowserChooserDlg>(chooser);
-    links.scanDialog = m_browserScan.get();
-    m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
-    m_layers.Add(*m_manager, ContentLayer::Manager, false);
-    m_layers.Add(*m_browserScan, ContentLayer::BrowserChooser, false);
-    m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
-    auto* manager = m_manager.get();
-    m_dialogs.AddDialog(manager, DialogTurn::Manager, [manager] { return manager->Close(); });
-    RegisterLateVisit(requests::VisitSlot::Manager, m_managerVisit.get());
-}
-
-manager::TulvarManageDialog& MainContentComponent::BuiltManager()
-{
-    if (m_manager == nullptr)
-        BuildManager();
-    return *m_manager;
-}
-
-commands::ManagerPanel* MainContentComponent::GetManagerPanel()
-{
-    return &m_managerOnFirstUse;
 }
 
 // The dialogs in the order CloseAllDialogs visits them, the overlay panels for HidePopups and the undo
@@ -796,24 +464,9 @@ void MainContentComponent::RegisterDialogs()
             modifier->CloseDialog();
             return true;
         });
-    if (auto* sequencer = m_sequencerDialog.get())
-        m_dialogs.AddDialog(sequencer, DialogTurn::SequencerDialog, [sequencer] {
-            sequencer->CloseDialog();
-            return true;
-        });
     if (auto* library = m_libraryDialog.get())
         m_dialogs.AddDialog(library, DialogTurn::BlockLibrarySaveDlg, [library] {
             library->Close();
-            return true;
-        });
-    if (auto* bundleImport = m_bundleImport.get())
-        m_dialogs.AddDialog(bundleImport, DialogTurn::BundleImportDlg, [bundleImport] {
-            bundleImport->Close();
-            return true;
-        });
-    if (auto* bundleExport = m_bundleExport.get())
-        m_dialogs.AddDialog(bundleExport, DialogTurn::BundleExportDlg, [bundleExport] {
-            bundleExport->Close();
             return true;
         });
     if (auto* preferences = m_preferences.get())
@@ -826,13 +479,6 @@ void MainContentComponent::RegisterDialogs()
             ContentDialogList::CloseRule::OnlyWithPreferences);
     if (auto* ampInfo = m_ampInfoPopup.get())
         m_dialogs.AddPopup(ampInfo, PopupTurn::AmpInfoPopup, [ampInfo] { ampInfo->setVisible(false); });
-    if (auto* perform = m_performPanel.get())
-        m_dialogs.AddPopup(
-            perform, PopupTurn::PerformPanel, [perform] { perform->Close(); }, true);
-    if (auto* quickBuild = m_quickBuild.get())
-        m_dialogs.AddPopup(quickBuild, PopupTurn::QuickBuild, [quickBuild] { quickBuild->Close(); });
-    if (auto* sequencer = m_sequencerDialog.get())
-        m_dialogs.AddUndoHolder(sequencer, &sequencer->GetUndoManager());
     if (auto* editor = m_blockEditor.get())
         m_dialogs.AddUndoHolder(editor, &editor->GetUndoManager());
 }
@@ -847,7 +493,7 @@ void MainContentComponent::resized()
     const double scale = GetScale();
     for (auto* child : getChildren())
     {
-        if (child == static_cast<juce::Component*>(m_progress.GetProgressBar()) || child == m_bubbleMessage.get())
+        if (child == static_cast<juce::Component*>(m_progress.GetProgressBar()) || child == m_bubble.Message())
             continue;
         if (auto* resizable = dynamic_cast<skin::LUMResizableComponent*>(child))
         {
@@ -860,16 +506,7 @@ void MainContentComponent::resized()
 
 void MainContentComponent::ShowBubbleMessage(const juce::String& text, int timeMs)
 {
-    const double scale = GetScale();
-    const int time = timeMs >= 0 ? timeMs : m_bubble.popTimeMs;
-    m_bubble.font.setHeight(static_cast<float>(m_bubble.fontSize * scale));
-
-    juce::AttributedString attributed;
-    attributed.append(text, m_bubble.font, juce::Colour(m_bubble.textColour));
-    if (m_bubbleMessage == nullptr)
-        return;
-    m_bubbleMessage->setColour(juce::BubbleComponent::backgroundColourId, juce::Colour(m_bubble.backgroundColour));
-    m_bubbleMessage->ShowText(attributed, { getX() + getWidth() / 2, 0, 1, 1 }, time);
+    m_bubble.Show(text, timeMs, GetScale(), { getX() + getWidth() / 2, 0, 1, 1 });
 }
 
 bool MainContentComponent::CloseAllDialogs(bool closePreferences, bool closeDevicePicker)

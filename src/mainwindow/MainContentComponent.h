@@ -1,16 +1,18 @@
 #pragma once
 #include "app/Clock.h"
 #include "app/UiPrompts.h"
+#include "mainwindow/BundleDialogs.h"
+#include "mainwindow/ContentBubble.h"
 #include "mainwindow/ContentDialogList.h"
 #include "mainwindow/ContentLayers.h"
 #include "mainwindow/ContentLinks.h"
-#include "mainwindow/ContentSkinSettings.h"
+#include "mainwindow/ContentVisits.h"
 #include "mainwindow/DeviceToolWindows.h"
 #include "mainwindow/FootControllerPanels.h"
-#include "mainwindow/KvBubbleMessage.h"
-#include "mainwindow/ManagerOnFirstUse.h"
+#include "mainwindow/ManagerDialogs.h"
 #include "mainwindow/OnlineWindows.h"
 #include "mainwindow/OperationProgress.h"
+#include "mainwindow/SetlistsPanels.h"
 #include "mainwindow/TransferToolLauncher.h"
 #include "blockeditor/requests/EditorCover.h"
 #include "mainwindow/requests/VisitSlot.h"
@@ -42,23 +44,6 @@ class AmpInfoPopup;
 namespace commands
 {
 class GridSelection;
-class ManagerPanel;
-}
-namespace manager
-{
-class TulvarManageDialog;
-}
-namespace filebrowser
-{
-class BrowserChooserDlg;
-}
-namespace setlists
-{
-class SongSetListDlg;
-class SequencerDialog;
-class SceneManagerPanel;
-class PerformCtrlsPanel;
-class QuickBuildPanel;
 }
 namespace panels::preferences
 {
@@ -73,11 +58,6 @@ namespace panels::tuner
 {
 class TunerContent;
 }
-namespace bundleui
-{
-class PresetCabBundleExport;
-class PresetCabBundleImport;
-}
 namespace ircapture
 {
 class IrCaptureDialog;
@@ -90,32 +70,25 @@ namespace requests
 class CallbackVisit;
 class ModifierDialogVisit;
 class AmpInfoVisit;
-class SongSetListVisit;
-class SceneManagerVisit;
-class QuickBuildVisit;
-class ManagerVisit;
-class PerformPanelVisit;
 class DeviceRequestProcessor;
 class TunerVisit;
-class BundleImportVisit;
-class SequencerDialogVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
-class GridCommandSelection;
 class KvControlUnitContent;
 class PausedCommContent;
 
 // The main window's content: builds each panel and dialog from the skin once, keeps them for its lifetime,
 // scales them with its width and offers the dialog operations. What the first screen shows is built with the
-// content; the songs and setlists dialog, the scene manager, the foot-controller editors, the capture wizard and
-// the tool and exchange windows are built on their first opening, each in its fixed place among the children.
+// content; the songs and setlists dialog, the scene manager, the foot-controller editors, the manager, the capture
+// wizard and the tool and exchange windows are built on their first opening, each in its fixed place among the
+// children. The groups of panels that live together are members of their own; the content ties them to the
+// block editor, the grid and the shared picker.
 class MainContentComponent : public juce::Component
 {
 public:
     static constexpr int kBaseWidth = 1280;
     static constexpr int kBaseHeight = 932;
-    static constexpr int kBubbleLayoutWidth = 640;
 
     explicit MainContentComponent(const ContentLinks& links);
     ~MainContentComponent() override;
@@ -142,8 +115,8 @@ public:
     juce::UndoManager* GetActiveUndoManager() const;
     static bool IsAnyDialogVisible(const MainContentComponent* content);
 
-    const BubbleSettings& GetBubbleSettings() const { return m_bubble; }
-    KvBubbleMessage* GetBubbleMessage() const { return m_bubbleMessage.get(); }
+    const BubbleSettings& GetBubbleSettings() const { return m_bubble.Settings(); }
+    KvBubbleMessage* GetBubbleMessage() const { return m_bubble.Message(); }
     LUMProgressBar* GetProgressBar() const { return m_progress.GetProgressBar(); }
     PausedCommContent* GetPausedOverlay() const { return m_pausedOverlay.get(); }
     DeviceEnumerator* GetDevicePicker() const { return m_devicePicker.get(); }
@@ -151,39 +124,21 @@ public:
     blockeditor::EffectEditorContent* GetBlockEditor() const { return m_blockEditor.get(); }
     blockeditor::ModifierDialog* GetModifierDialog() const { return m_modifierDialog.get(); }
     blockeditor::ampinfo::AmpInfoPopup* GetAmpInfoPopup() const { return m_ampInfoPopup.get(); }
-    // Null until the dialog is first opened.
-    setlists::SongSetListDlg* GetSongSetListDlg() const { return m_songSetListDlg.get(); }
-    // "Songs / Setlists": the other dialogs close, then the dialog shows what the device holds.
-    void ShowSongsAndSetlists();
-    // Null until the scene manager is first shown.
-    setlists::SceneManagerPanel* GetSceneManager() const { return m_sceneManager.get(); }
-    // "Scene Manager": the dialogs close and the other pop-ups hide, then the manager shows over the block
-    // editor for the connected model.
-    void ShowSceneManager();
-    // Hides the scene manager; false when it was not shown.
-    bool HideSceneManager();
-    setlists::PerformCtrlsPanel* GetPerformPanel() const { return m_performPanel.get(); }
-    // "Performance Controls": hides the shown panel; otherwise the dialogs close, the other pop-ups hide and the
-    // panel shows over the grid, reading all twenty slots anew.
-    void TogglePerformPanel();
-    bool IsPerformPanelShown() const;
-    setlists::QuickBuildPanel* GetQuickBuild() const { return m_quickBuild.get(); }
-    // "Quick Build": hides the shown palette and selects the grid's selected cell anew; otherwise the dialogs
-    // close, the other pop-ups hide and the palette shows the device's blocks.
-    void ToggleQuickBuild();
+    // The songs and setlists dialog, the scene manager, the performance controls, the quick-build palette and
+    // the sequencer dialog.
+    SetlistsPanels& Setlists() { return m_setlists; }
     // The foot-controller layout editor, the per-preset switch editor and the layout editor's dialogs.
     FootControllerPanels& FootController() { return m_footController; }
-    setlists::SequencerDialog* GetSequencerDialog() const { return m_sequencerDialog.get(); }
 
     // The transfer tool ("Pakrun..."), run over the editor.
     TransferToolLauncher& TransferTool() { return m_transferTool; }
     // Null until the manager is first needed; its scan dialog comes with it.
-    manager::TulvarManageDialog* GetManager() const { return m_manager.get(); }
-    filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_browserScan.get(); }
+    manager::TulvarManageDialog* GetManager() const { return m_managerDialogs.GetManager(); }
+    filebrowser::BrowserChooserDlg* GetBrowserScan() const { return m_managerDialogs.GetBrowserScan(); }
     // The manager, built hidden on its first call.
-    manager::TulvarManageDialog& BuiltManager();
+    manager::TulvarManageDialog& BuiltManager() { return m_managerDialogs.BuiltManager(); }
     // The manager as the command target opens it: built when a command first needs it.
-    commands::ManagerPanel* GetManagerPanel();
+    commands::ManagerPanel* GetManagerPanel() { return &m_managerDialogs.Panel(); }
     panels::preferences::PreferencesDialog* GetPreferences() const { return m_preferences.get(); }
     // "Preferences...": the other dialogs close, then the preferences open where they were left.
     void ShowPreferences();
@@ -227,34 +182,23 @@ private:
     void BuildModifierDialog();
     blockeditor::EditorServices EditorServicesOfLinks() const;
     void BuildAmpInfoPopup();
-    void BuildSongSetListDlg();
-    void BuildSceneManager();
-    void BuildPerformPanel();
-    void BuildQuickBuild();
     void PerformMenuCommand(juce::uint32 id) const;
     blockeditor::requests::EditorCoverState EditorCover() const;
-    void BuildSequencerDialog();
     void BuildPreferences();
     void BuildTuner();
     void BuildIrCaptureDialog();
-    void BuildBundleExport();
-    void BuildBundleImport();
     void BuildGrid();
-    void BuildManager();
     void RegisterDialogs();
-    // A visit of a panel built after the window registered the content's visits.
-    void RegisterLateVisit(requests::VisitSlot slot, visits::PanelVisit* visit);
     juce::String Translate(juce::uint32 id) const;
 
     ContentLinks m_links;
     // The shared picker as the control manager's list picker; outlives every drop-down of the content.
     std::unique_ptr<paramctrl::ListPicker> m_pickerRoute;
-    BubbleSettings m_bubble;
+    ContentBubble m_bubble;
 
     std::unique_ptr<KvControlUnitContent> m_controlBar;
     std::unique_ptr<grid::DeviceGridModel> m_gridModel;
     std::unique_ptr<grid::GridUnitContent> m_grid;
-    std::unique_ptr<KvBubbleMessage> m_bubbleMessage;
     std::unique_ptr<PausedCommContent> m_pausedOverlay;
     std::unique_ptr<DeviceEnumerator> m_devicePicker;
     OperationProgress m_progress { *this };
@@ -268,36 +212,22 @@ private:
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
     std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
-    std::unique_ptr<setlists::SongSetListDlg> m_songSetListDlg;
-    std::unique_ptr<requests::SongSetListVisit> m_songSetListVisit;
-    std::unique_ptr<setlists::SceneManagerPanel> m_sceneManager;
-    std::unique_ptr<requests::SceneManagerVisit> m_sceneManagerVisit;
-    std::unique_ptr<setlists::PerformCtrlsPanel> m_performPanel;
-    std::unique_ptr<requests::PerformPanelVisit> m_performPanelVisit;
-    std::unique_ptr<setlists::QuickBuildPanel> m_quickBuild;
-    std::unique_ptr<requests::QuickBuildVisit> m_quickBuildVisit;
-    std::unique_ptr<setlists::SequencerDialog> m_sequencerDialog;
-    std::unique_ptr<requests::SequencerDialogVisit> m_sequencerVisit;
-    std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
-    std::unique_ptr<manager::TulvarManageDialog> m_manager;
-    std::unique_ptr<requests::ManagerVisit> m_managerVisit;
-    ManagerOnFirstUse m_managerOnFirstUse { [this] { return m_manager.get(); },
-                                            [this]() -> manager::TulvarManageDialog& { return BuiltManager(); },
-                                            m_links.settings };
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
     std::unique_ptr<requests::TunerVisit> m_tunerVisit;
-    std::unique_ptr<bundleui::PresetCabBundleExport> m_bundleExport;
-    std::unique_ptr<bundleui::PresetCabBundleImport> m_bundleImport;
-    std::unique_ptr<requests::BundleImportVisit> m_bundleImportVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
     ContentDialogList m_dialogs;
     ContentLayers m_layers { *this };
-    requests::DeviceRequestProcessor* m_visits = nullptr;
-    FootControllerPanels m_footController { m_links, m_dialogs, m_layers };
-    DeviceToolWindows m_toolWindows { m_links };
+    ContentVisits m_visits;
+    // Declared after the panels they are given (the block editor's library dialog among them), so they go first.
+    BundleDialogs m_bundles { m_links, *this };
+    ManagerDialogs m_managerDialogs { m_links, m_dialogs, m_layers, m_visits,
+                                      [this](const juce::String& text) { ShowBubbleMessage(text); } };
+    SetlistsPanels m_setlists { m_links, m_dialogs, m_layers, m_visits };
+    FootControllerPanels m_footController { m_links, m_dialogs, m_layers, m_visits };
+    DeviceToolWindows m_toolWindows { m_links, m_visits };
     OnlineWindows m_online { m_links, *this };
     TransferToolLauncher m_transferTool { m_links };
     PickerWindow* m_sharedPicker = nullptr;

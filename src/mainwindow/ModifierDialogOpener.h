@@ -1,6 +1,5 @@
 #pragma once
 #include "panelkit/modifier/ModifierEditing.h"
-#include <memory>
 
 namespace blockeditor
 {
@@ -13,8 +12,8 @@ class NexoDeviceManager;
 
 namespace mainwindow
 {
-// How the panels outside the block editor open the main window's modifier dialog: dialog holds it (empty until
-// it is built, then nothing opens), shown for the device's model (0 without a device).
-panelkit::ModifierEditorOpener ModifierDialogOpener(const std::unique_ptr<blockeditor::ModifierDialog>& dialog,
+// How the panels outside the block editor open the main window's modifier dialog (without one, nothing opens),
+// shown for the device's model (0 without a device).
+panelkit::ModifierEditorOpener ModifierDialogOpener(blockeditor::ModifierDialog* dialog,
                                                     const device::NexoDeviceManager* device);
 }

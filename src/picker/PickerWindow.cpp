@@ -44,15 +44,15 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     SetFcBanksButton(false, false);
     ShowTitle(false, {}, juce::Colour());
     SetSearchPlaceholder({});
-    FillSortFilterDropDowns();
+    m_sortFilter.Clear();
+    m_search.onTyped = [this](const juce::String& text) {
+        if (isVisible())
+            RebuildList(text, m_colours.ActiveFilter());
+    };
 }
 
 PickerWindow::~PickerWindow()
 {
-    auto* search = m_controls.GetSearchField();
-    if (search != nullptr)
-        if (auto* editor = search->GetEditor())
-            editor->removeListener(this);
     DeleteItems();
 }
 
@@ -98,8 +98,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     if (&banks != &m_banks)
         m_banks = banks;
     m_showQuickJump = showQuickJump;
-    m_sortFilter = PICKER_SORT_FILTER();
-    FillSortFilterDropDowns();
+    m_sortFilter.Clear();
     if (&items != &m_items)
     {
         DeleteItems();
@@ -120,7 +119,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     SetColorAssignment(false, 0);
     FillBankDropDown();
     SetQuickJumpVisible(showQuickJump);
-    SetSearchText(searchText);
+    m_search.SetText(searchText);
     ApplySearchText();
     if (auto* list = m_controls.GetList())
         list->options.multipleSelection = false;
@@ -128,7 +127,7 @@ void PickerWindow::Show(juce::ChangeListener* listener, const juce::Array<SLC_IT
     FocusSearch();
     if (auto* save = m_controls.GetSaveButton())
         save->setEnabled(false);
-    m_shownAt = m_clock->NowMs();
+    m_choice.MarkShown();
     juce::MouseCursor::hideWaitCursor();
 }
 
@@ -182,34 +181,16 @@ void PickerWindow::Close()
     ShowTitle(false, {}, juce::Colour());
     m_blockSelectCount = 0;
     SetSearchPlaceholder({});
-    m_sortFilter = PICKER_SORT_FILTER();
-    FillSortFilterDropDowns();
+    m_sortFilter.Clear();
     setWantsKeyboardFocus(false);
     setVisible(false);
     SetFcBanksButton(false, false);
     m_colours.ResetFilter();
 }
 
-PickerResult PickerWindow::GetSelectedItem(int& out) const
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    out = m_selection.isEmpty() ? 0 : m_selection.getFirst();
-    return (PickerResult) m_state;
-}
-
-PickerResult PickerWindow::GetSelectedItems(juce::Array<int>& out) const
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-    if (&out != &m_selection)
-        out = m_selection;
-    return (PickerResult) m_state;
-}
-
 void PickerWindow::WriteResult(PickerResult state)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
-    m_state = state;
-    m_selection.clear();
+    m_choice.End(state);
     sendChangeMessage();
 }
 
@@ -308,27 +289,9 @@ bool PickerWindow::IsFcBanksOn() const
 
 void PickerWindow::SetSortFilter(const PICKER_SORT_FILTER& sortFilter)
 {
-    m_sortFilter = sortFilter;
-    FillSortFilterDropDowns();
+    m_sortFilter.Set(sortFilter);
     if (isVisible())
         ApplySearchText();
-}
-
-void PickerWindow::FillSortFilterDropDowns()
-{
-    const auto fill = [](LUMPaintedDropDown* dropDown, const juce::StringArray& names, int& index) {
-        if (index < 0 || index >= names.size())
-            index = 0;
-        if (dropDown == nullptr)
-            return;
-        juce::Array<int> ids;
-        for (int i = 0; i < names.size(); ++i)
-            ids.add(i);
-        dropDown->SetItems(names, names, ids, {}, names.isEmpty() ? -1 : index);
-        dropDown->setVisible(!names.isEmpty());
-    };
-    fill(m_controls.GetSortDropDown(), m_sortFilter.sortNames, m_sortFilter.sortIndex);
-    fill(m_controls.GetFilterDropDown(), m_sortFilter.filterNames, m_sortFilter.filterIndex);
 }
 
 void PickerWindow::ShowManageButton(bool show)
@@ -380,45 +343,6 @@ void PickerWindow::SetPinned(bool pinned)
         pushpin->setToggleState(pinned, juce::dontSendNotification);
 }
 
-juce::String PickerWindow::GetSearchText() const
-{
-    auto* search = m_controls.GetSearchField();
-    if (search == nullptr)
-        return {};
-    if (auto* editor = search->GetEditor())
-        return editor->getText();
-    return search->GetText();
-}
-
-void PickerWindow::SetSearchText(const juce::String& text)
-{
-    auto* search = m_controls.GetSearchField();
-    if (search == nullptr)
-        return;
-    if (auto* editor = search->GetEditor())
-        editor->setText(text, false);
-    search->SetText(text);
-    UpdateClearButton();
-}
-
-void PickerWindow::SetSearchPlaceholder(const juce::String& text)
-{
-    auto* search = m_controls.GetSearchField();
-    const auto& extras = m_controls.GetExtras();
-    if (search == nullptr)
-        return;
-    search->placeholderText = text.isNotEmpty() ? text : extras.placeholderText;
-    search->placeholderColour = extras.placeholderColour;
-    search->repaint();
-}
-
-void PickerWindow::UpdateClearButton()
-{
-    auto* searchClear = m_controls.GetSearchClearButton();
-    if (searchClear != nullptr)
-        searchClear->setVisible(!m_controls.GetExtras().hideClearWhenEmpty || GetSearchText().isNotEmpty());
-}
-
 void PickerWindow::FocusList()
 {
     auto* list = m_controls.GetList();
@@ -428,20 +352,10 @@ void PickerWindow::FocusList()
 
 bool PickerWindow::FocusSearch()
 {
-    auto* search = m_controls.GetSearchField();
-    if (search == nullptr || !search->isShowing() || !search->isEnabled())
-    {
-        FocusList();
-        return false;
-    }
-    search->ShowEditor();
-    WatchSearchEditor();
-    if (auto* editor = search->GetEditor())
-    {
-        editor->grabKeyboardFocus();
-        editor->moveCaretToEnd();
-    }
-    return true;
+    if (m_search.Focus())
+        return true;
+    FocusList();
+    return false;
 }
 
 bool PickerWindow::SelectCurrentItem(int id)

@@ -2,9 +2,13 @@
 #include "app/Clock.h"
 #include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
+#include "picker/FcBankView.h"
+#include "picker/PickerChoice.h"
 #include "picker/PickerColours.h"
 #include "picker/PickerControls.h"
 #include "picker/PickerListBuilder.h"
+#include "picker/PickerSearchBox.h"
+#include "picker/SortFilterChoice.h"
 #include "picker/PickerTypes.h"
 #include "skin/LUMResizableComponent.h"
 #include "skin/SkinManager.h"
@@ -16,8 +20,7 @@ class PickerWindow : public juce::Component,
                      public juce::ChangeListener,
                      public juce::ChangeBroadcaster,
                      public juce::Button::Listener,
-                     public skin::LUMResizableComponent,
-                     private juce::TextEditor::Listener
+                     public skin::LUMResizableComponent
 {
 public:
     // Its alerts, choosers and menus come from prompts, which outlive the window.
@@ -39,8 +42,8 @@ public:
     void Close();
     // Whether the picker shows what `listener` asked it to show: another owner's Show or any Close ends it.
     bool IsShowingFor(const juce::ChangeListener& listener) const { return isVisible() && m_shownFor == &listener; }
-    PickerResult GetSelectedItem(int& out) const;
-    PickerResult GetSelectedItems(juce::Array<int>& out) const;
+    PickerResult GetSelectedItem(int& out) const { return m_choice.GetSelectedItem(out); }
+    PickerResult GetSelectedItems(juce::Array<int>& out) const { return m_choice.GetSelectedItems(out); }
 
     void ApplySearchText();
     void SetControlsEnabled(bool enabled);
@@ -61,8 +64,8 @@ public:
     void SetDismissOnOutsideClick(bool dismiss) { m_dismissOnOutsideClick = dismiss; }
     void SetPinned(bool pinned);
     bool IsPinned() const { return m_pinned; }
-    juce::String GetSearchText() const;
-    void SetSearchPlaceholder(const juce::String& text);
+    juce::String GetSearchText() const { return m_search.GetText(); }
+    void SetSearchPlaceholder(const juce::String& text) { m_search.SetPlaceholder(text); }
 
     // The footer toggles, for callers that remember them.
     bool IsSortAlphaOn() const;
@@ -83,13 +86,13 @@ public:
     bool IgnoresChoiceFrom(const juce::Component& component) const;
 
     // Seams: the clock of the acceptance guard, the settings.
-    void SetClock(const app::Clock& clock) { m_clock = &clock; }
+    void SetClock(const app::Clock& clock) { m_choice.SetClock(clock); }
     void SetConfiguration(app::GlobalConfiguration* config) { m_config = config; }
     // The children built from the skin, for owners and tests; the colour assignment.
     const picker::PickerControls& GetControls() const { return m_controls; }
     picker::PickerColours& GetColours() { return m_colours; }
     const juce::Array<SLC_ITEM*>& GetItems() const { return m_items; }
-    int GetFcBankSize() const { return m_fcBankSize; }
+    int GetFcBankSize() const { return m_fcBanks.GetBankSize(); }
 
 private:
     void UpdateFcBanksEnablement();
@@ -100,27 +103,17 @@ private:
     void ApplyBlockSelection();
     void JumpTo(int target);
     void ExportList();
-    void FillSortFilterDropDowns();
     void FillBankDropDown();
-    void UpdateFcBanks(picker::BuiltList& shown, bool allowed);
     void UpdateQuickJumps();
-    void UpdateClearButton();
     void FocusList();
     // Opens the search field's editor with the keyboard focus; without a usable search field the list takes the
     // focus (false).
     bool FocusSearch();
-    void SetSearchText(const juce::String& text);
-    void WatchSearchEditor();
-    void textEditorTextChanged(juce::TextEditor& editor) override;
     void DeleteItems();
     bool AnyCellSelected() const;
     int FilledCellCount() const;
     int SelectedBankId() const;
     void Alert(app::UiPrompts::Icon icon, const juce::String& text);
-
-    // The result, written and read on the message thread.
-    int m_state = PickerUndecided;
-    juce::Array<int> m_selection;
 
     juce::Array<SLC_ITEM*> m_items;
     juce::Array<PICKER_BANK> m_banks;
@@ -129,20 +122,20 @@ private:
     int m_currentId = 0;
     const juce::ChangeListener* m_shownFor = nullptr;
     bool m_showQuickJump = false;
-    juce::int64 m_shownAt = 0;
     bool m_pinned = false;
     int m_filterMode = 0;
     juce::Colour m_highlightColor;
     bool m_dismissOnOutsideClick = true;
     int m_blockSelectCount = 0;
-    int m_fcBankSize = 0;
-    PICKER_SORT_FILTER m_sortFilter;
     app::GlobalConfiguration* m_config = nullptr;
-    const app::Clock* m_clock = &app::Clock::System();
     app::UiPrompts& m_prompts;
 
+    picker::PickerChoice m_choice;
     picker::PickerControls m_controls;
     picker::PickerColours m_colours;
+    picker::PickerSearchBox m_search { m_controls };
+    picker::FcBankView m_fcBanks { m_controls };
+    picker::SortFilterChoice m_sortFilter { m_controls };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PickerWindow)
 };

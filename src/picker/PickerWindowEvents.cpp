@@ -22,7 +22,7 @@ int PickerWindow::FilledCellCount() const
 
 bool PickerWindow::IgnoresChoiceFrom(const juce::Component& component) const
 {
-    if (picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
+    if (m_choice.IsAccepting())
         return false;
     const auto* list = m_controls.GetList();
     return (list != nullptr && (&component == list || list->isParentOf(&component)))
@@ -34,7 +34,7 @@ void PickerWindow::AcceptSelection(int mode)
     JUCE_ASSERT_MESSAGE_THREAD
     auto* list = m_controls.GetList();
     auto* save = m_controls.GetSaveButton();
-    if (list == nullptr || !picker::AcceptanceAllowed(m_shownAt, m_clock->NowMs()))
+    if (list == nullptr || !m_choice.IsAccepting())
         return;
     const auto selected = list->GetSelectedIndices();
     if (mode == 0)
@@ -43,8 +43,7 @@ void PickerWindow::AcceptSelection(int mode)
         for (auto index : selected)
             if (!list->ItemAt(index)->IsBlank())
                 ids.add(list->ItemAt(index)->number);
-        m_state = PickerAccepted;
-        m_selection = ids;
+        m_choice.Accept(ids);
         sendChangeMessage();
         return;
     }
@@ -56,9 +55,7 @@ void PickerWindow::AcceptSelection(int mode)
         return;
     const auto id = first->number & 0xFFFF;
     m_currentId = id;
-    m_state = PickerAccepted;
-    m_selection.clearQuick();
-    m_selection.add(id);
+    m_choice.Accept({ id });
     sendChangeMessage();
     list->SelectNumber(id, false);
 }
@@ -110,13 +107,10 @@ void PickerWindow::HandleListChange()
 void PickerWindow::HandleSearchChange()
 {
     auto* search = m_controls.GetSearchField();
-    auto* searchClear = m_controls.GetSearchClearButton();
     const auto code = search->GetChangeCode();
     if (code == Activated)
     {
-        WatchSearchEditor();
-        if (searchClear != nullptr)
-            searchClear->setVisible(false);
+        m_search.EditorOpened();
         return;
     }
     if (code == EditCancelled)
@@ -129,21 +123,8 @@ void PickerWindow::HandleSearchChange()
     // and building it again would drop the clicked cell's selection for the current item's.
     if (code == ValueTyped && search->GetText() != m_listSearchText)
         RebuildList(search->GetText(), m_colours.ActiveFilter());
-    UpdateClearButton();
+    m_search.UpdateClearButton();
     FocusList();
-}
-
-void PickerWindow::WatchSearchEditor()
-{
-    if (auto* editor = m_controls.GetSearchField()->GetEditor())
-        editor->addListener(this); // a listener already added is not added twice
-}
-
-void PickerWindow::textEditorTextChanged(juce::TextEditor& editor)
-{
-    auto* search = m_controls.GetSearchField();
-    if (isVisible() && search != nullptr && &editor == search->GetEditor())
-        RebuildList(editor.getText(), m_colours.ActiveFilter());
 }
 
 int PickerWindow::SelectedBankId() const
@@ -178,13 +159,7 @@ void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
             if (chosen < 0 || chosen >= items.size())
                 return;
             dropDown->SetSelectedId((uint32_t) items[chosen]->id, false);
-            if (dropDown != bankDropDown)
-            {
-                auto& index = dropDown == sortDropDown ? m_sortFilter.sortIndex : m_sortFilter.filterIndex;
-                index = items[chosen]->id;
-                if (m_sortFilter.onChange)
-                    m_sortFilter.onChange(m_sortFilter.sortIndex, m_sortFilter.filterIndex);
-            }
+            m_sortFilter.TakePick(*dropDown, items[chosen]->id);
             ApplySearchText();
             return;
         }
@@ -294,17 +269,8 @@ void PickerWindow::buttonClicked(juce::Button* button)
 bool PickerWindow::keyPressed(const juce::KeyPress& key)
 {
     auto* search = m_controls.GetSearchField();
-    auto* searchClear = m_controls.GetSearchClearButton();
     if (key.getKeyCode() == juce::KeyPress::F3Key)
-    {
-        if (search == nullptr)
-            return false;
-        search->ShowEditor();
-        WatchSearchEditor();
-        if (searchClear != nullptr)
-            searchClear->setVisible(false);
-        return true;
-    }
+        return m_search.OpenEditor();
     if (key.getKeyCode() == juce::KeyPress::escapeKey)
     {
         WriteResult(PickerCancelled);

@@ -6,16 +6,14 @@ void PickerWindow::ApplySearchText()
 {
     RebuildList(GetSearchText(), m_colours.ActiveFilter());
     // A search being typed keeps the keys.
-    if (auto* search = m_controls.GetSearchField(); search == nullptr || !search->IsEditing())
+    if (!m_search.IsEditing())
         FocusList();
 }
 
 void PickerWindow::ClearSearch(bool resetColorFilter)
 {
-    auto* searchClear = m_controls.GetSearchClearButton();
-    SetSearchText({});
-    if (searchClear != nullptr)
-        searchClear->setVisible(!m_controls.GetExtras().hideClearWhenEmpty);
+    m_search.SetText({});
+    m_search.UpdateClearButton();
     if (resetColorFilter)
         m_colours.ResetFilter();
     RebuildList({}, m_colours.ActiveFilter());
@@ -31,10 +29,11 @@ void PickerWindow::RebuildList(const juce::String& searchText, juce::uint32 colo
     query.searchNumberAndName = m_config != nullptr && m_config->m_searchNumberAndName;
     query.filterMode = m_filterMode;
     query.highlightColour = m_highlightColor;
-    query.sortFilter = &m_sortFilter;
+    query.sortFilter = &m_sortFilter.Get();
     query.sortAlpha = IsSortAlphaOn();
     auto shown = picker::BuildList(m_items, picker::BankRange(m_banks, m_items.size(), SelectedBankId()), query);
-    UpdateFcBanks(shown, !shown.sorted && (int) shown.items.size() == m_items.size());
+    m_fcBanks.Apply(shown, !shown.sorted && (int) shown.items.size() == m_items.size(),
+                    m_config != nullptr ? m_config->m_fcBankSize : 0);
     if (list != nullptr)
     {
         list->SetItems(shown.Pointers());
@@ -64,40 +63,6 @@ void PickerWindow::UpdateQuickJumps()
         }
     }
     jumpButtons[5]->setComponentID("-1");
-}
-
-void PickerWindow::UpdateFcBanks(picker::BuiltList& shown, bool allowed)
-{
-    auto* list = m_controls.GetList();
-    auto* fcBanks = m_controls.GetFcBanksButton();
-    const auto& skinValues = m_controls.GetSkinValues();
-    const int size = m_config != nullptr ? m_config->m_fcBankSize : 0;
-    if (fcBanks != nullptr && fcBanks->getToggleState() && allowed && size != 0)
-    {
-        const bool outlines = skinValues.bankOutlineColor.getARGB() != 0;
-        if (!outlines)
-            picker::StripeBanks(shown, size, skinValues.stripeColor);
-        if (list != nullptr)
-        {
-            list->grid.layoutMode = (int) controls::ListLayoutMode::FixedRows;
-            list->grid.layoutCount =
-                picker::BankRowsPerColumn(list->GetViewport().getMaximumVisibleHeight(), list->sizes.cellHeight, size);
-            list->look.groupSize = outlines ? size : 0;
-            list->look.groupOutlineColour = skinValues.bankOutlineColor;
-            list->look.groupOutlineCornerSize = skinValues.bankOutlineRadius;
-            list->GetArea().repaint();
-        }
-        m_fcBankSize = size;
-        return;
-    }
-    if (m_fcBankSize >= 1 && list != nullptr)
-    {
-        list->grid.layoutMode = (int) controls::ListLayoutMode::FitRows;
-        list->grid.layoutCount = 0;
-        list->look.groupSize = 0;
-        list->GetArea().repaint();
-    }
-    m_fcBankSize = 0;
 }
 
 void PickerWindow::UpdateFcBanksEnablement()

@@ -3,14 +3,19 @@
 #include "t3b/AssetPage.h"
 #include "t3b/Colours.h"
 #include "t3b/Flyout.h"
+#include "t3kview/CreatorsLoader.h"
 #include "t3kview/CreatorsPage.h"
+#include "t3kview/DiscoverFeeds.h"
 #include "t3kview/DiscoverPage.h"
+#include "t3kview/FilterFields.h"
 #include "t3kview/Suggestions.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/ToneSearch.h"
 #include "t3kview/WindowRules.h"
+#include "t3kview/YourTonesLoader.h"
 #include "t3kview/YourTonesPage.h"
 
 Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
@@ -27,7 +32,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_searchBar =
         std::make_unique<t3kview::SearchBar>(links.clock != nullptr ? *links.clock : app::Clock::System(), m_prompts);
     m_searchBar->onSearch = [this] { SearchOnTab(); };
-    m_searchBar->onCreatorSort = [this] { LoadCreators(); };
+    m_searchBar->onCreatorSort = [this] { m_creatorsLoader->Load(); };
     m_searchBar->onGearChanged = [this] { OnGearChanged(); };
     m_searchBar->onHeightChanged = [this] { resized(); };
     m_searchBar->onTab = [this](int tab) { OnTab(tab); };
@@ -60,7 +65,7 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_results->GetRetryButton().setComponentID("t3k.results.retry");
     m_results->onRetry = [this] {
         m_results->SetLoading(true);
-        RequestBatch();
+        m_search->RequestNextPage();
     };
 
     WireToneList(*m_results);
@@ -70,14 +75,14 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     WireToneList(m_discover->Latest());
     m_discover->onRetry = [this](int feed) {
         if (feed == 0)
-            LoadTrending();
+            m_feeds->LoadTrending();
         else
-            LoadLatest();
+            m_feeds->LoadLatest();
     };
 
     m_creators = std::make_unique<t3kview::CreatorsPage>();
     m_creators->SetImageLoader(&m_imageLoader);
-    m_creators->onRetry = [this] { LoadCreators(); };
+    m_creators->onRetry = [this] { m_creatorsLoader->Load(); };
     m_creators->onOpenCreator = [this](const t3k::PublicUser& creator) { OpenCreator(creator); };
 
     m_yourTones = std::make_unique<t3kview::YourTonesPage>();
@@ -87,11 +92,12 @@ Tone3000View::Tone3000View(const juce::String& appName, const Links& links)
     m_yourTones->List().onRetry = [this] {
         m_yourTones->List().SetLoading(true);
         m_yourTones->Layout();
-        RequestYourTonesBatch();
+        m_yourTonesLoader->RequestNextPage();
     };
 
     m_messagePanel = std::make_unique<MessagePanel>();
     addChildComponent(*m_messagePanel);
+    BuildLoaders();
 
     m_client.addChangeListener(this);
     setSize(t3kview::kDesignWidth, t3kview::kDesignHeight);
@@ -108,11 +114,80 @@ Tone3000View::~Tone3000View()
     m_scrollArea->setViewedComponent(nullptr, false);
     m_assetScope.reset();
     m_connectionScope.reset();
-    m_searchScope.reset();
-    m_trendingScope.reset();
-    m_latestScope.reset();
-    m_creatorsScope.reset();
-    m_yourTonesScope.reset();
+    m_search.reset();
+    m_feeds.reset();
+    m_creatorsLoader.reset();
+    m_yourTonesLoader.reset();
+}
+
+void Tone3000View::BuildLoaders()
+{
+    t3kview::ToneSearch::Hooks hooks;
+    hooks.showResults = [this] {
+        ShowPage(kResultsPage);
+        m_scrollArea->setViewPosition(0, 0);
+    };
+    hooks.onPageAdded = [this] { LoadMoreIfNeeded(); };
+    m_search = std::make_unique<t3kview::ToneSearch>(m_client, *m_searchBar, *m_results, hooks);
+    const t3kview::OnePageLinks onePage { m_client, *m_searchBar, [this] { return m_connected; },
+                                          [this] { HandleScroll(); } };
+    m_feeds = std::make_unique<t3kview::DiscoverFeeds>(onePage, *m_discover);
+    m_creatorsLoader = std::make_unique<t3kview::CreatorsLoader>(onePage, *m_creators);
+    m_yourTonesLoader = std::make_unique<t3kview::YourTonesLoader>(m_client, *m_searchBar, *m_yourTones,
+                                                                   [this] { LoadMoreIfNeeded(); });
+}
+
+bool Tone3000View::HasSearched() const
+{
+    return m_search->HasRun();
+}
+
+const t3kview::PagingState& Tone3000View::GetSearchPaging() const
+{
+    return m_search->GetPaging();
+}
+
+const t3kview::PagingState& Tone3000View::GetYourTonesPaging() const
+{
+    return m_yourTonesLoader->GetPaging();
+}
+
+void Tone3000View::NewSearch()
+{
+    if (m_connected)
+        m_search->Start();
+}
+
+void Tone3000View::ReloadYourTones()
+{
+    if (!m_connected)
+        return;
+    m_preview.HidePreview();
+    m_yourTonesLoader->BeginReload();
+    if (m_page == kYourTonesPage)
+        m_scrollArea->setViewPosition(0, 0);
+    else
+        m_savedScroll4 = 0;
+    m_yourTonesLoader->RequestNextPage();
+}
+
+void Tone3000View::OpenCreator(const t3k::PublicUser& creator)
+{
+    m_searchBar->SetTab(0);
+    m_searchBar->SetQuery({});
+    auto& filters = m_searchBar->GetFilters();
+    for (int field = 0; field < 3; ++field)
+        filters.Field(field).setText({}, false);
+    filters.Field(t3b::CREATORS).setText(creator.username, false);
+    // The list is filtered by the creators field: the row that holds it shows.
+    if (!m_searchBar->IsMoreOpen())
+        m_searchBar->ToggleMore();
+    m_savedScroll0 = 0;
+    // The tab starts the first search itself; later ones start here.
+    const bool searchedBefore = m_search->HasRun();
+    ShowSearchTab();
+    if (searchedBefore)
+        NewSearch();
 }
 
 void Tone3000View::ShowPage(int page)
@@ -131,9 +206,9 @@ void Tone3000View::ShowPage(int page)
     }
     m_page = page;
     // The status row: the summary and sort box beside searched results, the breadcrumb beside a tone.
-    m_searchBar->SetRowMode(page == kAssetPage                    ? t3kview::SearchBar::kBreadcrumbRow
-                            : page == kResultsPage && m_searchRun ? t3kview::SearchBar::kSummaryRow
-                                                                  : t3kview::SearchBar::kEmptyRow);
+    m_searchBar->SetRowMode(page == kAssetPage                           ? t3kview::SearchBar::kBreadcrumbRow
+                            : page == kResultsPage && m_search->HasRun() ? t3kview::SearchBar::kSummaryRow
+                                                                         : t3kview::SearchBar::kEmptyRow);
     juce::Component* shown = page == kResultsPage     ? static_cast<juce::Component*>(m_results.get())
                              : page == kDiscoverPage  ? static_cast<juce::Component*>(m_discover.get())
                              : page == kCreatorsPage  ? static_cast<juce::Component*>(m_creators.get())
@@ -215,7 +290,7 @@ void Tone3000View::OnGearChanged()
     else if (tab == 1)
     {
         ShowDiscoverTab();
-        LoadTrending();
+        m_feeds->LoadTrending();
     }
     else
         NewSearch();
@@ -230,12 +305,12 @@ void Tone3000View::SearchOnTab()
         ReloadYourTones();
     }
     else if (tab == 2)
-        LoadCreators();
+        m_creatorsLoader->Load();
     else
         NewSearch();
 }
 
-void Tone3000View::ShowTab(int tab, int page, int savedScroll, bool& loaded, const std::function<void()>& firstLoad)
+void Tone3000View::ShowTab(int tab, int page, int savedScroll, bool loaded, const std::function<void()>& firstLoad)
 {
     m_searchBar->SetTab(tab);
     if (!m_connected || m_page == page)
@@ -249,29 +324,54 @@ void Tone3000View::ShowTab(int tab, int page, int savedScroll, bool& loaded, con
 
 void Tone3000View::ShowSearchTab()
 {
-    ShowTab(0, kResultsPage, m_savedScroll0, m_searchRun, [this] { NewSearch(); });
+    ShowTab(0, kResultsPage, m_savedScroll0, m_search->HasRun(), [this] { NewSearch(); });
 }
 
 void Tone3000View::ShowDiscoverTab()
 {
-    ShowTab(1, kDiscoverPage, m_savedScroll1, m_discoverLoaded, [this] {
-        m_discoverLoaded = true;
-        LoadTrending();
-        LoadLatest();
-    });
+    ShowTab(1, kDiscoverPage, m_savedScroll1, m_feeds->IsLoaded(), [this] { m_feeds->LoadFirstTime(); });
 }
 
 void Tone3000View::ShowCreatorsTab()
 {
-    ShowTab(2, kCreatorsPage, m_savedScroll2, m_creatorsLoaded, [this] {
-        m_creatorsLoaded = true;
-        LoadCreators();
-    });
+    ShowTab(2, kCreatorsPage, m_savedScroll2, m_creatorsLoader->IsLoaded(),
+            [this] { m_creatorsLoader->LoadFirstTime(); });
 }
 
 void Tone3000View::ShowYourTonesTab()
 {
-    ShowTab(3, kYourTonesPage, m_savedScroll4, m_yourTonesLoaded, [this] { ReloadYourTones(); });
+    ShowTab(3, kYourTonesPage, m_savedScroll4, m_yourTonesLoader->IsLoaded(), [this] { ReloadYourTones(); });
+}
+
+void Tone3000View::LoadMoreIfNeeded()
+{
+    const int visibleBottom = m_scrollArea->getViewPositionY() + m_scrollArea->getViewHeight();
+    if (m_page == kResultsPage)
+        m_search->LoadMoreIfNeeded(visibleBottom);
+    if (m_page == kYourTonesPage)
+        m_yourTonesLoader->LoadMoreIfNeeded(visibleBottom);
+}
+
+void Tone3000View::HandleScroll()
+{
+    if (m_page == kResultsPage || m_page == kYourTonesPage)
+        LoadMoreIfNeeded();
+    PinListHeaders();
+    PinModelsToolbar();
+}
+
+void Tone3000View::PinListHeaders()
+{
+    // The viewport moves the page it shows, so a list's top in the viewport's terms is its place on its page; the
+    // lists of hidden pages rest.
+    const int viewTop = m_scrollArea->getViewPositionY();
+    const auto pin = [viewTop](t3kview::ToneList& list, bool shown, int listTop) {
+        list.PinHeader(shown ? viewTop - listTop : 0);
+    };
+    pin(*m_results, m_page == kResultsPage, 0);
+    for (auto* list : { &m_discover->Trending(), &m_discover->Latest() })
+        pin(*list, m_page == kDiscoverPage, list->getY());
+    pin(m_yourTones->List(), m_page == kYourTonesPage, m_yourTones->List().getY());
 }
 
 void Tone3000View::paint(juce::Graphics& g)

@@ -29,16 +29,21 @@ class AssetPage;
 
 namespace t3kview
 {
+class CreatorsLoader;
 class CreatorsPage;
+class DiscoverFeeds;
 class DiscoverPage;
 class SearchBar;
 class ToneList;
+class ToneSearch;
+class YourTonesLoader;
 class YourTonesPage;
 }
 
 // The TONE3000 browser as one component, laid out at 1280 x 932 (its window scales it): the search bar, and
-// either the results list in a scroll area or the message page (signed out, signing in, a failed sign-in).
-// Message thread only.
+// either the results list in a scroll area or the message page (signed out, signing in, a failed sign-in). The
+// lists of the tabs load through loaders of their own; the view signs in and out, shows the pages and keeps
+// where each was scrolled. Message thread only.
 class Tone3000View : public juce::Component, private juce::ChangeListener
 {
 public:
@@ -100,7 +105,7 @@ public:
     bool IsConnected() const { return m_connected; }
     // Whether a request to the service is still under way.
     bool IsAsking() const { return m_client.requestsUnderWay(); }
-    bool HasSearched() const { return m_searchRun; }
+    bool HasSearched() const;
     int GetPage() const { return m_page; }
     const t3k::User& GetUser() const { return m_user; }
 
@@ -136,10 +141,10 @@ public:
     t3kview::DiscoverPage& GetDiscover() { return *m_discover; }
     t3kview::CreatorsPage& GetCreators() { return *m_creators; }
     t3kview::YourTonesPage& GetYourTones() { return *m_yourTones; }
-    const t3kview::PagingState& GetYourTonesPaging() const { return m_yourTonesPaging; }
+    const t3kview::PagingState& GetYourTonesPaging() const;
     ScrollArea& GetScrollArea() { return *m_scrollArea; }
     BrowserLookAndFeel& GetBrowserLook() { return m_lookAndFeel; }
-    const t3kview::PagingState& GetSearchPaging() const { return m_searchPaging; }
+    const t3kview::PagingState& GetSearchPaging() const;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -150,33 +155,24 @@ private:
     void UpdateConnection();
     // A new gear searches again on the tab that shows: your tones, the trending feed, or the search results.
     void OnGearChanged();
-    void RequestBatch();
     void LoadMoreIfNeeded();
     void HandleScroll();
     void ShowPage(int page);
-    void LoadTrending();
-    void LoadLatest();
-    // The creators by the bar's creators sort, filtered by the search field; one page.
-    void LoadCreators();
     // A creator's tones: the search tab with only the creators field filled, from its top.
     void OpenCreator(const t3k::PublicUser& creator);
-    // The chosen list of the user's own tones from its first page, and its next page.
+    // The chosen list of the user's own tones from its first page, shown from its top.
     void ReloadYourTones();
-    void RequestYourTonesBatch();
     void CloseAsset();
     void FetchUser();
     void OnTab(int tab);
     void ResetLists();
     void FinishSignIn(t3k::FlowResult result);
-    void OnSearchReply(t3k::Result<t3k::Page<t3k::Tone>> result);
-    void UpdateSearchSummary();
-    void OnYourTonesReply(t3k::Result<t3k::Page<t3k::Tone>> result, int kind, bool filtered);
-    void UpdateYourTonesSummary();
     // The bar's search: by its tab, the creators, your tones or the tones.
     void SearchOnTab();
     // Shows a tab's page where it was left; firstLoad runs on its first showing.
-    void ShowTab(int tab, int page, int savedScroll, bool& loaded, const std::function<void()>& firstLoad);
-    t3k::SearchQuery BuildQuery() const;
+    void ShowTab(int tab, int page, int savedScroll, bool loaded, const std::function<void()>& firstLoad);
+    // Builds the loaders of the tabs' lists, once the pages are built.
+    void BuildLoaders();
     void SearchFromTag(const juce::String& tag);
     void OnToneWithModels(t3k::Result<t3k::ToneWithModels> result);
     void PinModelsToolbar();
@@ -205,18 +201,15 @@ private:
     bool m_connected = false;
     t3k::User m_user;
     std::unique_ptr<t3k::AuthFlow> m_authFlow;
-    bool m_searchRun = false;
     int m_savedScroll0 = 0;
-    bool m_discoverLoaded = false;
     int m_savedScroll1 = 0;
-    bool m_creatorsLoaded = false;
     int m_savedScroll2 = 0;
-    bool m_yourTonesLoaded = false;
     int m_savedScroll4 = 0;
-    t3kview::PagingState m_yourTonesPaging;
-    t3k::SearchQuery m_filters;
-    juce::String m_gearLabel;
-    t3kview::PagingState m_searchPaging;
+    // The loaders of the lists above; they go, with their replies, before the client.
+    std::unique_ptr<t3kview::ToneSearch> m_search;
+    std::unique_ptr<t3kview::DiscoverFeeds> m_feeds;
+    std::unique_ptr<t3kview::CreatorsLoader> m_creatorsLoader;
+    std::unique_ptr<t3kview::YourTonesLoader> m_yourTonesLoader;
     std::unique_ptr<t3b::AssetPage> m_assetPage;
     // Closed tone pages, hidden, until the message loop has left their handlers.
     std::vector<std::unique_ptr<t3b::AssetPage>> m_closedPages;
@@ -227,11 +220,6 @@ private:
     t3kview::ArtPreview m_preview;
     // Last members: their wrapped replies do nothing once they go.
     t3k::AsyncScope m_connectionScope;
-    t3k::AsyncScope m_searchScope;
-    t3k::AsyncScope m_trendingScope;
-    t3k::AsyncScope m_latestScope;
-    t3k::AsyncScope m_creatorsScope;
-    t3k::AsyncScope m_yourTonesScope;
     t3k::AsyncScope m_assetScope;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Tone3000View)

@@ -1,5 +1,6 @@
 #include "t3b/AssetPageModels.h"
 #include "t3b/GearTable.h"
+#include "t3k/Errors.h"
 #include "t3kview/ScrollArea.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/Tone3000View.h"
@@ -112,7 +113,7 @@ void Tone3000View::SearchFromTag(const juce::String& tag)
     m_searchBar->GetField().repaint();
     m_savedScroll0 = 0;
     // The tab starts the first search itself; later ones start here.
-    const bool searchedBefore = m_searchRun;
+    const bool searchedBefore = m_search->HasRun();
     ShowSearchTab();
     CloseAsset();
     if (searchedBefore)

@@ -18,7 +18,7 @@ void Tone3000View::UpdateConnection()
         {
             m_searchBar->SetTab(0);
             ShowPage(kResultsPage);
-            if (!m_searchRun && isShowing())
+            if (!m_search->HasRun() && isShowing())
                 NewSearch();
         }
         return;
@@ -53,27 +53,10 @@ void Tone3000View::FetchUser()
 // Signing out drops every reply still under way and empties the lists.
 void Tone3000View::ResetLists()
 {
-    m_searchScope = t3k::AsyncScope();
-    m_searchPaging.Reset();
-    m_searchRun = false;
-    m_results->Clear();
-    m_searchBar->SetSummary({});
-    m_trendingScope = t3k::AsyncScope();
-    m_latestScope = t3k::AsyncScope();
-    m_discoverLoaded = false;
-    m_discover->Trending().Clear();
-    m_discover->Latest().Clear();
-    m_discover->Layout();
-    m_creatorsScope = t3k::AsyncScope();
-    m_creatorsLoaded = false;
-    m_creators->Clear();
-    m_creators->Layout();
-    m_yourTonesScope = t3k::AsyncScope();
-    m_yourTonesLoaded = false;
-    m_yourTonesPaging.Reset();
-    m_yourTones->List().Clear();
-    m_yourTones->summary.clear();
-    m_yourTones->Layout();
+    m_search->Reset();
+    m_feeds->Reset();
+    m_creatorsLoader->Reset();
+    m_yourTonesLoader->Reset();
 }
 
 void Tone3000View::StartSignIn()

@@ -32,7 +32,7 @@ protected:
         target->SetBlockLinks(content->GetGridSelection(), [] { return juce::uint16 { 0 }; });
         target->SetWindowActions(corvane::MakeCommandWindowActions(*window, [] {}));
         window->setVisible(true);
-        EXPECT_EQ(content->GetSceneManager(), nullptr) << "built on its first showing";
+        EXPECT_EQ(content->Setlists().GetSceneManager(), nullptr) << "built on its first showing";
     }
 
     // Opens the manager and waits until it shows the preset's blocks and the device's scene names.
@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(BeatUntilConnected());
         rig.PublishDefinitionsCache();
         Perform(kSceneManager);
-        panel = content->GetSceneManager();
+        panel = content->Setlists().GetSceneManager();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isVisible());
         ASSERT_TRUE(BeatUntil([this] {

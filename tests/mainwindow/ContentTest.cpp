@@ -270,16 +270,16 @@ TEST(DevicePickerRows, NameModelFirmwareAndPorts)
 // beside it and does not cover it.
 TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
 {
-    content->ShowSceneManager();
+    content->Setlists().ShowSceneManager();
     content->FootController().ShowFcSwitchEditor();
     content->HidePopups(true);
     const std::pair<const char*, juce::Component*> rows[] = {
-        { "sequencer dialog", content->GetSequencerDialog() },
+        { "sequencer dialog", content->Setlists().GetSequencerDialog() },
         { "modifier dialog", content->GetModifierDialog() },
         { "tuner", content->GetTuner() },
         { "preferences", content->GetPreferences() },
-        { "quick build", content->GetQuickBuild() },
-        { "scene manager", content->GetSceneManager() },
+        { "quick build", content->Setlists().GetQuickBuild() },
+        { "scene manager", content->Setlists().GetSceneManager() },
         { "foot-controller layout editor", content->FootController().GetFcSwitchEditor() },
     };
     EXPECT_FALSE(content->IsBlockEditorCovered());
@@ -291,7 +291,7 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
         panel->setVisible(false);
         EXPECT_FALSE(content->IsBlockEditorCovered()) << name;
     }
-    auto* perform = content->GetPerformPanel();
+    auto* perform = content->Setlists().GetPerformPanel();
     ASSERT_NE(perform, nullptr);
     perform->setVisible(true);
     EXPECT_FALSE(content->IsBlockEditorCovered()) << "performance panel";
@@ -304,19 +304,19 @@ TEST_F(Content, DialogsAndPanelsOverTheEditorCoverIt)
 // zoom.
 TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
 {
-    EXPECT_EQ(content->GetSongSetListDlg(), nullptr);
-    EXPECT_EQ(content->GetSceneManager(), nullptr);
+    EXPECT_EQ(content->Setlists().GetSongSetListDlg(), nullptr);
+    EXPECT_EQ(content->Setlists().GetSceneManager(), nullptr);
     EXPECT_EQ(content->FootController().GetFcSwitchEditor(), nullptr);
     EXPECT_EQ(content->FootController().GetPPSwitchEditor(), nullptr);
     EXPECT_EQ(content->FootController().GetFcLayoutLinksDlg(), nullptr);
     const auto childrenAtStart = content->getNumChildComponents();
     content->setSize(2 * MainContentComponent::kBaseWidth, 2 * MainContentComponent::kBaseHeight);
 
-    content->ShowSceneManager();
+    content->Setlists().ShowSceneManager();
     content->FootController().ShowPPSwitchEditor();
-    content->ShowSongsAndSetlists();
-    auto* scenes = content->GetSceneManager();
-    auto* songs = content->GetSongSetListDlg();
+    content->Setlists().ShowSongsAndSetlists();
+    auto* scenes = content->Setlists().GetSceneManager();
+    auto* songs = content->Setlists().GetSongSetListDlg();
     auto* perPreset = content->FootController().GetPPSwitchEditor();
     ASSERT_TRUE(scenes != nullptr && songs != nullptr && perPreset != nullptr);
     EXPECT_NE(content->FootController().GetFcSwitchEditor(), nullptr) << "the foot-controller panels come together";
@@ -326,10 +326,10 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     // quick build, the layout editor, its dialogs, the sequencer; the progress bar stays above them.
     const auto index = [this](const juce::Component* child) { return content->getIndexOfChildComponent(child); };
     auto& foot = content->FootController();
-    EXPECT_LT(index(content->GetQuickBuild()), index(foot.GetFcSwitchEditor()));
+    EXPECT_LT(index(content->Setlists().GetQuickBuild()), index(foot.GetFcSwitchEditor()));
     EXPECT_LT(index(foot.GetFcSwitchEditor()), index(foot.GetFcDevicesDlg()));
     EXPECT_LT(index(foot.GetFcDevicesDlg()), index(foot.GetFcLayoutLinksDlg()));
-    EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->GetSequencerDialog()));
+    EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->Setlists().GetSequencerDialog()));
     EXPECT_LT(index(foot.GetFcLayoutLinksDlg()), index(content->GetProgressBar()));
     EXPECT_EQ(scenes->getTransform(), juce::AffineTransform::scale(2.0f)) << "the zoom of the other panels";
 
@@ -340,7 +340,7 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get()));
     EXPECT_TRUE(content->CloseAllDialogs(true, true));
     EXPECT_FALSE(songs->isVisible());
-    content->ShowSongsAndSetlists();
+    content->Setlists().ShowSongsAndSetlists();
     content->FootController().ShowPPSwitchEditor();
     EXPECT_FALSE(songs->isVisible());
     EXPECT_TRUE(perPreset->isVisible());
@@ -367,7 +367,7 @@ TEST_F(Content, PanelsOpenedLaterAreBuiltOnFirstUseInTheirPlaces)
     EXPECT_EQ(unbuilt.autoAuditionEnabled, built.autoAuditionEnabled);
     EXPECT_EQ(unbuilt.browserItemCount, built.browserItemCount);
     EXPECT_EQ(unbuilt.hasPendingChanges, built.hasPendingChanges);
-    EXPECT_LT(index(content->GetSequencerDialog()), index(content->GetBrowserScan()));
+    EXPECT_LT(index(content->Setlists().GetSequencerDialog()), index(content->GetBrowserScan()));
     EXPECT_LT(index(content->GetBrowserScan()), index(content->GetPreferences()));
     EXPECT_EQ(manager->getTransform(), juce::AffineTransform::scale(2.0f));
     EXPECT_TRUE(MainContentComponent::IsAnyDialogVisible(content.get()));

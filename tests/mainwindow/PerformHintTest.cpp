@@ -36,8 +36,8 @@ TEST_F(PerformHint, ThePerformancePanelShowsTheEditorsDragHintOverAShownBlock)
     auto* hint = header->GetPerformHint();
     ASSERT_NE(hint, nullptr);
 
-    content->TogglePerformPanel();
-    ASSERT_TRUE(content->IsPerformPanelShown());
+    content->Setlists().TogglePerformPanel();
+    ASSERT_TRUE(content->Setlists().IsPerformPanelShown());
     Beat();
     EXPECT_FALSE(hint->isVisible()) << "no block shown";
 
@@ -51,7 +51,7 @@ TEST_F(PerformHint, ThePerformancePanelShowsTheEditorsDragHintOverAShownBlock)
     ASSERT_TRUE(BeatUntil([hint] { return hint->isVisible(); })) << "the hint never showed over the block";
     EXPECT_EQ(hint->getText(), "Drag a control to a performance slot.");
 
-    content->TogglePerformPanel();
+    content->Setlists().TogglePerformPanel();
     EXPECT_TRUE(BeatUntil([hint] { return !hint->isVisible(); })) << "the hint stayed with the panel hidden";
 }
 }

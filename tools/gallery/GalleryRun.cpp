@@ -500,7 +500,8 @@ void GalleryRun::BlockPages(const std::vector<int>& blockTypes)
             pagePanels = panels;
             // The player closes the sequencer dialog (its close button) before clicking another tab: while it
             // covers the editor, the editor polls nothing.
-            if (auto* sequencer = m_rig.content->GetSequencerDialog(); sequencer != nullptr && sequencer->isVisible())
+            if (auto* sequencer = m_rig.content->Setlists().GetSequencerDialog();
+                sequencer != nullptr && sequencer->isVisible())
                 sequencer->CloseDialog();
         },
         [this](const testsupport::WalkedPage& page, const juce::String& problem) {

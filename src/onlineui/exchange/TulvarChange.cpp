@@ -1,6 +1,5 @@
 #include "onlineui/exchange/TulvarChange.h"
 #include "appui/ClipboardText.h"
-#include "app/GlobalConfiguration.h"
 #include "app/UiPrompts.h"
 #include "online/exchange/Paging.h"
 #include "online/exchange/SearchChoices.h"
@@ -80,9 +79,13 @@ private:
 };
 
 TulvarChange::TulvarChange(const ExchangeLinks& links)
-    : m_links(links), m_client(std::make_unique<online::exchange::ExchangeClient>(links.timeoutMs))
+    : m_links(links),
+      m_requests(
+          links.timeoutMs,
+          { [this] { return m_searchEditor.getText(); }, [this] { return m_filterEditor.getText(); },
+            [this](const ExchangeRequests::PendingSearch& search, bool readable) { ShowListed(search, readable); },
+            [this] { UpdateEnablement(); } })
 {
-    m_tabs[1].request.kind = ItemKind::cab;
     addAndMakeVisible(m_controls);
     m_controls.setInterceptsMouseClicks(false, true);
 
@@ -146,7 +149,7 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
         { "searchProductsBackground", &m_productButton },
     };
     for (const auto& [art, widget] : overArt)
-        if (m_art.count(art) != 0)
+        if (m_backdrop.HasArt(art))
             SeeThrough(*widget);
     ShowFieldFace(m_searchEditor);
     ShowFieldFace(m_filterEditor);
@@ -169,7 +172,6 @@ TulvarChange::~TulvarChange()
     removeKeyListener(m_escapeCloser.get());
     if (m_splitter != nullptr)
         m_splitter->removeChangeListener(m_splitterWatcher.get());
-    m_client.reset();
 }
 
 // ---------------------------------------------------------------- opening and resetting
@@ -183,60 +185,49 @@ app::UiPrompts& TulvarChange::Prompts() const
 bool TulvarChange::SiteKnown()
 {
     juce::String error;
-    m_site = online::exchange::ExchangeSiteFrom(m_links.settingsFile != nullptr
-                                                    ? m_links.settingsFile->getValue(online::exchange::kExchangeSiteKey)
-                                                    : juce::String(),
-                                                error);
-    if (!m_site.has_value())
+    const bool known = m_requests.ReadSite(m_links.settingsFile != nullptr
+                                               ? m_links.settingsFile->getValue(online::exchange::kExchangeSiteKey)
+                                               : juce::String(),
+                                           error);
+    if (!known)
         m_status.setText(error, juce::dontSendNotification);
     // Without a site nothing can be searched for: Search is greyed and its tooltip says why.
-    m_searchButton.setEnabled(m_site.has_value());
-    m_searchButton.setTooltip(m_site.has_value() ? juce::String() : error);
-    return m_site.has_value();
+    m_searchButton.setEnabled(known);
+    m_searchButton.setTooltip(known ? juce::String() : error);
+    return known;
 }
 
 void TulvarChange::OnCommand(int modelId, int scratchpads)
 {
-    if (m_terms.product == 0)
-        m_terms.product = modelId;
+    auto& terms = m_requests.Terms();
+    if (terms.product == 0)
+        terms.product = modelId;
     UpdateChoiceTexts();
     m_details.SetScratchpadCount(scratchpads);
     if (!SiteKnown())
         return;
-    if (!m_searched && m_queue.empty() && !IsBusy())
+    if (!m_requests.HasSearched() && !m_requests.IsWaiting())
     {
         m_status.setText({}, juce::dontSendNotification);
-        QueueSearch(ItemKind::cab, 1, 0);
-        QueueSearch(ItemKind::preset, 1, 0);
+        m_requests.QueueSearch(ItemKind::cab, 1, 0);
+        m_requests.QueueSearch(ItemKind::preset, 1, 0);
     }
 }
 
 void TulvarChange::ResetSearchState()
 {
-    ++m_generation;
-    m_queue.clear();
-    m_afterSearches.clear();
-    for (auto& tab : m_tabs)
-    {
-        const auto kind = tab.request.kind;
-        tab = Tab {};
-        tab.request.kind = kind;
-    }
+    m_requests.Reset();
     for (const auto kind : { ItemKind::preset, ItemKind::cab })
     {
-        m_tables[Index(kind)]->SetResults(&m_tabs[Index(kind)].items);
+        m_tables[Index(kind)]->SetResults(&m_requests.TabOf(kind).items);
         m_tables[Index(kind)]->deselectAllRows();
         SetTabCount(kind, 0);
     }
-    m_terms = {};
     UpdateChoiceTexts();
-    m_sortKey.clear();
-    m_sortForwards = false;
     m_lastFilter.clear();
     m_searchEditor.clear();
     ShowFieldFace(m_searchEditor);
     m_filterEditor.clear();
-    m_searched = false;
     m_suppressAudition = false;
     m_status.setText({}, juce::dontSendNotification);
     SelectTab(ItemKind::preset);
@@ -258,17 +249,19 @@ void TulvarChange::SetProducts(std::vector<int> modelIds)
 
 void TulvarChange::ShowFieldMenu()
 {
-    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::FieldChoices()), m_terms.field, m_fieldButton);
+    auto& terms = m_requests.Terms();
+    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::FieldChoices()), terms.field, m_fieldButton);
     if (chosen > 0)
-        m_terms.field = chosen;
+        terms.field = chosen;
     UpdateChoiceTexts();
 }
 
 void TulvarChange::ShowSetupMenu()
 {
-    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::SetupChoices()), m_terms.setup, m_setupButton);
+    auto& terms = m_requests.Terms();
+    const int chosen = ChooseFrom(Prompts(), Listed(online::exchange::SetupChoices()), terms.setup, m_setupButton);
     if (chosen > 0)
-        m_terms.setup = chosen;
+        terms.setup = chosen;
     UpdateChoiceTexts();
 }
 
@@ -277,9 +270,10 @@ void TulvarChange::ShowProductMenu()
     const auto products = online::exchange::NamedProducts(m_products);
     if (products.empty())
         return;
-    const int chosen = ChooseFrom(Prompts(), products, m_terms.product, m_productButton);
+    auto& terms = m_requests.Terms();
+    const int chosen = ChooseFrom(Prompts(), products, terms.product, m_productButton);
     if (chosen > 0)
-        m_terms.product = chosen;
+        terms.product = chosen;
     UpdateChoiceTexts();
 }
 
@@ -291,17 +285,18 @@ void TulvarChange::ShowSetupHelp()
 
 void TulvarChange::UpdateChoiceTexts()
 {
-    m_fieldButton.setButtonText(online::exchange::ChoiceText(online::exchange::FieldChoices(), m_terms.field));
-    m_setupButton.setButtonText(online::exchange::ChoiceText(online::exchange::SetupChoices(), m_terms.setup));
+    const auto& terms = m_requests.Terms();
+    m_fieldButton.setButtonText(online::exchange::ChoiceText(online::exchange::FieldChoices(), terms.field));
+    m_setupButton.setButtonText(online::exchange::ChoiceText(online::exchange::SetupChoices(), terms.setup));
     // Product 0 is no product.
-    const auto named = online::exchange::NamedProducts({ m_terms.product });
-    m_productButton.setButtonText(m_terms.product == 0 || named.empty() ? juce::String("All Products")
-                                                                        : named.front().second);
+    const auto named = online::exchange::NamedProducts({ terms.product });
+    m_productButton.setButtonText(terms.product == 0 || named.empty() ? juce::String("All Products")
+                                                                      : named.front().second);
 }
 
 void TulvarChange::UpdateEnablement()
 {
-    const bool busy = IsBusy() || !m_queue.empty();
+    const bool busy = m_requests.IsWaiting();
     m_controls.setEnabled(m_controlsEnabled && !busy);
     setMouseCursor(busy ? juce::MouseCursor::WaitCursor : juce::MouseCursor::NormalCursor);
 }
@@ -314,53 +309,14 @@ void TulvarChange::SearchBothTabs()
         return;
     const auto shown = m_currentTab;
     const auto other = shown == ItemKind::preset ? ItemKind::cab : ItemKind::preset;
-    QueueSearch(other, 1, 0);
-    QueueSearch(shown, 1, 0);
+    m_requests.QueueSearch(other, 1, 0);
+    m_requests.QueueSearch(shown, 1, 0);
 }
 
-void TulvarChange::QueueSearch(ItemKind kind, int page, int selectRow)
+void TulvarChange::ShowListed(const ExchangeRequests::PendingSearch& search, bool readable)
 {
-    if (page < 0 || !m_site.has_value())
-        return;
-    m_queue.push_back({ kind, page, selectRow });
-    RunNextRequest();
-}
-
-void TulvarChange::RunNextRequest()
-{
-    if (IsBusy() || m_queue.empty() || !m_site.has_value())
-    {
-        UpdateEnablement();
-        return;
-    }
-    const auto search = m_queue.front();
-    m_queue.pop_front();
-    auto& tab = m_tabs[Index(search.kind)];
-    m_terms.terms = m_searchEditor.getText();
-    if (search.page != 0)
-        tab.request.pageNumber = search.page;
-    if (m_sortKey.isNotEmpty())
-    {
-        tab.request.sortKey = m_sortKey;
-        tab.request.sortForwards = m_sortForwards;
-    }
-    tab.request.filterText = m_filterEditor.getText();
-    const auto generation = m_generation;
-    m_client->Search(*m_site, m_terms, tab.request,
-                     [this, search, generation](const online::exchange::SearchReply& reply) {
-                         if (generation == m_generation)
-                             ApplyReply(search, reply);
-                         RunNextRequest();
-                     });
-    UpdateEnablement();
-}
-
-void TulvarChange::ApplyReply(const PendingSearch& search, const online::exchange::SearchReply& reply)
-{
-    auto& tab = m_tabs[Index(search.kind)];
-    tab.total = reply.total;
-    tab.items = reply.items;
-    m_status.setText(reply.readable ? juce::String() : juce::String(online::exchange::kUnreachableMessage),
+    auto& tab = m_requests.TabOf(search.kind);
+    m_status.setText(readable ? juce::String() : juce::String(online::exchange::kUnreachableMessage),
                      juce::dontSendNotification);
     auto& table = *m_tables[Index(search.kind)];
     table.SetResults(&tab.items);
@@ -372,17 +328,10 @@ void TulvarChange::ApplyReply(const PendingSearch& search, const online::exchang
     }
     table.PostEvent(ExchangeTable::SelectionChanged);
     SetTabCount(search.kind, tab.total);
-    m_searched = true;
     m_trace.Announce("listed " + juce::String(static_cast<int>(tab.items.size()))
                      + (search.kind == ItemKind::preset ? " presets" : " cabs"));
     UpdatePaging();
     ShowSelection();
-    while (m_queue.empty() && !m_afterSearches.empty())
-    {
-        auto next = std::move(m_afterSearches.front());
-        m_afterSearches.pop_front();
-        next();
-    }
 }
 
 void TulvarChange::GoToPage(int page)
@@ -390,7 +339,7 @@ void TulvarChange::GoToPage(int page)
     auto& tab = CurrentTabState();
     if (page < 1 || page > online::exchange::PageCount(tab.total, tab.request.pageSize))
         return;
-    QueueSearch(m_currentTab, page, 0);
+    m_requests.QueueSearch(m_currentTab, page, 0);
 }
 
 void TulvarChange::SetResultsPerPage(int pageSize)
@@ -403,11 +352,11 @@ void TulvarChange::SetResultsPerPage(int pageSize)
     tab.request.pageSize = pageSize;
     tab.request.pageNumber = moved.page;
     m_perPage.setSelectedId(pageSize, juce::dontSendNotification);
-    if (!m_searched)
+    if (!m_requests.HasSearched())
         return;
     if (m_details.IsAutoAudition())
         m_suppressAudition = true;
-    QueueSearch(m_currentTab, moved.page, moved.row);
+    m_requests.QueueSearch(m_currentTab, moved.page, moved.row);
 }
 
 void TulvarChange::UpdatePaging()
@@ -484,7 +433,7 @@ void TulvarChange::ShowSelection()
         online::exchange::StepForward(row, lastRow, page, online::exchange::PageCount(tab.total, tab.request.pageSize))
             .action
         != Step::Action::none;
-    m_details.SetActionsEnabled(canStepBack, canStepOn, SelectedItem() != nullptr && m_site.has_value());
+    m_details.SetActionsEnabled(canStepBack, canStepOn, SelectedItem() != nullptr && m_requests.HasSite());
 }
 
 void TulvarChange::OnTableEvent(ItemKind kind, int code)
@@ -493,9 +442,8 @@ void TulvarChange::OnTableEvent(ItemKind kind, int code)
         return;
     if (code == ExchangeTable::SortChanged)
     {
-        m_sortKey = CurrentTable().SortKey();
-        m_sortForwards = CurrentTable().SortForwards();
-        QueueSearch(m_currentTab, 1, 0);
+        m_requests.SetSort(CurrentTable().SortKey(), CurrentTable().SortForwards());
+        m_requests.QueueSearch(m_currentTab, 1, 0);
         return;
     }
     ShowSelection();
@@ -540,7 +488,7 @@ void TulvarChange::StepPrevious()
     if (step.action == online::exchange::Step::Action::selectRow)
         CurrentTable().selectRow(step.row);
     else if (step.action == online::exchange::Step::Action::turnPage)
-        QueueSearch(m_currentTab, step.page, step.row);
+        m_requests.QueueSearch(m_currentTab, step.page, step.row);
 }
 
 void TulvarChange::StepNext()
@@ -553,37 +501,20 @@ void TulvarChange::StepNext()
     if (step.action == online::exchange::Step::Action::selectRow)
         CurrentTable().selectRow(step.row);
     else if (step.action == online::exchange::Step::Action::turnPage)
-        QueueSearch(m_currentTab, step.page, step.row);
+        m_requests.QueueSearch(m_currentTab, step.page, step.row);
 }
 
-void TulvarChange::DownloadSelected(std::function<void(const juce::MemoryBlock&, ItemKind, const juce::String&)> done)
+void TulvarChange::DownloadSelected(ExchangeRequests::Downloaded done)
 {
     const auto* item = SelectedItem();
-    if (item == nullptr || !m_site.has_value() || IsBusy())
+    if (item == nullptr)
         return;
-    const auto kind = m_currentTab;
-    const auto id = item->id;
-    const auto filename = item->filename;
-    const auto generation = m_generation;
-    const bool started = m_client->Download(
-        *m_site, kind, filename, [this, kind, id, filename, generation, done](std::optional<juce::MemoryBlock> file) {
-            if (!file.has_value() || generation != m_generation)
-            {
-                RunNextRequest();
-                return;
-            }
-            // The counter is told and the tab refreshed with its new count; the refresh re-announces the
-            // selection, which must not start another audition.
-            const auto refresh = [this, kind] {
-                if (m_details.IsAutoAudition())
-                    m_suppressAudition = true;
-                QueueSearch(kind, 0, -1);
-            };
-            if (!m_client->CountDownload(*m_site, id, kind, refresh))
-                refresh();
-            m_afterSearches.push_back([done, data = *file, kind, filename] { done(data, kind, filename); });
-        });
-    if (started)
+    // The refresh after the download re-announces the selection, which must not start another audition.
+    const auto beforeRefresh = [this] {
+        if (m_details.IsAutoAudition())
+            m_suppressAudition = true;
+    };
+    if (m_requests.Download(m_currentTab, *item, beforeRefresh, std::move(done)))
         UpdateEnablement();
 }
 
@@ -623,51 +554,8 @@ void TulvarChange::SaveSelectedToDevice()
 void TulvarChange::SaveSelectedToDisk()
 {
     DownloadSelected([this](const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName) {
-        WriteToDisk(data, kind, siteName);
+        m_fileSave.Save(data, kind, siteName);
     });
-}
-
-void TulvarChange::WriteToDisk(const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName)
-{
-    auto* prompts = &Prompts();
-    auto folder = m_links.settings != nullptr
-                      ? juce::File::createFileWithoutCheckingPath(m_links.settings->m_mruDirectory)
-                      : juce::File();
-    if (!juce::File::isAbsolutePath(folder.getFullPathName()) || !folder.isDirectory())
-        folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
-    const auto title = kind == ItemKind::preset ? "Save Preset to Disk" : "Save Cab to Disk";
-    juce::File chosen;
-    if (!prompts->ChooseFile(app::UiPrompts::ChooserMode::SaveFile, title,
-                             folder.getChildFile(online::exchange::LocalFileName(siteName)), "*.syx", chosen))
-        return;
-    // The chooser asked about the name it returned; a name that gains ".syx" here is asked about again.
-    if (!chosen.hasFileExtension(".syx"))
-    {
-        chosen = chosen.getSiblingFile(chosen.getFileName() + ".syx");
-        if (chosen.exists()
-            && !prompts->AskOkCancel(app::UiPrompts::Icon::Warning, "Tulvar-Change",
-                                     chosen.getFileName() + " already exists.\nDo you want to replace it?", "Replace",
-                                     "Cancel", this))
-            return;
-    }
-    juce::String error;
-    if (!chosen.getParentDirectory().createDirectory())
-        error = "Cannot create the folder " + chosen.getParentDirectory().getFullPathName();
-    else
-    {
-        juce::TemporaryFile temporary(chosen);
-        if (!temporary.getFile().replaceWithData(data.getData(), data.getSize())
-            || !temporary.overwriteTargetFileWithTemporary())
-            error = "Cannot write " + chosen.getFullPathName();
-    }
-    if (error.isNotEmpty())
-    {
-        prompts->ShowMessage(app::UiPrompts::Icon::Warning, "Tulvar-Change", error, this);
-        return;
-    }
-    if (m_links.settings != nullptr)
-        m_links.settings->m_mruDirectory =
-            chosen.getParentDirectory().getFullPathName() + juce::File::getSeparatorString();
 }
 
 // ---------------------------------------------------------------- editors and keys
@@ -689,10 +577,10 @@ void TulvarChange::textEditorFocusLost(juce::TextEditor& editor)
 
 void TulvarChange::ApplyFilter()
 {
-    if (m_filterEditor.getText() == m_lastFilter || !m_searched)
+    if (m_filterEditor.getText() == m_lastFilter || !m_requests.HasSearched())
         return;
     m_lastFilter = m_filterEditor.getText();
-    QueueSearch(m_currentTab, 1, 0);
+    m_requests.QueueSearch(m_currentTab, 1, 0);
 }
 
 void TulvarChange::StartEditing(juce::TextEditor& editor)
@@ -747,10 +635,7 @@ void TulvarChange::mouseDown(const juce::MouseEvent& event)
 {
     const auto* clicked = event.eventComponent;
     const auto at = event.getEventRelativeTo(this).getPosition();
-    const auto onArt = [&](const char* name) {
-        const auto art = m_art.find(name);
-        return clicked == this && art != m_art.end() && art->second.bounds.contains(at);
-    };
+    const auto onArt = [&](const char* name) { return clicked == this && m_backdrop.ArtContains(name, at); };
     if (!isEnabled() || !m_controlsEnabled)
         return;
     if (clicked == SkinLabel("labelSearchText") || onArt("searchBackground"))
@@ -793,26 +678,6 @@ void TulvarChange::LayOutPanes()
 
 void TulvarChange::paint(juce::Graphics& g)
 {
-    g.fillAll(m_backgroundColour);
-    if (m_backgroundArt != nullptr)
-        m_backgroundArt->drawWithin(g, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
-    if (m_logo != nullptr)
-        m_logo->drawWithin(g, m_logoBounds.toFloat(), juce::RectanglePlacement::centred, 1.0f);
-    if (m_searchHeader != nullptr)
-        m_searchHeader->drawWithin(g, m_searchHeaderBounds.toFloat(), juce::RectanglePlacement::stretchToFit, 1.0f);
-    // The current tab's front art covers its back art.
-    const bool presets = m_currentTab == ItemKind::preset;
-    for (const char* name : { "tabPresetBack", "tabCabBack", presets ? "tabPreset" : "tabCab", "iconPresets",
-                              "iconCabs", "searchBackground", "filterBackground", "searchFieldsBackground",
-                              "searchSetupsBackground", "searchProductsBackground" })
-    {
-        const auto art = m_art.find(name);
-        const bool hidden = juce::String(name) == "searchProductsBackground" && !m_productButton.isVisible();
-        if (art != m_art.end() && art->second.image != nullptr && !hidden)
-            art->second.image->drawWithin(g, art->second.bounds.toFloat(), juce::RectanglePlacement::stretchToFit,
-                                          1.0f);
-    }
-    g.setColour(m_scrollbarColour);
-    g.fillRect(m_scrollbarBackground);
+    m_backdrop.Paint(g, getLocalBounds(), m_currentTab == ItemKind::preset, m_productButton.isVisible());
 }
 }

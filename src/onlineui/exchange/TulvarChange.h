@@ -3,11 +3,12 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/layout/LUMPaginationComponent.h"
 #include "controls/layout/LUMWindowSplitter.h"
-#include "online/exchange/ExchangeClient.h"
+#include "onlineui/exchange/ExchangeBackdrop.h"
 #include "onlineui/exchange/ExchangeDetails.h"
+#include "onlineui/exchange/ExchangeFileSave.h"
+#include "onlineui/exchange/ExchangeRequests.h"
 #include "onlineui/exchange/ExchangeTable.h"
 #include "onlineui/exchange/ExchangeTrace.h"
-#include <deque>
 #include <map>
 
 namespace app
@@ -28,9 +29,9 @@ struct ExchangeLinks : appui::PanelServices
 };
 
 // The exchange dialog: searches the exchange site for presets and cabs, pages through the results, shows an
-// item's details, auditions it and saves it to disk. Every request runs on the HTTP pool, one at a time; while
-// one runs the dialog shows the wait cursor and ignores input. The device side is the derived class's.
-// Message thread only.
+// item's details, auditions it and saves it to disk. Every request runs on the HTTP pool, one at a time (see
+// ExchangeRequests); while one runs the dialog shows the wait cursor and ignores input. The device side is the
+// derived class's. Message thread only.
 class TulvarChange : public juce::Component, private juce::TextEditor::Listener
 {
 public:
@@ -85,18 +86,18 @@ public:
 
     // --- what it shows ---
     ItemKind CurrentTab() const { return m_currentTab; }
-    const online::exchange::ItemList& ItemsOf(ItemKind kind) const { return m_tabs[Index(kind)].items; }
-    int TotalOf(ItemKind kind) const { return m_tabs[Index(kind)].total; }
-    int PageOf(ItemKind kind) const { return m_tabs[Index(kind)].request.pageNumber; }
+    const online::exchange::ItemList& ItemsOf(ItemKind kind) const { return m_requests.TabOf(kind).items; }
+    int TotalOf(ItemKind kind) const { return m_requests.TabOf(kind).total; }
+    int PageOf(ItemKind kind) const { return m_requests.TabOf(kind).request.pageNumber; }
     juce::String StatusText() const { return m_status.getText(); }
     // The tab's caption and its count of results, "Presets (31)".
     juce::String CountText(ItemKind kind) const
     {
         return juce::String(kind == ItemKind::preset ? "Presets " : "Cabs ") + m_tabCounts[Index(kind)];
     }
-    bool IsBusy() const { return m_client != nullptr && m_client->IsBusy(); }
+    bool IsBusy() const { return m_requests.IsBusy(); }
     bool AreControlsEnabled() const { return m_controlsEnabled; }
-    const online::exchange::SearchTerms& Terms() const { return m_terms; }
+    const online::exchange::SearchTerms& Terms() const { return m_requests.Terms(); }
     juce::String FieldText() const { return m_fieldButton.getButtonText(); }
     juce::String SetupText() const { return m_setupButton.getButtonText(); }
     juce::String ProductText() const { return m_productButton.getButtonText(); }
@@ -107,7 +108,7 @@ public:
     void mouseDown(const juce::MouseEvent& event) override;
 
     // The colour the hosting window fills around the dialog ("dlgColor").
-    juce::Colour DialogColour() const { return m_dlgColour; }
+    juce::Colour DialogColour() const { return m_backdrop.DialogColour(); }
 
     // Closes the hosting window (Escape).
     std::function<void()> onClose;
@@ -124,34 +125,17 @@ protected:
     const juce::String& SentItemName() const { return m_sentItemName; }
 
 private:
-    struct Tab
-    {
-        online::exchange::TulvarChangeRequest request;
-        int total = 0;
-        online::exchange::ItemList items;
-    };
-    // A search waiting for its turn: the page (0 keeps the tab's) and the row to select afterwards (-1 keeps
-    // the selection and re-announces it).
-    struct PendingSearch
-    {
-        ItemKind kind;
-        int page;
-        int selectRow;
-    };
-
     static size_t Index(ItemKind kind) { return kind == ItemKind::cab ? 1u : 0u; }
-    Tab& CurrentTabState() { return m_tabs[Index(m_currentTab)]; }
+    ExchangeRequests::Tab& CurrentTabState() { return m_requests.TabOf(m_currentTab); }
     ExchangeTable& CurrentTable() { return *m_tables[Index(m_currentTab)]; }
     const online::exchange::TulvarChangeItem* SelectedItem();
 
-    void QueueSearch(ItemKind kind, int page, int selectRow);
-    void RunNextRequest();
-    void ApplyReply(const PendingSearch& search, const online::exchange::SearchReply& reply);
+    // A search's reply is in its tab: the table, the counts, the paging and the details show it.
+    void ShowListed(const ExchangeRequests::PendingSearch& search, bool readable);
     void OnTableEvent(ItemKind kind, int code);
     void OnDetailsAction(int action);
     // Downloads the selected item; done gets the file, after the counter was told and the tab refreshed.
-    void DownloadSelected(std::function<void(const juce::MemoryBlock&, ItemKind, const juce::String&)> done);
-    void WriteToDisk(const juce::MemoryBlock& data, ItemKind kind, const juce::String& siteName);
+    void DownloadSelected(ExchangeRequests::Downloaded done);
     void ShowSelection();
     void UpdatePaging();
     void UpdateEnablement();
@@ -159,7 +143,7 @@ private:
     void UpdateChoiceTexts();
     // The tables above the splitter, the details below it.
     void LayOutPanes();
-    // The section "TulvarChangeDlg": size, colours, art, labels, where each widget sits, the splitter and the
+    // The section "TulvarChangeDlg": size, the backdrop, labels, where each widget sits, the splitter and the
     // page buttons (TulvarChangeSkin.cpp).
     void ApplySkin();
     void PlaceSkinWidget(const juce::XmlElement& widget);
@@ -184,22 +168,14 @@ private:
     ExchangeTrace m_trace;
     std::unique_ptr<EscapeCloser> m_escapeCloser;
     std::unique_ptr<ChangeRelay> m_splitterWatcher, m_pagerWatcher;
-    std::unique_ptr<online::exchange::ExchangeClient> m_client;
-    std::optional<online::exchange::ExchangeSite> m_site;
-    std::deque<PendingSearch> m_queue;
-    std::deque<std::function<void()>> m_afterSearches;
-    Tab m_tabs[2];
+    // Outlives the tables, which show its tabs' results.
+    ExchangeRequests m_requests;
     ItemKind m_currentTab = ItemKind::preset;
-    online::exchange::SearchTerms m_terms;
-    juce::String m_sortKey;
-    bool m_sortForwards = false;
     juce::String m_lastFilter;
-    bool m_searched = false;
     bool m_suppressAudition = false;
     bool m_controlsEnabled = true;
     juce::String m_sentItemName;
     std::vector<int> m_products;
-    juce::uint32 m_generation = 0;
 
     juce::Component m_controls;
     juce::TextEditor m_searchEditor, m_filterEditor;
@@ -216,26 +192,9 @@ private:
     std::unique_ptr<LUMWindowSplitter> m_splitter;
     std::unique_ptr<LUMPaginationComponent> m_pager;
 
-    // From the skin; without one a plain background.
-    juce::Colour m_backgroundColour { 0xFF1E2023 };
-    const juce::Drawable* m_backgroundArt = nullptr;
-    const juce::Drawable* m_logo = nullptr;
-    juce::Rectangle<int> m_logoBounds;
-    // The strip behind the tabs and the tables' column headers.
-    const juce::Drawable* m_searchHeader = nullptr;
-    juce::Rectangle<int> m_searchHeaderBounds;
-    // The colour of the window around the dialog ("dlgColor").
-    juce::Colour m_dlgColour { 0xFF000000 };
-    // Images painted by the dialog: the field and drop-down backgrounds, the tabs' art and icons.
-    struct Art
-    {
-        const juce::Drawable* image = nullptr;
-        juce::Rectangle<int> bounds;
-    };
-    std::map<juce::String, Art> m_art;
+    ExchangeBackdrop m_backdrop;
+    ExchangeFileSave m_fileSave { m_links.prompts, m_links.settings, *this };
     std::map<juce::String, std::unique_ptr<LUMLabelComponent>> m_labels;
-    juce::Rectangle<int> m_scrollbarBackground;
-    juce::Colour m_scrollbarColour;
     // Where the skin puts the tables and the details; the splitter moves the edge between them.
     juce::Rectangle<int> m_tablesArea, m_detailsArea;
     // The search field's placeholder and its colours; the filter's placeholder keeps its skin text.

@@ -7,19 +7,6 @@ namespace onlineui::exchange
 {
 namespace
 {
-// The images the dialog paints behind its widgets, by skin name.
-const char* const kArtNames[] = { "searchBackground",
-                                  "filterBackground",
-                                  "searchFieldsBackground",
-                                  "searchSetupsBackground",
-                                  "searchProductsBackground",
-                                  "tabPreset",
-                                  "tabPresetBack",
-                                  "tabCab",
-                                  "tabCabBack",
-                                  "iconPresets",
-                                  "iconCabs" };
-
 // The labels the skin makes; the ones that take clicks get the dialog as their mouse listener.
 const char* const kLabelNames[] = { "labelSearchText",      "labelClearSearchText", "labelFilterText",
                                     "labelClearFilterText", "labelTabPresets",      "labelTabCabs",
@@ -72,11 +59,7 @@ void TulvarChange::ApplySkin()
     juce::Rectangle<int> bounds;
     if (in.Rect("backgroudBounds", bounds) && !bounds.isEmpty())
         setSize(bounds.getWidth(), bounds.getHeight());
-    in.Colour("backgroundColor", m_backgroundColour);
-    in.Colour("dlgColor", m_dlgColour);
-    in.Drawable("backgroundTulvarChange", m_backgroundArt);
-    in.Drawable("logoTulvarChange", m_logo);
-    m_logoBounds = { in.Int("logoPositionX"), in.Int("logoPositionY"), in.Int("logoWidth"), in.Int("logoHeight") };
+    m_backdrop.ReadSection(in);
     for (const auto* widget : app::ChildrenByTag(*section, "Widget", app::TagCase::ignored))
         PlaceSkinWidget(*widget);
 
@@ -117,23 +100,8 @@ void TulvarChange::PlaceSkinWidget(const juce::XmlElement& widget)
     }
     else if (name == "detailsComponent")
         m_detailsArea = in.BoundsOrPosition();
-    else if (name == "searchHeader")
-    {
-        in.Drawable("image", m_searchHeader);
-        m_searchHeaderBounds = { in.Int("positionX"), in.Int("positionY"), in.Int("width"), in.Int("height") };
-    }
-    else if (name == "scrollbarBackground")
-    {
-        in.Rect("bounds", m_scrollbarBackground);
-        in.Colour("color", m_scrollbarColour);
-    }
-    else if (Listed(name, kArtNames))
-    {
-        Art art;
-        in.Drawable("image", art.image);
-        art.bounds = in.BoundsOrPosition();
-        m_art[name] = art;
-    }
+    else if (m_backdrop.ReadWidget(name, in))
+        return;
     else if (Listed(name, kLabelNames))
     {
         controls::LabelProps props;

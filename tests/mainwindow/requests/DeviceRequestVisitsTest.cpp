@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "mainwindow/ContentVisits.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
 
 namespace
@@ -111,5 +112,29 @@ TEST(DeviceRequestVisits, AVisitMayUnregisterALaterOneDuringThePass)
     visits.Register(VisitSlot::Tuner, &tuner);
     visits.ProcessDeviceRequests(true);
     EXPECT_TRUE(log.empty());
+}
+
+// The content's visits: a panel built before the content registers steps from then on, one built later steps
+// from its building; unregistering takes them all out but leaves another's visit in a slot alone.
+TEST(ContentVisits, PanelsBuiltBeforeOrAfterRegisteringStepUntilUnregistered)
+{
+    std::vector<juce::String> log;
+    LoggedVisit bar(log, "control bar"), scenes(log, "scene manager"), other(log, "other tuner");
+    VisitRig rig;
+    mainwindow::ContentVisits content;
+    content.Add(VisitSlot::ControlBar, &bar);
+    content.Add(VisitSlot::Tuner, nullptr);
+    content.RegisterWith(rig.visits);
+    content.Add(VisitSlot::SceneManager, &scenes);
+    rig.visits.ProcessDeviceRequests(true);
+    EXPECT_EQ(log, (std::vector<juce::String> { "control bar polls", "scene manager polls" }));
+
+    rig.visits.Register(VisitSlot::Tuner, &other);
+    content.UnregisterFrom(rig.visits);
+    content.Add(VisitSlot::QuickBuild, &scenes);
+    log.clear();
+    rig.visits.ProcessDeviceRequests(true);
+    EXPECT_EQ(log, (std::vector<juce::String> { "other tuner polls" }))
+        << "a panel built after unregistering waits for the next registering";
 }
 }
