@@ -100,10 +100,17 @@ bool JuceUiPrompts::AskOkCancelWithToggle(Icon icon, const juce::String& title, 
     return ok;
 }
 
+bool JuceUiPrompts::UseDesktopChoosers()
+{
+    if (!m_desktopChoosers)
+        m_desktopChoosers = juce::FileChooser::isPlatformDialogAvailable();
+    return *m_desktopChoosers;
+}
+
 bool JuceUiPrompts::ChooseFile(ChooserMode mode, const juce::String& title, const juce::File& start,
                                const juce::String& patterns, juce::File& chosen)
 {
-    if (!m_desktopChoosers)
+    if (!UseDesktopChoosers())
     {
         const FocusReturn focus(nullptr);
         FileChooserWindow window(mode, title, start, patterns);
@@ -166,7 +173,7 @@ void JuceUiPrompts::ShowMenuAsync(const juce::PopupMenu& menu, const MenuPlaceme
 void JuceUiPrompts::ChooseFileAsync(ChooserMode mode, const juce::String& title, const juce::File& start,
                                     const juce::String& patterns, std::function<void(const juce::File&)> done)
 {
-    if (!m_desktopChoosers)
+    if (!UseDesktopChoosers())
     {
         m_chooser.reset();
         m_window = std::make_unique<FileChooserWindow>(mode, title, start, patterns);

@@ -3,6 +3,7 @@
 #include "appui/FileChooserWindow.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <optional>
 
 namespace appui
 {
@@ -12,10 +13,9 @@ namespace appui
 class JuceUiPrompts final : public app::UiPrompts
 {
 public:
-    explicit JuceUiPrompts(bool desktopChoosers = juce::FileChooser::isPlatformDialogAvailable())
-        : m_desktopChoosers(desktopChoosers)
-    {
-    }
+    // Asks the desktop whether it offers choosers when the first one opens: asking starts programs.
+    JuceUiPrompts() = default;
+    explicit JuceUiPrompts(bool desktopChoosers) : m_desktopChoosers(desktopChoosers) {}
 
     void ShowMessage(Icon icon, const juce::String& title, const juce::String& message, juce::Component* owner,
                      Primary primary) override;
@@ -37,7 +37,9 @@ public:
                          const juce::String& patterns, std::function<void(const juce::File&)> done) override;
 
 private:
-    const bool m_desktopChoosers;
+    bool UseDesktopChoosers();
+
+    std::optional<bool> m_desktopChoosers;
     // The open asynchronous chooser (the desktop's or the skin's); a new one replaces it.
     std::unique_ptr<juce::FileChooser> m_chooser;
     std::unique_ptr<FileChooserWindow> m_window;

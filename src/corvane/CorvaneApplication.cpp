@@ -88,7 +88,7 @@ void CorvaneApplication::initialise(const juce::String&)
             m_language->SetLanguage(static_cast<juce::uint32>(m_settings->m_language));
     }
 
-    const auto memoryNotice = LoadEmulatedMemory();
+    LoadEmulatedMemory();
     SetUpBlockLibrary();
     // The first screen shows no block page: the layouts are read when one first asks for them.
     if (m_singletons.m_layouts != nullptr)
@@ -99,21 +99,20 @@ void CorvaneApplication::initialise(const juce::String&)
     if (m_settings != nullptr)
         if (const auto notice = m_settings->TakeUnreadableFileNotice(); notice.isNotEmpty())
             m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
-    // Told once the editor runs, not from inside its start-up.
-    if (memoryNotice.isNotEmpty())
-        juce::MessageManager::callAsync(
-            [this, memoryNotice, window = juce::Component::SafePointer<juce::Component>(m_mainWindow.get())] {
-                m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", memoryNotice, window.getComponent());
-            });
 }
 
-juce::String CorvaneApplication::LoadEmulatedMemory()
+// The emulated Kestrels read their memory as they power up, once the first screen is up; what the player must be
+// told of it comes after.
+void CorvaneApplication::LoadEmulatedMemory()
 {
     if (m_emulatedKestrelsHeld == nullptr || m_settings == nullptr)
-        return {};
+        return;
     m_emulatedMemory = std::make_unique<corvane::EmulatedKestrelMemory>(
         *m_emulatedKestrelsHeld, m_settings->SettingsFolder().getChildFile("Emulated Kestrel"));
-    return m_emulatedMemory->Load(m_commandLine.virtualKestrelFactory, m_language);
+    m_emulatedMemory->LoadAtPowerUp(
+        m_commandLine.virtualKestrelFactory, m_language, [this](const juce::String& notice) {
+            m_prompts.ShowMessage(app::UiPrompts::Icon::Warning, "Corvane", notice, m_mainWindow.get());
+        });
 }
 
 void CorvaneApplication::SetUpBlockLibrary()

@@ -51,8 +51,8 @@ protected:
 
 private:
     void SetUpBlockLibrary();
-    // Gives the emulated Kestrels what they kept from the last run; returns what the player must be told.
-    juce::String LoadEmulatedMemory();
+    // Gives the emulated Kestrels what they kept from the last run, read as they power up.
+    void LoadEmulatedMemory();
     void CreateMainWindow();
     void ShowMenuBar();
     PickerWindow* CreatePicker();

@@ -2,6 +2,7 @@
 #include "app/LanguageManager.h"
 #include "emulator/StoredMemory.h"
 #include "emulator/VirtualKestrelBackend.h"
+#include <juce_events/juce_events.h>
 
 namespace corvane
 {
@@ -10,10 +11,9 @@ namespace
 constexpr juce::uint32 kMemoryUnreadableText = 127;
 constexpr juce::uint32 kMemoryNotSavedText = 128;
 
-juce::String MemoryNotice(const app::LanguageManager* language, juce::uint32 id, const juce::String& reason,
-                          const juce::File& file)
+juce::String MemoryNotice(const juce::String& text, const juce::String& reason, const juce::File& file)
 {
-    return app::LanguageText(language, id).replace("{reason}", reason).replace("{file}", file.getFullPathName());
+    return text.replace("{reason}", reason).replace("{file}", file.getFullPathName());
 }
 }
 
@@ -22,25 +22,30 @@ EmulatedKestrelMemory::EmulatedKestrelMemory(emulator::VirtualKestrelBackend& de
 {
 }
 
-juce::String EmulatedKestrelMemory::Load(bool factory, const app::LanguageManager* language)
+void EmulatedKestrelMemory::LoadAtPowerUp(bool factory, const app::LanguageManager* language,
+                                          std::function<void(const juce::String&)> tell)
 {
     if (factory)
-        return {};
-    juce::StringArray notices;
-    for (int number = 1; number <= m_devices.DeviceCount(); ++number)
-    {
-        const auto file = emulator::StoredMemoryFile(m_folder, number);
-        juce::Result loaded = juce::Result::ok();
-        m_devices.Device(number).Emulator().WithState(
-            [&](emulator::DeviceState& state) { loaded = emulator::LoadStoredMemory(file, state); });
-        if (loaded.wasOk())
-            continue;
-        // Kept aside before the next save writes over it, so nothing the player had is lost.
-        const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable");
-        file.copyFileTo(aside);
-        notices.add(MemoryNotice(language, kMemoryUnreadableText, loaded.getErrorMessage(), aside));
-    }
-    return notices.joinIntoString("\n\n");
+        return;
+    m_devices.AtPowerUp([folder = m_folder, unreadable = app::LanguageText(language, kMemoryUnreadableText),
+                         tell = std::move(tell)](const emulator::VirtualKestrelBackend::DeviceList& devices) {
+        juce::StringArray notices;
+        for (size_t index = 0; index < devices.size(); ++index)
+        {
+            const auto file = emulator::StoredMemoryFile(folder, static_cast<int>(index) + 1);
+            juce::Result loaded = juce::Result::ok();
+            devices[index]->Emulator().WithState(
+                [&](emulator::DeviceState& state) { loaded = emulator::LoadStoredMemory(file, state); });
+            if (loaded.wasOk())
+                continue;
+            // Kept aside before the next save writes over it, so nothing the player had is lost.
+            const auto aside = file.getSiblingFile(file.getFileName() + ".unreadable");
+            file.copyFileTo(aside);
+            notices.add(MemoryNotice(unreadable, loaded.getErrorMessage(), aside));
+        }
+        if (!notices.isEmpty() && tell)
+            juce::MessageManager::callAsync([tell, notice = notices.joinIntoString("\n\n")] { tell(notice); });
+    });
 }
 
 juce::String EmulatedKestrelMemory::Save(const app::LanguageManager* language) const
@@ -53,7 +58,8 @@ juce::String EmulatedKestrelMemory::Save(const app::LanguageManager* language) c
         m_devices.Device(number).Emulator().WithState(
             [&](emulator::DeviceState& state) { saved = emulator::SaveStoredMemory(state, file); });
         if (saved.failed())
-            notices.add(MemoryNotice(language, kMemoryNotSavedText, saved.getErrorMessage(), m_folder));
+            notices.add(
+                MemoryNotice(app::LanguageText(language, kMemoryNotSavedText), saved.getErrorMessage(), m_folder));
     }
     return notices.joinIntoString("\n\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <juce_core/juce_core.h>
+#include <functional>
 
 namespace app
 {
@@ -19,10 +20,12 @@ class EmulatedKestrelMemory
 public:
     EmulatedKestrelMemory(emulator::VirtualKestrelBackend& devices, juce::File folder);
 
-    // Puts each device's memory file into it; with factory set the devices keep their factory contents instead.
-    // Returns what the player must be told (an unreadable file, kept aside, and the device started from the
-    // factory), empty when nothing.
-    juce::String Load(bool factory, const app::LanguageManager* language);
+    // Puts each device's memory file into it as the devices power up, on their worker, before anything reaches
+    // them; with factory set the devices keep their factory contents instead. What the player must be told (an
+    // unreadable file, kept aside, and the device started from the factory) goes to tell on the message thread,
+    // once the editor runs; nothing when all is well.
+    void LoadAtPowerUp(bool factory, const app::LanguageManager* language,
+                       std::function<void(const juce::String&)> tell);
     // Writes what each device stores now; returns what the player must be told when a file could not be written.
     juce::String Save(const app::LanguageManager* language) const;
 

@@ -32,7 +32,7 @@ void VirtualKestrelBackend::PowerUp()
     if (!m_powersUpLater || m_powerUpStarted)
         return;
     m_powerUpStarted = true;
-    m_poweredUp = std::async(std::launch::async, [this, key = m_keyAtPowerUp] {
+    m_poweredUp = std::async(std::launch::async, [this, key = m_keyAtPowerUp, step = std::move(m_stepAtPowerUp)] {
                       m_devices = CreateDevices(m_deviceCount, app::Clock::System(), EffectCatalogue::BuiltIn());
                       for (auto& device : m_devices)
                       {
@@ -41,7 +41,17 @@ void VirtualKestrelBackend::PowerUp()
                           if (key)
                               device->Emulator().SetCaptureKey(*key);
                       }
+                      if (step)
+                          step(m_devices);
                   }).share();
+}
+
+void VirtualKestrelBackend::AtPowerUp(std::function<void(const DeviceList&)> step)
+{
+    const std::lock_guard<std::mutex> lock(m_powerUpLock);
+    jassert(m_powersUpLater && !m_powerUpStarted);
+    if (m_powersUpLater && !m_powerUpStarted)
+        m_stepAtPowerUp = std::move(step);
 }
 
 const VirtualKestrelBackend::DeviceList& VirtualKestrelBackend::Devices()

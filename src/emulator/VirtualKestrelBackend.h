@@ -1,5 +1,6 @@
 #pragma once
 #include "emulator/VirtualKestrel.h"
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,12 @@ public:
     // Starts powering the devices up on the worker, if it has not started; returns at once.
     void PowerUp();
 
+    using DeviceList = std::vector<std::shared_ptr<VirtualKestrel>>;
+    // What the devices do as they power up, as a device reads its memory when switched on: run on the worker once
+    // the devices are made, before anything reaches them. Given before the power-up starts; a later one is not
+    // run.
+    void AtPowerUp(std::function<void(const DeviceList&)> step);
+
     int DeviceCount() const { return m_deviceCount; }
     // Devices are numbered from 1, as their ports are.
     VirtualKestrel& Device(int number) { return *Devices()[static_cast<size_t>(number - 1)]; }
@@ -42,7 +49,6 @@ public:
     static constexpr int kMaxDevices = 16;
 
 private:
-    using DeviceList = std::vector<std::shared_ptr<VirtualKestrel>>;
     const DeviceList& Devices();
     // True once the devices are up; never waits and starts nothing.
     bool AreDevicesUp();
@@ -58,6 +64,7 @@ private:
     std::mutex m_powerUpLock;
     bool m_powerUpStarted = false;
     std::optional<ir::CaptureKey> m_keyAtPowerUp;
+    std::function<void(const DeviceList&)> m_stepAtPowerUp;
     std::shared_future<void> m_poweredUp;
 };
 

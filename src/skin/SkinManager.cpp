@@ -3,6 +3,7 @@
 #include "skin/ArchiveMember.h"
 #include "skin/DeferredImage.h"
 #include "skin/FontDataCheck.h"
+#include "skin/FontDataTypeface.h"
 #include "skin/FramedSvg.h"
 #include "skin/ImageDecoder.h"
 
@@ -188,7 +189,7 @@ std::unique_ptr<juce::Font> SkinManager::MakeTypefaceFont(const juce::String& na
     }
     else if (IsUsableFontData(data, size))
     {
-        typeface = juce::Typeface::createSystemTypefaceFor(data, size);
+        typeface = CreateTypefaceFromFontData(data, size);
     }
     return typeface != nullptr ? std::make_unique<juce::Font>(typeface) : nullptr;
 }
@@ -242,6 +243,14 @@ juce::Typeface::Ptr SkinManager::FindTypeface(const juce::String& name) const
         return slot.font != nullptr ? slot.font->getTypefacePtr() : nullptr;
     }
     return nullptr;
+}
+
+juce::StringArray SkinManager::GetTypefaceEntryNames() const
+{
+    juce::StringArray names;
+    for (const auto& slot : m_typefaces)
+        names.add(slot.name);
+    return names;
 }
 
 juce::Typeface::Ptr SkinManager::GetTypeface(const juce::String& name) const

@@ -45,6 +45,8 @@ public:
 
     // The typeface of the named archive entry, else "_missing_font.stf", else null.
     juce::Typeface::Ptr GetTypeface(const juce::String& name) const;
+    // The archive entries that hold typefaces, in archive order.
+    juce::StringArray GetTypefaceEntryNames() const;
 
     // The image cache key of an archive entry name.
     static juce::int64 ImageKey(const juce::String& entryName) { return entryName.hashCode64(); }

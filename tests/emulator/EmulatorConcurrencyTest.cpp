@@ -77,6 +77,35 @@ TEST(EmulatorPowerUpConcurrency, CallsFromSeveralThreadsWaitForTheDevices)
     abandoned.reset();
 }
 
+// What the devices do as they power up (read their memory) is done once, on the worker, before any caller reaches
+// them: a port opened or a device asked for from another thread finds it done.
+TEST(EmulatorPowerUpConcurrency, WhatTheDevicesDoAsTheyPowerUpIsDoneBeforeAnyoneReachesThem)
+{
+    auto backend = emulator::CreateVirtualKestrelBackend(2);
+    std::atomic<int> steps { 0 };
+    const auto caller = std::this_thread::get_id();
+    std::atomic<bool> onWorker { false };
+    backend->AtPowerUp([&](const emulator::VirtualKestrelBackend::DeviceList& devices) {
+        ++steps;
+        onWorker = std::this_thread::get_id() != caller;
+        for (size_t index = 0; index < devices.size(); ++index)
+            devices[index]->Emulator().WithState(
+                [index](emulator::DeviceState& state) { state.currentScene = static_cast<int>(index) + 3; });
+    });
+    int scenes[2] = {};
+    std::thread opener([&] {
+        if (backend->OpenOutput("kestrel-virtual-2-out") != nullptr)
+            backend->Device(2).Emulator().WithState(
+                [&](emulator::DeviceState& state) { scenes[1] = state.currentScene; });
+    });
+    backend->Device(1).Emulator().WithState([&](emulator::DeviceState& state) { scenes[0] = state.currentScene; });
+    opener.join();
+    EXPECT_EQ(scenes[0], 3);
+    EXPECT_EQ(scenes[1], 4);
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(onWorker);
+}
+
 // Before they power up, the devices' ports are listed as they will be once up, without waiting for them.
 TEST(EmulatorPowerUpConcurrency, PortsAreListedBeforeThePowerUp)
 {

@@ -303,3 +303,35 @@ TEST_F(EditorLook, TableHeaderColumnDrawsItsDivider)
     EXPECT_EQ(image.getPixelAt(79, 10), SkinColour("TableHeaderSkin", "columnDividerColor"));
     EXPECT_EQ(image.getPixelAt(78, 10).getAlpha(), 0);
 }
+
+// Text in a family the skin carries, in JUCE's default font and in SVG's generic sans-serif is drawn with the skin's
+// own typefaces, each family's plain face where no style is asked; another family is left to the system.
+TEST_F(EditorLook, FontsOfTheSkinsFamiliesTakeTheSkinsTypefaces)
+{
+    const struct
+    {
+        juce::Font font;
+        const char* entry;
+    } cases[] = {
+        { juce::Font(12.0f), "Fonts/LiberationSans-Regular.ttf" },
+        { juce::Font(12.0f, juce::Font::bold), "Fonts/LiberationSans-Bold.ttf" },
+        { juce::Font("sans-serif", 11.0f, juce::Font::bold), "Fonts/LiberationSans-Bold.ttf" },
+        { juce::Font("sans-serif", 10.0f, juce::Font::plain), "Fonts/LiberationSans-Regular.ttf" },
+        { juce::Font("Liberation Sans", 17.0f, juce::Font::bold), "Fonts/LiberationSans-Bold.ttf" },
+        { juce::Font("Roboto", 12.0f, juce::Font::plain), "Fonts/Roboto-Regular.ttf" },
+        { juce::Font("Roboto", "Medium", 12.0f), "Fonts/Roboto-Medium.ttf" },
+        { juce::Font("DejaVu Sans", 12.0f, juce::Font::plain), "Fonts/DejaVuSans.ttf" },
+    };
+    for (const auto& which : cases)
+        EXPECT_EQ(m_look.getTypefaceForFont(which.font), s_skin->GetTypeface(which.entry))
+            << which.font.getTypefaceName() << " " << which.font.getTypefaceStyle();
+
+    const juce::Font others[] = { juce::Font("Liberation Mono", 12.0f, juce::Font::plain),
+                                  juce::Font("Roboto", 12.0f, juce::Font::italic) };
+    for (const auto& font : others)
+    {
+        const auto typeface = m_look.getTypefaceForFont(font);
+        for (const auto& entry : s_skin->GetTypefaceEntryNames())
+            EXPECT_NE(typeface, s_skin->GetTypeface(entry)) << font.getTypefaceName() << " " << entry;
+    }
+}

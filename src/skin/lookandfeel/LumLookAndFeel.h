@@ -37,6 +37,9 @@ public:
 
     std::unique_ptr<juce::FocusOutline> createFocusOutlineForComponent(juce::Component&) override;
     juce::MouseCursor getMouseCursorFor(juce::Component&) override;
+    // Text in a family the skin carries, and in the desktop's sans-serif, is drawn with the skin's own typefaces;
+    // other families are the system's.
+    juce::Typeface::Ptr getTypefaceForFont(const juce::Font& font) override;
     juce::Font getAlertWindowMessageFont() override;
     juce::Font getAlertWindowFont() override;
     // Alerts show the skin's dialog icons, scaled into the icon column beside their text.
