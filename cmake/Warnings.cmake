@@ -13,13 +13,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 if(CORVANE_WERROR)
   list(APPEND CORVANE_WARNINGS -Werror)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12's flow-based checks misread code inlined from JUCE's and the standard library's headers at -O3, as
-    # the unity file's other contents sway its inlining: JUCE's ListenerList iterator, which links itself into its
-    # list for the length of a call, reads as a dangling pointer, and a vector's copy as an overflow. They stay
-    # warnings.
-    list(APPEND CORVANE_WARNINGS -Wno-error=dangling-pointer -Wno-error=stringop-overflow)
-  endif()
   if(CORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Sanitizer instrumentation misleads GCC's flow-based size checks into false reports; there they stay warnings.
     list(APPEND CORVANE_WARNINGS
