@@ -2,6 +2,7 @@
 #include "app/GuardedZip.h"
 #include "skin/ArchiveMember.h"
 #include "skin/FontDataCheck.h"
+#include "skin/FontDataTypeface.h"
 #include "skin/PreparedSkin.h"
 #include "EditorSkinData.h"
 
@@ -89,7 +90,7 @@ juce::Typeface::Ptr ReadEditorSkinTypeface(const juce::String& entryName)
     if (!ReadSkinArchiveMember(GetEditorSkinArchive(), entryName, bytes)
         || !IsUsableFontData(bytes.getData(), bytes.getSize()))
         return nullptr;
-    return juce::Typeface::createSystemTypefaceFor(bytes.getData(), bytes.getSize());
+    return CreateTypefaceFromFontData(bytes.getData(), bytes.getSize());
 }
 
 juce::Result LoadCompiledInSkin(SkinManager& manager, SkinArchiveBytes archive)

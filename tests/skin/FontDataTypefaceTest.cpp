@@ -1,5 +1,3 @@
-#include "app/GuardedZip.h"
-#include "skin/ArchiveMember.h"
 #include "skin/FontDataTypeface.h"
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
@@ -10,12 +8,8 @@ namespace
 {
 juce::MemoryBlock EditorSkinMember(const juce::String& entryName)
 {
-    const auto archive = GetEditorSkinArchive();
-    const auto zip = app::OpenZip(std::make_unique<juce::MemoryInputStream>(archive.data, archive.size, false));
     juce::MemoryBlock bytes;
-    const int index = zip != nullptr ? zip->getIndexOfFileName(entryName) : -1;
-    if (index >= 0)
-        ReadArchiveMember(*zip, index, bytes);
+    ReadSkinArchiveMember(GetEditorSkinArchive(), entryName, bytes);
     return bytes;
 }
 
