@@ -4,21 +4,22 @@
 
 namespace app
 {
-// Turns SIGTERM and SIGINT into an orderly quit: the handler only sets a flag, a message-thread timer sees it
-// and calls onQuitRequested once per signal. One watcher at a time.
-class QuitSignalWatcher : private juce::Timer
+// Turns SIGTERM and SIGINT into an orderly quit: the handler only sets a flag and wakes the message loop through a
+// pipe, whose reading end calls onQuitRequested once per signal. One watcher at a time.
+class QuitSignalWatcher
 {
 public:
-    // onQuitRequested is called on the message thread (from the watcher's timer).
+    // onQuitRequested is called on the message thread (when the loop reads the pipe, or from Poll).
     explicit QuitSignalWatcher(std::function<void()> onQuitRequested);
-    ~QuitSignalWatcher() override;
+    ~QuitSignalWatcher();
+    QuitSignalWatcher(const QuitSignalWatcher&) = delete;
+    QuitSignalWatcher& operator=(const QuitSignalWatcher&) = delete;
 
-    // Checks the flag now (the timer does this every 100 ms).
+    // Checks the flag now (the message loop does this whenever a signal has come).
     void Poll();
 
 private:
-    void timerCallback() override { Poll(); }
-
     std::function<void()> m_onQuitRequested;
+    int m_wake[2] = { -1, -1 };
 };
 }

@@ -1,7 +1,10 @@
 #include "controls/LUMMeter.h"
 #include <cmath>
 
-LUMMeter::LUMMeter(const controls::MeterProps& props) : m_props(props) {}
+LUMMeter::LUMMeter(const controls::MeterProps& props) : m_props(props)
+{
+    FollowBaseColour();
+}
 
 void LUMMeter::StoreLevel(float level)
 {

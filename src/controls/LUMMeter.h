@@ -17,6 +17,7 @@ public:
     void SetProps(const controls::MeterProps& props)
     {
         m_props = props;
+        FollowBaseColour();
         repaint();
     }
 
@@ -33,6 +34,9 @@ public:
 
 private:
     void StoreLevel(float level);
+    // The bar covers its bounds with the off colour first: over an opaque one a new level repaints the bar alone,
+    // not the panel behind it.
+    void FollowBaseColour() { setOpaque(m_props.offColor.isOpaque()); }
 
     controls::MeterProps m_props;
     float m_level = 0.0f;

@@ -75,6 +75,20 @@ TEST(QuitSignalWatcher, SignalBecomesOneQuitRequest)
     }
 }
 
+// Nobody polls the running editor's watcher: the signal itself wakes the message loop, which asks to quit once.
+TEST(QuitSignalWatcher, SignalWakesTheMessageLoop)
+{
+    int requests = 0;
+    app::QuitSignalWatcher watcher([&requests] { ++requests; });
+    std::raise(SIGTERM);
+    const auto limit = juce::Time::getMillisecondCounter() + 10000;
+    while (requests == 0 && juce::Time::getMillisecondCounter() < limit)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(requests, 1) << "the signal never reached the message loop";
+    watcher.Poll();
+    EXPECT_EQ(requests, 1) << "one signal asked twice";
+}
+
 TEST(CommandLineOptions, ArgumentsPassTheTextDoor)
 {
     const char* const argv[] = { "corvane", "--virtual-kestrel=\xec", "caf\xc3\xa9.syx", "cut\xe2\x82", "" };

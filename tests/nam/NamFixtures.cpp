@@ -129,8 +129,9 @@ NamDocument StandardA2()
 
 std::vector<uint8_t> ContentStream(const NamNode& root)
 {
-    std::vector<uint8_t> out;
-    Append(out, "nam-content-v1", 15);
+    // The tag with its closing zero.
+    constexpr char kTag[] = "nam-content-v1";
+    std::vector<uint8_t> out(kTag, kTag + sizeof kTag);
     AppendContent(root, out);
     return out;
 }
