@@ -76,7 +76,7 @@ TEST(EmulatorStoredMemory, BytesThatAreNotAWholeMemoryFileChangeNothing)
     const emulator::Bytes whole(bytes, bytes + good.getSize());
     auto countsOverwritten = whole;
     for (size_t i = 40; i < 44; ++i)
-        countsOverwritten.at(i) = 0xFF; // the count of stored presets
+        countsOverwritten[i] = 0xFF; // the count of stored presets
     auto trailing = whole;
     trailing.push_back(0);
     const emulator::Bytes notOurs { 'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E' };

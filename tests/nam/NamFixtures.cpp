@@ -129,9 +129,8 @@ NamDocument StandardA2()
 
 std::vector<uint8_t> ContentStream(const NamNode& root)
 {
-    // The tag with its closing zero.
-    constexpr char kTag[] = "nam-content-v1";
-    std::vector<uint8_t> out(kTag, kTag + sizeof kTag);
+    std::vector<uint8_t> out;
+    Append(out, "nam-content-v1", 15);
     AppendContent(root, out);
     return out;
 }

@@ -8,11 +8,7 @@ double LUMSlider::getValueFromText(const juce::String& text)
 {
     const auto current = getValue();
     m_enteredNumber = (float) text.getDoubleValue();
-    // A copy: a listener may add or remove listeners while it is told.
-    const auto listeners = m_barListeners;
-    for (auto* listener : listeners)
-        if (m_barListeners.contains(listener))
-            listener->sliderTextEntered(this);
+    m_barListeners.call([this](BarListener& l) { l.sliderTextEntered(this); });
     return current;
 }
 #pragma GCC diagnostic pop

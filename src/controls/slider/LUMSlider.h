@@ -19,11 +19,11 @@ public:
 
     void SetValueText(const juce::String& text);
     float GetEnteredNumber() const { return m_enteredNumber; }
-    void AddBarListener(BarListener* listener) { m_barListeners.addIfNotAlreadyThere(listener); }
-    void RemoveBarListener(BarListener* listener) { m_barListeners.removeFirstMatchingValue(listener); }
+    void AddBarListener(BarListener* listener) { m_barListeners.add(listener); }
+    void RemoveBarListener(BarListener* listener) { m_barListeners.remove(listener); }
 
 private:
     juce::String m_valueText;
     float m_enteredNumber = 0.0f;
-    juce::Array<BarListener*> m_barListeners;
+    juce::ListenerList<BarListener> m_barListeners;
 };
