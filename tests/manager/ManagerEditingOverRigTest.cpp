@@ -53,6 +53,20 @@ protected:
 
     // The names the tab listed when it was shown.
     juce::String Listed(int index) const { return manager->GetTabState(0).entries[(size_t) index].name.trim(); }
+
+    // The presets tab shown filled beside the browser pane, the window holding the display's keys; null when the
+    // window has no browser.
+    BrowserListComponent* ShowBesideTheBrowserWithTheKeys()
+    {
+        Connect();
+        ShowFilled(0);
+        auto* browser = manager->Pane().GetBrowser();
+        if (!StartupReadsEnded() || browser == nullptr)
+            return nullptr;
+        if (browser->getWidth() == 0)
+            manager->Pane().ToggleBrowserPanel();
+        return DeliverPosted() && HasDisplayFocus() ? browser : nullptr;
+    }
 };
 
 // Copy reads the preset from the device first; paste, a rename, a move dropped within the list and a clear are
@@ -577,15 +591,8 @@ TEST_F(ManagerEditingOverRig, AClickInsideTheRangeJustAlphabetisedSelectsThatCel
 // takes them back when it ends, so stepping through its entries with the keys goes on.
 TEST_F(ManagerEditingOverRig, TheBrowserIsHeldThroughAPresetChangeAndKeepsTheKeys)
 {
-    Connect();
-    ShowFilled(0);
-    ASSERT_TRUE(StartupReadsEnded());
-    auto* browser = manager->Pane().GetBrowser();
+    auto* browser = ShowBesideTheBrowserWithTheKeys();
     ASSERT_NE(browser, nullptr);
-    if (browser->getWidth() == 0)
-        manager->Pane().ToggleBrowserPanel();
-    ASSERT_TRUE(DeliverPosted());
-    ASSERT_TRUE(HasDisplayFocus());
     browser->list->grabKeyboardFocus();
     ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
 
@@ -610,15 +617,8 @@ TEST_F(ManagerEditingOverRig, TheBrowserIsHeldThroughAPresetChangeAndKeepsTheKey
 // closed): the window is told only when keys enter or leave it, not when they move between its lists.
 TEST_F(ManagerEditingOverRig, KeysMovedToTheBrowserComeBackThereWhenTheWindowRegainsThem)
 {
-    Connect();
-    ShowFilled(0);
-    ASSERT_TRUE(StartupReadsEnded());
-    auto* browser = manager->Pane().GetBrowser();
+    auto* browser = ShowBesideTheBrowserWithTheKeys();
     ASSERT_NE(browser, nullptr);
-    if (browser->getWidth() == 0)
-        manager->Pane().ToggleBrowserPanel();
-    ASSERT_TRUE(DeliverPosted());
-    ASSERT_TRUE(HasDisplayFocus());
     manager->GetList()->grabKeyboardFocus();
     browser->list->grabKeyboardFocus();
     ASSERT_TRUE(browser->list->hasKeyboardFocus(true));
