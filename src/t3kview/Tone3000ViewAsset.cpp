@@ -5,6 +5,7 @@
 #include "t3kview/SearchBar.h"
 #include "t3kview/Tone3000View.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/ToneSearch.h"
 
 void Tone3000View::OpenAsset(const t3k::Tone& tone)
 {

@@ -1,8 +1,12 @@
+#include "t3kview/CreatorsLoader.h"
 #include "t3kview/CreatorsPage.h"
+#include "t3kview/DiscoverFeeds.h"
 #include "t3kview/DiscoverPage.h"
 #include "t3kview/MessagePanel.h"
 #include "t3kview/SearchBar.h"
 #include "t3kview/ToneList.h"
+#include "t3kview/ToneSearch.h"
+#include "t3kview/YourTonesLoader.h"
 #include "t3kview/YourTonesPage.h"
 
 void Tone3000View::UpdateConnection()
