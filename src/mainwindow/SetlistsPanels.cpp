@@ -5,6 +5,7 @@
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/requests/EditorIndicators.h"
+#include "commands/CommandContext.h"
 #include "commands/MenuTables.h"
 #include "device/NexoDeviceManager.h"
 #include "grid/GridUnitContent.h"
