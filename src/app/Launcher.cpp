@@ -1,4 +1,5 @@
 #include "app/Launcher.h"
+#include <unistd.h>
 
 namespace app
 {
@@ -7,6 +8,22 @@ namespace
 bool IsLaunchableFile(const juce::File& file)
 {
     return file != juce::File() && file.exists();
+}
+
+// The program as the PATH finds it; none when no folder of the PATH holds it. A child process whose program cannot
+// be found still counts as started, so a desktop without the opener is only told when it is looked for first.
+juce::File FindOnPath(const juce::String& program)
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable("PATH", {});
+    for (const auto& folder : juce::StringArray::fromTokens(path, ":", {}))
+    {
+        if (!juce::File::isAbsolutePath(folder))
+            continue;
+        const auto candidate = juce::File(folder).getChildFile(program);
+        if (candidate.existsAsFile() && access(candidate.getFullPathName().toRawUTF8(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
 }
 }
 
@@ -48,8 +65,11 @@ bool XdgOpenLauncher::Start(const juce::String& argument)
         std::remove_if(m_openers.begin(), m_openers.end(), [](const auto& opener) { return !opener->isRunning(); }),
         m_openers.end());
 
+    const auto program = FindOnPath("xdg-open");
+    if (program == juce::File())
+        return false;
     auto opener = std::make_unique<juce::ChildProcess>();
-    if (!opener->start(juce::StringArray { "xdg-open", argument }, 0))
+    if (!opener->start(juce::StringArray { program.getFullPathName(), argument }, 0))
         return false;
     m_openers.push_back(std::move(opener));
     return true;

@@ -47,6 +47,19 @@ TEST(Launcher, RealLauncherRefusesBeforeStarting)
     EXPECT_FALSE(launcher.OpenFile(juce::File("/no/such/file")));
 }
 
+// A desktop without xdg-open: the launch is refused, so the caller can say so, instead of a started child process
+// that finds nothing to run.
+TEST(Launcher, RealLauncherRefusesWhenThePathHoldsNoOpener)
+{
+    const testsupport::TempFolder emptyFolder;
+    const auto pathBefore = juce::SystemStats::getEnvironmentVariable("PATH", {});
+    setenv("PATH", emptyFolder.get().getFullPathName().toRawUTF8(), 1);
+    app::XdgOpenLauncher launcher;
+    const bool opened = launcher.OpenUrl("https://www.quillon.example/corvane");
+    setenv("PATH", pathBefore.toRawUTF8(), 1);
+    EXPECT_FALSE(opened);
+}
+
 TEST(UiPrompts, ScriptedAnswersThenCancels)
 {
     app::ScriptedUiPrompts prompts;
