@@ -30,6 +30,25 @@ const char* const kDuplicateNameText =
     "The name you provided is already in use for this block type.\nPlease enter a new name.";
 const char* const kOverwriteText =
     "The name you provided is already in use for this block type.\nDo you want to overwrite the existing block entry?";
+
+// Whether the drop-down shows just these entries, in this order.
+bool ShowsEntries(const paramctrl::KvDropDownCtrl& dropDown,
+                  const std::vector<panelkit::library::LibraryListItem>& list)
+{
+    const auto& items = dropDown.GetItems();
+    if (items.size() != static_cast<int>(list.size()))
+        return false;
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        const auto& item = *items[static_cast<int>(i)];
+        const auto& entry = list[i];
+        if (item.shortText != entry.numberText || item.text != entry.name || item.id != entry.id
+            || item.flag != entry.channelOnly)
+            return false;
+    }
+    return true;
+}
+
 const char* const kLibraryErrorsText =
     "Errors were encountered while reading the Library entries.\n\nPlease see the file \"block_library.log\" in the "
     "Library directory for a listing of errors.";
@@ -42,6 +61,8 @@ EditorLibrary::EditorLibrary(LibraryEditor& editor, device::NexoDeviceManager* d
 
 EditorLibrary::~EditorLibrary()
 {
+    // A Save All still writing ends first; what is left unwritten is written before the window goes.
+    m_writer.reset();
     if (m_links.library != nullptr)
         m_links.library->SaveModifiedBlocks();
     if (m_links.dialog != nullptr && m_links.dialog->isVisible())
@@ -89,7 +110,16 @@ void EditorLibrary::InitializeSkinComponents(const skin::SkinManager* skin, para
 
 void EditorLibrary::SetLinks(const LibraryLinks& links)
 {
+    m_writer.reset();
     m_links = links;
+    if (m_links.library != nullptr)
+        m_writer = std::make_unique<effects::LibraryFileWriter>(
+            *m_links.library, [self = juce::WeakReference<EditorLibrary>(this)](auto failures) {
+                juce::MessageManager::callAsync([self, failures = std::move(failures)] {
+                    if (auto* library = self.get())
+                        library->AllBlocksWritten(failures);
+                });
+            });
     RefillLibraryDropDown();
 }
 
@@ -203,25 +233,32 @@ void EditorLibrary::RefillLibraryDropDown()
     const auto selected = panelkit::library::SelectedLibraryId(marks, effectId, ChannelOf(effectId));
     const auto list =
         panelkit::library::BuildLibraryList(*m_links.library, static_cast<juce::uint32>(m_editor.GetBlockType()));
-    juce::OwnedArray<DropDownItem> items;
-    juce::Array<const DropDownItem*> pointers;
-    for (const auto& entry : list)
+    // The items already shown are kept, and with them a pop-up of them the player has open.
+    const bool rebuilt = !ShowsEntries(*m_dropDown, list);
+    if (rebuilt)
     {
-        auto* item = items.add(new DropDownItem());
-        item->shortText = entry.numberText;
-        item->text = entry.name;
-        item->id = entry.id;
-        item->flag = entry.channelOnly;
-        pointers.add(item);
+        juce::OwnedArray<DropDownItem> items;
+        juce::Array<const DropDownItem*> pointers;
+        for (const auto& entry : list)
+        {
+            auto* item = items.add(new DropDownItem());
+            item->shortText = entry.numberText;
+            item->text = entry.name;
+            item->id = entry.id;
+            item->flag = entry.channelOnly;
+            pointers.add(item);
+        }
+        const auto* controls = m_editor.GetServices().controls;
+        m_dropDown->SetItemsFromList(controls != nullptr ? controls->GetPicker() : nullptr, pointers, -1);
     }
-    const auto* controls = m_editor.GetServices().controls;
-    m_dropDown->SetItemsFromList(controls != nullptr ? controls->GetPicker() : nullptr, pointers, -1);
+    const auto shownBefore = m_dropDown->GetSelectedIndex();
     if (selected == 0)
         m_dropDown->SetSelectedItemIndex(-1, false);
     else
         m_dropDown->SetSelectedId(selected, false);
     ShowMatchColour();
-    m_dropDown->repaint();
+    if (rebuilt || m_dropDown->GetSelectedIndex() != shownBefore)
+        m_dropDown->repaint();
 }
 
 void EditorLibrary::FollowDevice(bool presetValid, juce::uint32 presetNumber)
@@ -414,8 +451,19 @@ void EditorLibrary::FinishSaveAllBlocks()
     m_device->Clipboards().CopyBlocks(blocks);
     FileAllBlocks(*m_links.library, blocks, PresetName(), [this](juce::uint16 id) { return ChannelOf(id); });
     RefillLibraryDropDown();
-    m_links.library->SaveModifiedBlocks();
-    ShowBubble("Save all Blocks completed.", -1);
+    // The files are written aside, so the window goes on answering the player meanwhile.
+    if (m_writer != nullptr)
+        m_writer->Write();
+}
+
+void EditorLibrary::AllBlocksWritten(const std::vector<effects::LibraryWriteFailure>& failures)
+{
+    if (failures.empty())
+        ShowBubble("Save all Blocks completed.", -1);
+    else if (m_prompts != nullptr)
+        for (const auto& failure : failures)
+            m_prompts->ShowMessage(app::UiPrompts::Icon::Warning, failure.title, failure.message,
+                                   &m_editor.EditorComponent());
 }
 
 void EditorLibrary::OnToneMatchExported(juce::uint32 status)

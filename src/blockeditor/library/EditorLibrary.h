@@ -4,6 +4,7 @@
 #include "controls/menus/MenuItemDef.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/DropDownCtrl.h"
+#include "effects/library/LibraryFileWriter.h"
 #include <functional>
 
 namespace app
@@ -73,7 +74,11 @@ public:
     void MarkLibraryBlockChanged();
     void OnLibraryLoaded();
     void FinishLibrarySave();
+    // Files every block read by "Save All Blocks to Library" and has the library written on the writer's thread;
+    // the bubble says so once the files are written, an alert tells a file that could not be.
     void FinishSaveAllBlocks();
+    // Whether the library files of a Save All are still being written.
+    bool IsWritingLibrary() const { return m_writer != nullptr && m_writer->IsWriting(); }
 
     // Tells the user how a ToneMatch export ended.
     void OnToneMatchExported(juce::uint32 status);
@@ -103,6 +108,7 @@ private:
     void ShowLibraryMenu();
     void ShowBubble(const juce::String& text, int timeMs) const;
     void ShowMatchColour();
+    void AllBlocksWritten(const std::vector<effects::LibraryWriteFailure>& failures);
 
     LibraryEditor& m_editor;
     device::NexoDeviceManager* m_device;
@@ -119,6 +125,10 @@ private:
     std::unique_ptr<effects::BlockRecord> m_pendingLibraryBlock;
     bool m_presetKnown = false;
     juce::uint32 m_presetNumber = 0;
+    // Writes the library for Save All Blocks; deleting it waits for a write in progress.
+    std::unique_ptr<effects::LibraryFileWriter> m_writer;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE(EditorLibrary)
 };
 }
 }

@@ -3,9 +3,12 @@
 
 namespace blockeditor::library
 {
-LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, panelkit::library::LibraryDialogMode mode,
-                                const effects::BlockRecord& block, juce::uint16 effectId, int channel,
-                                const juce::String& presetName)
+namespace
+{
+// FinishBlockSave's look at the library, under its lock: the record took the block when the step says Saved.
+LibrarySaveStep TakeBlockSave(effects::BlockLibraryManager& library, panelkit::library::LibraryDialogMode mode,
+                              const effects::BlockRecord& block, juce::uint16 effectId, int channel,
+                              const juce::String& presetName)
 {
     const juce::ScopedLock lock(library.GetLock());
     const auto marks = library.GetChannelMarks();
@@ -40,8 +43,19 @@ LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, panelkit:
     if (record->channelFlag)
         record->channel = static_cast<juce::uint32>(juce::jmax(0, channel));
     library.SetChannelBlock(effectId, record->channelFlag ? channel : -1, record->index);
-    library.SaveModifiedBlocks();
     step.kind = LibrarySaveStep::Kind::Saved;
+    return step;
+}
+}
+
+LibrarySaveStep FinishBlockSave(effects::BlockLibraryManager& library, panelkit::library::LibraryDialogMode mode,
+                                const effects::BlockRecord& block, juce::uint16 effectId, int channel,
+                                const juce::String& presetName)
+{
+    auto step = TakeBlockSave(library, mode, block, effectId, channel, presetName);
+    // Written once the lock is let go: the library takes it again around its writes.
+    if (step.kind == LibrarySaveStep::Kind::Saved)
+        library.SaveModifiedBlocks();
     return step;
 }
 

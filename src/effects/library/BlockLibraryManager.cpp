@@ -266,36 +266,66 @@ bool BlockLibraryManager::IsPathOfAnotherRecord(const juce::File& file, const Bl
     });
 }
 
+std::vector<LibraryWriteFailure> BlockLibraryManager::WriteModifiedBlocks()
+{
+    // A record's bytes and place, taken under the lock and written without it.
+    struct PendingWrite
+    {
+        BlockRecord record;
+        juce::String previousPath;
+        juce::File target;
+    };
+    const Lock writing(m_writeLock);
+    std::vector<LibraryWriteFailure> failures;
+    std::vector<PendingWrite> writes;
+    {
+        const Lock lock(m_lock);
+        if (m_libraryFolder == juce::File())
+            return failures;
+        const auto stamp = juce::Time::getCurrentTime().formatted("_%Y%m%d_%H%M%S");
+        for (auto& record : m_records)
+        {
+            if (!record->modified)
+                continue;
+            const bool ownFile = record->filePath.isNotEmpty() && juce::File::isAbsolutePath(record->filePath)
+                                 && juce::File(record->filePath).existsAsFile();
+            const auto target = ownFile ? juce::File(record->filePath) : BuildNewTarget(*record, stamp);
+            if (target == juce::File())
+            {
+                failures.push_back({ "Library Write", "No file name is left for the block \"" + record->name + "\"." });
+                continue;
+            }
+            // The place is taken now, so the next new record does not choose it too.
+            writes.push_back({ *record, record->filePath, target });
+            record->filePath = target.getFullPathName();
+            record->modified = false;
+        }
+    }
+    std::vector<const PendingWrite*> failed;
+    for (const auto& write : writes)
+    {
+        juce::String error;
+        app::WriteMemoryBlockToFile(error, write.target.getFullPathName(), SerializeBlockFile(write.record));
+        if (error.isEmpty())
+            continue;
+        failures.push_back({ "Library Write", error });
+        failed.push_back(&write);
+    }
+    const Lock lock(m_lock);
+    for (const auto* write : failed)
+        if (auto* record = FindByUuid(write->record.uuid))
+        {
+            if (record->filePath == write->target.getFullPathName())
+                record->filePath = write->previousPath;
+            record->modified = true;
+        }
+    return failures;
+}
+
 void BlockLibraryManager::SaveModifiedBlocks()
 {
-    const Lock lock(m_lock);
-    if (m_libraryFolder == juce::File())
-        return;
-    const auto stamp = juce::Time::getCurrentTime().formatted("_%Y%m%d_%H%M%S");
-
-    for (auto& record : m_records)
-    {
-        if (!record->modified)
-            continue;
-        const bool ownFile = record->filePath.isNotEmpty() && juce::File::isAbsolutePath(record->filePath)
-                             && juce::File(record->filePath).existsAsFile();
-        const auto target = ownFile ? juce::File(record->filePath) : BuildNewTarget(*record, stamp);
-        if (target == juce::File())
-        {
-            Alert("Library Write", "No file name is left for the block \"" + record->name + "\".");
-            continue;
-        }
-
-        juce::String error;
-        app::WriteMemoryBlockToFile(error, target.getFullPathName(), SerializeBlockFile(*record));
-        if (error.isNotEmpty())
-        {
-            Alert("Library Write", error);
-            continue;
-        }
-        record->filePath = target.getFullPathName();
-        record->modified = false;
-    }
+    for (const auto& failure : WriteModifiedBlocks())
+        Alert(failure.title, failure.message);
 }
 
 bool BlockLibraryManager::AddBlock(std::unique_ptr<BlockRecord> record)
@@ -315,6 +345,7 @@ bool BlockLibraryManager::AddBlock(std::unique_ptr<BlockRecord> record)
 
 bool BlockLibraryManager::RemoveBlock(const juce::Uuid& uuid, bool deleteFile)
 {
+    const Lock writing(m_writeLock);
     const Lock lock(m_lock);
     const auto it = std::find_if(m_records.begin(), m_records.end(), [&](const auto& r) { return r->uuid == uuid; });
     if (it == m_records.end())

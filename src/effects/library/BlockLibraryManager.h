@@ -17,6 +17,13 @@ struct ChannelBlockMark
     juce::uint8 match = 1;
 };
 
+// A library file that could not be written, as the alert tells it.
+struct LibraryWriteFailure
+{
+    juce::String title;
+    juce::String message;
+};
+
 // The user's saved blocks, one ".blk" file each below the library folder, held in memory as records.
 // Every operation takes the library's own lock, so the device worker, the manager's worker and the message
 // thread may use it; a caller that keeps a record pointer across calls holds GetLock() meanwhile.
@@ -56,12 +63,19 @@ public:
     juce::uint16 LoadBlockFile(const juce::String& path, juce::int32& error, juce::String& errorText);
     bool ErrorsLogged() const;
 
-    // Writes every modified record; a record whose write fails keeps its old file and stays modified.
+    // Writes every modified record; a record whose write fails keeps its old file and stays modified. Each file is
+    // written aside and then put in place, so a file is never left half-written. The library's lock is held only
+    // while the records are read and marked, never while the disk is written, so other threads go on using the
+    // library meanwhile; writes take turns, the later one last. Never called with GetLock() held. Any thread: the
+    // failures are returned, in the player's words, for the caller to show.
+    std::vector<LibraryWriteFailure> WriteModifiedBlocks();
+    // WriteModifiedBlocks, each failure shown in an alert (the message thread).
     void SaveModifiedBlocks();
 
     // Takes the record, stamps it with the device version, marks it modified and lists it. False (record
     // dropped) when null or when no index is left.
     bool AddBlock(std::unique_ptr<BlockRecord> record);
+    // Waits for a write in progress, so the deleted file does not come back. Never called with GetLock() held.
     bool RemoveBlock(const juce::Uuid& uuid, bool deleteFile);
 
     bool IsNameAvailable(juce::uint32 blockType, const juce::String& name) const;
@@ -105,6 +119,8 @@ private:
     void Alert(const juce::String& title, const juce::String& message);
 
     juce::CriticalSection m_lock;
+    // Held by a write from its first look at the records to its last file, taken before m_lock.
+    juce::CriticalSection m_writeLock;
     juce::File m_libraryFolder;
     app::UiPrompts* m_prompts = nullptr;
     FirmwareDescriber m_describer;

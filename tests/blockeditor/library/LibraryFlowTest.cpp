@@ -1,6 +1,8 @@
 #include "blockeditor/EditorRig.h"
 #include "app/Launcher.h"
 #include "blockeditor/library/EditorLibrary.h"
+#include "device/DeviceOperation.h"
+#include "effects/library/BlockFile.h"
 #include "support/TempFolder.h"
 
 namespace librarytest
@@ -70,6 +72,26 @@ protected:
         for (const auto* item : editor->GetLibrary()->GetDropDown()->GetItems())
             names.add(item->text);
         return names;
+    }
+
+    // Every entry of the library has its own file, which reads back whole as the entry; no file written aside is
+    // left.
+    void ExpectEveryEntryOnDisk()
+    {
+        const juce::ScopedLock lock(library.GetLock());
+        for (int i = 0; i < library.GetNumRecords(); ++i)
+        {
+            const auto& record = *library.GetRecord(i);
+            SCOPED_TRACE(record.name);
+            EXPECT_FALSE(record.modified);
+            effects::BlockRecord reread;
+            ASSERT_EQ(effects::ReadBlockFile(record.filePath, reread), effects::kBlockLoadOk);
+            EXPECT_EQ(reread.name, record.name);
+            EXPECT_EQ(reread.blockDumps, record.blockDumps);
+        }
+        EXPECT_EQ(Files().size(), library.GetNumRecords());
+        EXPECT_EQ(folder.get().findChildFiles(juce::File::findFiles, true).size(), library.GetNumRecords())
+            << "a file written aside was left behind";
     }
 
     testsupport::TempFolder folder;
@@ -170,6 +192,35 @@ TEST_F(LibraryFlow, SaveSaveAsRenameAndDeleteKeepFilesListAndLinksInStep)
     EXPECT_EQ(dropDown->GetSelectedIndex(), -1);
     for (const auto& mark : library.GetChannelMarks())
         EXPECT_NE(mark.libraryIndex, cleanId);
+}
+
+// Save All Blocks to Library: once the device has been read, every block of the preset becomes an entry whose file
+// is written off the message thread; the bubble tells when the files are in place, and each reads back whole. A
+// refill that finds the same entries keeps the drop-down's items (and a pop-up of them open).
+TEST_F(LibraryFlow, SaveAllBlocksWritesEveryEntrysFileAndTellsWhenTheyAreInPlace)
+{
+    auto& operations = manager->Operations();
+    operations.Start(&operations.Get(device::OP_LIBRARY_QUERY));
+    ASSERT_TRUE(RefreshUntil([this] { return bubbles.contains("Save all Blocks completed.@-1"); }));
+    EXPECT_FALSE(Library().IsWritingLibrary());
+    ExpectEveryEntryOnDisk();
+    EXPECT_GT(library.GetNumRecords(), 1);
+    EXPECT_EQ(ListedNames().size(), 1) << "the shown block's entry is listed";
+
+    const auto* firstItem = Library().GetDropDown()->GetItems().getFirst();
+    Library().RefillLibraryDropDown();
+    EXPECT_EQ(Library().GetDropDown()->GetItems().getFirst(), firstItem) << "unchanged entries were rebuilt";
+}
+
+// A quit as soon as Save All has filed the blocks waits for their files: each is complete when the window is gone.
+TEST_F(LibraryFlow, AQuitDuringSaveAllBlocksLeavesEveryFileComplete)
+{
+    auto& operations = manager->Operations();
+    operations.Start(&operations.Get(device::OP_LIBRARY_QUERY));
+    ASSERT_TRUE(RefreshUntil([this] { return library.GetNumRecords() > 0; }));
+    visit.reset();
+    editor.reset();
+    ExpectEveryEntryOnDisk();
 }
 
 // On every heartbeat the drop-down's text shows whether the block still matches the entry it shows, and another
