@@ -149,6 +149,8 @@ const IdTextEntry LanguageKeyTable[] = {
     { 138, "PROMPT_MANAGER_NAM_DETAILS_HINT" },
     { 139, "PROMPT_OFFLINE_NO_UPDATE_SITE" },
     { 140, "PROMPT_OFFLINE_NO_EXCHANGE_SITE" },
+    { 141, "TEXT_ABOUT_UPDATE_LINK" },
+    { 142, "TEXT_ABOUT_NO_BROWSER" },
     { kIdTextEndMarker, nullptr },
 };
 
@@ -338,6 +340,9 @@ const IdTextEntry LanguageDefaultTextTable[] = {
     { 139, "Corvane is working offline: no update site is set, so it cannot look for updates or open the maker's "
            "pages.\n\nTo use them, name the maker's web site in the setting UPDATE_SITE_URL, then try again." },
     { 140, "Offline: no exchange site is set. Preset files still load with Preset > Import Preset..." },
+    { 141, "For updates please visit %1" },
+    { 142, "No web browser could be opened to show the page.\nTo look for updates, copy this address into your "
+           "browser:" },
     { kIdTextEndMarker, nullptr },
 };
 }

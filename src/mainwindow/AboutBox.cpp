@@ -1,4 +1,6 @@
 #include "mainwindow/AboutBox.h"
+#include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 #include "controls/buttons/LUMToggleButton.h"
 #include "controls/dialog/GenericDialogContent.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
@@ -44,12 +46,16 @@ std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet*
     return button;
 }
 
-std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher)
+std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher,
+                                               const app::LanguageManager* language)
 {
     const auto font =
         content.skinned ? content.textFont.withHeight(content.textFontSize) : juce::Font(kPlainLinkHeight);
+    AboutLinkTexts texts;
+    texts.link = app::LanguageText(language, app::kTextAboutUpdateLink).replace("%1", kProductPage);
+    texts.noBrowserNote = app::LanguageText(language, app::kTextAboutNoBrowser);
     return std::make_unique<AboutUpdateLink>(
-        kProductPage, font, content.skinned ? std::optional(content.textColour) : std::nullopt, launcher);
+        kProductPage, texts, font, content.skinned ? std::optional(content.textColour) : std::nullopt, launcher);
 }
 
 juce::String AboutMessage()
@@ -58,7 +64,8 @@ juce::String AboutMessage()
            + juce::String(juce::Time::getCurrentTime().getYear()) + " Quillon. All rights reserved.";
 }
 
-void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher, juce::Component* centreOn)
+void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher,
+                  const app::LanguageManager* language, juce::Component* centreOn)
 {
     GenericDialogContent content;
     const skin::DialogIconSet* iconSet = lookAndFeel != nullptr ? &lookAndFeel->GetDialogIconSet() : nullptr;
@@ -83,7 +90,7 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launch
     content.addAndMakeVisible(*button);
     content.buttonComponent = std::move(button);
 
-    auto link = MakeAboutLink(content, launcher);
+    auto link = MakeAboutLink(content, launcher, language);
     // The note and address shown where no browser opens the page take more room than the link.
     link->onGrown = [&content] { content.UpdateLayout(); };
     content.addChildComponent(*link);

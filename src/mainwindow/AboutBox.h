@@ -7,6 +7,7 @@ class LUMToggleButton;
 
 namespace app
 {
+class LanguageManager;
 class Launcher;
 }
 namespace skin
@@ -26,10 +27,13 @@ std::unique_ptr<LUMToggleButton> MakeAboutCloseButton(const skin::DialogIconSet*
 
 // "For updates please visit" and the product page, in the dialog's message type and colour and sized to its text;
 // a click opens the page through launcher, and where none opens it (or launcher is null) the link shows the
-// address to copy instead.
-std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher);
+// address to copy instead. Its texts come from the language table (the built-in English ones when language is
+// null).
+std::unique_ptr<AboutUpdateLink> MakeAboutLink(const GenericDialogContent& content, app::Launcher* launcher,
+                                               const app::LanguageManager* language);
 
 // The modal About dialog in the skin's dialog look, centred on the window; its link opens the product page through
 // launcher.
-void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher, juce::Component* centreOn);
+void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launcher,
+                  const app::LanguageManager* language, juce::Component* centreOn);
 }

@@ -9,15 +9,13 @@ namespace
 constexpr int kLinkMargin = 6;
 // Room at the sides of the address, which is shown whole.
 constexpr int kAddressMargin = 12;
-const char* const kNoBrowserNote = "No web browser could be opened to show the page.\n"
-                                   "To look for updates, copy this address into your browser:";
 }
 
-AboutUpdateLink::AboutUpdateLink(const juce::String& address, const juce::Font& font,
+AboutUpdateLink::AboutUpdateLink(const juce::String& address, const AboutLinkTexts& texts, const juce::Font& font,
                                  std::optional<juce::Colour> colour, app::Launcher* launcher)
     : m_page(address), m_launcher(launcher)
 {
-    const auto linkText = "For updates please visit " + address;
+    const auto& linkText = texts.link;
     // The page opens through the launcher, never through the shell.
     m_link.setButtonText(linkText);
     m_link.setComponentID("aboutLink");
@@ -29,7 +27,7 @@ AboutUpdateLink::AboutUpdateLink(const juce::String& address, const juce::Font& 
     addChildComponent(m_link);
 
     m_note.setComponentID("aboutNoBrowser");
-    m_note.setText(kNoBrowserNote, juce::dontSendNotification);
+    m_note.setText(texts.noBrowserNote, juce::dontSendNotification);
     m_note.setFont(font);
     m_note.setJustificationType(juce::Justification::centred);
     m_note.setBorderSize({});
@@ -67,7 +65,7 @@ void AboutUpdateLink::ShowAddressToCopy()
     m_note.setVisible(true);
     m_address.setVisible(true);
     const auto font = m_note.getFont();
-    const auto noteLines = juce::StringArray::fromLines(kNoBrowserNote);
+    const auto noteLines = juce::StringArray::fromLines(m_note.getText());
     float noteWidth = 0.0f;
     for (const auto& line : noteLines)
         noteWidth = juce::jmax(noteWidth, font.getStringWidthFloat(line));

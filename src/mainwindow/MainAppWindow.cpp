@@ -565,6 +565,6 @@ void MainAppWindow::ShowAboutBox()
 {
     if (juce::JUCEApplicationBase::getInstance() == nullptr)
         return;
-    mainwindow::ShowAboutBox(m_links.lookAndFeel, m_links.launcher, this);
+    mainwindow::ShowAboutBox(m_links.lookAndFeel, m_links.launcher, m_links.language, this);
 }
 }

@@ -1,11 +1,15 @@
 #include "controls/ParamChangeCode.h"
 #include "controls/buttons/LUMToggleButton.h"
 #include "controls/dialog/GenericDialogContent.h"
+#include "app/LanguageManager.h"
+#include "app/LanguageTables.h"
 #include "app/Launcher.h"
 #include "mainwindow/AboutBox.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <gtest/gtest.h>
 #include "support/EditorSkin.h"
+#include "support/TempFolder.h"
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace
 {
@@ -79,7 +83,7 @@ TEST(AboutBox, TheUpdateLinkIsSizedToItsTextInsideTheDialog)
     ASSERT_TRUE(icons.loaded);
     GenericDialogContent content;
     SkinContent(content, icons);
-    auto link = mainwindow::MakeAboutLink(content, nullptr);
+    auto link = mainwindow::MakeAboutLink(content, nullptr, nullptr);
     ASSERT_NE(link, nullptr);
     const auto& button = link->Link();
     EXPECT_TRUE(button.getButtonText().startsWith("For updates please visit https://"));
@@ -114,10 +118,34 @@ public:
 
     juce::StringArray asked;
 };
+
+// The player's language for the About box's link and note, read from the language file as the editor reads it.
+struct TranslatedTexts
+{
+    static constexpr const char* kLink = "Nouvelles versions : %1";
+    static constexpr const char* kNote = "Aucun navigateur n'a pu ouvrir la page.\nCopiez cette adresse :";
+
+    TranslatedTexts()
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = juce::PropertiesFile::storeAsXML;
+        juce::PropertiesFile file(folder.child("english.laxml"), options);
+        file.setValue(app::GetIdText(app::LanguageKeyTable, app::kTextAboutUpdateLink), kLink);
+        file.setValue(app::GetIdText(app::LanguageKeyTable, app::kTextAboutNoBrowser), kNote);
+        saved = file.save();
+        language.SetLanguage(1);
+        language.SetTables(app::LanguageKeyTable, app::LanguageDefaultTextTable);
+    }
+
+    testsupport::TempFolder folder;
+    app::LanguageManager language { folder.get() };
+    bool saved = false;
+};
 }
 
 // A click on the update link opens the product page in the browser; where no browser opens it, the About box says
-// so and shows the page's address whole, in a field the player can select and copy, inside the laid-out dialog.
+// so (in the player's language) and shows the page's address whole, in a field the player can select and copy,
+// inside the laid-out dialog.
 TEST(AboutBox, TheUpdateLinkShowsTheAddressToCopyWhenNoBrowserOpens)
 {
     skin::LumLookAndFeel look;
@@ -126,22 +154,32 @@ TEST(AboutBox, TheUpdateLinkShowsTheAddressToCopyWhenNoBrowserOpens)
     ASSERT_TRUE(icons.loaded);
     app::RecordingLauncher browser;
     NoBrowserLauncher noBrowser;
+    TranslatedTexts translated;
+    ASSERT_TRUE(translated.saved);
+    const auto english = app::LanguageText(nullptr, app::kTextAboutNoBrowser);
     struct Case
     {
         const char* desktop;
         app::Launcher* launcher;
+        const app::LanguageManager* language;
         bool opens;
+        juce::String linkStart;
+        juce::String note;
     };
-    for (const auto& [desktop, launcher, opens] :
-         { Case { "a browser", &browser, true }, Case { "no browser", &noBrowser, false },
-           Case { "no launcher", nullptr, false } })
+    for (const auto& [desktop, launcher, language, opens, linkStart, note] :
+         { Case { "a browser", &browser, nullptr, true, "For updates please visit ", {} },
+           Case { "no browser", &noBrowser, nullptr, false, "For updates please visit ", english },
+           Case { "no launcher", nullptr, nullptr, false, "For updates please visit ", english },
+           Case { "no browser, another language", &noBrowser, &translated.language, false,
+                  "Nouvelles versions : ", TranslatedTexts::kNote } })
     {
         SCOPED_TRACE(desktop);
+        noBrowser.asked.clear();
         GenericDialogContent content;
         SkinContent(content, icons);
         content.buttonComponent = mainwindow::MakeAboutCloseButton(&icons);
         content.addAndMakeVisible(*content.buttonComponent);
-        auto made = mainwindow::MakeAboutLink(content, launcher);
+        auto made = mainwindow::MakeAboutLink(content, launcher, language);
         auto& link = *made;
         link.onGrown = [&content] { content.UpdateLayout(); };
         content.addChildComponent(link);
@@ -149,7 +187,8 @@ TEST(AboutBox, TheUpdateLinkShowsTheAddressToCopyWhenNoBrowserOpens)
         content.message = mainwindow::AboutMessage();
         content.UpdateLayout();
         const auto heightBefore = content.getHeight();
-        const auto page = link.Link().getButtonText().fromFirstOccurrenceOf("visit ", false, false);
+        ASSERT_TRUE(link.Link().getButtonText().startsWith(linkStart)) << link.Link().getButtonText();
+        const auto page = link.Link().getButtonText().fromFirstOccurrenceOf(linkStart, false, false);
         ASSERT_TRUE(page.startsWith("https://"));
 
         link.Link().triggerClick();
@@ -170,17 +209,19 @@ TEST(AboutBox, TheUpdateLinkShowsTheAddressToCopyWhenNoBrowserOpens)
         {
             EXPECT_EQ(noBrowser.asked, juce::StringArray(page)) << "the launcher was asked for the product page";
         }
-        const auto* note = dynamic_cast<juce::Label*>(link.findChildWithID("aboutNoBrowser"));
+        const auto* shownNote = dynamic_cast<juce::Label*>(link.findChildWithID("aboutNoBrowser"));
         const auto* address = dynamic_cast<juce::TextEditor*>(link.findChildWithID("aboutAddress"));
-        ASSERT_NE(note, nullptr);
+        ASSERT_NE(shownNote, nullptr);
         ASSERT_NE(address, nullptr);
-        EXPECT_TRUE(note->isVisible());
-        EXPECT_TRUE(note->getText().containsIgnoreCase("no web browser could be opened")) << note->getText();
+        EXPECT_TRUE(shownNote->isVisible());
+        EXPECT_EQ(shownNote->getText(), note);
         EXPECT_TRUE(address->isVisible());
         EXPECT_EQ(address->getText(), page);
         EXPECT_TRUE(address->isReadOnly()) << "the address is shown, not edited";
         EXPECT_EQ(address->getHighlightedText(), page) << "the address is selected, ready to copy";
         EXPECT_GE(address->getWidth(), address->getFont().getStringWidth(page)) << "the address is cut off";
+        for (const auto& line : juce::StringArray::fromLines(note))
+            EXPECT_GE(shownNote->getWidth(), shownNote->getFont().getStringWidth(line)) << "the note is cut off";
         EXPECT_GT(content.getHeight(), heightBefore) << "the dialog did not grow to hold the note";
         const auto inContent = content.getLocalArea(&link, link.getLocalBounds());
         EXPECT_TRUE(content.getLocalBounds().contains(inContent)) << inContent.toString();

@@ -397,7 +397,7 @@ void GalleryRun::ShootCommand(int id, const juce::String& way, PromptPictures& p
         // The About box is opened by the running application, which this program is not: it is opened here as
         // its command opens it.
         if (id == kAboutCommand)
-            mainwindow::ShowAboutBox(&m_rig.look, &m_rig.rig.launcher, m_rig.window.get());
+            mainwindow::ShowAboutBox(&m_rig.look, &m_rig.rig.launcher, nullptr, m_rig.window.get());
         else
             m_rig.Perform(id);
         Settle();
