@@ -178,6 +178,7 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
                                              info != nullptr ? info->typeParam : -1, model, Firmware());
         m_typeParamId = types.typeParamId;
         m_typeSelectorParamId = types.selectorParamId;
+        ShareEditedBlock();
         ClearBlockInfo();
         if (effectId == 0)
         {
