@@ -20,9 +20,9 @@ public:
     virtual void ControlHookC(LUMEffectParam*) {}
     // A control's context request (right click).
     virtual void ShowControlMenu(LUMEffectParam*) {}
-    // A reported value, shown on control (null when no control shows it): the cab slots and the page's reactions
-    // follow it.
-    virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
+    // A reported value the edited block's page reacts to (PageReactsTo), shown on control (null when no control
+    // shows it).
+    virtual void ReactToValue(LUMEffectParam*, const comm::ParamValueEntry&) {}
 
 protected:
     ~EditorControlActions() = default;

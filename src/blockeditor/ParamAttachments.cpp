@@ -1,5 +1,7 @@
 #include "blockeditor/ParamAttachments.h"
 #include "blockeditor/DependentControls.h"
+#include "blockeditor/DeviceBlockRules.h"
+#include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/EditorControlActions.h"
 #include "blockeditor/EditorServices.h"
 #include "blockeditor/GraphCurves.h"
@@ -102,7 +104,11 @@ void ParamAttachments::ShowOn(LUMEffectParam* shown, const comm::ParamValueEntry
         SetNamTarget(shown, entry.integerValue, device::NamOf(m_parts.services.device));
     }
     m_parts.bubble.TakeValueText(entry.effectId, entry.parameterId, entry.text);
-    m_parts.actions.UpdateCabSlots(shown, entry);
+    if (m_parts.cabSlots != nullptr)
+        m_parts.cabSlots->OnValue(shown, entry);
+    if (PageReactsTo(m_edited.blockType, effects::EffectIdToBlockType(entry.effectId), entry.parameterId,
+                     FirmwareOf(m_parts.services).major))
+        m_parts.actions.ReactToValue(shown, entry);
     if (shown != nullptr)
         FollowControllingValue(*shown);
 }

@@ -13,6 +13,10 @@ struct ReplyHandlers;
 
 namespace blockeditor
 {
+namespace cabs
+{
+class CabSlots;
+}
 namespace library
 {
 class EditorLibrary;
@@ -30,7 +34,8 @@ struct EditorServices;
 
 // The objects an editor's attachments change besides their parameters, each the one that owns what it keeps: the
 // conversation and undo history the values go through, the perform-assign tracker, the value bubble, the graphs,
-// the parts that run the editor's own actions, the library's "block changed" mark and the header's commands.
+// the parts that run the editor's own actions, the library's "block changed" mark, the header's commands and the
+// cab slots, whose states follow the values of their parameters.
 // The parts made after the registry are set once they are made.
 struct AttachmentParts
 {
@@ -49,6 +54,7 @@ struct AttachmentParts
     EditorNamModels* namModels = nullptr;
     library::EditorLibrary* library = nullptr;
     library::HeaderWidgets* header = nullptr;
+    cabs::CabSlots* cabSlots = nullptr;
 };
 
 // The block the editor edits, and the parameters of it whose value chooses the page.

@@ -40,7 +40,7 @@ public:
     std::vector<comm::ParamSetRequest> sets;
 };
 
-// The editor's own actions and the reactions to a shown value, as the attachments reach them.
+// The editor's own actions, as the attachments reach them.
 struct RecordedActions : EditorControlActions
 {
     bool HandleEditorAction(LUMEffectParam*, PseudoAction action) override
@@ -49,11 +49,9 @@ struct RecordedActions : EditorControlActions
         return false;
     }
     void ControlHookA(LUMEffectParam* control) override { hooked.push_back(control); }
-    void UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry&) override { followed.push_back(control); }
 
     std::vector<PseudoAction> asked;
     std::vector<LUMEffectParam*> hooked;
-    std::vector<LUMEffectParam*> followed;
 };
 
 struct NoPerformEditor : PerformAssignEditor
@@ -195,16 +193,13 @@ TEST_F(ParamAttachmentTest, TheDevicesValueComesBackToTheControlsOfItsParameter)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        actions.followed.clear();
         conversation.Replies().value.Deliver(ValueOf(c.effectId, c.paramId, c.text));
-        ASSERT_EQ(actions.followed, std::vector<LUMEffectParam*> { c.shownOn })
-            << "the value's reactions follow the control that shows it, or none";
-        if (c.shownOn != nullptr)
-        {
-            EXPECT_EQ(c.shownOn->valueText, c.text);
-        }
+        for (auto* control : { &edited, &neighbour, &otherBlock })
+            EXPECT_EQ(control->valueText == c.text, control == c.shownOn)
+                << "the value shows on the control of its parameter only";
     }
     EXPECT_EQ(edited.valueText, "4.5") << "a value of another parameter or block leaves the control as it was";
+    EXPECT_EQ(edited.GetRawValue(), 3) << "the control takes the value's index with its text";
     EXPECT_TRUE(conversation.sets.empty()) << "a value the device reported is not sent back";
 }
 
@@ -216,7 +211,6 @@ TEST_F(ParamAttachmentTest, AControlLeavesTheRegistryWithItsAttachment)
     EXPECT_EQ(knob.BoundListener(), nullptr);
     conversation.Replies().value.Deliver(ValueOf(kEditedAmp, 4, "4.5"));
     EXPECT_TRUE(knob.valueText.isEmpty());
-    EXPECT_EQ(actions.followed, std::vector<LUMEffectParam*> { nullptr });
 }
 
 TEST_F(ParamAttachmentTest, AControlOfTheEditorsOwnActionRunsItInsteadOfSending)
