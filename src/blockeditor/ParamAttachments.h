@@ -8,6 +8,7 @@
 namespace comm
 {
 class DeviceConversation;
+struct ParamValueEntry;
 struct ReplyHandlers;
 }
 
