@@ -28,7 +28,7 @@ const char* const kBypassModifierWarning =
 }
 
 ParamAttachment::ParamAttachment(LUMEffectParam& control, ParamAttachments& registry, Place place)
-    : m_control(control), m_registry(registry)
+    : m_control(control), m_registry(registry), m_parts(registry.Parts()), m_edited(registry.Edited())
 {
     m_control.BindListener(this);
     m_registry.Add({ &m_control, place, this });
@@ -48,14 +48,14 @@ void ParamAttachment::SetFindable(bool findable)
 
 juce::uint16 ParamAttachment::EffectId() const
 {
-    return m_control.effectId != 0 ? m_control.effectId : m_registry.Edited().effectId;
+    return m_control.effectId != 0 ? m_control.effectId : m_edited.effectId;
 }
 
 bool ParamAttachment::TakesChanges()
 {
     if (m_control.paramId == kNoParam)
         return false;
-    m_registry.Parts().performAssign.ControlUsed(&m_control);
+    m_parts.performAssign.ControlUsed(&m_control);
     return true;
 }
 
@@ -65,32 +65,31 @@ void ParamAttachment::ParamValueChanged(LUMEffectParam&, const ParamWireValue& v
         return;
     SendValue(value);
     m_registry.ValueSent();
-    if (auto* library = m_registry.Parts().library)
+    if (auto* library = m_parts.library)
         library->MarkLibraryBlockChanged();
 }
 
 void ParamAttachment::SendValue(const ParamWireValue& value)
 {
-    auto& parts = m_registry.Parts();
     const auto effectId = EffectId();
     if (m_control.SetsTwoParams())
-        return parts.sender.SendValue(effectId, m_control, value);
+        return m_parts.sender.SendValue(effectId, m_control, value);
 
     const auto action = RoutePseudoParameter(effects::EffectIdToBlockType(effectId), m_control.paramId);
-    if (action != PseudoAction::None && parts.actions.HandleEditorAction(&m_control, action))
+    if (action != PseudoAction::None && m_parts.actions.HandleEditorAction(&m_control, action))
         return;
-    auto& paramActions = *parts.paramActions;
+    auto& paramActions = *m_parts.paramActions;
     switch (action)
     {
         case PseudoAction::None: break;
         // The editor's own actions; never sent as parameters.
-        case PseudoAction::AmpHook: return parts.actions.ControlHookA(&m_control);
-        case PseudoAction::GraphicEqHook: return parts.actions.ControlHookC(&m_control);
+        case PseudoAction::AmpHook: return m_parts.actions.ControlHookA(&m_control);
+        case PseudoAction::GraphicEqHook: return m_parts.actions.ControlHookC(&m_control);
         case PseudoAction::TapLearn: return paramActions.TapLearn(false);
         case PseudoAction::TapLearnReset: return paramActions.TapLearn(true);
         case PseudoAction::SceneValuesAll: return paramActions.SetSceneValuesAll(m_control.paramId);
         case PseudoAction::PresetFcModesAll: return paramActions.SetPresetFcModesAll(m_control.paramId);
-        case PseudoAction::ActionButton: return parts.actions.HandleActionButton(&m_control);
+        case PseudoAction::ActionButton: return m_parts.actions.HandleActionButton(&m_control);
         case PseudoAction::MidiBlockTest: return paramActions.SendMidiBlockTest(&m_control);
         case PseudoAction::GlobalScale: return paramActions.HandleGlobalScaleParam(m_control.paramId);
         case PseudoAction::CabHook:
@@ -99,50 +98,49 @@ void ParamAttachment::SendValue(const ParamWireValue& value)
 
     if (ParamSender::BypassHeldByModifier(effectId, m_control))
     {
-        jassert(parts.services.prompts != nullptr);
-        parts.services.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning,
-                                            &parts.editor);
+        jassert(m_parts.services.prompts != nullptr);
+        m_parts.services.prompts->ShowMessage(app::UiPrompts::Icon::Info, "Corvane", kBypassModifierWarning,
+                                              &m_parts.editor);
         return;
     }
-    parts.sender.SendValue(effectId, m_control, value);
+    m_parts.sender.SendValue(effectId, m_control, value);
 }
 
 void ParamAttachment::ParamActed(LUMEffectParam&, ParamChangeCode code, uint32_t detail)
 {
     if (!TakesChanges())
         return;
-    auto& parts = m_registry.Parts();
     const auto effectId = EffectId();
     switch (code)
     {
         case Activated:
-            if (!parts.actions.HandleEditorAction(
+            if (!m_parts.actions.HandleEditorAction(
                     &m_control, RoutePseudoParameter(effects::EffectIdToBlockType(effectId), m_control.paramId)))
-                parts.modifiers->ControlPressed(&m_control);
+                m_parts.modifiers->ControlPressed(&m_control);
             break;
-        case ModifierRequested: parts.modifiers->EditControlModifier(&m_control); break;
+        case ModifierRequested: m_parts.modifiers->EditControlModifier(&m_control); break;
         case StepUp:
         case StepUpAlternate:
         case StepDown:
         case StepDownAlternate:
-            parts.sender.Step(effectId, m_control, code == StepUp || code == StepUpAlternate,
-                              code == StepUpAlternate || code == StepDownAlternate);
+            m_parts.sender.Step(effectId, m_control, code == StepUp || code == StepUpAlternate,
+                                code == StepUpAlternate || code == StepDownAlternate);
             m_registry.ValueSent();
             break;
         case DoubleClick:
-            parts.sender.Reset(effectId, m_control);
+            m_parts.sender.Reset(effectId, m_control);
             m_registry.ValueSent();
             break;
         case ValueTyped:
             SendTypedValue();
             m_registry.ValueSent();
             break;
-        case SecondaryClicked: parts.sender.SendSecondary(effectId, m_control); break;
-        case ContextMenuRequested: parts.actions.ShowControlMenu(&m_control); break;
+        case SecondaryClicked: m_parts.sender.SendSecondary(effectId, m_control); break;
+        case ContextMenuRequested: m_parts.actions.ShowControlMenu(&m_control); break;
         case PickerAction:
-            if (detail == 1 && m_registry.Edited().blockType == kestrel::kBlockTypeNamPlayer && m_control.paramId == 0
-                && parts.header != nullptr)
-                parts.header->Perform(app::cmd::kManageNAM);
+            if (detail == 1 && m_edited.blockType == kestrel::kBlockTypeNamPlayer && m_control.paramId == 0
+                && m_parts.header != nullptr)
+                m_parts.header->Perform(app::cmd::kManageNAM);
             break;
         // Value changes arrive through ParamValueChanged.
         case ButtonClicked:
@@ -150,40 +148,37 @@ void ParamAttachment::ParamActed(LUMEffectParam&, ParamChangeCode code, uint32_t
         case EditCancelled:
         default: break;
     }
-    if (code != Activated && code != PickerAction && parts.library != nullptr)
-        parts.library->MarkLibraryBlockChanged();
+    if (code != Activated && code != PickerAction && m_parts.library != nullptr)
+        m_parts.library->MarkLibraryBlockChanged();
 }
 
 void ParamAttachment::SendTypedValue()
 {
-    auto& parts = m_registry.Parts();
     const auto effectId = EffectId();
-    const auto* device = parts.services.device;
+    const auto* device = m_parts.services.device;
     const bool firmware31 = device != nullptr && device->Features().SupportsFw31A();
     const auto kind =
-        parts.sender.SendTypedNumber(effectId, m_registry.Edited().effectId, m_control, parts.services.effects,
-                                     static_cast<std::uint32_t>(ChannelOf(parts.services, effectId)), firmware31);
+        m_parts.sender.SendTypedNumber(effectId, m_edited.effectId, m_control, m_parts.services.effects,
+                                       static_cast<std::uint32_t>(ChannelOf(m_parts.services, effectId)), firmware31);
     if (kind == TypedOutcome::ActionButton)
-        parts.actions.HandleActionButton(&m_control);
+        m_parts.actions.HandleActionButton(&m_control);
     else if (kind == TypedOutcome::DeviceName)
-        parts.paramActions->SendDeviceName(&m_control);
+        m_parts.paramActions->SendDeviceName(&m_control);
 }
 
 void ParamAttachment::ParamGestureBegan(LUMEffectParam&)
 {
-    auto& parts = m_registry.Parts();
-    parts.conversation.BeginUndoGesture(parts.undo);
+    m_parts.conversation.BeginUndoGesture(m_parts.undo);
 }
 
 void ParamAttachment::ParamGestureEnded(LUMEffectParam&)
 {
-    auto& parts = m_registry.Parts();
-    parts.conversation.EndUndoGesture();
-    parts.bubble.Released(m_control, ClockMsOf(parts.services));
+    m_parts.conversation.EndUndoGesture();
+    m_parts.bubble.Released(m_control, ClockMsOf(m_parts.services));
 }
 
 void ParamAttachment::ParamTransferReady(LUMEffectParam&)
 {
-    m_registry.Parts().namModels->ModelChosen(m_control);
+    m_parts.namModels->ModelChosen(m_control);
 }
 }

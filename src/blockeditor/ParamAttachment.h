@@ -4,6 +4,8 @@
 namespace blockeditor
 {
 class ParamAttachments;
+struct AttachmentParts;
+struct EditedBlock;
 
 // Binds one control to its parameter, in the manner of JUCE's parameter attachments: it takes the player's actions
 // on the control (a gesture is one undo step of the editor; a value, a step, a reset or a typed number goes to the
@@ -48,5 +50,8 @@ private:
 
     LUMEffectParam& m_control;
     ParamAttachments& m_registry;
+    // The registry's, which outlive the attachment.
+    AttachmentParts& m_parts;
+    const EditedBlock& m_edited;
 };
 }
