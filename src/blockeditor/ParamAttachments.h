@@ -68,8 +68,8 @@ struct EditedBlock
 };
 
 // The attachments of one editor's controls, found by the ids of the parameters they show. The reply handlers of the
-// editor's conversation deliver the device's values here: the effect model keeps each one, and every attachment of
-// its parameter shows it on its control. A control's ids are read when a value comes, since a page may point its
+// editor's conversation deliver the device's values here: the effect model keeps each one, and each attached control
+// of its parameter shows it, without the editor in between. A control's ids are read when a value comes, since a page may point its
 // controls at other parameters as it follows a value. Message thread only.
 class ParamAttachments
 {
