@@ -78,20 +78,19 @@ void ParamAttachment::SendValue(const ParamWireValue& value)
     const auto action = RoutePseudoParameter(effects::EffectIdToBlockType(effectId), m_control.paramId);
     if (action != PseudoAction::None && m_parts.actions.HandleEditorAction(&m_control, action))
         return;
-    auto& paramActions = *m_parts.paramActions;
     switch (action)
     {
         case PseudoAction::None: break;
         // The editor's own actions; never sent as parameters.
         case PseudoAction::AmpHook: return m_parts.actions.ControlHookA(&m_control);
         case PseudoAction::GraphicEqHook: return m_parts.actions.ControlHookC(&m_control);
-        case PseudoAction::TapLearn: return paramActions.TapLearn(false);
-        case PseudoAction::TapLearnReset: return paramActions.TapLearn(true);
-        case PseudoAction::SceneValuesAll: return paramActions.SetSceneValuesAll(m_control.paramId);
-        case PseudoAction::PresetFcModesAll: return paramActions.SetPresetFcModesAll(m_control.paramId);
+        case PseudoAction::TapLearn: return m_parts.paramActions->TapLearn(false);
+        case PseudoAction::TapLearnReset: return m_parts.paramActions->TapLearn(true);
+        case PseudoAction::SceneValuesAll: return m_parts.paramActions->SetSceneValuesAll(m_control.paramId);
+        case PseudoAction::PresetFcModesAll: return m_parts.paramActions->SetPresetFcModesAll(m_control.paramId);
         case PseudoAction::ActionButton: return m_parts.actions.HandleActionButton(&m_control);
-        case PseudoAction::MidiBlockTest: return paramActions.SendMidiBlockTest(&m_control);
-        case PseudoAction::GlobalScale: return paramActions.HandleGlobalScaleParam(m_control.paramId);
+        case PseudoAction::MidiBlockTest: return m_parts.paramActions->SendMidiBlockTest(&m_control);
+        case PseudoAction::GlobalScale: return m_parts.paramActions->HandleGlobalScaleParam(m_control.paramId);
         case PseudoAction::CabHook:
         case PseudoAction::CabPicker: return;
     }
