@@ -1,4 +1,5 @@
 #include "blockeditor/DeviceBlockRules.h"
+#include "comm/wire/BlockTypeIds.h"
 #include "comm/wire/SysExFunction.h"
 #include "effects/EffectTypes.h"
 
@@ -57,6 +58,12 @@ bool AmpFirstPageIsTone(effects::FirmwareVersion firmware, int blockType, int pa
 
 namespace blockeditor
 {
+bool PageReactsTo(int blockType, int replyType, juce::uint16 paramId, int firmwareMajor)
+{
+    return blockType == kestrel::kBlockTypeSceneMidi
+           || ReactionTo(blockType, replyType, paramId, firmwareMajor) != PageReaction::None;
+}
+
 PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int firmwareMajor)
 {
     const auto p = static_cast<int>(paramId);

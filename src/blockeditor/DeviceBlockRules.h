@@ -48,4 +48,7 @@ enum class PageReaction
 
 // The reaction of the edited block's page (blockType) to a reply for a parameter of a block of replyType.
 PageReaction ReactionTo(int blockType, int replyType, juce::uint16 paramId, int firmwareMajor);
+// Whether the edited block's page reacts to the reply at all: it has a reaction to it, or it follows the current
+// scene with its controls (the Scene MIDI block's page).
+bool PageReactsTo(int blockType, int replyType, juce::uint16 paramId, int firmwareMajor);
 }

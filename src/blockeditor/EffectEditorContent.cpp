@@ -3,7 +3,6 @@
 #include "app/NexoGlobalConfiguration.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "appui/PanelCommContext.h"
-#include "blockeditor/DependentControls.h"
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
@@ -32,6 +31,10 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
         m_conversation.UseEffectModel(m_effectLink);
     }
     m_conversation.SetBlockValueQueries(&m_watchedQueries);
+    auto& parts = m_attachments.Parts();
+    parts.paramActions = m_paramActions.get();
+    parts.modifiers = m_modifierShortcuts.get();
+    parts.namModels = m_namModels.get();
     RegisterReplies();
     setWantsKeyboardFocus(false);
     setFocusContainerType(juce::Component::FocusContainerType::keyboardFocusContainer);
@@ -42,6 +45,8 @@ EffectEditorContent::EffectEditorContent(const EditorServices& services)
     m_library->InitializeSkinComponents(services.skin, services.controls);
     m_header = std::make_unique<library::HeaderWidgets>(*this, services.device, services.prompts);
     m_header->InitializeSkinComponents(services.skin, services.controls, m_skin.blockIconBounds);
+    parts.library = m_library.get();
+    parts.header = m_header.get();
     if (m_services.skin != nullptr && m_services.controls != nullptr)
         m_tabs.Create(*this, m_services.controls->labelPage, *this);
     // "Amp blocks open on the Ideal page": the Amplifier's remembered page starts at its second page.
@@ -110,6 +115,7 @@ void EffectEditorContent::SetEditedBlock(juce::uint16 effectId)
     const bool hasType = effectId != 0 && info != nullptr && info->typeParam >= 0;
     m_typeParamId = hasType ? static_cast<juce::uint16>(info->typeParam) : juce::uint16(0xFFFF);
     m_typeSelectorParamId = m_typeParamId;
+    ShareEditedBlock();
     m_pageFrameVisible = false;
     m_undoManager.clearUndoHistory();
     UpdateTypeDropdowns(effectId);
@@ -117,6 +123,11 @@ void EffectEditorContent::SetEditedBlock(juce::uint16 effectId)
     device::PresetStateBlock preset;
     const bool presetValid = m_services.device != nullptr && m_services.device->CurrentPreset().Get(preset);
     KeepUndoHistoryTo(presetValid ? (int) preset.presetNumber : -1, m_channel);
+}
+
+void EffectEditorContent::ShareEditedBlock()
+{
+    m_attachments.SetEdited({ m_effectId, static_cast<int>(m_blockType), m_typeParamId, m_typeSelectorParamId });
 }
 
 void EffectEditorContent::UpdateTypeDropdowns(juce::uint16 effectId)
@@ -216,17 +227,6 @@ void EffectEditorContent::mouseUp(const juce::MouseEvent&)
     m_performAssign.MouseUp();
 }
 
-void EffectEditorContent::ParamGestureBegan(LUMEffectParam&)
-{
-    m_conversation.BeginUndoGesture(m_undoManager);
-}
-
-void EffectEditorContent::ParamGestureEnded(LUMEffectParam& control)
-{
-    m_conversation.EndUndoGesture();
-    m_valueBubble.Released(control, ClockMs());
-}
-
 void EffectEditorContent::ShowToneMatchExport(juce::uint32 status)
 {
     if (m_library != nullptr)
@@ -235,11 +235,6 @@ void EffectEditorContent::ShowToneMatchExport(juce::uint32 status)
 
 void EffectEditorContent::UpdateDependentControls(juce::uint16 paramId)
 {
-    if (m_services.controls == nullptr || m_effectId == 0)
-        return;
-    RefillDependentDropDowns(static_cast<int>(m_blockType), paramId, m_effectId, *m_services.controls,
-                             [this](juce::uint16 dependent, juce::Array<LUMEffectParam*>& shown) {
-                                 FindParameterControls(m_effectId, dependent, shown);
-                             });
+    m_attachments.UpdateDependentControls(paramId);
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "blockeditor/BlockTitle.h"
 #include "blockeditor/ChannelStrip.h"
+#include "blockeditor/EditorControlActions.h"
 #include "blockeditor/EditorServices.h"
 #include "blockeditor/EditorSkin.h"
 #include "blockeditor/FollowedEditor.h"
@@ -12,6 +13,7 @@
 #include "blockeditor/PageTabStrip.h"
 #include "blockeditor/paramactions/ParamActionsEditor.h"
 #include "blockeditor/remote/RemotePageEditor.h"
+#include "blockeditor/ParamAttachments.h"
 #include "blockeditor/ParamSender.h"
 #include "blockeditor/PerformAssign.h"
 #include "blockeditor/PerformAssignEditor.h"
@@ -44,12 +46,14 @@ class ParamActions;
 enum class PseudoAction;
 
 // The panel that edits one block of the current preset: header, channel buttons, page tabs and the page's
-// parameter controls. Every control change is sent to the device through the panel's own requests; the
-// heartbeat's block editor visit asks for the values the page shows, and the device's replies come back
-// through the reply handlers it registered when the panel's transactions are polled. Message thread only.
+// parameter controls. It builds the pages; each parameter control is bound by an attachment of the panel's
+// registry, which sends the control's changes through the panel's conversation and shows the values the device
+// reports when the conversation is polled (the heartbeat's block editor visit polls it and asks for the values the
+// page shows). Message thread only.
 class EffectEditorContent : public juce::Component,
                             public juce::ChangeListener,
                             public ParamWidgetListener,
+                            public EditorControlActions,
                             public skin::LUMResizableComponent,
                             public FollowedEditor,
                             public NamModelEditor,
@@ -66,7 +70,7 @@ public:
     comm::DeviceConversation& Conversation() { return m_conversation; }
     static constexpr int kTabCount = PageTabStrip::kTabCount;
     static constexpr int kSceneCount = PresetHeader::kSceneCount;
-    static constexpr int kShortQueue = 50;
+    static constexpr int kShortQueue = ParamAttachments::kShortQueue;
 
     explicit EffectEditorContent(const EditorServices& services);
     ~EffectEditorContent() override;
@@ -79,10 +83,6 @@ public:
     // for another block or channel. covered: a dialog or panel hides the editor, which then follows the preset
     // but asks for no values until it shows again.
     void RefreshFromDevice(bool covered = false) override;
-    // Takes the ended requests, oldest first, through the reply handlers: the parameter values the device reported
-    // go to the controls that show them. The player's changes still on their way are handed over first (see
-    // controls::HandOverPostedChanges).
-    void PollTransactions();
 
     // Header.
     void UpdateBlockHeader();
@@ -128,8 +128,6 @@ public:
     ModifierShortcuts& GetModifierShortcuts() const { return *m_modifierShortcuts; }
     EditorNamModels& GetNamModels() const { return *m_namModels; }
     EditorRemotePage& GetRemotePage() const { return *m_remotePage; }
-    // A control's context request (right click).
-    virtual void ShowControlMenu(LUMEffectParam*) {}
 
     const EditorServices& GetServices() const override { return m_services; }
     juce::uint16 GetEffectId() const override { return m_effectId; }
@@ -150,6 +148,8 @@ public:
     paramctrl::ParamValueBubble* GetValueBubble() const { return m_valueBubble.Get(); }
     int GetRememberedTab(int blockType) const override { return m_tabs.Remembered(blockType); }
     juce::UndoManager& GetUndoManager() { return m_undoManager; }
+    // The attachments of the panel's parameter controls.
+    ParamAttachments& Attachments() override { return m_attachments; }
     // The block library part of the header and its commands.
     library::EditorLibrary* GetLibrary() const { return m_library.get(); }
     // The type drop-down, global-block control, menu arrows, block icon and name editing of the header.
@@ -183,7 +183,6 @@ public:
     // the controls they build.
     juce::Component& EditorComponent() override { return *this; }
     juce::Rectangle<int> PageField() const override { return m_skin.paramFieldFill.bounds.toNearestInt(); }
-    ParamWidgetListener& ControlListener() override { return *this; }
     juce::ChangeListener& ChangeTarget() override { return *this; }
 
 protected:
@@ -196,19 +195,15 @@ protected:
     // Hooks of the device-specific panel.
     // The device's cab names changed (imported: by a cab import): an open cab picker follows them.
     virtual void CabNamesChanged(bool /*imported*/) {}
-    virtual void UpdateCabSlots(LUMEffectParam*, const comm::ParamValueEntry&) {}
     virtual void GetPageName(const effects::EffectPage* page, juce::String& name) const;
     // Parameters of the edited block that the page needs besides those the layouts name; their values are
     // held whether or not a control shows them.
     virtual void AddHeldParameters(std::vector<juce::uint16>&) const {}
-    virtual void HandleActionButton(LUMEffectParam*) {}
-    virtual void ControlHookA(LUMEffectParam*) {}
-    virtual void ControlHookC(LUMEffectParam*) {}
-    // The device-specific panel's answer to an editor action; false when it has none.
-    virtual bool HandleEditorAction(LUMEffectParam*, PseudoAction) { return false; }
 
     // Makes the edited block effectId: its type, selector and header; the page is not built.
     void SetEditedBlock(juce::uint16 effectId);
+    // The attachments follow the edited block, its type and selector parameters.
+    void ShareEditedBlock();
     effects::FirmwareVersion Firmware() const;
     // The next UpdatePageTabs builds its page even when it is the page built last.
     void ResetBuiltPage() { m_builtPage = nullptr; }
@@ -230,7 +225,6 @@ protected:
     int m_channel = 0;
     bool m_isOnline = false;
     bool m_pageFrameVisible = false;
-    bool m_refreshPending = false;
 
     // The drop-downs whose lists depend on paramId of the edited block take fresh lists.
     void UpdateDependentControls(juce::uint16 paramId) override;
@@ -249,11 +243,9 @@ private:
 
     // Component and listener overrides: JUCE and the widgets bound to the editor call them through the bases.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The page tabs' clicks.
     void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
     void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
-    void ParamTransferReady(LUMEffectParam& control) override;
-    void ParamGestureBegan(LUMEffectParam& control) override;
-    void ParamGestureEnded(LUMEffectParam& control) override;
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
@@ -262,15 +254,8 @@ private:
 
     // The replies the editor reads, registered with its requests.
     void RegisterReplies();
-    // A reported value: the effect model keeps it, the parameter's controls show it and the page follows it. A
-    // read of the index alone shows as the parameter's list item; a read of the live value also moves the graph
-    // markers.
-    void ShowValue(const comm::ParamValueEntry& entry);
-    void ShowLiveValue(const comm::ParamValueEntry& entry);
-    void ShowValueIndex(const comm::ParamValueEntry& index);
-    // Keeps a reported value on its block's channel, with its value index as the editor reads the reply; whether the
-    // value text changed for a parameter whose text the editor compares.
-    bool KeepReplyValue(comm::ParamValueEntry& entry);
+    // A value chose the page afresh: the page it chose is built.
+    void FollowPageChoice();
     void TakeCurvePointCount(juce::uint32 curve, juce::uint32 value);
     void TakeCurvePoints(juce::uint32 effectId, juce::uint32 curve, const juce::uint8* values, int count);
     void TakeModifierAttached(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 attached);
@@ -280,21 +265,18 @@ private:
     void ShowToneMatchExport(juce::uint32 status);
 
     void InitializeSkinComponents();
-    // Whether the editor takes the widget's changes: a page tab's, or a parameter's, which counts as used.
-    bool TakesChangeOf(LUMEffectParam& control);
-    void DispatchParamChange(LUMEffectParam* control, ParamChangeCode code, uint32_t detail);
-    void SendControlValue(LUMEffectParam* control, const ParamWireValue& value);
-    void SendTypedValue(LUMEffectParam* control);
     // The block a widget belongs to: its own, else the edited one.
     juce::uint16 EffectIdOf(const LUMEffectParam& control) const;
     void HandleDeviceStatus();
-    void UpdateControlVisibility(LUMEffectParam* control);
     const paramctrl::KvPageLayout* FindPageLayout(int layoutId) const;
 
     device::EffectModelLink* m_effectLink = nullptr;
     std::unique_ptr<device::EffectModelLink> m_ownedEffectLink;
     juce::UndoManager m_undoManager;
     ParamSender m_sender { m_conversation, m_undoManager };
+    // Before the page's controls, so that it outlives their attachments.
+    ParamAttachments m_attachments { AttachmentParts { m_conversation, m_undoManager, m_sender, m_services,
+                                                       m_performAssign, m_valueBubble, m_graphs, *this, *this } };
     EditorSkinRecords m_skin;
     std::vector<std::unique_ptr<paramctrl::KvPageLayout>> m_pageLayouts;
 
@@ -302,7 +284,7 @@ private:
     const effects::EffectPage* m_page = nullptr;
     const effects::EffectPage* m_builtPage = nullptr;
     PageTabStrip m_tabs;
-    PageControls m_pageControls { *this, *this, *this };
+    PageControls m_pageControls { *this, m_attachments, *this };
     GraphCurves m_graphs { m_conversation, m_pageControls.Controls() };
     PerformAssign m_performAssign { *this, m_tabs };
     bool m_mixerDividerShown = false;

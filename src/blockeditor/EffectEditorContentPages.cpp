@@ -135,6 +135,11 @@ void EffectEditorContent::PopulatePage()
     }
 }
 
+juce::uint16 EffectEditorContent::EffectIdOf(const LUMEffectParam& control) const
+{
+    return control.effectId != 0 ? control.effectId : m_effectId;
+}
+
 void EffectEditorContent::TearDownPage()
 {
     m_pageControls.TearDown();

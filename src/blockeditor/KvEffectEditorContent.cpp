@@ -66,10 +66,12 @@ KvEffectEditorContent::KvEffectEditorContent(const EditorServices& services) : E
                             : nullptr;
     m_cabSlots = std::make_unique<cabs::CabSlots>(*this, dynamic_cast<device::KvDeviceManager*>(services.device),
                                                   services.effects, icons);
+    Attachments().Parts().cabSlots = m_cabSlots.get();
 }
 
 KvEffectEditorContent::~KvEffectEditorContent()
 {
+    Attachments().Parts().cabSlots = nullptr;
     m_batchSetter.reset();
     m_batchPicker.reset();
     m_batchDevice.reset();
@@ -178,6 +180,7 @@ void KvEffectEditorContent::SelectBlock(juce::uint16 effectId, bool requestValue
                                              info != nullptr ? info->typeParam : -1, model, Firmware());
         m_typeParamId = types.typeParamId;
         m_typeSelectorParamId = types.selectorParamId;
+        ShareEditedBlock();
         ClearBlockInfo();
         if (effectId == 0)
         {
@@ -269,11 +272,10 @@ void KvEffectEditorContent::SetEnabled(juce::uint16 paramId, bool enabled)
     kveditor::SetComponentEnabled(FindParamControl(m_effectId, paramId), enabled);
 }
 
-void KvEffectEditorContent::UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply)
+void KvEffectEditorContent::ReactToValue(LUMEffectParam* control, const comm::ParamValueEntry& reply)
 {
-    m_cabSlots->OnValue(control, reply);
     ReactToReply(control, reply);
-    if (static_cast<int>(m_blockType) == 53)
+    if (static_cast<int>(m_blockType) == kestrel::kBlockTypeSceneMidi)
         FollowCurrentScene(control, reply);
 }
 

@@ -40,7 +40,7 @@ public:
 
 protected:
     void GetPageName(const effects::EffectPage* page, juce::String& name) const override;
-    void UpdateCabSlots(LUMEffectParam* control, const comm::ParamValueEntry& reply) override;
+    void ReactToValue(LUMEffectParam* control, const comm::ParamValueEntry& reply) override;
     // The Cabinet's cab name fields show the cab their slot's bank and number choose.
     void AddHeldParameters(std::vector<juce::uint16>& ids) const override;
     void HandleActionButton(LUMEffectParam* control) override;

@@ -1,4 +1,5 @@
 #include "blockeditor/PageControls.h"
+#include "blockeditor/ParamAttachments.h"
 #include "blockeditor/UnknownParameters.h"
 #include "blockeditor/requests/BindingReads.h"
 #include "comm/engine/DeviceConversation.h"
@@ -13,8 +14,8 @@
 
 namespace blockeditor
 {
-PageControls::PageControls(juce::Component& parent, ParamWidgetListener& changes, juce::MouseListener& mouse)
-    : m_parent(parent), m_changes(changes), m_mouse(mouse)
+PageControls::PageControls(juce::Component& parent, ParamAttachments& attachments, juce::MouseListener& mouse)
+    : m_parent(parent), m_attachments(attachments), m_mouse(mouse)
 {
 }
 
@@ -57,7 +58,7 @@ void PageControls::Create(const PageBuild& build, const paramctrl::PageLayout& l
         if (created == nullptr)
             continue;
         auto* control = created.release();
-        control->BindListener(&m_changes);
+        m_attached.push_back(m_attachments.Attach(*control, ParamAttachment::Place::Page));
         m_controls.add(control);
         control->TakeZoom(build.scale);
         if (auto* component = control->AsComponent())
@@ -96,6 +97,7 @@ void PageControls::Hold(juce::uint16 effectId, const std::vector<juce::uint16>& 
             holder->effectId = effectId;
             holder->paramId = id;
             m_holders.add(holder);
+            m_attached.push_back(m_attachments.Attach(*holder, ParamAttachment::Place::Held));
         }
 }
 
@@ -114,13 +116,13 @@ void PageControls::TearDown()
     for (auto* control : m_controls)
         if (auto* list = control->As<WidgetItemList>(); list != nullptr && list->IsPickerOpen())
             control->AsComponent()->setVisible(false);
+    m_attached.clear();
     for (auto* holder : m_holders)
         delete holder;
     m_holders.clearQuick();
     m_holders.minimiseStorageOverheads();
     for (auto* control : m_controls)
     {
-        control->BindListener(nullptr);
         if (auto* component = control->AsComponent())
         {
             component->removeMouseListener(&m_mouse);
@@ -156,20 +158,6 @@ LUMEffectParam* PageControls::Find(juce::uint16 effectId, juce::uint16 paramId, 
                 return control;
         }
     return nullptr;
-}
-
-void PageControls::Collect(LUMEffectParam* candidate, juce::uint16 effectId, juce::uint16 paramId,
-                           juce::uint16 defaultEffectId, juce::Array<LUMEffectParam*>& out)
-{
-    if (candidate == nullptr)
-        return;
-    const auto id = candidate->effectId != 0 ? candidate->effectId : defaultEffectId;
-    if (id != effectId)
-        return;
-    if (candidate->paramId == paramId)
-        out.add(candidate);
-    else if (candidate->secondaryParamId == paramId && candidate->GetCompanionParam() != nullptr)
-        out.add(candidate->GetCompanionParam());
 }
 
 std::vector<juce::uint16> PageControls::OtherBlocks(juce::uint16 defaultEffectId) const

@@ -1,7 +1,9 @@
 #pragma once
+#include "blockeditor/ParamAttachment.h"
 #include "controls/ParamBinding.h"
 #include "effects/layouts/LayoutSelection.h"
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
 #include <vector>
 
 namespace app
@@ -25,6 +27,8 @@ class PageLayout;
 
 namespace blockeditor
 {
+class ParamAttachments;
+
 // What the page's controls are made with: the control factory, the device's definitions (may be null), the
 // edited block, the firmware the layout entries are chosen for, the panel's zoom and whether it is enabled.
 struct PageBuild
@@ -43,16 +47,16 @@ struct PageBuild
 class PageControls
 {
 public:
-    // The controls are shown in parent; their changes go to changes, the mouse of the knobs, sliders, drop-downs
-    // and buttons to mouse.
-    PageControls(juce::Component& parent, ParamWidgetListener& changes, juce::MouseListener& mouse);
+    // The controls are shown in parent and bound by attachments of attachments (the holders too, which take their
+    // values); the mouse of the knobs, sliders, drop-downs and buttons goes to mouse.
+    PageControls(juce::Component& parent, ParamAttachments& attachments, juce::MouseListener& mouse);
     ~PageControls();
 
     const juce::Array<LUMEffectParam*>& Controls() const { return m_controls; }
     const juce::Array<LUMEffectParam*>& Holders() const { return m_holders; }
 
     // Adds the controls of list that apply to the firmware, laid out by layout (mixer: in the mixer part), each
-    // one bound to the page's listener.
+    // one bound by an attachment.
     void Create(const PageBuild& build, const paramctrl::PageLayout& layout, const effects::EditorControlList& list,
                 bool mixer);
     // Holds the value of each of effectId's parameters ids that no control shows.
@@ -67,9 +71,6 @@ public:
     // The control that is component; null when none is.
     LUMEffectParam* ControlOf(const juce::Component* component) const;
     LUMEffectParam* Find(juce::uint16 effectId, juce::uint16 paramId, juce::uint16 defaultEffectId) const;
-    // Adds candidate to out when it shows effectId's paramId, or its companion when that shows it.
-    static void Collect(LUMEffectParam* candidate, juce::uint16 effectId, juce::uint16 paramId,
-                        juce::uint16 defaultEffectId, juce::Array<LUMEffectParam*>& out);
     // The blocks other than defaultEffectId whose parameters the controls show.
     std::vector<juce::uint16> OtherBlocks(juce::uint16 defaultEffectId) const;
     // Whether a control was made before the device's definitions told its range or its modifier mark.
@@ -96,9 +97,10 @@ public:
 
 private:
     juce::Component& m_parent;
-    ParamWidgetListener& m_changes;
+    ParamAttachments& m_attachments;
     juce::MouseListener& m_mouse;
     juce::Array<LUMEffectParam*> m_controls;
     juce::Array<LUMEffectParam*> m_holders;
+    std::vector<std::unique_ptr<ParamAttachment>> m_attached;
 };
 }

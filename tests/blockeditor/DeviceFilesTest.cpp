@@ -63,11 +63,23 @@ protected:
     }
 
     // A NAM model drop-down of the page, as the control manager makes it, with the editor as its listener.
-    std::unique_ptr<paramctrl::NamModelDropdown> MakeNamDropDown()
+    // A model drop-down of the editor's, bound by an attachment of its registry as a page's would be.
+    struct AttachedDropDown
     {
-        auto dropDown = paramctrl::CreateNamModelDropdown(*controls->DropDown(kNamTypeKind), prompts);
+        paramctrl::NamModelDropdown* operator->() const { return control.get(); }
+        paramctrl::NamModelDropdown* get() const { return control.get(); }
+        std::unique_ptr<paramctrl::NamModelDropdown> control;
+        // After the control, so that it goes first.
+        std::unique_ptr<blockeditor::ParamAttachment> attachment;
+    };
+
+    AttachedDropDown MakeNamDropDown()
+    {
+        AttachedDropDown dropDown;
+        dropDown.control = paramctrl::CreateNamModelDropdown(*controls->DropDown(kNamTypeKind), prompts);
         dropDown->modelByte = manager->GetModelId();
-        dropDown->BindListener(editor.get());
+        dropDown.attachment =
+            editor->Attachments().Attach(*dropDown.control, blockeditor::ParamAttachment::Place::Page);
         return dropDown;
     }
 

@@ -871,7 +871,7 @@ TEST_F(EditorPanel, QuickKeyStepsUndoneAndRedoneEndAtTheValueTheyReached)
         knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
         knob->dispatchPendingMessages();
         ASSERT_TRUE(PumpUntil([&] {
-            editor->PollTransactions();
+            editor->Conversation().PollTransactions();
             return EmulatorValue(first, knob->paramId, channel) > before + 1e-4f
                    && editor->Conversation().GetPending().empty();
         }));
@@ -911,7 +911,7 @@ TEST_F(EditorPanel, AKnobTurnedBeforeThePageHasItsValueIsUndoneToTheDevicesValue
 
     knob->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
     knob->dispatchPendingMessages();
-    editor->PollTransactions();
+    editor->Conversation().PollTransactions();
     ASSERT_TRUE(undo.canUndo()) << "the turn is a step before the device has answered anything";
     faults.holdReplies = false;
     ASSERT_TRUE(RefreshUntil([&] {

@@ -1,4 +1,5 @@
 #include "blockeditor/ParamSender.h"
+#include "HeldValues.h"
 #include "effects/EffectTypes.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,17 +10,7 @@ namespace
 {
 constexpr juce::uint16 kAmpEffect = 58;
 
-// An effect model that holds the same value for every parameter, the value an undo sets back.
-struct HeldValues : comm::CommEffectModel
-{
-    bool FindParamDef(juce::uint16, juce::uint16, comm::ParamDefinitionInfo&) const override { return false; }
-    std::optional<comm::ParamChannelValue> GetChannelParamValue(juce::uint16, juce::uint16, int) const override
-    {
-        return comm::ParamChannelValue { 0.5f, 0 };
-    }
-    int ValueRuleBlockType(juce::uint16) const override { return -1; }
-    void ParseDefinitionReply(juce::uint32, juce::uint32, const juce::MemoryBlock&) override {}
-};
+using blockeditortest::HeldValues;
 
 // Keeps every parameter set instead of sending it; an undoable step sends its set, and its undo, through here.
 class RecordingRequests : public comm::DeviceConversation

@@ -2,6 +2,7 @@
 #include "app/GuardedXml.h"
 #include "app/UiPrompts.h"
 #include "appui/ClipboardText.h"
+#include "blockeditor/ParamAttachments.h"
 #include "blockeditor/PresetHeader.h"
 #include "blockeditor/library/HeaderEditor.h"
 #include "panelkit/library/SortedNameEntries.h"
@@ -132,11 +133,12 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
     {
         paramctrl::DropDownKindProps props;
         paramctrl::ReadDropDownCtrlProps(skin, widget, props);
+        m_typeAttachment.reset();
         m_typeDropDown = paramctrl::CreateDropDownCtrl(props, prompts);
         m_typeDropDown->setName(props.accessibilityLabel);
         m_typeDropDown->setComponentID("editor.type");
         m_typeDropDown->pickerThreshold = 25;
-        m_typeDropDown->BindListener(&m_editor.ControlListener());
+        m_typeAttachment = m_editor.Attachments().Attach(*m_typeDropDown, ParamAttachment::Place::Header);
         m_editor.EditorComponent().addChildComponent(*m_typeDropDown);
     }
     else if (name == "dropdownGlobalBlock")

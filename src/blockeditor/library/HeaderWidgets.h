@@ -1,6 +1,7 @@
 #pragma once
 #include "app/UiPrompts.h"
 #include "app/AppCommandIds.h"
+#include "blockeditor/ParamAttachment.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamWidgetListener.h"
 #include "controls/menus/MenuItemDef.h"
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<juce::ImageComponent> m_blockIcon;
     juce::Rectangle<int> m_iconBounds;
     std::unique_ptr<paramctrl::KvDropDownCtrl> m_typeDropDown;
+    std::unique_ptr<ParamAttachment> m_typeAttachment;
     std::unique_ptr<paramctrl::GlobalBlockCtrl> m_globalBlock;
     std::unique_ptr<LUMLabelComponent> m_channelArrow, m_blockArrow;
     juce::Colour m_blockArrowNormal, m_blockArrowPerform;

@@ -34,7 +34,7 @@ void EditorRemotePage::ShowPanel()
         return;
     if (m_panel == nullptr)
     {
-        m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, &m_editor.ControlListener());
+        m_panel = std::make_unique<MidiRemotePanel>(m_editor.GetServices().controls, m_editor.Attachments());
         const char* names[] = { "Bypass", "Channel", "External", "Looper", "Other", "Mapping" };
         for (int i = 0; i < RemotePageCount; ++i)
             m_panel->AddPage(i, names[i]);

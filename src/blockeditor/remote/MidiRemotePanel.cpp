@@ -1,4 +1,5 @@
 #include "blockeditor/remote/MidiRemotePanel.h"
+#include "blockeditor/ParamAttachments.h"
 #include "controls/parts/WidgetItemList.h"
 #include "paramctrl/NexoControlManager.h"
 
@@ -10,8 +11,8 @@ const juce::Colour kTabColour { 0xFF191919 };
 
 }
 
-MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamWidgetListener* controlListener)
-    : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop), m_controls(controls), m_controlListener(controlListener)
+MidiRemotePanel::MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamAttachments& attachments)
+    : juce::TabbedComponent(juce::TabbedButtonBar::TabsAtTop), m_controls(controls), m_attachments(attachments)
 {
 }
 
@@ -19,10 +20,10 @@ MidiRemotePanel::~MidiRemotePanel()
 {
     for (auto& page : m_pages)
     {
+        page.attached.clear();
         for (auto* control : page.controls)
         {
             control->CloseValueEditor();
-            control->BindListener(nullptr);
             delete control;
         }
         page.controls.clear();
@@ -60,7 +61,8 @@ LUMEffectParam* MidiRemotePanel::AddControl(const effects::KvEditorControl& reco
     auto& p = m_pages[static_cast<size_t>(page)];
     auto* control = created.release();
     p.controls.add(control);
-    control->BindListener(m_controlListener);
+    p.attached.push_back(m_attachments.Attach(*control, ParamAttachment::Place::RemotePage));
+    p.attached.back()->SetFindable(page == getCurrentTabIndex());
     auto* component = control->AsComponent();
     if (component == nullptr || p.content == nullptr)
         return control;
@@ -103,8 +105,16 @@ juce::Component* MidiRemotePanel::GetPageContent(int page) const
     return page >= 0 && page < RemotePageCount ? m_pages[static_cast<size_t>(page)].content : nullptr;
 }
 
+void MidiRemotePanel::FindCurrentTab()
+{
+    for (int page = 0; page < RemotePageCount; ++page)
+        for (auto& attachment : m_pages[static_cast<size_t>(page)].attached)
+            attachment->SetFindable(page == getCurrentTabIndex());
+}
+
 void MidiRemotePanel::currentTabChanged(int, const juce::String&)
 {
+    FindCurrentTab();
     juce::Component::BailOutChecker checker(this);
     m_listeners.callChecked(checker, [](Listener& l) { l.OnPageChanged(); });
 }

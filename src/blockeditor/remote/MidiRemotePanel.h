@@ -1,8 +1,11 @@
 #pragma once
+#include "blockeditor/ParamAttachment.h"
 #include "blockeditor/remote/RemoteItems.h"
 #include "controls/ParamBinding.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace paramctrl
 {
@@ -11,9 +14,11 @@ class NexoControlManager;
 
 namespace blockeditor
 {
+class ParamAttachments;
+
 // The Global block's MIDI and remote settings: six tabs, each a scrolling list of parameter controls that the
-// control manager builds. The owner is bound as the listener of every control and learns of tab switches
-// through the Listener. Message thread only.
+// control manager builds. Every control is bound by an attachment of the owner's registry, which finds the
+// controls of the current tab only; the owner learns of tab switches through the Listener. Message thread only.
 class MidiRemotePanel : public juce::TabbedComponent
 {
 public:
@@ -25,7 +30,7 @@ public:
     };
 
     // The control manager (may be null: the pages then stay empty) is not owned.
-    MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamWidgetListener* controlListener);
+    MidiRemotePanel(paramctrl::NexoControlManager* controls, ParamAttachments& attachments);
     ~MidiRemotePanel() override;
 
     // Prepares page p (0 to 5) with its scrolling view and adds its tab; other indices do nothing.
@@ -48,10 +53,13 @@ private:
         std::unique_ptr<juce::Viewport> viewport;
         juce::Component* content = nullptr; // owned by the viewport
         juce::Array<LUMEffectParam*> controls; // owned
+        std::vector<std::unique_ptr<ParamAttachment>> attached;
     };
+    // The registry finds the controls of the current tab.
+    void FindCurrentTab();
 
     paramctrl::NexoControlManager* m_controls;
-    ParamWidgetListener* m_controlListener;
+    ParamAttachments& m_attachments;
     juce::ListenerList<Listener> m_listeners;
     std::array<RemotePage, RemotePageCount> m_pages;
 };

@@ -2,7 +2,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class LUMEffectParam;
-class ParamWidgetListener;
 
 namespace comm
 {
@@ -16,10 +15,11 @@ class EffectPage;
 
 namespace blockeditor
 {
+class ParamAttachments;
 struct EditorServices;
 
 // What the MIDI/Remote and Sequencer pages ask of the block editor: the edited block, its page and channel, the
-// component the remote panel goes into, the page's field it fills, and the listener of its controls, the showing of a value on a control,
+// component the remote panel goes into, the page's field it fills, the attachments that bind its controls, the showing of a value on a control,
 // and the editor's requests to the device with their merged sends.
 class RemotePageEditor
 {
@@ -31,7 +31,7 @@ public:
     virtual juce::Component& EditorComponent() = 0;
     // The page's field in the editor, inside its frame, where a page's content goes.
     virtual juce::Rectangle<int> PageField() const = 0;
-    virtual ParamWidgetListener& ControlListener() = 0;
+    virtual ParamAttachments& Attachments() = 0;
     virtual void UpdateControlsFromValue(LUMEffectParam* control, const comm::ParamValueEntry& entry) = 0;
     virtual comm::DeviceConversation& Requests() = 0;
     virtual void FlushCoalescing() = 0;

@@ -39,7 +39,7 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
 {
     const bool covered = m_covered && m_covered();
     const int queued = visits::QueuedTransactions(tick.engine);
-    m_editor.PollTransactions();
+    m_editor.Conversation().PollTransactions();
     if (m_follow)
         m_follow();
     const auto polls = m_schedule.Due(tick.nowMs, tick.intervals, queued, covered, m_editor.GetEffectId());
@@ -53,14 +53,14 @@ void BlockEditorVisit::VisitConnected(const visits::VisitTick& tick)
         PollModifiers(tick.nowMs);
     if (polls.meters)
         PollMeters(tick.nowMs);
-    m_editor.PollTransactions();
+    m_editor.Conversation().PollTransactions();
 }
 
 void BlockEditorVisit::CollectReplies()
 {
     if (m_follow)
         m_follow();
-    m_editor.PollTransactions();
+    m_editor.Conversation().PollTransactions();
 }
 
 bool BlockEditorVisit::IsDue(juce::uint16 effectId, LUMEffectParam& binding)

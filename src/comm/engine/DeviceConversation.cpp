@@ -341,6 +341,7 @@ void DeviceConversation::CancelPending()
 void DeviceConversation::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
+    m_replies.repliesDue.Deliver();
     while (const auto ended = TakeEndedRequest())
         HandleEnded(*ended);
     FinishReplies();

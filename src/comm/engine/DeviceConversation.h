@@ -27,7 +27,8 @@ public:
     DeviceConversation(const DeviceConversation&) = delete;
     DeviceConversation& operator=(const DeviceConversation&) = delete;
 
-    // Message thread (the heartbeat): hands every ended transaction to the reply handlers, oldest first.
+    // Message thread (the heartbeat): hands every ended transaction to the reply handlers, oldest first, after the
+    // owner's ReplyHandlers::repliesDue.
     void PollTransactions();
     void CancelPending();
 

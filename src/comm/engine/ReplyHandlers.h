@@ -61,6 +61,9 @@ struct ReplyHandlers
     ReplyHandler<juce::uint16 /*blockId*/, const BlockDumpImage&, const juce::MemoryBlock&> blockDump;
     // A completed request of any other function than a command or a block dump.
     ReplyHandler<SysExTransaction&> otherFunction;
+    // The start of a pass over the replies, before any is handed on: what must reach the device ahead of a reply
+    // goes out now.
+    ReplyHandler<> repliesDue;
     // The end of a pass over the replies, once every ended request was handed on.
     ReplyHandler<> repliesTaken;
 };
