@@ -44,7 +44,7 @@
 #include "footctrl/perpreset/PPSwitchEditor.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
-#include "mainwindow/requests/TunerVisit.h"
+#include "panels/tuner/TunerVisit.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -334,7 +334,7 @@ void MainContentComponent::BuildTuner()
     m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
     m_layers.Add(*m_tuner, ContentLayer::Tuner, false);
     m_layers.Add(m_tuner->GetDisplay(), ContentLayer::TunerDisplay, false);
-    m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
+    m_tunerVisit = std::make_unique<panels::tuner::TunerVisit>(*m_tuner);
     m_visits.Add(requests::VisitSlot::Tuner, m_tunerVisit.get());
 }
 

@@ -59,6 +59,7 @@ class GridUnitContent;
 namespace panels::tuner
 {
 class TunerContent;
+class TunerVisit;
 }
 namespace ircapture
 {
@@ -71,7 +72,6 @@ namespace requests
 {
 class CallbackVisit;
 class DeviceRequestProcessor;
-class TunerVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
@@ -214,7 +214,7 @@ private:
     std::unique_ptr<blockeditor::ampinfo::AmpInfoVisit> m_ampInfoVisit;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
-    std::unique_ptr<requests::TunerVisit> m_tunerVisit;
+    std::unique_ptr<panels::tuner::TunerVisit> m_tunerVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 
