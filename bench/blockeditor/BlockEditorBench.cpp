@@ -4,6 +4,7 @@
 #include "emulator/DeviceState.h"
 #include "paramctrl/widgets/KvRotaryKnob.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace blockeditorbench
 {
@@ -109,8 +110,7 @@ constexpr juce::uint16 kCompressor = 46; // its page holds the gain-reduction me
 // builds the page again. A block the emulated preset lacks goes into its empty first cell.
 void OpenPage(benchmark::State& state, juce::uint16 effectId, juce::uint16 otherId, bool place)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     EditorOverEmulator rig;
     if (!rig.Start(place ? effectId : 0, 0) || !rig.Open(otherId))
     {
@@ -170,8 +170,7 @@ juce::uint16 SceneMidiBlock()
 // open; false, the benchmark told, when it did not start.
 bool StartBesideTheFullestPage(benchmark::State& state, EditorOverEmulator& rig)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     if (rig.Start(SceneMidiBlock(), 0) && rig.Open(kReverb))
         return true;
     state.SkipWithError("the editor did not start against the emulated Kestrel");
@@ -236,8 +235,7 @@ BENCHMARK(BuildFullestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // outside the measured time.
 void HeartbeatPollsWithMeters(benchmark::State& state)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     EditorOverEmulator rig;
     if (!rig.Start(kCompressor, 0) || !rig.Open(kCompressor))
     {

@@ -4,6 +4,7 @@
 #include "support/WallClockHeartbeat.h"
 #include <benchmark/benchmark.h>
 #include <optional>
+#include "support/JuceRuntime.h"
 
 namespace clearpresetbench
 {
@@ -93,8 +94,7 @@ private:
 // amp's page open or no block open. The player's figure: under a second, and no slower with a block open.
 void ClearPresetUntilGridEmpty(benchmark::State& state, bool withBlockOpen)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     ClearPresetRig rig;
     if (!rig.Start(withBlockOpen) || !rig.OpenAmp())
     {

@@ -1,14 +1,9 @@
 #include "controls/list/LumScrollableListCtrl.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 struct ManyItems
 {
     explicit ManyItems(int count)
@@ -40,7 +35,7 @@ std::unique_ptr<LumScrollableListCtrl> MakeList()
 // Filling a list with 1024 items: one cell per grid position, every text measured once.
 void FillList(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     const ManyItems items((int) state.range(0));
     auto list = MakeList();
     for (auto _ : state)
@@ -56,7 +51,7 @@ BENCHMARK(FillList)->Arg(1024)->Unit(benchmark::kMillisecond);
 // costs the same in a list of 256 cells as in one of 4,096.
 void ScrollThroughList(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     const ManyItems items((int) state.range(0));
     auto list = MakeList();
     list->SetItems(items.pointers);
@@ -75,7 +70,7 @@ BENCHMARK(ScrollThroughList)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kM
 // Rendering the visible part of a scrolled list.
 void PaintVisibleCells(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     const ManyItems items(1024);
     auto list = MakeList();
     list->SetItems(items.pointers);

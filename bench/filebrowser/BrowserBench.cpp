@@ -7,6 +7,7 @@
 #include "filebrowser/BrowserListComponent.h"
 #include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 // What the file browser costs on a large library: scanning a folder of 2,000 files (presets, cabs, WAVs, ".nam";
 // goal: within 2x of reading the same bytes, BM_ReadSameBytes), rebuilding the rows of a 5,000-entry list as
@@ -16,12 +17,6 @@ namespace
 {
 const int kFilesPerKind = benchworkload::Pick(500, 50);
 const int kListEntries = benchworkload::Pick(5000, 500);
-
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
 
 // presets/, cabs/ (cab dumps and WAVs) and nam/, 2,000 files in all; written once per run and removed at its end.
 struct GeneratedFolder
@@ -33,7 +28,7 @@ struct GeneratedFolder
 const juce::File& LibraryFolder()
 {
     static const GeneratedFolder folder { [] {
-        EnsureJuce();
+        benchsupport::EnsureJuce();
         auto root = juce::File::getSpecialLocation(juce::File::tempDirectory)
                         .getChildFile("corvane-bench-browser-" + juce::String(juce::Time::currentTimeMillis()));
         const auto presets = root.getChildFile("presets"), cabs = root.getChildFile("cabs"),
@@ -132,7 +127,7 @@ std::unique_ptr<BROWSER_DATA> Entry(int i, const juce::String& path)
 // One search keystroke: the shown list's rows rebuilt from its 5,000 entries.
 void BM_RebuildRowsOf5000(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     skin::SkinManager skinManager;
     skin::LoadEditorSkin(skinManager);
     BrowserListComponent browser(&skinManager);

@@ -3,6 +3,7 @@
 #include "setlists/tools/SequencerDialog.h"
 #include "support/IdentifiedKestrel.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace fcdialogsbench
 {
@@ -71,8 +72,7 @@ private:
 // Opens a dialog (controls built, the first values read and shown) and closes it again untimed.
 void OpenDialog(benchmark::State& state, const std::function<panels::FcOverlayDialog&(DialogsOverEmulator&)>& open)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     DialogsOverEmulator rig;
     if (!rig.Start())
     {

@@ -3,6 +3,7 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
@@ -51,8 +52,7 @@ grid::PresetGridRecord FullRecord(juce::uint32 preset, juce::uint16 firstId)
 // A preset change: the grid rebuilds every cell and cable from a changed record.
 void GridRebuildFromChangedRecord(benchmark::State& state)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     skin::KvSkinManager skinManager;
     if (!skin::LoadEditorSkin(skinManager).wasOk())
     {

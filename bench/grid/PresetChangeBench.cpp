@@ -3,6 +3,7 @@
 #include "support/WallClockHeartbeat.h"
 #include <benchmark/benchmark.h>
 #include <optional>
+#include "support/JuceRuntime.h"
 
 namespace presetchangebench
 {
@@ -51,8 +52,7 @@ private:
 // (steps_max 1: no heartbeat drew a state between the old preset and the new one).
 void PresetChangeUntilGridShown(benchmark::State& state)
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     PresetChangeRig rig;
     if (!rig.Start())
     {

@@ -4,17 +4,12 @@
 #include "managerjobs/ManagerEntries.h"
 #include "managerjobs/ManagerSearch.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 // What opening a manager tab and typing into its search cost for the device's largest lists: the entries, their
 // decorated items and the list's cells (budget 30 ms per tab), and one keystroke's search (budget 8 ms).
 namespace
 {
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 juce::String CabName(int i)
 {
     const char* const makers[] = { "Brit", "Jazz", "Tweed", "Recto", "Class A", "Deluxe", "Green", "Vibro" };
@@ -78,7 +73,7 @@ std::unique_ptr<LumScrollableListCtrl> MakeList()
 // The tab's entries, their items and the list's cells, as showing the tab builds them.
 void FillTab(benchmark::State& state, const std::function<std::vector<managerjobs::ManagerEntry>()>& entries, int tab)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     const Look look;
     auto list = MakeList();
     for (auto _ : state)

@@ -12,6 +12,7 @@
 #include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
 #include <functional>
+#include "support/JuceRuntime.h"
 
 // What SAVE costs the manager's worker against a device that answers at once: 64 presets written (change, dump,
 // store, name read back, as the worker does per preset) by the worker, and the same requests sent through the
@@ -84,8 +85,7 @@ struct WriteRig
 
 WriteRig& Rig()
 {
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
+    benchsupport::EnsureJuce();
     static WriteRig rig;
     return rig;
 }

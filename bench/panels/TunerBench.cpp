@@ -2,7 +2,7 @@
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/SysExFunction.h"
 #include "emulator/VirtualKestrelBackend.h"
-#include "mainwindow/requests/TunerVisit.h"
+#include "panels/tuner/TunerVisit.h"
 #include "panels/tuner/TunerContent.h"
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
@@ -33,7 +33,7 @@ void TunerReadingRate(benchmark::State& state)
         services.skin = &skin;
         services.engine = engine.get();
         auto tuner = std::make_unique<panels::tuner::TunerContent>(services);
-        mainwindow::requests::TunerVisit visit(*tuner);
+        panels::tuner::TunerVisit visit(*tuner);
         // The device model would name the device when the tuner opens; here the rig does.
         tuner->Conversation().GetCodec().model = comm::MODEL_KESTREL;
         tuner->Open();

@@ -1,15 +1,10 @@
 #include "picker/PickerWindow.h"
 #include "skin/SkinArchive.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 // About as many cabs as the device's banks hold, in seven banks, named like the factory and user cabs.
 struct CabItems
 {
@@ -37,7 +32,7 @@ struct OpenPicker
 {
     OpenPicker()
     {
-        EnsureJuce();
+        benchsupport::EnsureJuce();
         skin::LoadEditorSkin(skinManager);
         picker = std::make_unique<PickerWindow>(1280, 932, "PickerWindow", &skinManager, prompts);
         picker->Show(nullptr, cabs.items, cabs.banks, 0, false, {});
@@ -74,7 +69,7 @@ BENCHMARK(BM_PickerRebuildAllItems)->Unit(benchmark::kMillisecond);
 // The filtering and copying alone, without the list.
 void BM_PickerBuildListModel(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     CabItems cabs;
     picker::ListQuery query;
     query.text = "re";

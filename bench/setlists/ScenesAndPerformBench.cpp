@@ -12,17 +12,12 @@
 #include "skin/KvSkinManager.h"
 #include "skin/SkinArchive.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace scenesbench
 {
 namespace
 {
-void StartJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 // A device model that holds the current preset a bench gives it; it never talks to a device.
 struct PresetModel
 {
@@ -61,7 +56,7 @@ struct ShownSceneManager
 {
     ShownSceneManager()
     {
-        StartJuce();
+        benchsupport::EnsureJuce();
         device.TakeFullGrid(37);
         setlists::SceneManagerLinks links;
         links.device = device.model.get();
@@ -135,7 +130,7 @@ comm::ParamValueEntry RecordReply(const setlists::PerformSlotIds& ids, int bindi
 // The twenty tiles build their hosted widgets (a knob on the amp's parameters) from the records read back.
 void PerformPanelBuildsTwentyWidgets(benchmark::State& state)
 {
-    StartJuce();
+    benchsupport::EnsureJuce();
     skin::KvSkinManager skinManager;
     if (!skin::LoadEditorSkin(skinManager).wasOk())
     {

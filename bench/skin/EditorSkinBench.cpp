@@ -3,20 +3,15 @@
 #include "skin/SkinArchive.h"
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 // Start-up's share of the skin: check the compiled-in prepared skin, build its description and take in every
 // resource (pictures are decoded when first drawn).
 void LoadEditorSkinArchive(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     for (auto _ : state)
     {
         skin::KvSkinManager manager;
@@ -32,7 +27,7 @@ BENCHMARK(LoadEditorSkinArchive)->Unit(benchmark::kMillisecond);
 // Loading plus the readers that run right after it: the look-and-feel and the block icon depot.
 void LoadEditorSkinAndLook(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     for (auto _ : state)
     {
         skin::KvSkinManager manager;

@@ -8,21 +8,16 @@
 #include "transfer/TransferSkin.h"
 #include <benchmark/benchmark.h>
 #include <functional>
+#include "support/JuceRuntime.h"
 
 namespace transferbench
 {
-inline void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 // The transfer window over the emulated Kestrel, identified and idle; its notices are collected, not shown.
 struct IdleTransferWindow
 {
     IdleTransferWindow()
     {
-        EnsureJuce();
+        benchsupport::EnsureJuce();
         transfer::LoadTransferSkin(skin);
         look.LoadSkin();
         engine->GetInProcessPorts().Keep("Kestrel Virtual 1");

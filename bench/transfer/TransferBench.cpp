@@ -1,10 +1,10 @@
 #include "IdleTransferWindow.h"
 #include "transfer/pkSheet.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
-using transferbench::EnsureJuce;
 
 // One tick of an idle, identified window: it runs ten times a second and must stay far under 0.5 ms.
 void BM_TransferTickNothingChanged(benchmark::State& state)
@@ -19,7 +19,7 @@ BENCHMARK(BM_TransferTickNothingChanged)->Unit(benchmark::kMicrosecond);
 // Laying out a sheet of 2,000 characters of markup: under 5 ms.
 void BM_TransferSheetLayout(benchmark::State& state)
 {
-    EnsureJuce();
+    benchsupport::EnsureJuce();
     skin::SkinManager skin;
     transfer::LoadTransferSkin(skin);
     juce::Component host;

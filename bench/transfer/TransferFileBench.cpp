@@ -5,15 +5,10 @@
 #include "transfer/pkSheet.h"
 #include "support/BenchWorkload.h"
 #include <benchmark/benchmark.h>
+#include "support/JuceRuntime.h"
 
 namespace
 {
-void EnsureJuce()
-{
-    static auto* juceRuntime = new juce::ScopedJuceInitialiser_GUI();
-    benchmark::DoNotOptimize(juceRuntime); // used, so the leak check finds the runtime reachable
-}
-
 // A backup of every preset bank, 1,024 presets of 3,400 words: about 10 MB. CI's single run takes two banks.
 const juce::MemoryBlock& AllBanksBackup()
 {
@@ -35,7 +30,7 @@ struct ConnectedDevice
 {
     ConnectedDevice()
     {
-        EnsureJuce();
+        benchsupport::EnsureJuce();
         transfer::LoadTransferSkin(skin);
         sheetContext.skin = &skin;
         sheetContext.script = [](transfer::pkSheet& sheet) {

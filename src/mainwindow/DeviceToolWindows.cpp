@@ -2,7 +2,7 @@
 #include "app/KvGlobalConfiguration.h"
 #include "commands/NexoCommandTarget.h"
 #include "device/NexoDeviceManager.h"
-#include "mainwindow/requests/LevelingVisit.h"
+#include "panels/leveling/LevelingVisit.h"
 #include "mainwindow/requests/MetersVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "panels/meters/MetersWindow.h"
@@ -31,7 +31,7 @@ void DeviceToolWindows::BuildLevelingWindow()
             return text;
         };
     m_levelingWindow = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
-    m_levelingVisit = std::make_unique<requests::LevelingVisit>(m_levelingWindow->GetPanel());
+    m_levelingVisit = std::make_unique<panels::leveling::LevelingVisit>(m_levelingWindow->GetPanel());
     m_visits.Add(requests::VisitSlot::LevelingWindow, m_levelingVisit.get());
 }
 

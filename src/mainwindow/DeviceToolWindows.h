@@ -5,6 +5,7 @@
 
 namespace panels::leveling
 {
+class LevelingVisit;
 class PresetLevelingWindow;
 }
 namespace panels::meters
@@ -16,7 +17,6 @@ namespace mainwindow
 {
 namespace requests
 {
-class LevelingVisit;
 class MetersVisit;
 }
 
@@ -44,7 +44,7 @@ private:
     const ContentLinks& m_links;
     ContentVisits& m_visits;
     std::unique_ptr<panels::leveling::PresetLevelingWindow> m_levelingWindow;
-    std::unique_ptr<requests::LevelingVisit> m_levelingVisit;
+    std::unique_ptr<panels::leveling::LevelingVisit> m_levelingVisit;
     std::unique_ptr<panels::meters::MetersWindow> m_metersWindow;
     std::unique_ptr<requests::MetersVisit> m_metersVisit;
 };

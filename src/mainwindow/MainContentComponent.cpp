@@ -3,9 +3,11 @@
 #include "skin/ImageDepot.h"
 #include "app/KvGlobalConfiguration.h"
 #include "app/LanguageManager.h"
+#include "blockeditor/modifier/ModifierDialogVisit.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
 #include "blockeditor/EditorDeviceFollower.h"
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
+#include "blockeditor/ampinfo/AmpInfoVisit.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/cabs/CabSlots.h"
 #include "blockeditor/library/EditorLibrary.h"
@@ -23,10 +25,8 @@
 #include "mainwindow/requests/CallbackVisit.h"
 #include "blockeditor/requests/BlockEditorVisit.h"
 #include "blockeditor/requests/EditorCover.h"
-#include "mainwindow/requests/ModifierDialogVisit.h"
 #include "paramctrl/NexoControlManager.h"
 #include "paramctrl/widgets/PickerWindowRoute.h"
-#include "mainwindow/requests/AmpInfoVisit.h"
 #include "bundleui/PresetCabBundleExport.h"
 #include "bundleui/PresetCabBundleImport.h"
 #include "filebrowser/BrowserChooserDlg.h"
@@ -44,7 +44,7 @@
 #include "footctrl/perpreset/PPSwitchEditor.h"
 #include "mainwindow/requests/DeviceRequestProcessor.h"
 #include "mainwindow/requests/IrCaptureVisit.h"
-#include "mainwindow/requests/TunerVisit.h"
+#include "panels/tuner/TunerVisit.h"
 #include "mainwindow/PausedCommContent.h"
 #include "mainwindow/WindowGeometry.h"
 #include "mainwindow/controlbar/KvControlUnitContent.h"
@@ -278,7 +278,7 @@ void MainContentComponent::BuildModifierDialog()
 {
     m_modifierDialog = std::make_unique<blockeditor::ModifierDialog>(EditorServicesOfLinks());
     m_layers.Add(*m_modifierDialog, ContentLayer::ModifierDialog, false);
-    m_modifierDialogVisit = std::make_unique<requests::ModifierDialogVisit>(*m_modifierDialog);
+    m_modifierDialogVisit = std::make_unique<blockeditor::ModifierDialogVisit>(*m_modifierDialog);
     m_visits.Add(requests::VisitSlot::ModifierDialog, m_modifierDialogVisit.get());
     if (m_blockEditor != nullptr)
         m_blockEditor->GetModifierShortcuts().SetDialog(m_modifierDialog.get());
@@ -289,7 +289,7 @@ void MainContentComponent::BuildAmpInfoPopup()
 {
     m_ampInfoPopup = std::make_unique<blockeditor::ampinfo::AmpInfoPopup>(m_links);
     m_layers.Add(*m_ampInfoPopup, ContentLayer::AmpInfoPopup, false);
-    m_ampInfoVisit = std::make_unique<requests::AmpInfoVisit>(*m_ampInfoPopup);
+    m_ampInfoVisit = std::make_unique<blockeditor::ampinfo::AmpInfoVisit>(*m_ampInfoPopup);
     m_visits.Add(requests::VisitSlot::AmpInfoPopup, m_ampInfoVisit.get());
 }
 
@@ -334,7 +334,7 @@ void MainContentComponent::BuildTuner()
     m_tuner = std::make_unique<panels::tuner::TunerContent>(m_links, m_links.layouts, m_links.controls);
     m_layers.Add(*m_tuner, ContentLayer::Tuner, false);
     m_layers.Add(m_tuner->GetDisplay(), ContentLayer::TunerDisplay, false);
-    m_tunerVisit = std::make_unique<requests::TunerVisit>(*m_tuner);
+    m_tunerVisit = std::make_unique<panels::tuner::TunerVisit>(*m_tuner);
     m_visits.Add(requests::VisitSlot::Tuner, m_tunerVisit.get());
 }
 

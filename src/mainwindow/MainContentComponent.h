@@ -35,11 +35,13 @@ namespace requests
 class BlockEditorVisit;
 }
 class ModifierDialog;
+class ModifierDialogVisit;
 struct EditorServices;
 }
 namespace blockeditor::ampinfo
 {
 class AmpInfoPopup;
+class AmpInfoVisit;
 }
 namespace commands
 {
@@ -57,6 +59,7 @@ class GridUnitContent;
 namespace panels::tuner
 {
 class TunerContent;
+class TunerVisit;
 }
 namespace ircapture
 {
@@ -68,10 +71,7 @@ namespace mainwindow
 namespace requests
 {
 class CallbackVisit;
-class ModifierDialogVisit;
-class AmpInfoVisit;
 class DeviceRequestProcessor;
-class TunerVisit;
 class IrCaptureVisit;
 }
 class DeviceEnumerator;
@@ -207,14 +207,14 @@ private:
     std::unique_ptr<blockeditor::EditorDeviceFollower> m_blockEditorFollower;
     std::unique_ptr<blockeditor::requests::BlockEditorVisit> m_blockEditorVisit;
     std::unique_ptr<blockeditor::ModifierDialog> m_modifierDialog;
-    std::unique_ptr<requests::ModifierDialogVisit> m_modifierDialogVisit;
+    std::unique_ptr<blockeditor::ModifierDialogVisit> m_modifierDialogVisit;
     std::unique_ptr<GridCommandSelection> m_gridSelection;
     std::unique_ptr<requests::CallbackVisit> m_gridVisit;
     std::unique_ptr<blockeditor::ampinfo::AmpInfoPopup> m_ampInfoPopup;
-    std::unique_ptr<requests::AmpInfoVisit> m_ampInfoVisit;
+    std::unique_ptr<blockeditor::ampinfo::AmpInfoVisit> m_ampInfoVisit;
     std::unique_ptr<panels::preferences::PreferencesDialog> m_preferences;
     std::unique_ptr<panels::tuner::TunerContent> m_tuner;
-    std::unique_ptr<requests::TunerVisit> m_tunerVisit;
+    std::unique_ptr<panels::tuner::TunerVisit> m_tunerVisit;
     std::unique_ptr<ircapture::IrCaptureDialog> m_irCaptureDialog;
     std::unique_ptr<requests::IrCaptureVisit> m_irCaptureVisit;
 

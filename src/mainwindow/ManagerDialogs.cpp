@@ -1,8 +1,8 @@
 #include "mainwindow/ManagerDialogs.h"
 #include "app/KvGlobalConfiguration.h"
 #include "filebrowser/BrowserChooserDlg.h"
-#include "mainwindow/requests/ManagerVisit.h"
 #include "manager/KvTulvarManageDialog.h"
+#include "manager/ManagerVisit.h"
 
 namespace mainwindow
 {
@@ -36,7 +36,7 @@ void ManagerDialogs::Build()
     m_manager = std::make_unique<manager::KvTulvarManageDialog>(links);
     m_layers.Add(*m_manager, ContentLayer::Manager, false);
     m_layers.Add(*m_browserScan, ContentLayer::BrowserChooser, false);
-    m_managerVisit = std::make_unique<requests::ManagerVisit>(*m_manager);
+    m_managerVisit = std::make_unique<manager::ManagerVisit>(*m_manager);
     auto* manager = m_manager.get();
     m_dialogs.AddDialog(manager, DialogTurn::Manager, [manager] { return manager->Close(); });
     m_visits.Add(requests::VisitSlot::Manager, m_managerVisit.get());

@@ -11,13 +11,13 @@ namespace filebrowser
 {
 class BrowserChooserDlg;
 }
-
-namespace mainwindow
-{
-namespace requests
+namespace manager
 {
 class ManagerVisit;
 }
+
+namespace mainwindow
+{
 
 // The preset, cab and NAM manager and its scan dialog, hidden over the whole content, with the manager's
 // heartbeat visit. Both are built together when a player or a command first needs the manager; until then the
@@ -47,7 +47,7 @@ private:
     // The manager holds the scan dialog; it goes first.
     std::unique_ptr<filebrowser::BrowserChooserDlg> m_browserScan;
     std::unique_ptr<manager::TulvarManageDialog> m_manager;
-    std::unique_ptr<requests::ManagerVisit> m_managerVisit;
+    std::unique_ptr<manager::ManagerVisit> m_managerVisit;
     ManagerOnFirstUse m_onFirstUse { [this] { return m_manager.get(); },
                                      [this]() -> manager::TulvarManageDialog& { return BuiltManager(); },
                                      m_links.settings };

@@ -2,7 +2,6 @@
 #include "app/KvGlobalConfiguration.h"
 #include "blockeditor/KvEffectEditorContent.h"
 #include "blockeditor/library/HeaderWidgets.h"
-#include "blockeditor/modifier/ModifierDialog.h"
 #include "blockeditor/remote/EditorRemotePage.h"
 #include "blockeditor/requests/EditorIndicators.h"
 #include "commands/CommandContext.h"

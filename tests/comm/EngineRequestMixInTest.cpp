@@ -94,21 +94,22 @@ struct FakeEffects : comm::CommEffectModel
     mutable std::vector<juce::uint16> blockTypesAsked;
 };
 
-class RecordingComm : public DeviceConversation
+// What the reply hooks of a conversation told, in order.
+struct ReplyLog
 {
-public:
-    explicit RecordingComm(const comm::CommContext& context) : DeviceConversation(context)
+    explicit ReplyLog(DeviceConversation& conversation)
     {
-        Replies().value.Register([this](const ParamValueEntry& entry) {
+        auto& replies = conversation.Replies();
+        replies.value.Register([this](const ParamValueEntry& entry) {
             values.push_back(entry);
             if (storesInto != nullptr)
                 storesInto->current = comm::ParamChannelValue { entry.value, entry.integerValue };
         });
-        Replies().toneMatchExport.Register([this](juce::uint32 status) { statuses.push_back(status); });
-        Replies().curveRevision.Register(
+        replies.toneMatchExport.Register([this](juce::uint32 status) { statuses.push_back(status); });
+        replies.curveRevision.Register(
             [this](juce::uint32, juce::uint32 arg2, juce::uint32) { arg2s.push_back(arg2); });
-        Replies().otherFunction.Register([this](SysExTransaction& t) { others.push_back(t.GetRequestFunction()); });
-        Replies().blockDump.Register(
+        replies.otherFunction.Register([this](SysExTransaction& t) { others.push_back(t.GetRequestFunction()); });
+        replies.blockDump.Register(
             [this](juce::uint16 blockId, const comm::BlockDumpImage& image, const juce::MemoryBlock& bytes) {
                 blocks.push_back(blockId);
                 blockValues = image.values;
@@ -134,10 +135,15 @@ protected:
     {
         engine = std::make_unique<comm::MidiProcessing>(backend, clock);
         EXPECT_TRUE(OpenDefaultPorts());
-        comm = std::make_unique<RecordingComm>(comm::CommContext { engine.get(), &effects, &settings, nullptr, &clock,
-                                                                   &prompts, effects::ApplyReplyValueRules });
+        comm = std::make_unique<DeviceConversation>(comm::CommContext {
+            engine.get(), &effects, &settings, nullptr, &clock, &prompts, effects::ApplyReplyValueRules });
+        replies = std::make_unique<ReplyLog>(*comm);
     }
-    ~RequestMixIn() override { comm.reset(); }
+    ~RequestMixIn() override
+    {
+        comm.reset();
+        replies.reset();
+    }
 
     // Echoes every command request as a successful reply.
     void EchoCommands()
@@ -166,7 +172,8 @@ protected:
     FakeSettings settings;
     FakeEffects effects;
     app::ScriptedUiPrompts prompts;
-    std::unique_ptr<RecordingComm> comm;
+    std::unique_ptr<DeviceConversation> comm;
+    std::unique_ptr<ReplyLog> replies;
 };
 }
 
@@ -328,7 +335,7 @@ TEST_F(RequestMixIn, AChangeToAValueNotYetReadIsUndoneToTheValueReadAheadOfIt)
     {
         SCOPED_TRACE(c.name);
         answerReads = c.answered;
-        comm->storesInto = c.ownerKeepsValues ? &effects : nullptr;
+        replies->storesInto = c.ownerKeepsValues ? &effects : nullptr;
         effects.current.reset();
         prompts.shown.clear();
         juce::UndoManager undo;
@@ -385,7 +392,7 @@ TEST_F(RequestMixIn, ADragOfAValueNotYetReadIsUndoneToTheValueFromBeforeIt)
             std::memcpy(&held, &r.arg3, 4);
         backend->Deliver(CommandReply(r.commandId, r.arg1, r.arg2, Bits(held)));
     });
-    comm->storesInto = &effects;
+    replies->storesInto = &effects;
     effects.current.reset();
     juce::UndoManager undo;
     for (const float value : { 0.7f, 0.8f, 0.9f })
@@ -483,17 +490,18 @@ TEST_P(RequestMixInReplies, RouteDecodedValues)
     FakeEffects effects;
     if (c.kind != 0)
         effects.definitions[{ c.effect, c.parameter }] = { c.kind, 0.0f, 1.0f, 0 };
-    RecordingComm comm(
+    DeviceConversation comm(
         comm::CommContext { nullptr, &effects, nullptr, nullptr, nullptr, nullptr, effects::ApplyReplyValueRules });
+    ReplyLog replies(comm);
 
     SysExTransaction t(3000);
     t.AddReply(CommandReply(c.command, c.effect, c.parameter, Bits(c.value), c.status, c.payload), 1);
     comm.ProcessCommandReply(&t);
 
-    ASSERT_EQ(comm.values.size(), c.reachesHook ? 1u : 0u);
+    ASSERT_EQ(replies.values.size(), c.reachesHook ? 1u : 0u);
     if (!c.reachesHook)
         return;
-    const auto& entry = comm.values[0];
+    const auto& entry = replies.values[0];
     EXPECT_EQ(entry.effectId, c.effect);
     EXPECT_FLOAT_EQ(entry.value, c.expectedValue);
     EXPECT_EQ(entry.integerValue, c.expectedInteger);
@@ -517,7 +525,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RequestMixInRouting, StatusAndArgumentHooks)
 {
-    RecordingComm comm(comm::CommContext {});
+    DeviceConversation comm(comm::CommContext {});
+    ReplyLog replies(comm);
     for (const auto& reply : { CommandReply(81, 0, 0, 0, 4), CommandReply(34, 1, 77, 0), CommandReply(34, 1, 78, 0, 1),
                                CommandReply(200, 1, 2, 3) })
     {
@@ -525,15 +534,15 @@ TEST(RequestMixInRouting, StatusAndArgumentHooks)
         t.AddReply(reply, 1);
         comm.ProcessCommandReply(&t);
     }
-    EXPECT_EQ(comm.statuses, std::vector<juce::uint32> { 4 });
-    EXPECT_EQ(comm.arg2s, std::vector<juce::uint32> { 77 });
+    EXPECT_EQ(replies.statuses, std::vector<juce::uint32> { 4 });
+    EXPECT_EQ(replies.arg2s, std::vector<juce::uint32> { 77 });
     EXPECT_EQ(comm.GetLastReplyArg2(), 77u);
 }
 
 TEST(RequestMixInRouting, WithoutEngineNothingIsSentOrQueued)
 {
     FakeSettings settings;
-    RecordingComm comm(comm::CommContext { nullptr, nullptr, &settings, nullptr, nullptr });
+    DeviceConversation comm(comm::CommContext { nullptr, nullptr, &settings, nullptr, nullptr });
     EXPECT_EQ(comm.SendMessage(enginetest::Frame(0x08)), nullptr);
     comm.SetParameter({ 5, 7, 82, 0.1f }, true, nullptr);
     comm.SetParameter({ 5, 7, 82, 0.2f }, true, nullptr);
@@ -552,7 +561,7 @@ TEST_F(RequestMixIn, PollHandsRepliesOverInOrderAndFreesThem)
     comm->SendMessage(enginetest::Frame(0x08));
     WaitUntilAllEnded();
     comm->PollTransactions();
-    EXPECT_EQ(comm->others, (std::vector<int> { 0x08, 0x08 }));
+    EXPECT_EQ(replies->others, (std::vector<int> { 0x08, 0x08 }));
     EXPECT_TRUE(comm->GetPending().empty());
 }
 
@@ -587,7 +596,8 @@ TEST_F(RequestMixIn, BlockDataReachesItsHookWhenWhole)
     comm->RequestBlockData(58);
     WaitUntilAllEnded();
     comm->PollTransactions();
-    EXPECT_EQ(comm->blocks, std::vector<int> { 58 });
-    EXPECT_EQ(comm->blockValues, (std::vector<juce::uint32> { 5, 6 }));
-    EXPECT_EQ(comm->blockBytes, (size_t) (header.getRawDataSize() + data.getRawDataSize() + footer.getRawDataSize()));
+    EXPECT_EQ(replies->blocks, std::vector<int> { 58 });
+    EXPECT_EQ(replies->blockValues, (std::vector<juce::uint32> { 5, 6 }));
+    EXPECT_EQ(replies->blockBytes,
+              (size_t) (header.getRawDataSize() + data.getRawDataSize() + footer.getRawDataSize()));
 }

@@ -3,6 +3,7 @@
 #include "appui/PanelCommContext.h"
 #include "blockeditor/ValueRules.h"
 #include "blockeditor/ampinfo/AmpInfoLines.h"
+#include "device/undo/BlockCounterSupport.h"
 #include "device/NexoDeviceManager.h"
 #include "effects/EffectManager.h"
 #include "skin/SkinManager.h"
@@ -12,28 +13,15 @@ namespace blockeditor::ampinfo
 namespace
 {
 constexpr juce::uint32 kPressGuardMs = 11;
-constexpr juce::uint32 kAmpRequestTimeoutMs = 3000;
 const juce::Colour kPopupBackground { 0xFFE7E7E7 };
-
-size_t RecordOf(juce::uint16 effectId)
-{
-    return effectId == kAmp1 ? 0u : 1u;
-}
-
-bool IsAmpDue(effects::POLL_STATE& state, juce::uint32 now)
-{
-    if (state.pending && now - state.sentAt <= state.limit)
-        return false;
-    state.pending = false;
-    return true;
-}
 }
 
 AmpInfoPopup::AmpInfoPopup(const appui::PanelServices& services)
-    : m_conversation(appui::CommContextOf(services)), m_device(services.device), m_effects(services.effects)
+    : m_conversation(appui::CommContextOf(services)), m_device(services.device), m_effects(services.effects),
+      m_reads(device::CounterSupportOf(services.device),
+              services.clock != nullptr ? *services.clock : app::Clock::System())
 {
-    for (auto& record : m_ampRecords)
-        record.limit = kAmpRequestTimeoutMs;
+    m_conversation.SetBlockValueQueries(&m_ampQueries);
     m_conversation.Replies().blockDump.Register(
         [this](juce::uint16 effectId, const comm::BlockDumpImage& image, const juce::MemoryBlock&) {
             UpdateAmpInfo(effectId, image.values);
@@ -115,16 +103,13 @@ void AmpInfoPopup::RequestRefresh()
 
 int AmpInfoPopup::AmpStride() const
 {
-    if (m_device == nullptr || !m_device->CurrentPreset().IsValid())
+    device::PresetStateBlock block;
+    if (m_device == nullptr || !m_device->CurrentPreset().Get(block))
         return 0;
-    for (const auto amp : { kAmp1, kAmp2 })
+    for (const auto& step : AmpInfoPlan(block.cells, true))
     {
         device::BlockStateRecord state;
-        juce::Array<device::GridCell> cells;
-        m_device->CurrentPreset().GetGridCells(cells);
-        const bool held =
-            std::any_of(cells.begin(), cells.end(), [amp](const device::GridCell& c) { return c.effectId == amp; });
-        if (held && m_device->CurrentPreset().GetBlockState(amp, state))
+        if (step.present && m_device->CurrentPreset().GetBlockState(step.effectId, state))
             return static_cast<int>(state.ParameterCount());
     }
     return 0;
@@ -134,7 +119,7 @@ void AmpInfoPopup::UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::
 {
     if (effectId != kAmp1 && effectId != kAmp2)
         return;
-    m_ampRecords[RecordOf(effectId)].pending = false;
+    m_reads.Received(effectId);
     const auto lines = AmpInfoLines(effectId == kAmp1 ? "Amp 1" : "Amp 2", AmpStride(), values, m_modelNames);
     const size_t first = effectId == kAmp1 ? 0 : static_cast<size_t>(kAmpChannels);
     for (size_t c = 0; c < lines.size(); ++c)
@@ -152,29 +137,9 @@ void AmpInfoPopup::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void AmpInfoPopup::Poll(juce::uint32 now, juce::uint32 intervalMs)
 {
-    if (isVisible() && intervalMs != 0 && now - m_lastPollMs > intervalMs && m_device != nullptr)
-    {
-        m_lastPollMs = now;
-        if (m_device->CurrentPreset().IsValid())
-        {
-            juce::Array<device::GridCell> cells;
-            m_device->CurrentPreset().GetGridCells(cells);
-            for (const auto amp : { kAmp1, kAmp2 })
-            {
-                const bool held = std::any_of(cells.begin(), cells.end(),
-                                              [amp](const device::GridCell& c) { return c.effectId == amp; });
-                auto& record = m_ampRecords[RecordOf(amp)];
-                if (!held)
-                    UpdateAmpInfo(amp, {});
-                else if (IsAmpDue(record, now))
-                {
-                    record.pending = true;
-                    record.sentAt = now;
-                    m_conversation.RequestBlockData(amp);
-                }
-            }
-        }
-    }
+    if (isVisible() && m_device != nullptr)
+        for (const auto amp : m_reads.Poll(now, intervalMs, *m_device, true, m_conversation).notUsed)
+            UpdateAmpInfo(amp, {});
     m_conversation.PollTransactions();
 }
 
@@ -222,9 +187,7 @@ void AmpInfoPopup::visibilityChanged()
             grabKeyboardFocus();
     }
     // Showing again asks for fresh dumps of both amps.
-    for (auto& record : m_ampRecords)
-        record.pending = false;
-    m_lastPollMs = 0;
+    m_reads.Restart();
 }
 
 void AmpInfoPopup::paint(juce::Graphics& g)

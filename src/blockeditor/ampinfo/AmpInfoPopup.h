@@ -1,7 +1,8 @@
 #pragma once
 #include "appui/PanelServices.h"
 #include "comm/engine/DeviceConversation.h"
-#include "effects/BlockSetCnt.h"
+#include "blockeditor/ampinfo/AmpInfoReads.h"
+#include "device/undo/BlockValueQueryLink.h"
 #include "skin/LUMResizableComponent.h"
 #include <array>
 #include <memory>
@@ -39,8 +40,8 @@ public:
     // Takes the device's model and the amp model names again; visibility is left alone.
     void RequestRefresh();
     void UpdateAmpInfo(juce::uint16 effectId, const std::vector<juce::uint32>& values);
-    // One heartbeat while connected: asks for the dumps of the amps in the preset, shows a missing amp as not
-    // used, then takes the replies.
+    // One heartbeat while connected: while shown, asks for the dumps of the amps in the preset that are due and
+    // shows a missing amp as not used; then takes the replies.
     void Poll(juce::uint32 nowMs, juce::uint32 intervalMs);
 
     // The device manager's status: while shown, the pop-up refreshes once the definitions are read again.
@@ -73,8 +74,8 @@ private:
     effects::EffectManager* m_effects;
     juce::uint8 m_modelId = 0;
     juce::StringArray m_modelNames;
-    std::array<effects::POLL_STATE, 2> m_ampRecords {};
-    juce::uint32 m_lastPollMs = 0;
+    AmpInfoReads m_reads;
+    device::BlockValueQueryLink m_ampQueries { m_reads.Blocks() };
     juce::uint32 m_shownAtMs = 0;
     juce::WeakReference<juce::Component> m_topLevel;
     std::array<std::unique_ptr<juce::Label>, 8> m_lines;

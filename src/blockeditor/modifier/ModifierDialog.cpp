@@ -4,6 +4,7 @@
 #include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/ParamSender.h"
 #include "blockeditor/ValueRules.h"
+#include "blockeditor/requests/BindingReads.h"
 #include "comm/engine/MidiProcessing.h"
 #include "comm/wire/CommandIds.h"
 #include "comm/wire/CommandMessage.h"
@@ -49,12 +50,6 @@ bool ShowsValue(const LUMEffectParam* control)
     return control->WidgetKind() != ParamWidgetKind::Label;
 }
 }
-}
-
-ModifierPollIntervals ModifierPollIntervals::ForRefreshRate(int rate)
-{
-    const auto r = static_cast<juce::uint32>(juce::jlimit(1, 3, rate));
-    return { 33 * r, 100 * r, 33 * r };
 }
 
 ModifierDialog::ModifierDialog(const EditorServices& services)
@@ -156,7 +151,7 @@ void ModifierDialog::Show(juce::uint8 model, juce::uint16 effectId, juce::uint16
     m_pendingSet = { 0, kNoParamId, 0, 0.0f };
     if (m_titleLabel != nullptr)
         m_titleLabel->setText(title, juce::dontSendNotification);
-    m_lastValueRequest = m_lastCurveRequest = m_lastModifierQuery = 0;
+    m_polls = {};
     m_valuesChanged = false;
 
     device::BlockStateRecord state;
@@ -469,7 +464,7 @@ void ModifierDialog::TakeModifier(juce::uint32 modifierId)
                 control->effectId = m_modifierId;
                 control->valueRequest.Clear();
             }
-            m_lastValueRequest = 0;
+            m_polls.ReadParametersNext();
         }
     }
     if (m_modifierId != 0 && m_pendingSet.parameterId != kNoParamId)
@@ -566,33 +561,24 @@ void ModifierDialog::Visit(juce::uint32 now, const ModifierPollIntervals& interv
     {
         if (auto* graph = FirstGraphRequesting(0))
             graph->SetCurveParam(0, m_modifierId != 0);
-        if (intervals.targetMs != 0 && now - m_lastModifierQuery > intervals.targetMs)
-        {
+        const auto polls = m_polls.Due(now, intervals, m_modifierId);
+        if (polls.target)
             m_conversation.SendCommand57(m_targetEffectId, m_targetParamId);
-            m_lastModifierQuery = now;
-        }
-        if (m_modifierId != 0)
+        if (polls.parameters)
+            for (auto* control : m_controls)
+            {
+                if (control->paramId == kNoParamId || !modifierdialog::ShowsValue(control)
+                    || !control->valueRequest.ShouldSend(now))
+                    continue;
+                const bool dropDownKind1 =
+                    control->WidgetKind() == ParamWidgetKind::DropDown && control->valueKind == 1;
+                requests::SendRead(m_conversation,
+                                   { ModifierValueRequest(dropDownKind1), m_modifierId, control->paramId });
+            }
+        if (polls.display)
         {
-            if (intervals.valuesMs != 0 && now - m_lastValueRequest > intervals.valuesMs)
-            {
-                for (auto* control : m_controls)
-                {
-                    if (control->paramId == kNoParamId || !modifierdialog::ShowsValue(control)
-                        || !control->valueRequest.ShouldSend(now))
-                        continue;
-                    if (control->WidgetKind() == ParamWidgetKind::DropDown && control->valueKind == 1)
-                        m_conversation.SendCommand27(m_modifierId, control->paramId);
-                    else
-                        m_conversation.SendCommand26(m_modifierId, control->paramId);
-                }
-                m_lastValueRequest = now;
-            }
-            if (intervals.curvesMs != 0 && now - m_lastCurveRequest > intervals.curvesMs)
-            {
-                RequestCurveData(false);
-                m_conversation.SendCommand25(m_modifierId, kMarkParam);
-                m_lastCurveRequest = now;
-            }
+            RequestCurveData(false);
+            m_conversation.SendCommand25(m_modifierId, kMarkParam);
         }
     }
     CollectReplies();
@@ -607,9 +593,9 @@ void ModifierDialog::CollectReplies()
 
 void ModifierDialog::UpdateEnablement()
 {
-    const auto* source = FindControl(kSourceParam);
-    const bool enabled =
-        m_modifierId != 0 && (source == nullptr || const_cast<LUMEffectParam*>(source)->GetRawValue() != 0);
+    auto* source = FindControl(kSourceParam);
+    const bool enabled = ModifierControlsEnabled(
+        m_modifierId, source != nullptr ? std::optional<juce::uint16>(source->GetRawValue()) : std::nullopt);
     for (auto* control : m_controls)
         if (control->paramId != kSourceParam)
             if (auto* component = control->AsComponent())

@@ -1,23 +1,13 @@
 #pragma once
 #include "comm/wire/BlockTypeIds.h"
 #include "blockeditor/EffectEditorContent.h"
+#include "blockeditor/modifier/ModifierPolls.h"
 #include "comm/wire/CommandIds.h"
 #include "controls/ParamWidgetListener.h"
 #include "controls/buttons/LUMDrawableButton.h"
 
 namespace blockeditor
 {
-// How often the open dialog asks the device for what it shows, in milliseconds (0 switches a poll off).
-struct ModifierPollIntervals
-{
-    juce::uint32 targetMs = 0; // does the target parameter have a modifier (command 57)
-    juce::uint32 valuesMs = 0; // the modifier's parameter values
-    juce::uint32 curvesMs = 0; // the curve data and the graph's marker
-
-    // 33 x r, 100 x r and 33 x r ms; a rate below 2 counts as 1.
-    static ModifierPollIntervals ForRefreshRate(int rate);
-};
-
 // The overlay that edits the modifier of one parameter: asks the device whether the parameter has one,
 // creates it when the user picks a source, removes it when the source goes back to none, and otherwise edits
 // the modifier block's parameters with controls built from the Modifier block's layout. Message thread only.
@@ -117,9 +107,7 @@ private:
     juce::Rectangle<int> m_panelBounds;
     juce::Rectangle<int> m_innerBounds;
     int m_state = NeverShown;
-    juce::uint32 m_lastValueRequest = 0;
-    juce::uint32 m_lastCurveRequest = 0;
-    juce::uint32 m_lastModifierQuery = 0;
+    ModifierPollSchedule m_polls;
     bool m_valuesChanged = false;
     comm::ParamSetRequest m_pendingSet { 0, kNoParamId, 0, 0.0f };
     juce::uint16 m_targetEffectId = 0;

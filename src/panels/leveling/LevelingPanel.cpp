@@ -23,8 +23,6 @@ namespace
 {
 constexpr int kSavePresetCommand = app::cmd::kSavePreset;
 constexpr int kControlsTop = 28;
-// The parameter number of a control that shows no parameter (a section's label).
-constexpr juce::uint16 kNoParam = 0xFFFF;
 const juce::Colour kBackground { 0xFF2A2A2A };
 
 const app::Clock& LevelingClockOf(const LevelingLinks& links)

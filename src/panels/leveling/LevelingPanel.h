@@ -26,6 +26,9 @@ class NexoControlManager;
 
 namespace panels::leveling
 {
+// The parameter number of a control that shows no parameter (a section's label).
+constexpr juce::uint16 kNoParam = 0xFFFF;
+
 // What the leveling window works with beyond the panel services; any may be null.
 struct LevelingLinks : appui::PanelServices
 {

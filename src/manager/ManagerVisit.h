@@ -2,7 +2,7 @@
 #include "manager/TulvarManageDialog.h"
 #include "visits/PanelVisit.h"
 
-namespace mainwindow::requests
+namespace manager
 {
 // The manager window's heartbeat visit: while it shows, its status line and the NAM metadata panel follow the selection, an
 // audition the browser asked for goes to the device, and controls a finished device operation held come back. The window sends its requests through its own worker and
@@ -10,7 +10,7 @@ namespace mainwindow::requests
 class ManagerVisit : public visits::PanelVisit
 {
 public:
-    explicit ManagerVisit(manager::TulvarManageDialog& manager) : m_manager(manager) {}
+    explicit ManagerVisit(TulvarManageDialog& manager) : m_manager(manager) {}
 
     void VisitConnected(const visits::VisitTick&) override
     {
@@ -24,6 +24,6 @@ public:
     void CollectReplies() override {}
 
 private:
-    manager::TulvarManageDialog& m_manager;
+    TulvarManageDialog& m_manager;
 };
 }

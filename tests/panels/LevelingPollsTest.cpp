@@ -1,15 +1,5 @@
-// Tests of this folder that put windows on the display include Xlib, whose KeyPress and Status macros would
-// rename juce::KeyPress in the panel's headers and the device fixture's Status() when they share a translation
-// unit. GoogleTest comes first: its type names (None) are Xlib macros too.
-#include <gtest/gtest.h>
-#include <X11/Xlib.h>
-#ifdef KeyPress
-#undef KeyPress
-#endif
-#ifdef Status
-#undef Status
-#endif
-#include "mainwindow/requests/LevelingVisit.h"
+#include "support/QuietXErrors.h"
+#include "panels/leveling/LevelingVisit.h"
 #include "panels/leveling/PresetLevelingWindow.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 #include "skin/KvSkinManager.h"
@@ -27,7 +17,7 @@ protected:
     {
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "no X display";
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        testsupport::InstallQuietXErrorHandler();
         UseModelWithSharedDefinitions();
         ASSERT_NO_FATAL_FAILURE(StartOverIdentifiedKestrel([this] { return manager->CurrentPreset().IsValid(); }));
         panels::leveling::LevelingLinks links;
@@ -40,7 +30,7 @@ protected:
         links.layouts = &layouts;
         links.controls = controls.get();
         window = std::make_unique<panels::leveling::PresetLevelingWindow>("Corvane", links);
-        visit = std::make_unique<mainwindow::requests::LevelingVisit>(window->GetPanel());
+        visit = std::make_unique<panels::leveling::LevelingVisit>(window->GetPanel());
     }
     void TearDown() override
     {
@@ -78,7 +68,7 @@ protected:
     }
 
     std::unique_ptr<panels::leveling::PresetLevelingWindow> window;
-    std::unique_ptr<mainwindow::requests::LevelingVisit> visit;
+    std::unique_ptr<panels::leveling::LevelingVisit> visit;
 };
 }
 

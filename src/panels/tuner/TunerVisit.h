@@ -3,14 +3,14 @@
 #include "visits/PollRules.h"
 #include "panels/tuner/TunerContent.h"
 
-namespace mainwindow::requests
+namespace panels::tuner
 {
 // The tuner's heartbeat visit: while it shows, each reading is asked for again as soon as its last request
 // was answered or has timed out, at most once a tick; the replies are processed in every case.
 class TunerVisit : public visits::PanelVisit
 {
 public:
-    explicit TunerVisit(panels::tuner::TunerContent& tuner) : m_tuner(tuner) {}
+    explicit TunerVisit(TunerContent& tuner) : m_tuner(tuner) {}
 
     void VisitConnected(const visits::VisitTick& tick) override
     {
@@ -37,9 +37,9 @@ private:
     void AskDueReadings(juce::uint32 nowMs)
     {
         auto& readings = m_tuner.GetReadings();
-        for (int i = 0; i < panels::tuner::kReadingCount; ++i)
+        for (int i = 0; i < kReadingCount; ++i)
         {
-            const auto reading = static_cast<panels::tuner::Reading>(i);
+            const auto reading = static_cast<Reading>(i);
             const auto query = readings.QueryOf(reading);
             auto& record = readings.Record(reading);
             if (!query || record.IsPending(nowMs))
@@ -49,7 +49,7 @@ private:
         }
     }
 
-    panels::tuner::TunerContent& m_tuner;
+    TunerContent& m_tuner;
     visits::PollStamp m_settingsPoll;
 };
 }

@@ -2,13 +2,13 @@
 #include "blockeditor/ampinfo/AmpInfoPopup.h"
 #include "visits/PanelVisit.h"
 
-namespace mainwindow::requests
+namespace blockeditor::ampinfo
 {
 // The amp info pop-up's heartbeat: its amps' dumps at the panel interval while it is shown, and its replies.
 class AmpInfoVisit : public visits::PanelVisit
 {
 public:
-    explicit AmpInfoVisit(blockeditor::ampinfo::AmpInfoPopup& popup) : m_popup(popup) {}
+    explicit AmpInfoVisit(AmpInfoPopup& popup) : m_popup(popup) {}
 
     void VisitConnected(const visits::VisitTick& tick) override
     {
@@ -17,6 +17,6 @@ public:
     void CollectReplies() override { m_popup.Conversation().PollTransactions(); }
 
 private:
-    blockeditor::ampinfo::AmpInfoPopup& m_popup;
+    AmpInfoPopup& m_popup;
 };
 }

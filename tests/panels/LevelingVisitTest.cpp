@@ -1,13 +1,8 @@
-// Tests of this folder that put windows on the display include Xlib, whose KeyPress macro would rename
-// juce::KeyPress in the panel's headers when they share a translation unit.
-#ifdef KeyPress
-#undef KeyPress
-#endif
 #include "device/DeviceRecords.h"
-#include "mainwindow/requests/LevelingVisit.h"
+#include "panels/leveling/LevelingVisit.h"
 #include <gtest/gtest.h>
 
-using mainwindow::requests::LevelingPresetOf;
+using panels::leveling::LevelingPresetOf;
 
 // What the leveling step reads from the current preset: the first cell of each output (-1 when absent, so
 // that its meters read 0 and its knob is disabled), the edited flag and the blocks whose controls are enabled.

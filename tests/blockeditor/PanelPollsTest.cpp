@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
-#include "mainwindow/requests/AmpInfoPolls.h"
-#include "mainwindow/requests/ModifierDialogPolls.h"
+#include "blockeditor/ampinfo/AmpInfoLines.h"
+#include "blockeditor/ampinfo/AmpInfoReads.h"
+#include "blockeditor/modifier/ModifierPolls.h"
 
-namespace
+namespace panelpolls
 {
-using namespace mainwindow::requests;
+using namespace blockeditor;
+using namespace blockeditor::ampinfo;
 
 TEST(ModifierDialogPolls, OnlyTheTargetIsPolledWhileNoModifierIsShown)
 {
-    visits::PollIntervals intervals;
-    intervals.fastPollMs = 33;
-    intervals.paramPollMs = 100;
-    intervals.meterPollMs = 33;
+    ModifierPollIntervals intervals;
+    intervals.targetMs = 33;
+    intervals.valuesMs = 100;
+    intervals.curvesMs = 33;
     ModifierPollSchedule schedule;
 
     auto polls = schedule.Due(1000, intervals, 0);
@@ -29,7 +31,7 @@ TEST(ModifierDialogPolls, OnlyTheTargetIsPolledWhileNoModifierIsShown)
     EXPECT_FALSE(polls.parameters);
     EXPECT_TRUE(polls.display);
 
-    polls = schedule.Due(5000, visits::PollIntervals {}, 7);
+    polls = schedule.Due(5000, ModifierPollIntervals {}, 7);
     EXPECT_FALSE(polls.target || polls.parameters || polls.display) << "busy: every interval is 0";
 }
 
@@ -49,15 +51,15 @@ TEST(AmpInfoPolls, HeldAmpsAreReadAndMissingOnesShownAsNotUsed)
     std::array<device::GridCell, device::kGridCellCount> cells {};
     auto plan = AmpInfoPlan(cells, false);
     ASSERT_EQ(plan.size(), 1u);
-    EXPECT_EQ(plan[0].effectId, kFirstAmpId);
+    EXPECT_EQ(plan[0].effectId, kAmp1);
     EXPECT_FALSE(plan[0].present);
 
-    cells[20].effectId = kSecondAmpId;
-    cells[83].effectId = kFirstAmpId;
+    cells[20].effectId = kAmp2;
+    cells[83].effectId = kAmp1;
     plan = AmpInfoPlan(cells, true);
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_TRUE(plan[0].present);
-    EXPECT_EQ(plan[1].effectId, kSecondAmpId);
+    EXPECT_EQ(plan[1].effectId, kAmp2);
     EXPECT_TRUE(plan[1].present);
 }
 }

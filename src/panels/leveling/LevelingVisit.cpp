@@ -1,16 +1,15 @@
-#include "mainwindow/requests/LevelingVisit.h"
+#include "panels/leveling/LevelingVisit.h"
 #include "appui/ShownInWindow.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "device/NexoDeviceManager.h"
 #include "visits/PollRules.h"
 #include "paramctrl/widgets/KvMeterCtrl.h"
 
-namespace mainwindow::requests
+namespace panels::leveling
 {
 namespace
 {
 constexpr int kLevelingQueueLimit = 50;
-constexpr juce::uint16 kNoParam = 0xFFFF;
 
 int FirstCellOf(const device::PresetStateBlock& state, juce::uint16 effectId)
 {

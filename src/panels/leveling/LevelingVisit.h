@@ -7,7 +7,7 @@ namespace device
 struct PresetStateBlock;
 }
 
-namespace mainwindow::requests
+namespace panels::leveling
 {
 // The current preset as the leveling step sees it on one tick.
 struct LevelingPreset
@@ -27,7 +27,7 @@ LevelingPreset LevelingPresetOf(bool valid, const device::PresetStateBlock& stat
 class LevelingVisit : public visits::PanelVisit
 {
 public:
-    explicit LevelingVisit(panels::leveling::LevelingPanel& panel) : m_panel(panel) {}
+    explicit LevelingVisit(LevelingPanel& panel) : m_panel(panel) {}
 
     void VisitConnected(const visits::VisitTick& tick) override;
     void CollectReplies() override { m_panel.Conversation().PollTransactions(); }
@@ -37,6 +37,6 @@ private:
     void PollModifiers(juce::uint32 nowMs);
     void PollMeters(juce::uint32 nowMs);
 
-    panels::leveling::LevelingPanel& m_panel;
+    LevelingPanel& m_panel;
 };
 }

@@ -2,13 +2,13 @@
 #include "blockeditor/modifier/ModifierDialog.h"
 #include "visits/PanelVisit.h"
 
-namespace mainwindow::requests
+namespace blockeditor
 {
 // The modifier dialog's heartbeat visit: its target, value and curve polls at the tick's intervals.
 class ModifierDialogVisit : public visits::PanelVisit
 {
 public:
-    explicit ModifierDialogVisit(blockeditor::ModifierDialog& dialog) : m_dialog(dialog) {}
+    explicit ModifierDialogVisit(ModifierDialog& dialog) : m_dialog(dialog) {}
 
     void VisitConnected(const visits::VisitTick& tick) override
     {
@@ -18,6 +18,6 @@ public:
     void CollectReplies() override { m_dialog.CollectReplies(); }
 
 private:
-    blockeditor::ModifierDialog& m_dialog;
+    ModifierDialog& m_dialog;
 };
 }

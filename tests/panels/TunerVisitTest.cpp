@@ -1,14 +1,9 @@
-// Tests of this folder that put windows on the display include Xlib, whose KeyPress macro would rename
-// juce::KeyPress in the tuner's header when they share a translation unit.
-#ifdef KeyPress
-#undef KeyPress
-#endif
 #include "emulator/EmulatorEngineFixture.h"
-#include "mainwindow/requests/TunerVisit.h"
+#include "panels/tuner/TunerVisit.h"
 
 namespace
 {
-using namespace mainwindow::requests;
+using panels::tuner::TunerVisit;
 
 // The tuner without skin or device model, talking to the emulated Kestrel through the real engine; the
 // heartbeat's ticks carry the test's own time.
