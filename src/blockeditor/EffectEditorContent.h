@@ -21,6 +21,7 @@
 #include "blockeditor/library/LibraryEditor.h"
 #include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
+#include "controls/PostedChangeHandover.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
@@ -81,7 +82,7 @@ public:
     void RefreshFromDevice(bool covered = false) override;
     // Takes the ended requests, oldest first, through the reply handlers: the parameter values the device reported
     // go to the controls that show them. The player's changes still on their way are handed over first (see
-    // controls::HandOverPostedChanges).
+    // controls::PostedChangeHandover).
     void PollTransactions();
 
     // Header.
@@ -313,6 +314,7 @@ private:
     device::BlockValueQueryLink m_watchedQueries { m_watchedBlocks };
     effects::POLL_STATE m_blockDataPoll;
     bool m_blockDataAfresh = false;
+    controls::PostedChangeHandover m_postedChanges { *this };
 
     PresetHeader m_presetHeader;
     BlockTitle m_title;

@@ -7,7 +7,6 @@
 #include "blockeditor/library/EditorLibrary.h"
 #include "blockeditor/library/HeaderWidgets.h"
 #include "blockeditor/modifier/ModifierShortcuts.h"
-#include "controls/PostedChangeHandover.h"
 #include "blockeditor/nammodel/EditorNamModels.h"
 #include "blockeditor/paramactions/ParamActions.h"
 #include "device/NexoDeviceManager.h"
@@ -38,7 +37,7 @@ void EffectEditorContent::PollTransactions()
 {
     JUCE_ASSERT_MESSAGE_THREAD
     // A change still on its way goes out before a reply can put the device's older value on its widget.
-    controls::HandOverPostedChanges(*this);
+    m_postedChanges.HandOver();
     m_conversation.PollTransactions();
 }
 
