@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 #include <thread>
+#include <vector>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -70,7 +71,9 @@ void PressControlKey(Display* display, Window window, KeySym key)
 // The editor against the emulated Kestrel, left alone: on the main window once it has connected and settled, then
 // with the tuner open (Ctrl+T), each measured over the same span from /proc's user and system time of every
 // thread, with the editor kept to one core. A bare JUCE window of the editor's size is measured first in the same
-// way: what the framework itself costs at rest on this display. CI's single run measures a moment of each.
+// way: what the framework itself costs at rest on this display; then the same window repainting what the editor's
+// main window repaints at rest (a tempo lamp's blink and a polled readout, from a 33 ms timer): the framework's
+// share of the main window's figure. CI's single run measures a moment of each.
 void BM_IdleCpu(benchmark::State& state)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -91,18 +94,25 @@ void BM_IdleCpu(benchmark::State& state)
     const double settleSeconds = benchworkload::Pick(15.0, 1.0);
     const OneCore oneCore;
 
-    double bare = -1.0, mainWindow = -1.0, tuner = -1.0;
+    // The hello-world window at rest, with the given arguments after its size; negative when it never painted.
+    const auto helloAtRest = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), { kEditorContentWidth, kEditorContentHeight });
+        TracedProcess hello(CORVANE_HELLO_WINDOW_PATH, arguments, home);
+        if (hello.WaitFor("painted") < 0.0)
+            return -1.0;
+        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+        return PercentOfCoreOver(hello.Pid(), spanSeconds);
+    };
+
+    double bare = -1.0, blinking = -1.0, mainWindow = -1.0, tuner = -1.0;
     for (auto _ : state)
     {
+        bare = helloAtRest({});
+        blinking = bare < 0.0 ? -1.0 : helloAtRest({ "blink" });
+        if (blinking < 0.0)
         {
-            TracedProcess hello(CORVANE_HELLO_WINDOW_PATH, { kEditorContentWidth, kEditorContentHeight }, home);
-            if (hello.WaitFor("painted") < 0.0)
-            {
-                state.SkipWithError("the hello-world window never painted");
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-            bare = PercentOfCoreOver(hello.Pid(), spanSeconds);
+            state.SkipWithError("the hello-world window never painted");
+            break;
         }
         TracedProcess editor(CORVANE_EDITOR_PATH, { "--virtual-kestrel" }, home);
         if (editor.WaitFor("connected") < 0.0)
@@ -128,6 +138,7 @@ void BM_IdleCpu(benchmark::State& state)
     XCloseDisplay(display);
 
     state.counters["bare_window_pct"] = bare;
+    state.counters["bare_window_blinking_pct"] = blinking;
     state.counters["main_window_pct"] = mainWindow;
     state.counters["tuner_pct"] = tuner;
     state.counters["main_window_over_bare"] = bare > 0.0 ? mainWindow / bare : 0.0;

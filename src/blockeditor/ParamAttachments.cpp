@@ -13,7 +13,6 @@
 #include "blockeditor/ValueRules.h"
 #include "comm/engine/DeviceConversation.h"
 #include "comm/engine/ReplyHandlers.h"
-#include "controls/PostedChangeHandover.h"
 #include "effects/EffectManager.h"
 #include "effects/EffectTypes.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -45,7 +44,7 @@ void ParamAttachments::Remove(const ParamAttachment& attachment)
 void ParamAttachments::Register(comm::ReplyHandlers& replies)
 {
     // A change still on its way goes out before a reply can put the device's older value on its control.
-    replies.repliesDue.Register([this] { controls::HandOverPostedChanges(m_parts.editor); });
+    replies.repliesDue.Register([this] { m_postedChanges.HandOver(); });
     replies.value.Register([this](const comm::ParamValueEntry& entry) { ShowValue(entry); });
     replies.readValue.Register([this](const comm::ParamValueEntry& entry) {
         ShowValue(entry);

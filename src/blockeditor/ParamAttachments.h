@@ -1,5 +1,6 @@
 #pragma once
 #include "blockeditor/ParamAttachment.h"
+#include "controls/PostedChangeHandover.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 #include <memory>
@@ -90,7 +91,7 @@ public:
     // Binds control to a new attachment of this registry.
     std::unique_ptr<ParamAttachment> Attach(LUMEffectParam& control, ParamAttachment::Place place);
     // The conversation's value replies (a value, a live value, an index) come here; before it hands them on, the
-    // changes the editor's controls posted are handed over (controls::HandOverPostedChanges).
+    // changes the editor's controls posted are handed over (controls::PostedChangeHandover).
     void Register(comm::ReplyHandlers& replies);
 
     // The controls that show effectId's paramId: the page's, the header's, the held ones, the remote page's.
@@ -132,6 +133,8 @@ private:
     bool ChoosesPage(juce::uint16 effectId, juce::uint16 paramId) const;
 
     AttachmentParts m_parts;
+    // The changes the editor's controls posted, handed over before the replies are taken.
+    controls::PostedChangeHandover m_postedChanges { m_parts.editor };
     EditedBlock m_edited;
     std::function<void()> m_pageChoice;
     std::vector<Attached> m_attached;

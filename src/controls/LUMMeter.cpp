@@ -1,17 +1,41 @@
 #include "controls/LUMMeter.h"
 #include <cmath>
+#include <utility>
+
+static int PositionOf(float fraction, int length)
+{
+    const double position = (double) fraction * length + 0.5;
+    if (!std::isfinite(position))
+        return position > 0 ? length : 0;
+    return (int) juce::jlimit(-1.0e6, 1.0e6, position);
+}
 
 LUMMeter::LUMMeter(const controls::MeterProps& props) : m_props(props)
 {
     FollowBaseColour();
 }
 
+int LUMMeter::LevelPosition() const
+{
+    return PositionOf(m_level, m_props.horizontal ? getWidth() : getHeight());
+}
+
 void LUMMeter::StoreLevel(float level)
 {
     if (level == m_level)
         return;
+    const int before = LevelPosition();
     m_level = level;
-    repaint();
+    // Only the stretch between the old and the new end of the bar changes colour; a level that ends the bar on the
+    // same pixel changes nothing on the screen.
+    const int after = LevelPosition();
+    if (after == before)
+        return;
+    const int from = juce::jmin(before, after), length = std::abs(after - before);
+    if (m_props.horizontal)
+        repaint(from, 0, length, getHeight());
+    else
+        repaint(0, getHeight() - from - length, getWidth(), length);
 }
 
 void LUMMeter::SetLevel(float level)
@@ -22,6 +46,7 @@ void LUMMeter::SetLevel(float level)
 float LUMMeter::ValueToLevel(float value, float minDb, float maxDb)
 {
     const float range = maxDb - minDb;
+    const auto marks = std::make_pair(m_props.preClipMark, m_props.clipMark);
     float d = 0.0f;
     switch (m_props.type)
     {
@@ -37,18 +62,13 @@ float LUMMeter::ValueToLevel(float value, float minDb, float maxDb)
             break;
         default: StoreLevel(0.0f); return 0.0f;
     }
+    // Moved marks recolour the zones beside them, wherever the level ends.
+    if (marks != std::make_pair(m_props.preClipMark, m_props.clipMark))
+        repaint();
     d = std::isnan(d) ? minDb : juce::jlimit(minDb, maxDb, d);
     // A zero range has no position; such a meter shows an empty bar.
     SetLevel(range != 0.0f ? (d - minDb) / range : 0.0f);
     return d;
-}
-
-static int PositionOf(float fraction, int length)
-{
-    const double position = (double) fraction * length + 0.5;
-    if (!std::isfinite(position))
-        return position > 0 ? length : 0;
-    return (int) juce::jlimit(-1.0e6, 1.0e6, position);
 }
 
 std::vector<LUMMeter::Fill> LUMMeter::Fills(int w, int h) const

@@ -34,6 +34,8 @@ public:
 
 private:
     void StoreLevel(float level);
+    // Where the level ends the bar along its length, in pixels from its start (the left, or the bottom).
+    int LevelPosition() const;
     // The bar covers its bounds with the off colour first: over an opaque one a new level repaints the bar alone,
     // not the panel behind it.
     void FollowBaseColour() { setOpaque(m_props.offColor.isOpaque()); }

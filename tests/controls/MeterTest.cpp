@@ -1,4 +1,5 @@
 #include "controls/LUMMeter.h"
+#include "support/RepaintRecorder.h"
 #include <gtest/gtest.h>
 
 using controls::MeterProps;
@@ -98,4 +99,60 @@ TEST(Meter, VerticalFillsFromBottom)
     ASSERT_EQ(fills.size(), 5u);
     EXPECT_EQ(fills[3].area, juce::Rectangle<int>(0, 25, 8, 75)) << "on colour from the top of the level down";
     EXPECT_EQ(fills[4].area, juce::Rectangle<int>(0, 25, 8, 25)) << "pre-clip zone up to the level";
+}
+
+// A new level repaints the stretch of bar between where the old level ended it and where the new one does, and
+// nothing when both end it on the same pixel: a reading that changes nothing on the screen costs no paint.
+TEST(Meter, ANewLevelRepaintsOnlyThePixelsItChanges)
+{
+    struct Case
+    {
+        const char* what;
+        bool horizontal;
+        float from, to;
+        std::vector<juce::Rectangle<int>> repainted;
+    };
+    // A bar 100 pixels long and 8 wide; a level ends it at level x 100, rounded.
+    const Case cases[] = {
+        { "vertical, rising", false, 0.25f, 0.75f, { { 0, 25, 8, 50 } } },
+        { "vertical, falling", false, 0.75f, 0.25f, { { 0, 25, 8, 50 } } },
+        { "vertical, within one pixel", false, 0.501f, 0.504f, {} },
+        { "vertical, to empty", false, 0.1f, 0.0f, { { 0, 90, 8, 10 } } },
+        { "horizontal, rising", true, 0.2f, 0.3f, { { 20, 0, 10, 8 } } },
+        { "horizontal, within one pixel", true, 0.3f, 0.302f, {} },
+        { "horizontal, to full", true, 0.9f, 1.0f, { { 90, 0, 10, 8 } } },
+    };
+    for (const auto& c : cases)
+    {
+        MeterProps p;
+        p.horizontal = c.horizontal;
+        p.preClipMark = 0.5f;
+        p.clipMark = 0.8f;
+        p.bounds = c.horizontal ? juce::Rectangle<int>(0, 0, 100, 8) : juce::Rectangle<int>(0, 0, 8, 100);
+        auto meter = controls::CreateMeter(p);
+        meter->setVisible(true);
+        meter->SetLevel(c.from);
+        const auto& recorder = testsupport::RepaintRecorder::On(*meter);
+        meter->SetLevel(c.to);
+        EXPECT_EQ(recorder.wholeRepaints, 0) << c.what;
+        EXPECT_EQ(recorder.areas, c.repainted) << c.what;
+    }
+}
+
+// The dB conversion moves the zone marks when its range places them elsewhere: the zones recolour, so the whole
+// bar repaints even where the level ends it on the same pixel.
+TEST(Meter, MovedZoneMarksRepaintTheWholeBar)
+{
+    MeterProps p;
+    p.type = controls::MeterVu;
+    p.bounds = { 0, 0, 8, 100 };
+    auto meter = controls::CreateMeter(p);
+    meter->setVisible(true);
+    meter->ValueToLevel(0.0f, -40.0f, 10.0f);
+    auto* recorder = &testsupport::RepaintRecorder::On(*meter);
+    meter->ValueToLevel(0.0f, -40.0f, 10.0f);
+    EXPECT_EQ(recorder->repaints, 0) << "the same reading over the same range";
+    recorder = &testsupport::RepaintRecorder::On(*meter);
+    meter->ValueToLevel(0.0f, -20.0f, 10.0f);
+    EXPECT_EQ(recorder->wholeRepaints, 1) << "the clip mark moved";
 }

@@ -1,5 +1,6 @@
 #include "ManagerOverRig.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
+#include "support/RepaintRecorder.h"
 
 using managerrig::ManagerOverRig;
 
@@ -517,28 +518,6 @@ TEST_F(ManagerOverRig, HelpButtonRunsTheHelpCommandWhoseTextFollowsTheTab)
     }
 }
 
-namespace
-{
-// Stands in for a component's cached image to count the repaints asked of the component itself.
-struct RepaintCounter : juce::CachedComponentImage
-{
-    void paint(juce::Graphics&) override {}
-    bool invalidateAll() override
-    {
-        ++repaints;
-        return false;
-    }
-    bool invalidate(const juce::Rectangle<int>&) override
-    {
-        ++repaints;
-        return false;
-    }
-    void releaseResources() override {}
-
-    int repaints = 0;
-};
-}
-
 // The empty search field names what the shown tab lists, and shows the new name at once when the tab changes:
 // the field's own repaint, since nothing else about it changes.
 TEST_F(ManagerOverRig, SearchFieldNamesWhatTheTabLists)
@@ -552,12 +531,10 @@ TEST_F(ManagerOverRig, SearchFieldNamesWhatTheTabLists)
                                                          { 3, "Search NAM models" } };
     for (const auto& [tab, placeholder] : placeholders)
     {
-        auto* counter = new RepaintCounter();
-        field.setCachedComponentImage(counter);
-        counter->repaints = 0;
+        const auto& counter = testsupport::RepaintRecorder::On(field);
         manager->ShowTab(&listener, tab);
         EXPECT_EQ(field.getTextToShowWhenEmpty(), placeholder) << "tab " << tab;
-        EXPECT_GT(counter->repaints, 0) << "tab " << tab << ": the field still shows the last tab's placeholder";
+        EXPECT_GT(counter.repaints, 0) << "tab " << tab << ": the field still shows the last tab's placeholder";
         field.setCachedComponentImage(nullptr);
     }
 }

@@ -3,6 +3,7 @@
 #include "skin/SkinArchive.h"
 #include <gtest/gtest.h>
 #include "support/EditorSkin.h"
+#include "support/SameImage.h"
 
 using namespace panels::tuner;
 
@@ -164,6 +165,33 @@ TEST_F(TunerPanel, ReadingsRepaintWithoutTheWindowUnderTheOverlay)
         parent.paintEntireComponent(g, false);
         EXPECT_EQ(window.paints, paintsBefore) << "the window under " << label->getComponentID() << " was painted";
     }
+}
+
+// What a reading repaints (a label, the scale with its indicator) shows the same pixels as the whole display
+// painted at once: the body behind them is the frame's, however little of it is repainted.
+TEST_F(TunerPanel, AReadingsRepaintShowsWhatTheWholeDisplayShows)
+{
+    tuner->Open();
+    Reply(35, 3, 25.0f);
+    ASSERT_TRUE(Display().isVisible());
+    const auto paintThrough = [&](juce::Rectangle<int> clip) {
+        juce::Image image(juce::Image::ARGB, parent.getWidth(), parent.getHeight(), true);
+        juce::Graphics g(image);
+        g.reduceClipRegion(clip);
+        parent.paintEntireComponent(g, false);
+        return image;
+    };
+    const auto whole = paintThrough(parent.getLocalBounds());
+    // The scale is placed in the overlay's coordinates, which are the window's.
+    const auto scale = Display().GetScaleArea().toNearestInt();
+    const std::pair<const char*, juce::Rectangle<int>> areas[] = {
+        { "note", parent.getLocalArea(Display().GetNoteLabel(), Display().GetNoteLabel()->getLocalBounds()) },
+        { "cents", parent.getLocalArea(Display().GetCentsLabel(), Display().GetCentsLabel()->getLocalBounds()) },
+        { "scale", scale },
+    };
+    for (const auto& [what, area] : areas)
+        EXPECT_TRUE(testsupport::SameImage(paintThrough(area).getClippedImage(area), whole.getClippedImage(area)))
+            << what;
 }
 
 // The settings page takes the readings' place; closing the tuner takes both away.

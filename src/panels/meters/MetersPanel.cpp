@@ -288,11 +288,8 @@ void MetersPanel::ApplyReading(int meterIndex, float level)
         for (auto& pair : group.pairs)
             for (auto [id, meter] :
                  { std::make_pair(pair.id1, pair.meter1.get()), std::make_pair(pair.id2, pair.meter2.get()) })
-                if (meter != nullptr && id == meterIndex && !(meter->GetLevel() == level))
-                {
+                if (meter != nullptr && id == meterIndex)
                     meter->SetLevel(level);
-                    meter->repaint();
-                }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "appui/PanelCommContext.h"
 #include "comm/wire/BlockTypeIds.h"
 #include "controls/LabelBuilder.h"
-#include "controls/PostedChangeHandover.h"
 #include "device/NexoDeviceManager.h"
 #include "device/undo/BlockCounterSupport.h"
 #include "effects/layouts/EffectLayoutManager.h"
@@ -289,7 +288,7 @@ void FcOverlayDialog::Refresh(juce::uint32 nowMs, juce::uint32 intervalMs)
 
 void FcOverlayDialog::PollTransactions()
 {
-    controls::HandOverPostedChanges(*this);
+    m_postedChanges.HandOver();
     m_conversation.PollTransactions();
 }
 

@@ -3,6 +3,7 @@
 #include "comm/engine/DeviceConversation.h"
 #include "controls/LUMLabelComponent.h"
 #include "controls/ParamBinding.h"
+#include "controls/PostedChangeHandover.h"
 #include "controls/buttons/LUMDrawableButton.h"
 #include "device/undo/BlockValueQueryLink.h"
 #include "device/undo/EffectModelLink.h"
@@ -70,7 +71,7 @@ public:
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     // Hands over the player's changes still on their way before it takes the replies (see
-    // controls::HandOverPostedChanges).
+    // controls::PostedChangeHandover).
     void PollTransactions();
 
 protected:
@@ -121,5 +122,6 @@ private:
     std::unique_ptr<LUMLabelComponent> m_titleLabel;
     std::unique_ptr<LUMDrawableButton> m_closeButton;
     juce::Array<LUMEffectParam*> m_controls;
+    controls::PostedChangeHandover m_postedChanges { *this };
 };
 }

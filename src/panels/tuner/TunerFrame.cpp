@@ -1,14 +1,23 @@
 #include "panels/tuner/TunerFrame.h"
 #include "controls/LabelBuilder.h"
+#include <cmath>
 
 namespace panels::tuner
 {
 void TunerFrame::Paint(juce::Graphics& g)
 {
+    const juce::Colour bodyColour(0xff2d2d2d);
+    const auto body = BodyBounds();
+    // A repaint within the body, clear of its rounded edge (the readings and the moving indicator), shows only the
+    // body's colour there: filled flat, as the rounded shapes leave it, without tracing both shapes whole.
+    if (body.reduced(static_cast<int>(std::ceil(kCornerSize))).contains(g.getClipBounds()))
+    {
+        g.fillAll(bodyColour);
+        return;
+    }
     g.setColour(juce::Colour(0xff444444));
     g.fillRoundedRectangle(Bounds().toFloat(), kCornerSize);
-    g.setColour(juce::Colour(0xff2d2d2d));
-    const auto body = BodyBounds();
+    g.setColour(bodyColour);
     g.fillRoundedRectangle(body.toFloat(), kCornerSize);
     // The body's top corners meet the title row square.
     g.fillRect(body.withHeight(100));
