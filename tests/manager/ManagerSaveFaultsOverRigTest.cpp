@@ -2,6 +2,9 @@
 #include "../filebrowser/ScanFixtures.h"
 #include "../ir/IrTestWav.h"
 #include "support/RequestKinds.h"
+#include "comm/wire/CommandIds.h"
+#include "comm/wire/CommandMessage.h"
+#include "device/CabNamesRefresh.h"
 
 using managerrig::ManagerOverRig;
 
@@ -320,4 +323,56 @@ TEST_F(ManagerOverRig, PortGoneWithoutASaveKeepsTheChangesUntilThePlayerDropsThe
     ShowFilled(0);
     EXPECT_FALSE(manager->GetTabState(0).locations.HasPending());
     EXPECT_NE(manager->GetList()->ItemAt(7)->name, "Kept Seven");
+}
+
+// The port goes away while the device model reads the cab names again, with cabs dropped and not saved: once it
+// is back, and before any read brings the names again (the player has the start-up cab read turned off), the cab
+// tab shows the dropped cabs still pending, on the names the device model held before the read.
+TEST_F(ManagerOverRig, PortGoneDuringACabNamesReadKeepsTheDroppedCabsPending)
+{
+    using namespace managersavefaults;
+    rig->settings->m_irOutputFormat = 1;
+    Connect();
+    ASSERT_TRUE(StartupReadsEnded());
+    ShowFilled(1);
+    if (HasFatalFailure())
+        return;
+    const auto slotCount = manager->GetTabState(1).entries.size();
+    testsupport::TempFolder scratch;
+    juce::StringArray names, paths;
+    for (int i = 0; i < 2; ++i)
+    {
+        names.add("Dropped " + juce::String::charToString((juce::juce_wchar)('A' + i)));
+        irtest::WriteWav(scratch.get().getChildFile(names[i] + ".wav"), 48000.0, 1, 64,
+                         [](int, int s) { return (float) s / 128.0f; });
+        paths.add(scratch.get().getChildFile(names[i] + ".wav").getFullPathName());
+    }
+    DropFiles(kFirstTarget, paths);
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(manager->Cells().ShowsPending(kFirstTarget + i)) << "the drop placed no file";
+
+    // The port goes as the read asks for its twentieth cab name, on the device's own thread.
+    auto& device = rig->backend->Device(1);
+    device.OnRequest([&device, asked = 0](const juce::MidiMessage& request) mutable {
+        if (comm::CommandIdOf(request) == static_cast<int>(comm::CommandIds::kCabName) && ++asked == 20)
+            device.SetVanished(true);
+    });
+    device::StartCabNamesRefresh(rig->device.get(), device::kCabJobUserAndScratchpad);
+    ASSERT_TRUE(mwtest::EmulatedRig::RunUntil(
+        [this] { return !manager->isVisible() && !rig->device->Operations().IsRunning(device::OP_REFRESH_CAB_NAMES); },
+        [this] { BeatWithMessages(); }));
+    device.OnRequest({});
+    ASSERT_TRUE(DeliverPosted());
+
+    rig->settings->m_readCabsAtStartup = false;
+    ASSERT_TRUE(ReconnectedAndRead(device));
+    ShowFilled(1);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(manager->GetTabState(1).entries.size(), slotCount);
+    for (int i = 0; i < names.size(); ++i)
+    {
+        EXPECT_TRUE(manager->Cells().ShowsPending(kFirstTarget + i)) << "slot " << kFirstTarget + i;
+        EXPECT_EQ(manager->GetList()->ItemAt(kFirstTarget + i)->name.trim(), names[i]) << "slot " << kFirstTarget + i;
+    }
 }

@@ -113,10 +113,14 @@ void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)
     const auto* model = Links().deviceModel;
     const bool largeMemory = model != nullptr && model->Features().SupportsFw17LargeMemory();
     const bool user2 = IsUser2BankPresent();
+    // A read stopped part-way (the port went away, the program closes) leaves the bank's names as they were: a
+    // list cut short would stand for the whole bank, and a window keeping changes by slot would find it too short
+    // to show them on.
     const auto readInto = [this](juce::uint32 bank) {
         Lists().m_cabList.clearQuick();
         ReadCabBankNames(bank);
-        RefreshCabList(bank);
+        if (!ShouldExit())
+            RefreshCabList(bank);
     };
     if (userBanks)
     {
