@@ -80,13 +80,16 @@ void EffectManager::AppendValueText(std::uint32_t effectId, std::uint32_t paramI
 {
     auto param =
         WithDefinitions([&](EffectDefinitionSet& set) { return set.FindOrAddParamForEffect(effectId, paramId); });
-    if (param != nullptr)
-        param->AppendValueText(text);
+    if (param == nullptr)
+        return;
+    param->AppendValueText(text);
+    TellValueListsChanged(effectId, paramId);
 }
 
 void EffectManager::AppendValueNumber(std::uint32_t paramId, std::uint32_t number)
 {
     WithDefinitions([&](EffectDefinitionSet& set) { set.AppendValueNumber(paramId, number); });
+    TellValueListsChanged(kestrel::kFirstEffectIdCabinet, paramId);
 }
 
 void EffectManager::ClearValueLists(std::uint32_t effectId, std::uint32_t paramId)
@@ -100,6 +103,13 @@ void EffectManager::ClearValueLists(std::uint32_t effectId, std::uint32_t paramI
         return;
     param->ClearValueTexts();
     param->ClearValueNumbers();
+    TellValueListsChanged(effectId, paramId);
+}
+
+void EffectManager::TellValueListsChanged(std::uint32_t effectId, std::uint32_t paramId) const
+{
+    if (m_valueListsObserver)
+        m_valueListsObserver(effectId, paramId);
 }
 
 void EffectManager::StoreChannelValue(std::uint32_t channel, const ChannelParamValue& value)

@@ -4,6 +4,7 @@
 #include "effects/ParamNameSource.h"
 
 #include <array>
+#include <functional>
 #include <mutex>
 
 namespace effects
@@ -55,6 +56,12 @@ public:
     // Empties a parameter's value texts and numbers, marking it changed, so that it is read again.
     void ClearValueLists(std::uint32_t effectId, std::uint32_t paramId);
 
+    // Told after each change made through the store to a parameter's value texts or numbers, with the ids the change
+    // was asked for, on the thread that made it and outside the definitions lock, so it may read the store. Set it
+    // before the store is shared between threads.
+    using ValueListsObserver = std::function<void(std::uint32_t effectId, std::uint32_t paramId)>;
+    void ObserveValueLists(ValueListsObserver observer) { m_valueListsObserver = std::move(observer); }
+
     void StoreChannelValue(std::uint32_t channel, const ChannelParamValue& value);
     // Fills an empty value text from the definition's value text at the integer value.
     bool GetChannelValue(std::uint32_t effectId, std::uint32_t paramId, std::uint32_t channel,
@@ -80,11 +87,15 @@ protected:
     }
 
 private:
+    void TellValueListsChanged(std::uint32_t effectId, std::uint32_t paramId) const;
+
     mutable std::mutex m_definitionsLock;
     FirmwareStamp m_firmware;
     EffectDefinitionSet m_definitions;
 
     mutable std::mutex m_channelValuesLock;
     ChannelValueStore m_channelValues;
+
+    ValueListsObserver m_valueListsObserver;
 };
 }
