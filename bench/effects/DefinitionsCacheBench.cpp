@@ -44,15 +44,16 @@ EffectDefinitionSet LargeStore()
                     param->AppendValueText("Value text " + juce::String(t));
         }
     }
+    juce::StringArray cabNames;
+    std::vector<std::uint32_t> cabNumbers;
     for (int i = 0; i < 1024; ++i)
     {
         set.AppendValueText(1, 65535, "Preset name " + juce::String(i));
-        for (std::uint32_t list : { 65520u, 65521u, 65522u })
-        {
-            set.AppendValueText(62, list, "Cabinet name " + juce::String(i));
-            set.AppendValueNumber(list, static_cast<std::uint32_t>(i));
-        }
+        cabNames.add("Cabinet name " + juce::String(i));
+        cabNumbers.push_back(static_cast<std::uint32_t>(i));
     }
+    for (std::uint32_t list : { 65520u, 65521u, 65522u })
+        set.ReplaceValueLists(62, list, cabNames, cabNumbers);
     for (int i = 0; i < 64; ++i)
         set.AppendValueText(206, 0, "NAM model " + juce::String(i));
     return set;

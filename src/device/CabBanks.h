@@ -1,6 +1,8 @@
 #pragma once
 #include <juce_core/juce_core.h>
 #include "comm/wire/BlockTypeIds.h"
+#include <cstdint>
+#include <vector>
 
 namespace device
 {
@@ -29,16 +31,19 @@ struct CabNameEntry
 
 // The effect-62 pseudo-parameter that lists the bank's cab names; 0 for the scratchpad and unknown banks.
 juce::uint32 CabNameListOf(juce::uint32 bank);
-// Appends each cab's name and type value to the bank's name list in a definitions store.
+// Replaces the bank's name list in a definitions store, in one step, by each cab's name and type value.
 template <typename DefinitionStore>
-void AppendCabNameList(DefinitionStore& store, juce::uint32 bank, const juce::Array<CabNameEntry>& cabs)
+void ReplaceCabNameList(DefinitionStore& store, juce::uint32 bank, const juce::Array<CabNameEntry>& cabs)
 {
-    const auto list = CabNameListOf(bank);
+    juce::StringArray names;
+    std::vector<std::uint32_t> values;
+    values.reserve(static_cast<size_t>(cabs.size()));
     for (const auto& entry : cabs)
     {
-        store.AppendValueText(kCabNamesEffectId, list, entry.name);
-        store.AppendValueNumber(list, entry.value);
+        names.add(entry.name);
+        values.push_back(entry.value);
     }
+    store.ReplaceValueLists(kCabNamesEffectId, CabNameListOf(bank), std::move(names), std::move(values));
 }
 juce::String CabBankShortName(juce::uint32 bank);
 juce::String CabBankLongName(juce::uint32 bank);

@@ -9,6 +9,16 @@ namespace
 {
 constexpr juce::uint32 kNoSlot = 0xFFFFFFFFu;
 constexpr juce::uint16 kScratchpadLocationBase = 5120;
+constexpr juce::uint32 kNoCabType = 255;
+
+// A slot of a bank's name list as one read of both its lists holds it; a slot without a type value has none.
+CabNameEntry EntryAt(const effects::ValueLists& lists, int slot)
+{
+    CabNameEntry entry { lists.texts[slot], kNoCabType };
+    if (juce::isPositiveAndBelow(slot, static_cast<int>(lists.numbers.size())))
+        entry.value = lists.numbers[static_cast<size_t>(slot)];
+    return entry;
+}
 }
 
 bool KvDeviceManager::IsCabBankPresent(juce::uint32 bank) const
@@ -40,26 +50,20 @@ bool KvDeviceManager::AreCabNamesAvailable() const
 bool KvDeviceManager::GetCabBankInfo(juce::uint32 bank, int slot, juce::String& name, juce::uint32& type) const
 {
     name.clear();
-    type = 255;
+    type = kNoCabType;
     if (!IsCabBankPresent(bank))
         return false;
+    CabNameEntry entry { {}, kNoCabType };
     if (bank == CAB_BANK_SCRATCHPAD)
     {
         const juce::ScopedLock lock(m_cabLock);
         if (juce::isPositiveAndBelow(slot, m_scratchpadCabs.size()))
-        {
-            name = m_scratchpadCabs[slot].name;
-            type = m_scratchpadCabs[slot].value;
-        }
+            entry = m_scratchpadCabs[slot];
     }
     else if (const auto list = CabNameList(bank))
-    {
-        list->GetValueText(slot, name);
-        const auto values = list->GetValueNumbers();
-        if (juce::isPositiveAndBelow(slot, (int) values.size()))
-            type = values[(size_t) slot];
-    }
-    name = DisplayedCabName(name);
+        entry = EntryAt(list->GetValueLists(), slot);
+    name = DisplayedCabName(entry.name);
+    type = entry.value;
     return true;
 }
 
@@ -68,25 +72,27 @@ int KvDeviceManager::GetCabNames(juce::uint32 bank, juce::StringArray& names, ju
 {
     if (!IsCabBankPresent(bank))
         return 0;
-    int count = 0;
+    juce::Array<CabNameEntry> cabs;
     if (bank == CAB_BANK_SCRATCHPAD)
     {
         const juce::ScopedLock lock(m_cabLock);
-        count = m_scratchpadCabs.size();
+        cabs = m_scratchpadCabs;
     }
     else if (const auto list = CabNameList(bank))
-        count = list->GetValueTextCount();
-    const auto base = bank == CAB_BANK_SCRATCHPAD ? kScratchpadLocationBase : (juce::uint16)(bank * 1024);
-    for (int slot = 0; slot < count; ++slot)
     {
-        juce::String name;
-        juce::uint32 type = 255;
-        GetCabBankInfo(bank, slot, name, type);
-        names.add(name);
-        types.add(type);
+        // One read of both lists: a refresh replacing them meanwhile leaves every slot as before it or as after it.
+        const auto lists = list->GetValueLists();
+        for (int slot = 0; slot < lists.texts.size(); ++slot)
+            cabs.add(EntryAt(lists, slot));
+    }
+    const auto base = bank == CAB_BANK_SCRATCHPAD ? kScratchpadLocationBase : (juce::uint16)(bank * 1024);
+    for (int slot = 0; slot < cabs.size(); ++slot)
+    {
+        names.add(DisplayedCabName(cabs[slot].name));
+        types.add(cabs[slot].value);
         locations.add((juce::uint16)(base + slot));
     }
-    return count;
+    return cabs.size();
 }
 
 bool KvDeviceManager::GetCabBankName(juce::uint32 bank, bool shortName, juce::String& name) const

@@ -108,10 +108,11 @@ void EffectDefinitionSet::AppendValueText(std::uint32_t effectId, std::uint32_t 
         param->AppendValueText(text);
 }
 
-void EffectDefinitionSet::AppendValueNumber(std::uint32_t paramId, std::uint32_t number)
+void EffectDefinitionSet::ReplaceValueLists(std::uint32_t effectId, std::uint32_t paramId, juce::StringArray texts,
+                                            std::vector<std::uint32_t> numbers)
 {
-    if (auto param = FindOrAddParamForEffect(kestrel::kFirstEffectIdCabinet, paramId))
-        param->AppendValueNumber(number);
+    if (auto param = FindOrAddParamForEffect(effectId, paramId))
+        param->SetValueLists(std::move(texts), std::move(numbers));
 }
 
 bool EffectDefinitionSet::HasChanges() const

@@ -45,11 +45,12 @@ public:
     // id without a block type. A modifier's channel parameter always gets a maximum of 4.
     bool StoreDefinitionReply(std::uint16_t effectId, std::uint16_t paramId, const void* payload, std::size_t size);
 
-    // Appends to a parameter's lists, creating the definition and parameter on first use
-    // (nothing for effect ids without a store block type). Numbers go to the cab block's parameters.
+    // Append to or replace a parameter's lists, creating the definition and parameter on first use
+    // (nothing for effect ids without a store block type).
     std::shared_ptr<ParamDefinition> FindOrAddParamForEffect(std::uint32_t effectId, std::uint32_t paramId);
     void AppendValueText(std::uint32_t effectId, std::uint32_t paramId, const juce::String& text);
-    void AppendValueNumber(std::uint32_t paramId, std::uint32_t number);
+    void ReplaceValueLists(std::uint32_t effectId, std::uint32_t paramId, juce::StringArray texts,
+                           std::vector<std::uint32_t> numbers);
 
     bool HasChanges() const;
     void ClearChangedFlags();

@@ -86,10 +86,13 @@ void EffectManager::AppendValueText(std::uint32_t effectId, std::uint32_t paramI
     TellValueListsChanged(effectId, paramId);
 }
 
-void EffectManager::AppendValueNumber(std::uint32_t paramId, std::uint32_t number)
+void EffectManager::ReplaceValueLists(std::uint32_t effectId, std::uint32_t paramId, juce::StringArray texts,
+                                      std::vector<std::uint32_t> numbers)
 {
-    WithDefinitions([&](EffectDefinitionSet& set) { set.AppendValueNumber(paramId, number); });
-    TellValueListsChanged(kestrel::kFirstEffectIdCabinet, paramId);
+    WithDefinitions([&](EffectDefinitionSet& set) {
+        set.ReplaceValueLists(effectId, paramId, std::move(texts), std::move(numbers));
+    });
+    TellValueListsChanged(effectId, paramId);
 }
 
 void EffectManager::ClearValueLists(std::uint32_t effectId, std::uint32_t paramId)
@@ -101,8 +104,7 @@ void EffectManager::ClearValueLists(std::uint32_t effectId, std::uint32_t paramI
     });
     if (param == nullptr)
         return;
-    param->ClearValueTexts();
-    param->ClearValueNumbers();
+    param->SetValueLists({}, {});
     TellValueListsChanged(effectId, paramId);
 }
 

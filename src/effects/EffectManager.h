@@ -52,7 +52,10 @@ public:
     void ClearChangedFlags();
 
     void AppendValueText(std::uint32_t effectId, std::uint32_t paramId, const juce::String& text);
-    void AppendValueNumber(std::uint32_t paramId, std::uint32_t number);
+    // Replaces a parameter's value texts and numbers in one step under the definitions lock, creating the parameter
+    // on first use: a reader finds it with both lists whole, as they were or as given.
+    void ReplaceValueLists(std::uint32_t effectId, std::uint32_t paramId, juce::StringArray texts,
+                           std::vector<std::uint32_t> numbers);
     // Empties a parameter's value texts and numbers, marking it changed, so that it is read again.
     void ClearValueLists(std::uint32_t effectId, std::uint32_t paramId);
 

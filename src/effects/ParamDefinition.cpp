@@ -71,20 +71,6 @@ int ParamDefinition::GetValueTextCount() const
     return m_valueTexts.size();
 }
 
-void ParamDefinition::ClearValueTexts()
-{
-    std::lock_guard<std::recursive_mutex> lock(m_textsLock);
-    m_valueTexts.clear();
-    m_changed.store(true);
-}
-
-void ParamDefinition::AppendValueNumber(std::uint32_t number)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_numbersLock);
-    m_valueNumbers.push_back(number);
-    m_changed.store(true);
-}
-
 void ParamDefinition::SetValueNumbers(std::vector<std::uint32_t> numbers)
 {
     std::lock_guard<std::recursive_mutex> lock(m_numbersLock);
@@ -98,10 +84,17 @@ std::vector<std::uint32_t> ParamDefinition::GetValueNumbers() const
     return m_valueNumbers;
 }
 
-void ParamDefinition::ClearValueNumbers()
+void ParamDefinition::SetValueLists(juce::StringArray texts, std::vector<std::uint32_t> numbers)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_numbersLock);
-    m_valueNumbers.clear();
+    std::scoped_lock lock(m_textsLock, m_numbersLock);
+    m_valueTexts = std::move(texts);
+    m_valueNumbers = std::move(numbers);
     m_changed.store(true);
+}
+
+ValueLists ParamDefinition::GetValueLists() const
+{
+    std::scoped_lock lock(m_textsLock, m_numbersLock);
+    return { m_valueTexts, m_valueNumbers };
 }
 }

@@ -24,10 +24,17 @@ struct ParamInfo
     bool operator==(const ParamInfo& other) const;
 };
 
+// A parameter's value texts and value numbers, read together.
+struct ValueLists
+{
+    juce::StringArray texts;
+    std::vector<std::uint32_t> numbers;
+};
+
 // One parameter the device described, with its value texts (names of an enumerated parameter's
 // values, or a name list) and value numbers (cab numbers of a cab name list). Every member is safe
 // to use from any thread: the numbers and texts are guarded by the texts lock, the numbers list by
-// the numbers lock, both recursive.
+// the numbers lock, both recursive; the two lists read or replaced together hold both locks.
 class ParamDefinition
 {
 public:
@@ -46,12 +53,13 @@ public:
     void SetValueTexts(juce::StringArray texts);
     juce::StringArray GetValueTexts() const;
     int GetValueTextCount() const;
-    void ClearValueTexts();
 
-    void AppendValueNumber(std::uint32_t number);
     void SetValueNumbers(std::vector<std::uint32_t> numbers);
     std::vector<std::uint32_t> GetValueNumbers() const;
-    void ClearValueNumbers();
+
+    // Both lists in one step: a reader sees both as they were or both as given, never one without the other.
+    void SetValueLists(juce::StringArray texts, std::vector<std::uint32_t> numbers);
+    ValueLists GetValueLists() const;
 
     // Set on creation and on every change; the cache is written while any record has it.
     bool IsChanged() const { return m_changed.load(); }

@@ -1,5 +1,7 @@
 #include "WorkerFixture.h"
 #include "device/worker/PresetCount.h"
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -129,6 +131,54 @@ TEST_F(Names, CabJobsReadTheChosenBanks)
         EXPECT_EQ(Tally().CommandCount(75), 16);
         EXPECT_EQ(worker->Lists().m_cabList.size(), 16);
     }
+}
+
+// Manage Cabs and the cab drop-downs read a bank's names on the message thread while a cab-name job refreshes them.
+// After every change the job makes to the store, the bank's list is whole: each slot's name with its type value, all
+// as before the job or all as the job read them, never emptied, part-filled or a mix of both.
+TEST_F(Names, ARefreshedCabBankIsSeenWholeAfterEveryChange)
+{
+    struct CabList
+    {
+        juce::StringArray names;
+        std::vector<std::uint32_t> types;
+        bool operator==(const CabList& other) const { return names == other.names && types == other.types; }
+        bool operator!=(const CabList& other) const { return !(*this == other); }
+    };
+    const auto list = device::CabNameListOf(device::CAB_BANK_USER_1);
+    const auto listed = [&] {
+        const auto param = store.FindParamDef(device::kCabNamesEffectId, list);
+        return param != nullptr ? CabList { param->GetValueTexts(), param->GetValueNumbers() } : CabList {};
+    };
+    constexpr int kSlots = 1024;
+    CabList before;
+    for (int slot = 0; slot < kSlots; ++slot)
+    {
+        before.names.add("Old Cab " + juce::String(slot + 1));
+        before.types.push_back(7);
+    }
+    store.ReplaceValueLists(device::kCabNamesEffectId, list, before.names, before.types);
+    ASSERT_EQ(listed(), before);
+
+    std::vector<CabList> seen;
+    store.ObserveValueLists([&](std::uint32_t effectId, std::uint32_t paramId) {
+        if (effectId == device::kCabNamesEffectId && paramId == list)
+            seen.push_back(listed());
+    });
+    auto worker = MakeWorker();
+    const bool ended = RunJob(*worker, device::JOB_READ_CAB_NAMES, device::kCabJobUserAndScratchpad);
+    store.ObserveValueLists({});
+    ASSERT_TRUE(ended);
+
+    const auto after = listed();
+    ASSERT_EQ(after.names.size(), kSlots);
+    ASSERT_EQ(after.types.size(), static_cast<size_t>(kSlots));
+    ASSERT_NE(after.names, before.names) << "the job read the bank's names from the device";
+    ASSERT_FALSE(seen.empty());
+    const auto partWay =
+        std::count_if(seen.begin(), seen.end(), [&](const CabList& l) { return l != before && l != after; });
+    EXPECT_EQ(partWay, 0) << "of " << seen.size() << " changes, the first left " << seen.front().names.size()
+                          << " names and " << seen.front().types.size() << " type values";
 }
 
 TEST_F(Names, AnUnansweredCabSlotIsListedAsUnknown)

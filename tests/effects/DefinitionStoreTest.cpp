@@ -226,8 +226,7 @@ TEST(DefinitionStore, FindParamDefRulesAndArrayMapping)
 TEST(DefinitionStore, PseudoParametersCarryNameLists)
 {
     KvEffectManager store;
-    store.AppendValueText(62, 65520, "Cab A");
-    store.AppendValueNumber(65520, 17);
+    store.ReplaceValueLists(62, 65520, juce::StringArray("Cab A"), { 17 });
     store.AppendValueText(1, 65535, "Preset 1");
     store.AppendValueText(206, 0, "Model");
     store.AppendValueText(0, 1, "ignored");

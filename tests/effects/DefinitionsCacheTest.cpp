@@ -100,9 +100,8 @@ void FillStore(EffectManager& store)
     set.AppendValueText(58, 0, "Plexi 100W");
     set.AppendValueText(58, 0, juce::String::fromUTF8(u8"Br\u00fcnhild \u00e9t\u00e9 \u263a \U0001F3B8"));
     set.AppendValueText(58, 0, "");
-    set.AppendValueText(62, 65520, juce::String::fromUTF8(u8"F\u00fcnf Z\u00f6lle"));
-    set.AppendValueNumber(65520, 4096);
-    set.AppendValueNumber(65520, 0xFFFFFFFFu);
+    set.ReplaceValueLists(62, 65520, juce::StringArray(juce::String::fromUTF8(u8"F\u00fcnf Z\u00f6lle")),
+                          { 4096, 0xFFFFFFFFu });
     set.AppendValueText(1, 65535, "Preset 000");
     set.FindOrAddDefinition(7); // a definition without parameters
     store.ReplaceDefinitions(std::move(set), Firmware(28, 8, 'K'));

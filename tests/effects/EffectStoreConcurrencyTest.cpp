@@ -31,8 +31,8 @@ void RebuildStore(KvEffectManager& store, int generation)
         fresh.StoreDefinitionReply(58, static_cast<std::uint16_t>(p), payload.data(), payload.size());
         fresh.AppendValueText(58, static_cast<std::uint32_t>(p), juce::String(generation));
     }
-    fresh.AppendValueText(62, 65520, "Cab " + juce::String(generation));
-    fresh.AppendValueNumber(65520, static_cast<std::uint32_t>(generation));
+    fresh.ReplaceValueLists(62, 65520, juce::StringArray("Cab " + juce::String(generation)),
+                            { static_cast<std::uint32_t>(generation) });
     store.ReplaceDefinitions(std::move(fresh));
 }
 }

@@ -153,7 +153,7 @@ void DeviceManagerThread::ReadDefinitionCabNames(effects::EffectDefinitionSet& s
             return;
         m_lists.m_cabList.clearQuick();
         ReadCabBankNames(bank);
-        AppendCabNameList(set, bank, m_lists.m_cabList);
+        ReplaceCabNameList(set, bank, m_lists.m_cabList);
     }
 }
 
@@ -178,10 +178,7 @@ void DeviceManagerThread::ReadParamDefinition()
     if (store == nullptr)
         return;
     if (auto existing = store->FindParamDef(effectId, paramId))
-    {
-        existing->ClearValueNumbers();
-        existing->ClearValueTexts();
-    }
+        existing->SetValueLists({}, {});
     SetProgressText({});
     if (threadShouldExit())
         return;

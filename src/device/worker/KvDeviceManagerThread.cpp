@@ -104,8 +104,7 @@ void KvDeviceManagerThread::RefreshCabList(juce::uint32 bank)
     auto* store = Links().effects;
     if (store == nullptr)
         return;
-    store->ClearValueLists(kCabNamesEffectId, CabNameListOf(bank));
-    AppendCabNameList(*store, bank, Lists().m_cabList);
+    ReplaceCabNameList(*store, bank, Lists().m_cabList);
 }
 
 void KvDeviceManagerThread::ReadAllCabNames(bool userBanks, bool scratchpad)

@@ -17,7 +17,8 @@ public:
 
 private:
     bool IsUser2BankPresent() const;
-    // Replaces the value texts and numbers of the bank's cab name list by the cab list.
+    // Replaces the value texts and numbers of the bank's cab name list by the cab list, in one step: Manage Cabs
+    // and the cab drop-downs on the message thread find the bank's names whole, as they were or as read.
     void RefreshCabList(juce::uint32 bank);
 };
 }
