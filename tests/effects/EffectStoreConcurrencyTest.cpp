@@ -13,6 +13,7 @@ namespace
 {
 constexpr int kParamsPerRebuild = 40;
 constexpr int kRebuilds = 150;
+constexpr int kRefreshedCabs = 64;
 
 std::vector<std::uint8_t> PayloadWithMaximum(float maximum)
 {
@@ -35,6 +36,28 @@ void RebuildStore(KvEffectManager& store, int generation)
                             { static_cast<std::uint32_t>(generation) });
     store.ReplaceDefinitions(std::move(fresh));
 }
+
+// A cab-name refresh of one bank on the published store: every slot named and numbered after the generation.
+void RefreshCabBank(KvEffectManager& store, int generation)
+{
+    juce::StringArray names;
+    for (int slot = 0; slot < kRefreshedCabs; ++slot)
+        names.add("Cab " + juce::String(generation));
+    store.ReplaceValueLists(62, 65521, names,
+                            std::vector<std::uint32_t>(kRefreshedCabs, static_cast<std::uint32_t>(generation)));
+}
+
+// Both lists of the refreshed bank as one generation left them.
+bool IsWholeBank(const ValueLists& lists)
+{
+    if (lists.texts.size() != kRefreshedCabs || lists.numbers.size() != static_cast<size_t>(kRefreshedCabs))
+        return false;
+    for (int slot = 0; slot < kRefreshedCabs; ++slot)
+        if (lists.numbers[static_cast<size_t>(slot)] != lists.numbers.front()
+            || lists.texts[slot] != "Cab " + juce::String(lists.numbers.front()))
+            return false;
+    return true;
+}
 }
 
 TEST(EffectStoreConcurrency, ReadersNeverSeeAHalfBuiltStore)
@@ -48,6 +71,7 @@ TEST(EffectStoreConcurrency, ReadersNeverSeeAHalfBuiltStore)
             RebuildStore(store, generation);
             // Name-list jobs and single-parameter reads work on the published store.
             store.AppendValueText(1, 65535, "Preset " + juce::String(generation));
+            RefreshCabBank(store, generation);
             const auto payload = PayloadWithMaximum(static_cast<float>(generation));
             store.ParseDefinitionReply(58, 0, payload.data(), payload.size());
         }
@@ -70,6 +94,10 @@ TEST(EffectStoreConcurrency, ReadersNeverSeeAHalfBuiltStore)
         {
             juce::String text;
             EXPECT_TRUE(param->GetValueText(0, text));
+        }
+        if (auto bank = store.FindParamDef(62, 65521))
+        {
+            ASSERT_TRUE(IsWholeBank(bank->GetValueLists())) << "a refreshed cab bank is seen whole";
         }
         store.StoreChannelValue(0, ChannelParamValue {});
         ChannelParamValue value;
