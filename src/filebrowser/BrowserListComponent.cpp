@@ -10,9 +10,9 @@ BrowserListComponent::BrowserListComponent(const skin::SkinManager* skin)
 BrowserListComponent::~BrowserListComponent()
 {
     if (searchField != nullptr)
-        searchField->removeChangeListener(this);
+        searchField->BindListener(nullptr);
     if (list != nullptr)
-        list->removeChangeListener(this);
+        list->OnChange({});
     if (clearButton != nullptr)
         clearButton->removeListener(this);
 }
@@ -30,23 +30,25 @@ void BrowserListComponent::resized()
         list->setBounds(list->getX(), list->getY(), getWidth(), list->getHeight());
 }
 
-void BrowserListComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+void BrowserListComponent::ListChanged(int code)
 {
-    if (list != nullptr && source == list.get())
-    {
-        const int code = list->GetChangeCode();
-        if ((code == controls::ListCellClicked || code == controls::ListSelectionChanged) && listener != nullptr)
-            listener->BrowserSelectionChanged();
-        else if (code == controls::ListCellActivated)
-            AuditionSelected();
-        return;
-    }
-    if (searchField != nullptr && source == searchField.get())
-    {
-        if (searchField->GetChangeCode() == ValueTyped)
-            SortList(filebrowser::BrowserSortNone);
-        UpdateClearButton();
-    }
+    if ((code == controls::ListCellClicked || code == controls::ListSelectionChanged) && listener != nullptr)
+        listener->BrowserSelectionChanged();
+    else if (code == controls::ListCellActivated)
+        AuditionSelected();
+}
+
+void BrowserListComponent::ParamValueChanged(LUMEffectParam&, const ParamWireValue&)
+{
+    UpdateClearButton();
+}
+
+// Typed text searches the list again.
+void BrowserListComponent::ParamActed(LUMEffectParam&, ParamChangeCode action, uint32_t)
+{
+    if (action == ValueTyped)
+        SortList(filebrowser::BrowserSortNone);
+    UpdateClearButton();
 }
 
 void BrowserListComponent::buttonClicked(juce::Button* button)

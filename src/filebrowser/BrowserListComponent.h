@@ -11,9 +11,9 @@
 // The file browser pane: four lists of files (presets, cabs, Lumen impulse responses, NAM models), one shown
 // at a time as rows of a cell list under a search row. Built from the skin section "BrowserList".
 class BrowserListComponent : public juce::Component,
-                             public juce::ChangeListener,
                              public juce::Button::Listener,
-                             public skin::LUMResizableComponent
+                             public skin::LUMResizableComponent,
+                             private ParamWidgetListener
 {
 public:
     class Listener
@@ -37,8 +37,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    // Called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void buttonClicked(juce::Button* button) override;
 
     // Appends an entry to a list (0 to 3) and returns its new id; 0 for an unknown list.
@@ -112,6 +110,10 @@ protected:
     void SetClearButton(std::unique_ptr<juce::Button> button);
 
 private:
+    // What the rows' list and the search field tell the browser, on the message thread.
+    void ListChanged(int code);
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
     void LoadSkin(const skin::SkinManager* skin);
     filebrowser::BrowserEntries& ShownList();
     // Rebuilds the rows and scrolls back to where the list was.

@@ -23,11 +23,9 @@ void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
         {
             controls::EditFieldProps props;
             controls::ReadEditFieldProps(skin, widget, props);
-            if (searchField != nullptr)
-                searchField->removeChangeListener(this);
             searchField = controls::CreateReadout(props);
             controls::ReadTextEditorColours(*searchField, widget);
-            searchField->addChangeListener(this);
+            searchField->BindListener(this);
             addAndMakeVisible(searchField.get());
         }
         else if (name == "searchClear")
@@ -41,8 +39,6 @@ void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
         {
             juce::Rectangle<int> bounds;
             read.Rect("bounds", bounds);
-            if (list != nullptr)
-                list->removeChangeListener(this);
             list = std::make_unique<LumScrollableListCtrl>(bounds.getX(), bounds.getY(), bounds.getWidth(),
                                                            bounds.getHeight());
             list->grid.layoutMode = (int) controls::ListLayoutMode::FixedColumns;
@@ -57,7 +53,7 @@ void BrowserListComponent::LoadSkin(const skin::SkinManager* skin)
             const auto height = (float) read.Decimal("fontSize", 13.0);
             list->SetNameFonts(&font, &font, &font, &font, text, text, height);
             list->options.multipleSelection = true;
-            list->addChangeListener(this);
+            list->OnChange([this](int code, int) { ListChanged(code); });
             addAndMakeVisible(list.get());
         }
     }

@@ -55,7 +55,7 @@ void CableComponent::mouseDown(const juce::MouseEvent& event)
     juce::Button::mouseDown(event);
     if (event.getNumberOfClicks() < 2)
         return;
-    PostChangeOf(1);
+    PostChangeOf(DisconnectRequested);
 }
 
 void CableComponent::ApplyScale(bool applyTransform)

@@ -7,11 +7,16 @@
 namespace grid
 {
 // One cable: a curve from a cell's output to a cell of the next column, clickable on the curve itself but
-// not near its ends (the jacks take those clicks). A double click asks the grid to disconnect it (change code 1).
+// not near its ends (the jacks take those clicks). A double click asks the grid to disconnect it.
 // Message thread only.
 class CableComponent : public juce::Button, public controls::PostedChange<int>, public skin::LUMResizableComponent
 {
 public:
+    enum ChangeCode
+    {
+        DisconnectRequested = 1
+    };
+
     CableComponent();
 
     // Places the component around the two grid points; the curve's paths are built when first painted or hit.

@@ -202,7 +202,7 @@ std::unique_ptr<CableComponent> GridUnitContent::CreateCable(juce::uint32 fromRo
     cable->setRadioGroupId(4);
     cable->setTriggeredOnMouseDown(true);
     cable->addListener(this);
-    cable->addChangeListener(this);
+    cable->OnChange([this, &told = *cable](int code, int) { CableChanged(told, code); });
     cable->AdoptScaleOf(*this);
     cable->SetEndpoints(start.x, start.y, end.x, end.y);
     cable->repaint();

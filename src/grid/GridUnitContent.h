@@ -125,6 +125,8 @@ public:
     juce::Component* GetDragSnapshot() const { return m_dragSnapshot.get(); }
 
 private:
+    // A cable's change, delivered on the message thread: a double click disconnects it.
+    void CableChanged(CableComponent& cable, int code);
     void RefreshFromModel();
     // Selects the cell or block remembered for after the rebuild.
     void RestoreSelection();

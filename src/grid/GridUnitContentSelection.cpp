@@ -313,9 +313,12 @@ void GridUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
         HandleDeviceStatus(m_links.model->GetOperationStatus(), found, selected);
         return;
     }
-    if (auto* cable = dynamic_cast<CableComponent*>(source))
-        if (m_cables.contains(cable) && cable->GetChangeCode() == 1)
-            DisconnectCable(cable);
+}
+
+void GridUnitContent::CableChanged(CableComponent& cable, int code)
+{
+    if (m_cables.contains(&cable) && code == CableComponent::DisconnectRequested)
+        DisconnectCable(&cable);
 }
 
 void GridUnitContent::HandleDeviceStatus(juce::uint32 status, bool selectionFound, const SelectedBlock& selected)

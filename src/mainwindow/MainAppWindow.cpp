@@ -116,7 +116,7 @@ MainAppWindow::MainAppWindow(const juce::String& title, const WindowLinks& links
     if (m_links.device != nullptr)
         m_links.device->addChangeListener(this);
     if (auto* bar = m_content->GetControlBar())
-        bar->SetOwner(this, [this] { return GetChangeCode(); });
+        OnChange([bar](int state, int) { bar->FollowWindowState(state); });
     m_content->RegisterVisits(m_heartbeat.GetRequests());
 
     if (m_links.commandManager != nullptr && m_links.commandTarget != nullptr)
@@ -149,8 +149,7 @@ MainAppWindow::~MainAppWindow()
     if (m_content != nullptr)
         if (auto* picker = m_content->GetDevicePicker())
             picker->removeChangeListener(this);
-    if (auto* bar = m_content != nullptr ? m_content->GetControlBar() : nullptr)
-        bar->SetOwner(nullptr, {});
+    OnChange({});
     if (m_content != nullptr)
         m_content->UnregisterVisits(m_heartbeat.GetRequests());
     m_content = nullptr;

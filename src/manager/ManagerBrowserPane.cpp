@@ -81,7 +81,7 @@ void ManagerBrowserPane::Build(const juce::XmlElement& section, const ManagerSki
     m_splitter->windowBounds = m_splitter->windowBounds + dialogOrigin;
     m_splitter->setTopLeftPosition(m_splitter->windowBounds.getPosition());
     m_splitter->setName("windowSplitter");
-    m_splitter->addChangeListener(this);
+    m_splitter->OnChange([this](int code, int) { SplitterChanged(code); });
     widgets["windowSplitter"] = m_splitter.get();
     m_session.window.addAndMakeVisible(*m_splitter);
     m_browserInset = { section.getIntAttribute("browserXOffset"), section.getIntAttribute("browserYOffset") };
@@ -252,13 +252,14 @@ void ManagerBrowserPane::AttachButtons(LUMPaintedButton* autoAudition, LUMPainte
 void ManagerBrowserPane::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_session.links.scanDialog != nullptr && source == m_session.links.scanDialog)
-        return HandleScanDialogChange();
-    if (m_splitter != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_splitter.get()))
-    {
-        LayoutPanes();
-        if (m_splitter->GetChangeCode() == LUMWindowSplitter::Settled)
-            StoreSplitterFraction();
-    }
+        HandleScanDialogChange();
+}
+
+void ManagerBrowserPane::SplitterChanged(int code)
+{
+    LayoutPanes();
+    if (code == LUMWindowSplitter::Settled)
+        StoreSplitterFraction();
 }
 
 bool ManagerBrowserPane::SplitterFraction(double& fraction) const

@@ -83,8 +83,10 @@ public:
     void FillSnapshot(commands::ManagerSnapshot& snapshot) const;
 
 private:
-    // The splitter moved, or the scan dialog closed.
+    // The scan dialog closed.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The splitter moved (the panes follow) or settled (its place is kept too).
+    void SplitterChanged(int code);
     void StoreSplitterFraction();
     // The fraction of its travel the splitter stands at; false when it cannot travel.
     bool SplitterFraction(double& fraction) const;

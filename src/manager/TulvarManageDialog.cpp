@@ -72,7 +72,7 @@ TulvarManageDialog::~TulvarManageDialog()
         device->removeChangeListener(this);
     }
     if (m_list != nullptr)
-        m_list->removeChangeListener(this);
+        m_list->OnChange({});
     if (isVisible())
         LendTooltipLook(false);
     setLookAndFeel(nullptr);
@@ -159,7 +159,7 @@ void TulvarManageDialog::BuildList(const juce::XmlElement& section)
     list.options.multipleSelection = true;
     list.drag.dragEnabled = true;
     TakeDragCursors(list, m_session.links.imageDepot);
-    list.addChangeListener(this);
+    list.OnChange([this](int code, int) { HandleListChange(code); });
     m_session.list = m_list.get();
     m_widgets["DeviceMemoryListCtrl"] = m_list.get();
     addAndMakeVisible(list);
@@ -184,7 +184,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         if (made != nullptr)
         {
             place(*made);
-            made->addChangeListener(this);
+            made->BindListener(this);
         }
         return made;
     };
@@ -242,7 +242,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_scratchpadArrow = skinLabel();
         m_scratchpadArrow->setAlwaysOnTop(true);
         m_scratchpadArrow->notifyOnClick = true;
-        m_scratchpadArrow->addChangeListener(this);
+        m_scratchpadArrow->BindListener(this);
     }
     else if (name == "labelTitleBarTabCover")
     {
@@ -311,7 +311,7 @@ void TulvarManageDialog::BuildWidget(const juce::XmlElement& widget)
         m_jumpTo->SetValueLabel(props);
         place(*m_jumpTo);
         m_jumpTo->setTooltip("Select an item to jump to that position in the list.");
-        m_jumpTo->addChangeListener(this);
+        m_jumpTo->BindListener(this);
         m_jumpTo->setVisible(false);
     }
     else if (name == "labelTitle")
@@ -468,53 +468,56 @@ void TulvarManageDialog::SetControlsEnabled(bool enabled)
 
 void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    if (source == nullptr)
-        return;
-    if (m_session.links.device != nullptr && source == m_session.links.device)
-        return HandleDeviceChange();
-    const auto clicked = [source](LUMPaintedButton* button) {
-        return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
-               && button->GetChangeCode() == ButtonClicked;
+    if (source != nullptr && m_session.links.device != nullptr && source == m_session.links.device)
+        HandleDeviceChange();
+}
+
+void TulvarManageDialog::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
+    if (m_jumpTo != nullptr && &widget == m_jumpTo.get())
+        JumpToShownChoice();
+    else
+        PaintedButtonClicked(widget);
+}
+
+void TulvarManageDialog::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (m_scratchpadArrow != nullptr && &widget == m_scratchpadArrow.get() && action == Activated)
+        m_pane.ShowScratchpadMenu();
+    else if (m_jumpTo != nullptr && &widget == m_jumpTo.get() && action != EditCancelled)
+        JumpToShownChoice();
+}
+
+void TulvarManageDialog::PaintedButtonClicked(const LUMEffectParam& button)
+{
+    const auto is = [&button](const std::unique_ptr<LUMPaintedButton>& candidate) {
+        return candidate != nullptr && &button == candidate.get();
     };
-    if (clicked(m_save.get()))
+    if (is(m_save))
         return SaveChanges();
-    if (clicked(m_browserMenu.get()))
+    if (is(m_browserMenu))
         return m_pane.ShowBrowserMenu(m_browserMenu.get());
     // The click has already flipped the toggle.
-    if (clicked(m_autoAudition.get()))
+    if (is(m_autoAudition))
         return m_pane.SetAutoAudition(m_autoAudition->getToggleState());
-    if (clicked(m_scratchpadButton.get()))
+    if (is(m_scratchpadButton))
         return m_pane.ShowScratchpadMenu();
-    if (m_scratchpadArrow != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_scratchpadArrow.get()))
-    {
-        if (m_scratchpadArrow->GetChangeCode() == Activated)
-            m_pane.ShowScratchpadMenu();
-        return;
-    }
-    if (clicked(m_fcBanks.get()))
+    if (is(m_fcBanks))
         return m_bankView.UpdateItemMarks(m_fcBanks->getToggleState());
-    if (clicked(m_cancel.get()))
+    if (is(m_cancel))
     {
         Close();
         return;
     }
-    if (clicked(m_help.get()))
+    if (is(m_help))
     {
         if (m_session.listener != nullptr)
             m_session.listener->PerformManagerButtonCommand(kAuditionHelpCommand);
         return;
     }
-    if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
-    {
-        if (m_jumpTo->GetChangeCode() != 0)
-            JumpToShownChoice();
-        return;
-    }
     for (int tab = 0; tab < kTabCount; ++tab)
-        if (clicked(m_tabs[(size_t) tab].get()))
+        if (is(m_tabs[(size_t) tab]))
             return SwitchTab(tab);
-    if (m_list != nullptr && source == m_list.get())
-        HandleListChange();
 }
 
 void TulvarManageDialog::HandleDeviceChange()
@@ -554,9 +557,9 @@ void TulvarManageDialog::ReleaseAfterDeviceOperation()
         SetControlsEnabled(true);
 }
 
-void TulvarManageDialog::HandleListChange()
+void TulvarManageDialog::HandleListChange(int code)
 {
-    switch (m_list->GetChangeCode())
+    switch (code)
     {
         case controls::ListCellActivated: m_editing.LoadSelectedPreset(); break;
         case controls::ListRenameRequested: m_editing.RenameSelected(); break;
@@ -564,7 +567,7 @@ void TulvarManageDialog::HandleListChange()
         case controls::ListMenuReleased: m_editing.HandleContextMenu(); break;
         case controls::ListCopyDropped:
         case controls::ListMoveDropped:
-        case controls::ListSwapDropped: m_editing.HandleListDrop(m_list->GetChangeCode()); break;
+        case controls::ListSwapDropped: m_editing.HandleListDrop(code); break;
         case controls::ListFilesDroppedOnCell: m_import.HandleFilesDropped(); break;
         default: break;
     }

@@ -37,6 +37,7 @@ namespace manager
 class TulvarManageDialog : public juce::Component,
                            public juce::DragAndDropContainer,
                            private juce::ChangeListener,
+                           private ParamWidgetListener,
                            private juce::Button::Listener,
                            public skin::LUMResizableComponent,
                            public commands::ManagerPanel
@@ -129,14 +130,19 @@ protected:
     const ManagerLinks& GetLinks() const { return m_session.links; }
 
 private:
+    // The device's status changes.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // What the dialog's buttons, scratchpad arrow and jump-to list tell it, on the message thread.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void PaintedButtonClicked(const LUMEffectParam& button);
     void buttonClicked(juce::Button* button) override;
     void InitializeSkinComponents();
     void BuildList(const juce::XmlElement& section);
     void BuildWidget(const juce::XmlElement& widget);
     juce::Rectangle<int> InDialog(juce::Rectangle<int> skinBounds) const;
     void SetControlsEnabled(bool enabled);
-    void HandleListChange();
+    void HandleListChange(int code);
     void HandleDeviceChange();
     // The device model reads again the lists this window wrote to.
     void RefreshWrittenLists();

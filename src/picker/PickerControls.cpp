@@ -71,7 +71,7 @@ void PickerControls::BuildList(const skin::SkinManager* skin, const Host& host)
         list.look.unfocusedSelectionEnabled = true;
     }
     list.prompts = &host.prompts;
-    list.addChangeListener(&host.changes);
+    list.OnChange([onListChange = host.onListChange](int code, int) { onListChange(code); });
     if (v.cellIcon.isNotEmpty() && skin != nullptr)
     {
         const auto icon = skin->GetImageNamed(v.cellIcon);
@@ -116,7 +116,7 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
         if (made != nullptr)
         {
             place(*made, visible);
-            made->addChangeListener(&host.changes);
+            made->BindListener(&host.widgets);
         }
         return made;
     };
@@ -128,7 +128,7 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
         props.bounds = props.bounds.withZeroOrigin();
         made->SetValueLabel(props);
         place(*made, visible);
-        made->addChangeListener(&host.changes);
+        made->BindListener(&host.widgets);
         return made;
     };
     const auto slot = [&](controls::SlotPanelProps& props, bool& present) {
@@ -154,7 +154,7 @@ void PickerControls::BuildWidget(const skin::SkinManager* skin, const juce::XmlE
         m_extras.placeholderColour = skin::GetSkinColour(widget.getStringAttribute("placeholderColor", "ff999999"));
         m_search->setComponentID("picker.search");
         place(*m_search);
-        m_search->addChangeListener(&host.changes);
+        m_search->BindListener(&host.widgets);
     }
     else if (name == "btnSearchClear")
     {
@@ -281,7 +281,7 @@ void PickerControls::CreateJumpButtons(const controls::PaintedButtonProps& props
         auto* button = m_jumpButtons.add(CreatePaintedButton(copy).release());
         button->setBounds(InDialog(button->getBounds()));
         button->setWantsKeyboardFocus(true);
-        button->addChangeListener(&host.changes);
+        button->BindListener(&host.widgets);
         host.window.addAndMakeVisible(button);
     }
 }

@@ -37,10 +37,13 @@ public:
     {
         juce::Component& window;
         juce::Button::Listener& buttons;
-        juce::ChangeListener& changes;
+        // Hears the search field, the drop-downs and the painted buttons.
+        ParamWidgetListener& widgets;
         app::UiPrompts& prompts;
         // Called when a drag starts on the list, which cannot drag.
         std::function<void()> onDragRefused;
+        // Called with each change code of the list (controls::ListChangeCode).
+        std::function<void(int)> onListChange;
     };
 
     // Builds every widget the section names; nothing when the skin lacks the section.

@@ -18,7 +18,8 @@ PickerWindow::PickerWindow(int width, int height, const juce::String& sectionNam
     m_scale = 1.0;
     setVisible(false);
     const auto refuseDrag = [this] { Alert(app::UiPrompts::Icon::Info, kDragRefusedText); };
-    m_controls.Build(skin, sectionName, { *this, *this, *this, m_prompts, refuseDrag });
+    m_controls.Build(skin, sectionName,
+                     { *this, *this, *this, m_prompts, refuseDrag, [this](int code) { HandleListChange(code); } });
     picker::ColoredMenu colorMenu;
     picker::ReadColoredMenu(skin, colorMenu);
     m_colours.SetColorMenu(colorMenu);

@@ -17,7 +17,7 @@
 // A caller shows it with its items, hears its change message, reads the result with GetSelectedItem(s) and closes
 // it unless it is pinned. Everything happens on the message thread: the result holds no lock.
 class PickerWindow : public juce::Component,
-                     public juce::ChangeListener,
+                     private ParamWidgetListener,
                      public juce::ChangeBroadcaster,
                      public juce::Button::Listener,
                      public skin::LUMResizableComponent
@@ -33,8 +33,7 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void resized() override {}
     void ApplyScale(bool apply) override;
-    // Both called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // Called on the message thread.
     void buttonClicked(juce::Button* button) override;
 
     void Show(juce::ChangeListener* listener, const juce::Array<SLC_ITEM*>& items,
@@ -98,8 +97,13 @@ private:
     void UpdateFcBanksEnablement();
     void WriteResult(PickerResult state);
     void AcceptSelection(int mode);
-    void HandleListChange();
-    void HandleSearchChange();
+    // What the list, the search field, the drop-downs and the buttons tell the picker, on the message thread.
+    void HandleListChange(int code);
+    void HandleSearchChange(ParamChangeCode code);
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void TakeDropDownPick(LUMPaintedDropDown& dropDown);
+    void PaintedButtonClicked(const LUMEffectParam& button);
     void ApplyBlockSelection();
     void JumpTo(int target);
     void ExportList();

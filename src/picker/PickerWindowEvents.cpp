@@ -82,10 +82,11 @@ void PickerWindow::ApplyBlockSelection()
     list->repaint();
 }
 
-void PickerWindow::HandleListChange()
+void PickerWindow::HandleListChange(int code)
 {
+    if (!isVisible())
+        return;
     auto* save = m_controls.GetSaveButton();
-    const auto code = m_controls.GetList()->GetChangeCode();
     if (AnyCellSelected() && save != nullptr)
         save->setEnabled(true);
     if (m_blockSelectCount >= 1 && (code == controls::ListCellClicked || code == controls::ListCellActivated))
@@ -104,10 +105,9 @@ void PickerWindow::HandleListChange()
     FocusList();
 }
 
-void PickerWindow::HandleSearchChange()
+void PickerWindow::HandleSearchChange(ParamChangeCode code)
 {
     auto* search = m_controls.GetSearchField();
-    const auto code = search->GetChangeCode();
     if (code == Activated)
     {
         m_search.EditorOpened();
@@ -135,63 +135,68 @@ int PickerWindow::SelectedBankId() const
     return bankDropDown->GetRawValue();
 }
 
-void PickerWindow::changeListenerCallback(juce::ChangeBroadcaster* source)
+void PickerWindow::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
+    if (!isVisible())
+        return;
+    auto* search = m_controls.GetSearchField();
+    // A value change is none of the search field's own actions.
+    if (search != nullptr && &widget == search)
+        return HandleSearchChange(ValueChanged);
+    for (auto* dropDown :
+         { m_controls.GetBankDropDown(), m_controls.GetSortDropDown(), m_controls.GetFilterDropDown() })
+        if (dropDown != nullptr && &widget == dropDown)
+            return TakeDropDownPick(*dropDown);
+    for (auto* button : m_controls.GetJumpButtons())
+        if (&widget == button)
+            return JumpTo(button->getComponentID().getIntValue());
+    PaintedButtonClicked(widget);
+}
+
+void PickerWindow::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
 {
     auto* search = m_controls.GetSearchField();
+    if (isVisible() && search != nullptr && &widget == search)
+        HandleSearchChange(action);
+}
+
+void PickerWindow::TakeDropDownPick(LUMPaintedDropDown& dropDown)
+{
+    const auto chosen = dropDown.GetChosenIndex();
+    const auto& items = dropDown.GetItems();
+    if (chosen < 0 || chosen >= items.size())
+        return;
+    dropDown.SetSelectedId((uint32_t) items[chosen]->id, false);
+    m_sortFilter.TakePick(dropDown, items[chosen]->id);
+    ApplySearchText();
+}
+
+void PickerWindow::PaintedButtonClicked(const LUMEffectParam& button)
+{
     auto* manage = m_controls.GetManageButton();
     auto* sortAlpha = m_controls.GetSortAlphaButton();
     auto* fcBanks = m_controls.GetFcBanksButton();
-    auto* bankDropDown = m_controls.GetBankDropDown();
-    auto* sortDropDown = m_controls.GetSortDropDown();
-    if (source == nullptr || !isVisible())
-        return;
-    if (m_controls.GetList() != nullptr && source == m_controls.GetList())
-        return HandleListChange();
-    if (search != nullptr && source == static_cast<juce::ChangeBroadcaster*>(search))
-        return HandleSearchChange();
-    for (auto* dropDown : { bankDropDown, sortDropDown, m_controls.GetFilterDropDown() })
-        if (dropDown != nullptr && source == static_cast<juce::ChangeBroadcaster*>(dropDown))
-        {
-            if (dropDown->GetChangeCode() != ValueChanged)
-                return;
-            const auto chosen = dropDown->GetChosenIndex();
-            const auto& items = dropDown->GetItems();
-            if (chosen < 0 || chosen >= items.size())
-                return;
-            dropDown->SetSelectedId((uint32_t) items[chosen]->id, false);
-            m_sortFilter.TakePick(*dropDown, items[chosen]->id);
-            ApplySearchText();
-            return;
-        }
-    for (auto* button : m_controls.GetJumpButtons())
-        if (source == static_cast<juce::ChangeBroadcaster*>(button))
-        {
-            if (button->GetChangeCode() == ButtonClicked)
-                JumpTo(button->getComponentID().getIntValue());
-            return;
-        }
-    const auto clicked = [source](LUMPaintedButton* button) {
-        return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
-               && button->GetChangeCode() == ButtonClicked;
+    const auto is = [&button](const LUMPaintedButton* candidate) {
+        return candidate != nullptr && &button == candidate;
     };
-    if (clicked(m_controls.GetCancelButton()))
+    if (is(m_controls.GetCancelButton()))
         WriteResult(PickerCancelled);
-    else if (clicked(m_controls.GetSaveButton()))
+    else if (is(m_controls.GetSaveButton()))
     {
         if (AnyCellSelected())
             AcceptSelection(0);
         else
             Alert(app::UiPrompts::Icon::Plain, "You must select an item from the list.");
     }
-    else if (clicked(manage) && manage->isEnabled())
+    else if (is(manage) && manage->isEnabled())
         WriteResult(PickerManage);
-    else if (clicked(sortAlpha))
+    else if (is(sortAlpha))
     {
         sortAlpha->setToggleState(!sortAlpha->getToggleState(), juce::dontSendNotification);
         UpdateFcBanksEnablement();
         ApplySearchText();
     }
-    else if (clicked(fcBanks))
+    else if (is(fcBanks))
     {
         fcBanks->setToggleState(!fcBanks->getToggleState(), juce::dontSendNotification);
         ApplySearchText();

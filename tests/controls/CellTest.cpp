@@ -1,5 +1,6 @@
 #include "controls/list/LumScrollableListCtrl.h"
 #include "TestDrawables.h"
+#include "support/PostedChangeLog.h"
 #include <gtest/gtest.h>
 
 using namespace controls;
@@ -32,12 +33,22 @@ struct Fixture
         owned[1]->image = controlstest::Square(16);
         owned[1]->showImage = true;
         list.SetItems(items);
+        // The logs hear the cells in the list's place.
+        for (auto* cell : list.cells)
+            actions.push_back(std::make_unique<testsupport::PostedChangeLog<int, bool>>(*cell));
     }
-    int Action(int index, bool& hot) { return list.cells[index]->GetAction(hot); }
+    // The last action a cell told, and whether it was in the hot area.
+    int Action(int index, bool& hot)
+    {
+        const auto [action, inHotArea] = actions[(size_t) index]->Last();
+        hot = inHotArea;
+        return action;
+    }
 
     LumScrollableListCtrl list { 0, 0, 400, 122 };
     juce::OwnedArray<SLC_ITEM> owned;
     juce::Array<const SLC_ITEM*> items;
+    std::vector<std::unique_ptr<testsupport::PostedChangeLog<int, bool>>> actions;
 };
 }
 

@@ -1,5 +1,6 @@
 #include "controls/list/LumScrollableListCtrl.h"
 #include "support/Display.h"
+#include "support/PostedChangeLog.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -7,22 +8,24 @@ using namespace controls;
 
 namespace
 {
-struct ListCodeRecorder : public juce::ChangeListener
+struct ListCodeRecorder
 {
-    explicit ListCodeRecorder(LumScrollableListCtrl& l) : list(l) { list.addChangeListener(this); }
-    ~ListCodeRecorder() override { list.removeChangeListener(this); }
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { codes.push_back(list.GetChangeCode()); }
+    explicit ListCodeRecorder(LumScrollableListCtrl& l) : list(l), log(l) {}
     // Delivers what the cells posted to the list, then what the list posted to its owner.
     std::vector<int> Deliver()
     {
         for (auto* cell : list.cells)
             if (cell != nullptr)
                 cell->dispatchPendingMessages();
-        list.dispatchPendingMessages();
-        return std::exchange(codes, {});
+        log.Deliver();
+        const auto codes = log.Codes();
+        log.heard.clear();
+        return codes;
     }
+    // The codes heard and not yet taken by Deliver.
+    std::vector<int> Codes() const { return log.Codes(); }
     LumScrollableListCtrl& list;
-    std::vector<int> codes;
+    testsupport::PostedChangeLog<int> log;
 };
 
 // Owns the items handed to a list.
@@ -239,7 +242,7 @@ TEST(ListCtrl, ReservedNamesAreRefused)
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(cell->item.name, "Clean Boost");
     cell->dispatchPendingMessages();
-    EXPECT_EQ(owner.codes, std::vector<int>({ ListCellRenamed })) << "delivered before the list's handler returns";
+    EXPECT_EQ(owner.Codes(), std::vector<int>({ ListCellRenamed })) << "delivered before the list's handler returns";
 }
 
 TEST(ListCtrl, OutgrownTextsRefillInPlace)
@@ -259,7 +262,7 @@ TEST(ListCtrl, OutgrownTextsRefillInPlace)
     EXPECT_EQ(list->cells[6]->item.name, "A much longer name that needs a wider cell");
     EXPECT_TRUE(list->cells[6]->selected) << "the first selected index stays selected";
     EXPECT_EQ(list->GetSelectedCells().size(), 1);
-    EXPECT_TRUE(owner.codes.empty());
+    EXPECT_TRUE(owner.Codes().empty());
 }
 
 TEST(ListCtrl, DropsAndRangeHighlights)

@@ -1,5 +1,6 @@
 #include "controls/layout/LUMPaginationComponent.h"
 #include "controls/layout/PageWindow.h"
+#include "support/PostedChangeLog.h"
 #include <gtest/gtest.h>
 
 TEST(PageWindow, CaptionsAndSelection)
@@ -41,20 +42,8 @@ const char* const kPager = R"(<PaginationWidget bounds="500 10 300 20" pixelBuff
   <Widget name="labelDivider2" bounds="0 0 2 20" text="|"/>
 </PaginationWidget>)";
 
-struct PagerFixture : ::testing::Test, juce::ChangeListener
+struct PagerFixture : ::testing::Test
 {
-    PagerFixture()
-    {
-        element = juce::parseXML(juce::String(kPager));
-        pager = controls::BuildPaginationFromWidget(&skin, element.get());
-        pager->addChangeListener(this);
-    }
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
-    {
-        int code = 0, page = 0;
-        pager->GetEvent(code, page);
-        events.push_back({ code, page });
-    }
     void Show(int page, int count)
     {
         pager->currentPage = page;
@@ -77,9 +66,10 @@ struct PagerFixture : ::testing::Test, juce::ChangeListener
         pager->dispatchPendingMessages();
     }
     skin::SkinManager skin;
-    std::unique_ptr<juce::XmlElement> element;
-    std::unique_ptr<LUMPaginationComponent> pager;
-    std::vector<std::pair<int, int>> events;
+    std::unique_ptr<juce::XmlElement> element { juce::parseXML(juce::String(kPager)) };
+    std::unique_ptr<LUMPaginationComponent> pager { controls::BuildPaginationFromWidget(&skin, element.get()) };
+    // The event codes and pages the pager's owner hears.
+    testsupport::PostedChangeLog<int> owner { *pager };
 };
 }
 
@@ -123,12 +113,12 @@ TEST_F(PagerFixture, ClicksReportPages)
     Click(*pager->lastButton);
     Click(*pager->firstButton);
     using Ev = std::pair<int, int>;
-    EXPECT_EQ(events, std::vector<Ev>({ { 3, 10 }, { 2, 9 }, { 4, 10 }, { 4, 12 }, { 1, 1 } }));
+    EXPECT_EQ(owner.heard, std::vector<Ev>({ { 3, 10 }, { 2, 9 }, { 4, 10 }, { 4, 12 }, { 1, 1 } }));
     EXPECT_EQ(pager->currentPage, 1);
     EXPECT_EQ(Captions()[0], "1");
 
     pager->setEnabled(false);
     Click(*pager->lastButton);
-    EXPECT_EQ(events.size(), 5u) << "a disabled selector relays nothing";
+    EXPECT_EQ(owner.heard.size(), 5u) << "a disabled selector relays nothing";
     EXPECT_EQ(pager->currentPage, 1);
 }

@@ -1,5 +1,6 @@
 #include "ButtonTestEvents.h"
 #include "controls/layout/LUMWindowSplitter.h"
+#include "support/PostedChangeLog.h"
 #include <gtest/gtest.h>
 
 using buttontest::MouseAt;
@@ -24,6 +25,7 @@ TEST(Splitter, BuilderReadsTheWidget)
 TEST(Splitter, PositionsWithinTheTravel)
 {
     LUMWindowSplitter s;
+    testsupport::PostedChangeLog<int> owner(s);
     s.vertical = false;
     s.windowBounds = { 9, 162, 1007, 479 };
     s.setBounds(9, 162, 1007, 5);
@@ -34,9 +36,9 @@ TEST(Splitter, PositionsWithinTheTravel)
     EXPECT_EQ(s.getY(), 470);
     s.SetPosition(false, 1.0);
     EXPECT_EQ(s.getY(), 162 + 474);
-    EXPECT_EQ(s.GetChangeCode(), 0) << "no notification asked for";
+    EXPECT_EQ(owner.Last().first, 0) << "no notification asked for";
     s.SetPosition(true, 0.0);
-    EXPECT_EQ(s.GetChangeCode(), (int) LUMWindowSplitter::Settled);
+    EXPECT_EQ(owner.Last().first, (int) LUMWindowSplitter::Settled);
 }
 
 TEST(Splitter, DragIsClampedAndDoubleClickResets)
@@ -44,6 +46,7 @@ TEST(Splitter, DragIsClampedAndDoubleClickResets)
     juce::Component parent;
     parent.setSize(600, 300);
     LUMWindowSplitter s;
+    testsupport::PostedChangeLog<int> owner(s);
     parent.addAndMakeVisible(s);
     s.windowBounds = { 100, 10, 400, 200 };
     s.setBounds(300, 10, 6, 200);
@@ -54,12 +57,12 @@ TEST(Splitter, DragIsClampedAndDoubleClickResets)
     auto far = MouseAt(s, { 3, 50 });
     s.mouseDrag(far.withNewPosition(juce::Point<float>(-500.0f, 90.0f)));
     EXPECT_EQ(s.getPosition(), juce::Point<int>(100, 10)) << "clamped to the left edge of the travel";
-    EXPECT_EQ(s.GetChangeCode(), (int) LUMWindowSplitter::Moved);
+    EXPECT_EQ(owner.Last().first, (int) LUMWindowSplitter::Moved);
     s.mouseUp(MouseAt(s, { 3, 50 }));
     EXPECT_FALSE(s.dragging);
-    EXPECT_EQ(s.GetChangeCode(), (int) LUMWindowSplitter::Settled);
+    EXPECT_EQ(owner.Last().first, (int) LUMWindowSplitter::Settled);
 
     s.mouseDown(MouseAt(s, { 3, 50 }, juce::ModifierKeys::leftButtonModifier, 2));
     EXPECT_EQ(s.getX(), 100 + juce::roundToInt(0.5 * 394));
-    EXPECT_EQ(s.GetChangeCode(), (int) LUMWindowSplitter::Settled);
+    EXPECT_EQ(owner.Last().first, (int) LUMWindowSplitter::Settled);
 }

@@ -158,6 +158,28 @@ TEST_F(GridView, JackClicksOfferPartnersAndJoinOrBreakCables)
     EXPECT_EQ(device.connects[1][0].action, (juce::uint32) device::kDisconnectCable);
 }
 
+// A click on a cable only selects it; a double click asks the device to disconnect it.
+TEST_F(GridView, ADoubleClickOnACableDisconnectsIt)
+{
+    auto* cable = view->GetCables()[4];
+    ASSERT_EQ(cable->cable, (grid::GridCable { 3, 2, 2, 3 }));
+    const auto press = [cable](int clicks) {
+        const auto now = juce::Time::getCurrentTime();
+        const juce::Point<float> at { 1.0f, 1.0f };
+        cable->mouseDown(juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 1.0f, 0.0f, 0.0f,
+                                          0.0f, 0.0f, cable, cable, now, at, now, clicks, false));
+        cable->dispatchPendingMessages();
+    };
+    press(1);
+    EXPECT_EQ(device.connects.size(), 0);
+    press(2);
+    ASSERT_EQ(device.connects.size(), 1);
+    ASSERT_EQ(device.connects[0].size(), 1);
+    EXPECT_EQ(device.connects[0][0].fromCell, 15) << "(3, 2)";
+    EXPECT_EQ(device.connects[0][0].toCell, 20) << "(2, 3)";
+    EXPECT_EQ(device.connects[0][0].action, (juce::uint32) device::kDisconnectCable);
+}
+
 TEST_F(GridView, DroppingABlockMovesOrSwapsIt)
 {
     auto* source = view->GetBlock(2, 1);

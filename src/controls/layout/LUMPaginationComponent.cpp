@@ -4,15 +4,6 @@
 #include "controls/WidgetSkinReader.h"
 #include "controls/layout/PageWindow.h"
 
-LUMPaginationComponent::~LUMPaginationComponent()
-{
-    for (auto* button : { firstButton.get(), prevButton.get(), nextButton.get(), lastButton.get() })
-        if (button != nullptr)
-            button->removeChangeListener(this);
-    for (auto* button : pageButtons)
-        button->removeChangeListener(this);
-}
-
 int LUMPaginationComponent::CaptionNumber(LUMPaintedButton& button)
 {
     return button.paramName.trimEnd().getIntValue();
@@ -88,14 +79,23 @@ void LUMPaginationComponent::Update()
     setBounds(rowBounds);
 }
 
-void LUMPaginationComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
+void LUMPaginationComponent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    if (!isEnabled() || source == nullptr)
+    // A painted button's value change is its click.
+    ButtonActed(widget, true);
+}
+
+void LUMPaginationComponent::ParamActed(LUMEffectParam& widget, ParamChangeCode, uint32_t)
+{
+    ButtonActed(widget, false);
+}
+
+void LUMPaginationComponent::ButtonActed(LUMEffectParam& widget, bool clicked)
+{
+    if (!isEnabled())
         return;
-    auto* binding = dynamic_cast<LUMEffectParam*>(source);
-    const auto code = binding != nullptr ? binding->GetChangeCode() : 0u;
-    auto* button = dynamic_cast<LUMPaintedButton*>(source);
-    if (button != nullptr && code == ButtonClicked)
+    auto* button = dynamic_cast<LUMPaintedButton*>(&widget);
+    if (button != nullptr && clicked)
     {
         int event = NoEvent;
         int page = currentPage;
@@ -154,7 +154,7 @@ std::unique_ptr<LUMPaginationComponent> BuildPaginationFromWidget(const skin::Sk
     const auto adopt = [&p](LUMPaintedButton* button) {
         if (button == nullptr)
             return;
-        button->addChangeListener(&p);
+        button->BindListener(&p);
         p.addAndMakeVisible(*button);
     };
     const std::pair<const char*, std::unique_ptr<LUMPaintedButton>*> ends[] = { { "btnFirst", &p.firstButton },

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
 #include "controls/buttons/LUMPaintedButton.h"
+#include "controls/ParamWidgetListener.h"
 #include "controls/PostedChange.h"
 #include "skin/LUMResizableComponent.h"
 
@@ -9,7 +10,7 @@
 // page as the change's detail. Message thread only.
 class LUMPaginationComponent : public juce::Component,
                                public skin::LUMResizableComponent,
-                               public juce::ChangeListener,
+                               public ParamWidgetListener,
                                public controls::PostedChange<int>
 {
 public:
@@ -23,23 +24,15 @@ public:
     };
 
     LUMPaginationComponent() = default;
-    ~LUMPaginationComponent() override;
 
     void LayoutButtons();
     void Update();
     void SelectPageButton(LUMPaintedButton* button);
     void UpdateEnabledStates();
-    // Called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // What the page buttons tell the pager, on the message thread: a click turns the page.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
     void paint(juce::Graphics&) override {}
-
-    // The event code and page of the last change.
-    void GetEvent(int& code, int& page) const
-    {
-        code = GetChangeCode();
-        page = GetChangeDetail();
-    }
-    void ResetEvent() { ForgetChange(); }
 
     juce::Rectangle<int> rowBounds;
     int buttonGap = 0, dividerOffset = 0, nextGap = 0, lastGap = 0;
@@ -52,6 +45,8 @@ public:
 
 private:
     static int CaptionNumber(LUMPaintedButton& button);
+    // Redraws the buttons after any of them was acted on; a click on one also turns to its page.
+    void ButtonActed(LUMEffectParam& widget, bool clicked);
 };
 
 namespace controls

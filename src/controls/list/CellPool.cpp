@@ -8,7 +8,8 @@ ScrollableListCell* CellPool::Take()
     if (m_spare.empty())
     {
         auto cell = std::make_unique<ScrollableListCell>();
-        cell->addChangeListener(&m_listener);
+        cell->OnChange(
+            [onAction = m_onAction, &told = *cell](int action, bool inHotArea) { onAction(told, action, inHotArea); });
         m_area.addChildComponent(*cell);
         return cell.release();
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ScrollableListCell;
@@ -12,8 +14,11 @@ namespace controls
 class CellPool
 {
 public:
-    // New cells become hidden children of area and tell listener their actions.
-    CellPool(juce::Component& area, juce::ChangeListener& listener) : m_area(area), m_listener(listener) {}
+    // What a cell did (a CellActionCode) and whether it happened in the cell's hot area.
+    using CellAction = std::function<void(ScrollableListCell&, int action, bool inHotArea)>;
+
+    // New cells become hidden children of area and tell onAction their actions.
+    CellPool(juce::Component& area, CellAction onAction) : m_area(area), m_onAction(std::move(onAction)) {}
 
     // A spare cell, or a new one; the caller owns it until it gives it back.
     ScrollableListCell* Take();
@@ -25,7 +30,7 @@ public:
 
 private:
     juce::Component& m_area;
-    juce::ChangeListener& m_listener;
+    CellAction m_onAction;
     std::vector<std::unique_ptr<ScrollableListCell>> m_spare;
 };
 }

@@ -20,10 +20,9 @@
 
 // The grid-of-cells list: items shown as equally tall cells, column by column, on a scrolling content area.
 // Owners set its public members, fill it with SetItems and hear every user action as a change code
-// (controls::ListChangeCode) read with GetChangeCode. Only the positions in view have a cell component: cells
+// (controls::ListChangeCode) through OnChange. Only the positions in view have a cell component: cells
 // that scroll out of view are kept in a pool and reused for the positions that scroll in. Message thread only.
 class LumScrollableListCtrl : public juce::Component,
-                              public juce::ChangeListener,
                               public controls::PostedChange<int>,
                               public juce::DragAndDropContainer,
                               public juce::FileDragAndDropTarget,
@@ -156,8 +155,8 @@ private:
     void focusOfChildComponentChanged(FocusChangeType) override { UpdateFocus(); }
     void resized() override { FitViewport(); }
     void moved() override { FitViewport(); }
-    // Called on the message thread: a cell's action.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A cell's action (a controls::CellActionCode), delivered on the message thread.
+    void CellActed(ScrollableListCell& cell, int action, bool inHotArea);
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void fileDragEnter(const juce::StringArray&, int, int) override {}
     void fileDragMove(const juce::StringArray&, int, int) override {}
@@ -212,7 +211,9 @@ private:
     controls::TextWidthCache textWidths;
     CellViewport viewport { *this };
     ScrollableListArea area { *this };
-    controls::CellPool spareCells { area, *this };
+    controls::CellPool spareCells { area, [this](ScrollableListCell& cell, int action, bool inHotArea) {
+                                       CellActed(cell, action, inHotArea);
+                                   } };
     controls::ListAutoScroller autoScroller { *this, viewport, sizes };
     ColumnLayoutUpdater columnLayoutUpdater { *this };
     bool independentColumnWidths = false;

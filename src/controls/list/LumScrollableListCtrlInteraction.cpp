@@ -15,7 +15,7 @@ void LumScrollableListCtrl::Notify(int code)
 {
     // A click still waiting for the message loop is told before another code replaces it: when the events of a
     // quick double click arrive in one burst, the owner hears the click, then the double click.
-    const auto pending = GetChangeCode();
+    const auto pending = PostedCode();
     if ((pending == ListCellClicked || pending == ListCellAction) && code != pending)
         dispatchPendingMessages();
     // A rename is told at once: a synchronous message also drops a pending asynchronous one.
@@ -152,21 +152,19 @@ void LumScrollableListCtrl::FilesDroppedOnCell(ScrollableListCell* cell)
     HighlightDropRange(nullptr, 0, false);
 }
 
-void LumScrollableListCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
+void LumScrollableListCtrl::CellActed(ScrollableListCell& cell, int action, bool inHotArea)
 {
-    auto* cell = dynamic_cast<ScrollableListCell*>(source);
-    if (cell == nullptr || !cells.contains(cell))
+    if (!cells.contains(&cell))
         return;
-    bool inHotArea = false;
-    switch (cell->GetAction(inHotArea))
+    switch (action)
     {
-        case CellPress: CellPressed(cell, inHotArea); break;
-        case CellRelease: CellReleased(cell, inHotArea); break;
-        case CellActivate: NotifyForCell(cell, ListCellActivated); break;
-        case CellFilesDropped: FilesDroppedOnCell(cell); break;
-        case CellNameEdited: CellRenamed(cell); break;
-        case CellMenuPress: CellMenuPressed(cell); break;
-        case CellMenuRelease: CellMenuReleased(cell); break;
+        case CellPress: CellPressed(&cell, inHotArea); break;
+        case CellRelease: CellReleased(&cell, inHotArea); break;
+        case CellActivate: NotifyForCell(&cell, ListCellActivated); break;
+        case CellFilesDropped: FilesDroppedOnCell(&cell); break;
+        case CellNameEdited: CellRenamed(&cell); break;
+        case CellMenuPress: CellMenuPressed(&cell); break;
+        case CellMenuRelease: CellMenuReleased(&cell); break;
         case CellOutgrewLayout: inPlaceRefresher.triggerAsyncUpdate(); break; // refilling deletes the sender
         default: break;
     }

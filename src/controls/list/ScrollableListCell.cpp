@@ -33,12 +33,6 @@ LumScrollableListCtrl* ScrollableListCell::FindList() const
     return findParentComponentOfClass<LumScrollableListCtrl>();
 }
 
-int ScrollableListCell::GetAction(bool& inHotArea) const
-{
-    inHotArea = GetChangeDetail();
-    return GetChangeCode();
-}
-
 // The list hears a click, a double click or Return at once: a press and its release that arrive in one burst of
 // window events (a quick click on a busy editor) would otherwise merge into one message that kept only the
 // release. Drops, renames and re-layouts reach it from the message loop, as their handling may rebuild the list.

@@ -11,7 +11,8 @@
 class LumScrollableListCtrl;
 
 // One cell of a scrollable cell list: paints its copy of an item by state, reports clicks, keys, drops and renames
-// to its list as action codes (CellActionCode) and drives the list's drag operations. Message thread only.
+// to its list as action codes (CellActionCode) with whether they fell in the hot area, and drives the list's drag
+// operations. Message thread only.
 class ScrollableListCell : public juce::Component,
                            public skin::LUMResizableComponent,
                            public juce::SettableTooltipClient,
@@ -68,7 +69,6 @@ public:
     // Where, on the screen, the button of the last right click on the cell went up.
     juce::Point<int> MenuPoint() const { return menuPoint; }
     bool IsEditorOpen() const { return editor.isBeingEdited(); }
-    int GetAction(bool& inHotArea) const;
     LumScrollableListCtrl* FindList() const;
 
     int row = 0, column = 0;

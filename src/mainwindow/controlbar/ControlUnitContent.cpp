@@ -144,14 +144,10 @@ void ControlUnitContent::EnableControls(bool enable)
     m_controlsEnabled = enable;
 }
 
-void ControlUnitContent::SetOwner(juce::ChangeBroadcaster* owner, std::function<int()> ownerState)
+void ControlUnitContent::FollowWindowState(int state)
 {
-    if (m_owner != nullptr)
-        m_owner->removeChangeListener(this);
-    m_owner = owner;
-    m_ownerState = std::move(ownerState);
-    if (m_owner != nullptr)
-        m_owner->addChangeListener(this);
+    if (state == 1)
+        EnableControls(m_links.engine == nullptr || !m_links.engine->IsCommPaused());
 }
 
 void ControlUnitContent::SetConnected(bool connected)
@@ -184,11 +180,6 @@ void ControlUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device)
         HandleDeviceStatus();
-    else if (m_owner != nullptr && source == m_owner)
-    {
-        if (m_ownerState && m_ownerState() == 1)
-            EnableControls(m_links.engine == nullptr || !m_links.engine->IsCommPaused());
-    }
     else
         HandleWidgetChange(source);
 }

@@ -120,8 +120,8 @@ public:
     // Builds the widgets from "ControlUnitSkin"; then the construction steps that follow it.
     void InitializeSkinComponents();
     void EnableControls(bool enable);
-    // The window whose state word (1: communication may resume) the bar follows.
-    void SetOwner(juce::ChangeBroadcaster* owner, std::function<int()> ownerState);
+    // The main window posted its state word: 1, communication may resume, gives the controls back unless paused.
+    void FollowWindowState(int state);
     // The main window's link state: connection marks, status text, drops; a lost link clears the displays.
     void SetConnected(bool connected);
     // Set by the content: shows the amp info pop-up when hidden, hides it when shown.
@@ -220,9 +220,6 @@ protected:
     BarTickWidgets m_tick;
     // What the CPU display shows; NaN until the first load is shown.
     float m_shownCpuLoad = std::numeric_limits<float>::quiet_NaN();
-
-    juce::ChangeBroadcaster* m_owner = nullptr;
-    std::function<int()> m_ownerState;
 
 private:
     void HandleDeviceStatus();

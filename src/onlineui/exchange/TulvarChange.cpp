@@ -66,18 +66,6 @@ private:
     TulvarChange& m_dialog;
 };
 
-// Hands a widget's change message to the dialog: the splitter lays the panes out again, the page buttons turn
-// the page.
-class TulvarChange::ChangeRelay : public juce::ChangeListener
-{
-public:
-    explicit ChangeRelay(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { m_onChange(); }
-
-private:
-    std::function<void()> m_onChange;
-};
-
 TulvarChange::TulvarChange(const ExchangeLinks& links)
     : m_links(links),
       m_requests(
@@ -153,16 +141,11 @@ TulvarChange::TulvarChange(const ExchangeLinks& links)
             SeeThrough(*widget);
     ShowFieldFace(m_searchEditor);
     ShowFieldFace(m_filterEditor);
+    // The splitter lays the panes out again, the page buttons turn the page.
     if (m_splitter != nullptr)
-    {
-        m_splitterWatcher = std::make_unique<ChangeRelay>([this] { LayOutPanes(); });
-        m_splitter->addChangeListener(m_splitterWatcher.get());
-    }
+        m_splitter->OnChange([this](int, int) { LayOutPanes(); });
     if (m_pager != nullptr)
-    {
-        m_pagerWatcher = std::make_unique<ChangeRelay>([this] { OnPagerEvent(); });
-        m_pager->addChangeListener(m_pagerWatcher.get());
-    }
+        m_pager->OnChange([this](int event, int page) { OnPagerEvent(event, page); });
     resized();
     SelectTab(ItemKind::preset);
 }
@@ -171,7 +154,7 @@ TulvarChange::~TulvarChange()
 {
     removeKeyListener(m_escapeCloser.get());
     if (m_splitter != nullptr)
-        m_splitter->removeChangeListener(m_splitterWatcher.get());
+        m_splitter->OnChange({});
 }
 
 // ---------------------------------------------------------------- opening and resetting
@@ -377,12 +360,9 @@ void TulvarChange::UpdatePaging()
     pager.Update();
 }
 
-void TulvarChange::OnPagerEvent()
+void TulvarChange::OnPagerEvent(int event, int page)
 {
-    int code = 0, page = 0;
-    m_pager->GetEvent(code, page);
-    m_pager->ResetEvent();
-    if (code != LUMPaginationComponent::NoEvent)
+    if (event != LUMPaginationComponent::NoEvent)
         GoToPage(page);
 }
 

@@ -156,18 +156,16 @@ private:
     // Searches the current tab from page 1 when the filter text changed since the last search.
     void ApplyFilter();
     // The page the player picked on the page buttons.
-    void OnPagerEvent();
+    void OnPagerEvent(int event, int page);
 
     void textEditorReturnKeyPressed(juce::TextEditor& editor) override;
     void textEditorFocusLost(juce::TextEditor& editor) override;
 
     class EscapeCloser;
-    class ChangeRelay;
 
     ExchangeLinks m_links;
     ExchangeTrace m_trace;
     std::unique_ptr<EscapeCloser> m_escapeCloser;
-    std::unique_ptr<ChangeRelay> m_splitterWatcher, m_pagerWatcher;
     // Outlives the tables, which show its tabs' results.
     ExchangeRequests m_requests;
     ItemKind m_currentTab = ItemKind::preset;
