@@ -7,7 +7,6 @@
 #include "app/UiPrompts.h"
 #include "controls/LabelBuilder.h"
 #include "controls/LabelProps.h"
-#include "controls/ParamChangeCode.h"
 #include "controls/WidgetSkinReader.h"
 #include "controls/buttons/PaintedButtonBuilder.h"
 #include "skin/SkinValues.h"
@@ -45,9 +44,6 @@ BrowserChooserDlg::BrowserChooserDlg(const ChooserLinks& links) : m_links(links)
 BrowserChooserDlg::~BrowserChooserDlg()
 {
     stopTimer();
-    for (auto* button : { m_browse.get(), m_cancel.get(), m_close.get() })
-        if (button != nullptr)
-            button->removeChangeListener(this);
 }
 
 void BrowserChooserDlg::LoadSkin()
@@ -95,7 +91,7 @@ void BrowserChooserDlg::LoadSkin()
             auto button = controls::BuildPaintedButtonFromWidget(m_links.skin, widget);
             if (button == nullptr)
                 continue;
-            button->addChangeListener(this);
+            button->BindListener(this);
             made = button.get();
             (name == "btnBrowse" ? m_browse : name == "btnCancel" ? m_cancel : m_close) = std::move(button);
         }
@@ -396,17 +392,13 @@ void BrowserChooserDlg::focusGained(FocusChangeType)
         target->grabKeyboardFocus();
 }
 
-void BrowserChooserDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
+void BrowserChooserDlg::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    const auto clicked = [source](LUMPaintedButton* button) {
-        return button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button)
-               && button->GetChangeCode() == ButtonClicked;
-    };
-    if (clicked(m_close.get()))
+    if (&widget == m_close.get())
         Close(ScanAccepted);
-    else if (clicked(m_cancel.get()))
+    else if (&widget == m_cancel.get())
         CancelOrStop();
-    else if (clicked(m_browse.get()))
+    else if (&widget == m_browse.get())
         Browse();
 }
 

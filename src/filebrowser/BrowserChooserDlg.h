@@ -31,9 +31,9 @@ struct ChooserLinks
 // Built hidden by the main content from the skin section "BrowserDialog". Message thread only.
 class BrowserChooserDlg : public juce::Component,
                           public skin::LUMResizableComponent,
-                          public juce::ChangeListener,
                           public juce::ChangeBroadcaster,
                           public juce::Button::Listener,
+                          private ParamWidgetListener,
                           private juce::Timer
 {
 public:
@@ -67,10 +67,12 @@ public:
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void focusGained(FocusChangeType cause) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void buttonClicked(juce::Button* button) override;
 
 private:
+    // Close, Cancel and Browse act on their click.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
     void LoadSkin();
     void ChooserTexts(int scanType, juce::String& title, juce::String& description) const;
     void StartFolderScan(const juce::StringArray& paths);

@@ -262,7 +262,8 @@ void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
             if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != m_current)
                 SetCurrentControl(component);
             if (control->paramId != kNoParam)
-                panels::SendControlChange(*control, m_links.effects, m_session.Conversation());
+                panels::SendControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects,
+                                          m_session.Conversation());
             return;
         }
     if (m_exit != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_exit.get()))

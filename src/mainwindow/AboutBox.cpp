@@ -86,7 +86,7 @@ void ShowAboutBox(const skin::LumLookAndFeel* lookAndFeel, app::Launcher* launch
 
     // The content closes the dialog when the button reports its click.
     auto button = MakeAboutCloseButton(iconSet != nullptr && iconSet->loaded ? iconSet : nullptr);
-    button->addChangeListener(&content);
+    button->BindListener(&content);
     content.addAndMakeVisible(*button);
     content.buttonComponent = std::move(button);
 

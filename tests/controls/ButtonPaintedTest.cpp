@@ -1,8 +1,8 @@
 #include "ButtonTestEvents.h"
+#include "support/ParamPostRecorder.h"
 #include "controls/buttons/LUMPaintedButton.h"
 #include <gtest/gtest.h>
 
-using buttontest::CodeRecorder;
 using buttontest::MouseAt;
 
 namespace
@@ -49,12 +49,13 @@ TEST(PaintedButton, ClickReportsRequestedValue)
         b.setClickingTogglesState(c.clickToggles);
         b.setToggleable(c.markedToggleable);
         b.setToggleState(c.startOn, juce::dontSendNotification);
-        CodeRecorder rec(b);
+        ParamPostRecorder rec(b, ButtonClicked);
         b.Click();
         rec.Flush();
         ASSERT_EQ(rec.codes.size(), 1u) << c.name;
         EXPECT_EQ(rec.codes[0], (uint32_t) ButtonClicked) << c.name;
-        EXPECT_EQ(rec.details[0], c.detail) << c.name;
+        ASSERT_EQ(rec.values.size(), 1u) << c.name;
+        EXPECT_EQ(static_cast<uint32_t>(rec.values[0].value), c.detail) << c.name; // the state the click asks for
         EXPECT_EQ(b.getToggleState(), c.onAfter) << c.name;
         EXPECT_EQ(b.GetRawValue(), c.detail) << c.name;
     }
@@ -65,7 +66,7 @@ TEST(PaintedButton, DeviceUpdateShowsStateWithoutClick)
     LUMPaintedButton b(0, 0, 50, 20);
     b.setClickingTogglesState(true);
     b.SetParamName("Bypass");
-    CodeRecorder rec(b);
+    ParamPostRecorder rec(b);
     b.SetValue(1, 0, {});
     EXPECT_TRUE(b.getToggleState());
     EXPECT_EQ(b.valueText, "On");
@@ -76,7 +77,7 @@ TEST(PaintedButton, DeviceUpdateShowsStateWithoutClick)
 TEST(PaintedButton, ContextClickAndKeys)
 {
     LUMPaintedButton b(0, 0, 50, 20);
-    CodeRecorder rec(b);
+    ParamPostRecorder rec(b);
     b.mouseDown(MouseAt(b, { 5, 5 }, buttontest::kRight));
     rec.Flush();
     b.mouseDown(MouseAt(b, { 5, 5 }, buttontest::kCtrlLeft)); // ctrl is the command key here, not a context click

@@ -23,30 +23,6 @@ inline juce::MouseEvent MouseAt(juce::Component& target, juce::Point<int> pos,
 inline const juce::ModifierKeys kRight { juce::ModifierKeys::rightButtonModifier };
 inline const juce::ModifierKeys kCtrlLeft { juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier };
 
-// Collects the change codes a binding posts (synchronous delivery is forced by flushing the message queue).
-struct CodeRecorder : juce::ChangeListener
-{
-    explicit CodeRecorder(LUMEffectParam& b) : binding(b) { binding.addChangeListener(this); }
-    ~CodeRecorder() override { binding.removeChangeListener(this); }
-    void changeListenerCallback(juce::ChangeBroadcaster*) override
-    {
-        codes.push_back(binding.GetChangeCode());
-        details.push_back(binding.GetChangeDetail());
-    }
-    // Delivers pending asynchronous change messages and returns the codes seen so far.
-    std::vector<uint32_t> Flush()
-    {
-        binding.dispatchPendingMessages();
-        return codes;
-    }
-    // The code posted last, without waiting for delivery.
-    uint32_t Last() const { return binding.GetChangeCode(); }
-
-    LUMEffectParam& binding;
-    std::vector<uint32_t> codes;
-    std::vector<uint32_t> details;
-};
-
 // Writes down the typed calls a binding makes to the listener bound to it: "value", "acted <code> <detail>",
 // "began", "ended".
 struct CallRecorder : ParamWidgetListener

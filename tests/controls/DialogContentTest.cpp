@@ -138,7 +138,7 @@ TEST(DialogContentClosing, KeysAndTheButtonCloseTheDialog)
     auto button = std::make_unique<LUMLabelComponent>();
     auto* binding = button.get();
     content->buttonComponent = std::move(button);
-    binding->addChangeListener(content);
+    binding->BindListener(content);
     dialog.setContentOwned(content, false);
 
     dialog.setVisible(true);

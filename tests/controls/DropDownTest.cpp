@@ -1,9 +1,9 @@
 #include "ButtonTestEvents.h"
+#include "support/ParamPostRecorder.h"
 #include "controls/dropdown/DropDownKeys.h"
 #include "controls/dropdown/LUMPaintedDropDown.h"
 #include <gtest/gtest.h>
 
-using buttontest::CodeRecorder;
 using buttontest::MouseAt;
 
 namespace
@@ -93,7 +93,7 @@ TEST_F(DropDownFixture, ItemListsAndSelection)
 
 TEST_F(DropDownFixture, ArrowKeysChooseWithoutShowing)
 {
-    CodeRecorder rec(dropDown);
+    ParamPostRecorder rec(dropDown);
     EXPECT_TRUE(dropDown.keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     rec.Flush();
     EXPECT_EQ(dropDown.GetChosenId(), 30) << "Up on the first item wraps to the last";
@@ -122,7 +122,7 @@ TEST_F(DropDownFixture, ArrowKeysChooseWithoutShowing)
 
 TEST_F(DropDownFixture, ReturnOpensThePopupAndPassesTheKeyOn)
 {
-    CodeRecorder rec(dropDown);
+    ParamPostRecorder rec(dropDown);
     menus.answers = { 3 };
     EXPECT_FALSE(dropDown.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
     rec.Flush();
@@ -147,7 +147,7 @@ TEST_F(DropDownFixture, ReturnOpensThePopupAndPassesTheKeyOn)
 
 TEST_F(DropDownFixture, ClicksOnTheLabels)
 {
-    CodeRecorder rec(dropDown);
+    ParamPostRecorder rec(dropDown);
     auto& value = *dropDown.GetValueLabel();
     dropDown.mouseDown(MouseAt(value, { 2, 2 }));
     rec.Flush();
@@ -178,7 +178,7 @@ TEST_F(DropDownFixture, ClicksOnTheLabels)
 
 TEST_F(DropDownFixture, NumericMode)
 {
-    CodeRecorder rec(dropDown);
+    ParamPostRecorder rec(dropDown);
     dropDown.numericMode = 1;
     EXPECT_TRUE(dropDown.SetSelectedId(42, true));
     rec.Flush();
@@ -208,7 +208,7 @@ TEST_F(DropDownFixture, DisabledTextReplacesTheItem)
 
 TEST_F(DropDownFixture, KeyboardOnlyUse)
 {
-    CodeRecorder rec(dropDown);
+    ParamPostRecorder rec(dropDown);
     dropDown.focusGained(juce::Component::focusChangedDirectly);
     rec.Flush();
     dropDown.focusGained(juce::Component::focusChangedByTabKey);

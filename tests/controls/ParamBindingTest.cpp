@@ -1,5 +1,6 @@
 #include "ButtonTestEvents.h"
 #include "controls/ParamBinding.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -32,7 +33,8 @@ TEST(ParamBinding, InitialValues)
     EXPECT_EQ(b.valueRequest.timeoutMs, 3000u);
     EXPECT_TRUE(b.stepping.dragModeKeys.alt);
     EXPECT_TRUE(b.stepping.fineKeys.command);
-    EXPECT_EQ(b.GetChangeCode(), 0u);
+    ParamPostRecorder posts(b);
+    EXPECT_EQ(posts.LastCode(), 0u) << "nothing posted yet";
 }
 
 TEST(ParamBinding, TooltipText)
@@ -95,17 +97,15 @@ TEST(ParamBinding, SameNameRunsNothing)
 TEST(ParamBinding, AsynchronousPostsMerge)
 {
     CountingBinding b;
-    CodeListener listener;
-    b.addChangeListener(&listener);
+    ParamPostRecorder listener(b, ButtonClicked);
     b.PostChangeOf(Activated);
     b.PostChangeOf(ValueTyped, 7);
     b.dispatchPendingMessages();
     ASSERT_EQ(listener.codes.size(), 1u);
     EXPECT_EQ(listener.codes[0], (uint32_t) ValueTyped);
-    EXPECT_EQ(b.GetChangeDetail(), 7u);
+    EXPECT_EQ(listener.details[0], 7u);
     b.PostChangeOf(ButtonClicked, 1, true);
     EXPECT_EQ(listener.codes.back(), (uint32_t) ButtonClicked);
-    b.removeChangeListener(&listener);
 }
 
 // The bound listener hears each delivery once, as the typed call its code stands for: a value change for a set value

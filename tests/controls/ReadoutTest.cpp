@@ -1,6 +1,7 @@
 #include "ReadoutTestKeys.h"
 #include "controls/readout/KestrelReadout.h"
 #include "controls/CharMaskText.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 
 using controls::NumericEntry;
@@ -8,32 +9,29 @@ using readouttest::Press;
 
 namespace
 {
-// A readout that records every change code its listeners hear.
-class RecordingReadout : public KestrelReadout, private juce::ChangeListener
+// A readout that records every change code it posts.
+class RecordingReadout : public KestrelReadout
 {
 public:
     RecordingReadout()
         : KestrelReadout(5, 6, 80, 20, "value", juce::Image(), nullptr, juce::Colours::white,
                          juce::Justification::centred, {}, 14.0f)
     {
-        addChangeListener(this);
     }
-    ~RecordingReadout() override { removeChangeListener(this); }
     // The codes heard so far, the pending post delivered first.
     const std::vector<uint32_t>& Codes()
     {
-        dispatchPendingMessages();
-        return codes;
+        posts.Flush();
+        return posts.codes;
     }
     void ForgetCodes()
     {
-        dispatchPendingMessages();
-        codes.clear();
+        posts.Flush();
+        posts.codes.clear();
     }
 
 private:
-    void changeListenerCallback(juce::ChangeBroadcaster*) override { codes.push_back(GetChangeCode()); }
-    std::vector<uint32_t> codes;
+    ParamPostRecorder posts { *this };
 };
 
 juce::MouseEvent EventOn(juce::Component& target)

@@ -2,6 +2,7 @@
 #include "controls/slider/LUMSliderBar.h"
 #include "controls/slider/SliderBarRules.h"
 #include "support/Display.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -51,6 +52,7 @@ juce::MouseEvent Click(juce::Component& c, juce::ModifierKeys mods, int clicks)
 TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
 {
     auto bar = CreateSlider(ExpertRow());
+    ParamPostRecorder posts(*bar);
     const auto cmd = juce::ModifierKeys::commandModifier, shift = juce::ModifierKeys::shiftModifier;
     struct Case
     {
@@ -81,7 +83,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
         bar->stepping.stepMode = c.stepMode;
         bar->modifierAssignable = c.modifierAvailable;
         EXPECT_EQ(bar->keyPressed(juce::KeyPress(c.key, c.mods, 0)), c.handled) << c.key << " mods " << c.mods;
-        EXPECT_EQ(bar->GetChangeCode(), c.code) << c.key << " mods " << c.mods;
+        EXPECT_EQ(posts.LastCode(), c.code) << c.key << " mods " << c.mods;
     }
 
     struct ClickCase
@@ -103,7 +105,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
         bar->modifierAssignable = c.modifierAvailable;
         bar->rightClickOpensModifier = c.rightClickOpens;
         bar->mouseDown(Click(*bar, juce::ModifierKeys(c.mods), c.clicks));
-        EXPECT_EQ(bar->GetChangeCode(), c.code) << c.mods << " clicks " << c.clicks;
+        EXPECT_EQ(posts.LastCode(), c.code) << c.mods << " clicks " << c.clicks;
     }
 
     juce::Component parent;
@@ -112,13 +114,14 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
     bar->PostChangeOf(EditCancelled);
     EXPECT_FALSE(bar->keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     bar->mouseDown(Click(*bar, {}, 1));
-    EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) EditCancelled) << "a disabled bar takes no input";
+    EXPECT_EQ(posts.LastCode(), (juce::uint32) EditCancelled) << "a disabled bar takes no input";
     parent.removeChildComponent(bar.get());
 }
 
 TEST(SliderBar, ValueAndProportionFollowTheSlider)
 {
     auto bar = CreateSlider(ExpertRow());
+    ParamPostRecorder posts(*bar);
     auto* slider = bar->GetSlider();
     ASSERT_NE(slider, nullptr);
     struct Case
@@ -133,14 +136,14 @@ TEST(SliderBar, ValueAndProportionFollowTheSlider)
         EXPECT_EQ(bar->GetValue(), c.word);
         EXPECT_EQ(bar->GetRawValue(), c.word);
         EXPECT_FLOAT_EQ(bar->GetProportion(), (float) c.value / 10.0f);
-        EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) ValueChanged);
+        EXPECT_EQ(posts.LastCode(), (juce::uint32) ValueChanged);
     }
 
     bar->PostChangeOf(EditCancelled);
     bar->UpdateFromDevice(0.25f, "2.5 dB");
     EXPECT_EQ(slider->getValue(), 2.5);
     EXPECT_EQ(slider->getTextFromValue(0.0), "2.5 dB");
-    EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) EditCancelled) << "a device value posts nothing";
+    EXPECT_EQ(posts.LastCode(), (juce::uint32) EditCancelled) << "a device value posts nothing";
     bar->UpdateFromDevice(1.7f, "max");
     EXPECT_EQ(slider->getValue(), 10.0) << "proportions are clamped";
 
@@ -150,7 +153,7 @@ TEST(SliderBar, ValueAndProportionFollowTheSlider)
     EXPECT_EQ(slider->getTextFromValue(0.0), "held") << "but the text follows";
 
     slider->getValueFromText("4.5 ms");
-    EXPECT_EQ(bar->GetChangeCode(), (juce::uint32) ValueTyped);
+    EXPECT_EQ(posts.LastCode(), (juce::uint32) ValueTyped);
     EXPECT_EQ(bar->GetNumericValue(), 4.5f);
 }
 

@@ -1,6 +1,7 @@
 #include "app/UiPrompts.h"
 #include "paramctrl/widgets/CabImportRules.h"
 #include "paramctrl/widgets/CabNameLabel.h"
+#include "support/ParamPostRecorder.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ ir::IR_IMPORT CabRecord(juce::int32 source, juce::int32 nativeLength)
     return record;
 }
 
-struct CodeLog : public juce::ChangeListener
-{
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override
-    {
-        codes.push_back(dynamic_cast<LUMEffectParam*>(source)->GetChangeCode());
-    }
-    std::vector<uint32_t> codes;
-};
 }
 
 TEST(CabImportRules, ResolutionPath)
@@ -145,8 +138,7 @@ TEST(CabNameLabel, KeysPostSteps)
     controls::LabelProps record;
     record.valid = true;
     auto label = CreateCabNameLabel(record, nullptr, nullptr, prompts);
-    CodeLog log;
-    label->addChangeListener(&log);
+    ParamPostRecorder log(*label);
     const struct
     {
         juce::KeyPress key;
@@ -161,12 +153,11 @@ TEST(CabNameLabel, KeysPostSteps)
     {
         log.codes.clear();
         EXPECT_TRUE(label->keyPressed(row.key));
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        log.Flush();
         ASSERT_EQ(log.codes.size(), 1u);
         EXPECT_EQ(log.codes[0], row.code);
     }
     EXPECT_FALSE(label->keyPressed(juce::KeyPress('x')));
     label->setEnabled(false);
     EXPECT_FALSE(label->keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
-    label->removeChangeListener(&log);
 }

@@ -1,6 +1,7 @@
 #include "paramctrl/widgets/DropDownCtrl.h"
 #include "paramctrl/FakePicker.h"
 #include "app/UiPrompts.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 
 using namespace paramctrl;
@@ -8,30 +9,22 @@ using paramtest::FakePicker;
 
 namespace
 {
-// Records each change code the drop-down posts.
-struct Codes : public juce::ChangeListener
-{
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override
-    {
-        auto* binding = dynamic_cast<LUMEffectParam*>(source);
-        codes.push_back({ binding->GetChangeCode(), binding->GetChangeDetail() });
-    }
-    std::vector<std::pair<uint32_t, uint32_t>> codes;
-};
-
 struct DropDownRouting : public ::testing::Test
 {
     app::ScriptedUiPrompts prompts;
     FakePicker picker;
-    Codes codes;
     std::unique_ptr<KvDropDownCtrl> dropDown = CreateDropDownCtrl(DropDownKindProps {}, prompts);
+    ParamPostRecorder posts { *dropDown };
 
-    DropDownRouting()
+    DropDownRouting() { dropDown->setVisible(true); }
+    // Each post delivered so far as its code and detail, in order.
+    std::vector<std::pair<uint32_t, uint32_t>> Codes() const
     {
-        dropDown->setVisible(true);
-        dropDown->addChangeListener(&codes);
+        std::vector<std::pair<uint32_t, uint32_t>> pairs;
+        for (size_t i = 0; i < posts.codes.size(); ++i)
+            pairs.emplace_back(posts.codes[i], posts.details[i]);
+        return pairs;
     }
-    ~DropDownRouting() override { dropDown->removeChangeListener(&codes); }
 
     void Fill(int count, ListPicker* withPicker)
     {
@@ -83,8 +76,8 @@ TEST_F(DropDownRouting, PickerOutcomesBecomeCodes)
     dropDown->showPopup();
     picker.Answer(PickerAccepted, 7);
     Pump();
-    ASSERT_EQ(codes.codes.size(), 1u);
-    EXPECT_EQ(codes.codes[0], std::make_pair(4u, 0u));
+    ASSERT_EQ(Codes().size(), 1u);
+    EXPECT_EQ(Codes()[0], std::make_pair(4u, 0u));
     EXPECT_EQ(dropDown->GetChosenIndex(), 7);
     EXPECT_FALSE(picker.open);
     EXPECT_FALSE(dropDown->IsPickerOpen());
@@ -95,9 +88,9 @@ TEST_F(DropDownRouting, PickerOutcomesBecomeCodes)
     dropDown->showPopup();
     picker.Answer(PickerManage);
     Pump();
-    ASSERT_EQ(codes.codes.size(), 3u);
-    EXPECT_EQ(codes.codes[1], std::make_pair(1u, 0u));
-    EXPECT_EQ(codes.codes[2], std::make_pair(12u, 1u));
+    ASSERT_EQ(Codes().size(), 3u);
+    EXPECT_EQ(Codes()[1], std::make_pair(1u, 0u));
+    EXPECT_EQ(Codes()[2], std::make_pair(12u, 1u));
     EXPECT_FALSE(picker.open);
 }
 
@@ -110,8 +103,8 @@ TEST_F(DropDownRouting, PinnedPickerStaysOpen)
     Pump();
     picker.Answer(PickerAccepted, 4);
     Pump();
-    ASSERT_EQ(codes.codes.size(), 2u);
-    EXPECT_EQ(codes.codes[1].first, 4u);
+    ASSERT_EQ(Codes().size(), 2u);
+    EXPECT_EQ(Codes()[1].first, 4u);
     EXPECT_TRUE(picker.open);
     EXPECT_TRUE(dropDown->IsPickerOpen());
 }
@@ -124,7 +117,7 @@ TEST_F(DropDownRouting, HidingClosesThePickerSilently)
     Pump();
     EXPECT_FALSE(picker.open);
     EXPECT_EQ(picker.closes, 1);
-    EXPECT_TRUE(codes.codes.empty());
+    EXPECT_TRUE(Codes().empty());
 }
 
 TEST_F(DropDownRouting, ItemsFromListSelection)

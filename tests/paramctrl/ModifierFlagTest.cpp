@@ -1,6 +1,7 @@
 #include "effects/KvEffectManager.h"
 #include "paramctrl/KvControlManager.h"
 #include "skin/SkinArchive.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 #include <cstring>
 
@@ -109,8 +110,9 @@ TEST_F(ModifierFlagFactory, AssignableFromBitZeroOfTheDefinition)
             EXPECT_EQ(widget->rightClickOpensModifier, 0) << kind;
             EXPECT_EQ(widget->ContextClickCode(), static_cast<uint32_t>(ContextMenuRequested)) << kind;
 
+            ParamPostRecorder posts(*widget);
             widget->PostChangeOf(0, 0, true);
             EXPECT_EQ(modifierflagtest::PressM(*component), param.assignable) << kind << " " << param.paramId;
-            EXPECT_EQ(widget->GetChangeCode() == ModifierRequested, param.assignable) << kind << " " << param.paramId;
+            EXPECT_EQ(posts.LastCode() == ModifierRequested, param.assignable) << kind << " " << param.paramId;
         }
 }

@@ -1,5 +1,6 @@
 #include "paramctrl/widgets/PivotCabControl.h"
 #include "paramctrl/widgets/PivotTravel.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 
 using namespace paramctrl;
@@ -50,7 +51,8 @@ TEST(PivotCab, ZeroTravelKeepsTheValue)
     auto* marker = control->GetMarker();
     const juce::MouseEvent drag(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 1.0f, 0.0f, 0.0f,
                                 0.0f, 0.0f, marker, marker, juce::Time(), {}, juce::Time(), 1, true);
+    ParamPostRecorder posts(*control);
     control->mouseDrag(drag);
     EXPECT_FLOAT_EQ(control->dragX, 0.25f);
-    EXPECT_EQ(control->GetChangeCode(), 4u);
+    EXPECT_EQ(posts.LastCode(), 4u);
 }

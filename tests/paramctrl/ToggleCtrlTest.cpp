@@ -1,4 +1,5 @@
 #include "paramctrl/widgets/KvToggleCtrl.h"
+#include "support/ParamPostRecorder.h"
 #include <gtest/gtest.h>
 
 using namespace paramctrl;
@@ -7,28 +8,12 @@ namespace
 {
 struct ToggleFixture : public ::testing::Test
 {
-    ToggleFixture() { toggle->addChangeListener(&listener); }
-    ~ToggleFixture() override { toggle->removeChangeListener(&listener); }
-
     // The last code delivered, pending messages included.
-    uint32_t DeliveredCode()
-    {
-        toggle->dispatchPendingMessages();
-        return code;
-    }
+    uint32_t DeliveredCode() { return posts.LastCode(); }
 
-    struct Listener : juce::ChangeListener
-    {
-        explicit Listener(uint32_t& c) : out(c) {}
-        void changeListenerCallback(juce::ChangeBroadcaster* source) override
-        {
-            out = dynamic_cast<LUMEffectParam*>(source)->GetChangeCode();
-        }
-        uint32_t& out;
-    };
     std::unique_ptr<KvToggleCtrl> toggle = CreateToggleCtrl(ToggleKindProps {});
-    uint32_t code = 0;
-    Listener listener { code };
+    // A toggle's value change is its click.
+    ParamPostRecorder posts { *toggle, ButtonClicked };
 };
 }
 

@@ -5,8 +5,6 @@ GenericDialogContent::~GenericDialogContent()
 {
     if (m_keyWindow != nullptr)
         m_keyWindow->removeKeyListener(this);
-    if (auto* broadcaster = dynamic_cast<juce::ChangeBroadcaster*>(buttonComponent.get()))
-        broadcaster->removeChangeListener(this);
     buttonComponent.reset();
     linkComponent.reset();
 }
@@ -134,11 +132,8 @@ bool GenericDialogContent::keyPressed(const juce::KeyPress& key)
     return true;
 }
 
-void GenericDialogContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+void GenericDialogContent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    auto* binding = dynamic_cast<LUMEffectParam*>(source);
-    const uint32_t code = binding != nullptr ? binding->GetChangeCode() : 0;
-    if (source != nullptr && source == dynamic_cast<juce::ChangeBroadcaster*>(buttonComponent.get())
-        && code == ButtonClicked)
+    if (buttonComponent != nullptr && widget.AsComponent() == buttonComponent.get())
         CloseDialog();
 }

@@ -1,12 +1,14 @@
 #pragma once
+#include "controls/ParamWidgetListener.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 
 // The content of the simple message dialogs: optional logo, one of six icons, a centred message, an optional
-// link under it and a closing button. Owners fill the fields, add the children and call UpdateLayout. Return, Space
-// and Escape close the dialog wherever in its window the keyboard focus is: the window takes the focus when it
-// opens, so the content listens to the keys its window is given.
-class GenericDialogContent : public juce::Component, public juce::ChangeListener, private juce::KeyListener
+// link under it and a closing button. Owners fill the fields, add the children, bind the button to the content
+// (its click closes the dialog) and call UpdateLayout. Return, Space and Escape close the dialog wherever in its
+// window the keyboard focus is: the window takes the focus when it opens, so the content listens to the keys its
+// window is given.
+class GenericDialogContent : public juce::Component, public ParamWidgetListener, private juce::KeyListener
 {
 public:
     ~GenericDialogContent() override;
@@ -20,8 +22,9 @@ public:
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void parentHierarchyChanged() override;
-    // Called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The closing button's click closes the dialog; its other actions do nothing.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     bool showLogo = false;
     juce::String message;

@@ -49,13 +49,6 @@ void LUMRotaryKnob::OnUnitChanged()
     repaint();
 }
 
-void LUMRotaryKnob::changeListenerCallback(juce::ChangeBroadcaster* source)
-{
-    uint32_t code = 0;
-    if (readout.RelayedCode(source, code))
-        PostChangeOf(code);
-}
-
 void LUMRotaryKnob::SetRotationRange(float degrees)
 {
     maxAngle = controls::HalfRotationRange(degrees);

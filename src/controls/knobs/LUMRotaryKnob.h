@@ -4,6 +4,7 @@
 #include "controls/knobs/KnobIndicatorProps.h"
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
+#include "controls/readout/ReadoutRelay.h"
 #include "controls/ParamBinding.h"
 #include "controls/parts/WidgetEntryLock.h"
 #include "controls/parts/WidgetText.h"
@@ -13,7 +14,6 @@
 // The block editor's rotary control: keeps its position as an angle and turns drags, the wheel and the arrow
 // keys into change codes. Its subclass fills the pictures, rectangles and companions.
 class LUMRotaryKnob : public juce::Component,
-                      public juce::ChangeListener,
                       public juce::Button::Listener,
                       public juce::SettableTooltipClient,
                       public LUMEffectParam_Impl,
@@ -65,8 +65,6 @@ public:
     void OnUnitChanged() override;
     void OnRangeChanged() override { readout.RangeChanged(*this); }
     void OnEditableChanged() override { readout.EditableChanged(editable); }
-    // Called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     LUMEffectParam* GetCompanionParam() override;
     juce::Component* GetMouseTarget() override { return captionLabel.get(); }
     void OnModifierEnabledChanged() override { repaint(); }
@@ -120,5 +118,7 @@ private:
     juce::Point<int> lastMouse;
     float referenceAngle = 0.0f;
 
-    controls::OwnedReadout readout { *this, *this };
+    // The readout's click and typed entry are the knob's own.
+    controls::ReadoutRelay readoutRelay { *this };
+    controls::OwnedReadout readout { *this, readoutRelay };
 };

@@ -100,16 +100,6 @@ void LUMSliderComponent::SetValue(uint16_t, uint16_t position, const juce::Strin
     UpdateTooltip();
 }
 
-void LUMSliderComponent::changeListenerCallback(juce::ChangeBroadcaster* source)
-{
-    uint32_t code = 0;
-    if (!readout.RelayedCode(source, code))
-        return;
-    if (code == ValueTyped)
-        typedValue = readout.Number();
-    PostChangeOf(code);
-}
-
 bool LUMSliderComponent::IsSourceOf(const juce::MouseEvent& e)
 {
     return labelRect.contains(e.getEventRelativeTo(this).getPosition());

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/knobs/KnobMaths.h"
 #include "controls/knobs/OwnedReadout.h"
+#include "controls/readout/ReadoutRelay.h"
 #include "controls/ParamBinding.h"
 #include "controls/parts/WidgetFillColour.h"
 #include "skin/LUMResizableComponent.h"
@@ -31,7 +32,6 @@ private:
 // The block editor's fader: a track of drawables, a handle whose position is the value, an optional value bar
 // and the parameter name. Its subclass fills the drawables, rectangles and travel, then calls CreateHandle.
 class LUMSliderComponent : public juce::Component,
-                           public juce::ChangeListener,
                            public LUMEffectParam_Impl,
                            public skin::LUMResizableComponent,
                            public WidgetFillColour
@@ -75,8 +75,6 @@ public:
     void UpdateTooltip() override { readout.UpdateAccessibleTitle(*this); }
     void OnRangeChanged() override { readout.RangeChanged(*this); }
     void OnEditableChanged() override { readout.EditableChanged(editable); }
-    // Called on the message thread.
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void OnModifierEnabledChanged() override { repaint(); }
     void OnModifierAssignableChanged() override { repaint(); }
     void OnUnitChanged() override;
@@ -129,5 +127,7 @@ private:
     friend class LUMSliderButton;
 
     float value = 0.0f;
-    controls::OwnedReadout readout { *this, *this };
+    // The readout's click and typed entry are the slider's own; a typed number is kept first.
+    controls::ReadoutRelay readoutRelay { *this, [this] { typedValue = readout.Number(); } };
+    controls::OwnedReadout readout { *this, readoutRelay };
 };

@@ -7,13 +7,13 @@ void OwnedReadout::Reset(std::unique_ptr<KestrelReadout> readout)
     if (m_readout != nullptr)
     {
         CancelEdit();
-        m_readout->removeChangeListener(&m_listener);
+        m_readout->BindListener(nullptr);
         m_host.removeChildComponent(m_readout.get());
     }
     m_readout = std::move(readout);
     if (m_readout == nullptr)
         return;
-    m_readout->addChangeListener(&m_listener);
+    m_readout->BindListener(&m_listener);
     m_readout->setVisible(!m_readout->editOnly);
     m_host.addChildComponent(*m_readout);
 }
@@ -89,14 +89,6 @@ void OwnedReadout::ApplyScale(double scale, bool apply)
         return;
     m_readout->m_scale = scale;
     m_readout->ApplyScale(apply);
-}
-
-bool OwnedReadout::RelayedCode(const juce::ChangeBroadcaster* source, uint32_t& code) const
-{
-    if (m_readout == nullptr || source != static_cast<const juce::ChangeBroadcaster*>(m_readout.get()))
-        return false;
-    code = m_readout->GetChangeCode();
-    return code == Activated || code == ValueTyped;
 }
 
 void OwnedReadout::UpdateAccessibleTitle(LUMEffectParam& owner) const

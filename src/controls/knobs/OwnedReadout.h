@@ -9,10 +9,11 @@ namespace controls
 class OwnedReadout
 {
 public:
-    OwnedReadout(juce::Component& host, juce::ChangeListener& listener) : m_host(host), m_listener(listener) {}
+    // The readout's posts go to the listener (the owner's relay of them).
+    OwnedReadout(juce::Component& host, ParamWidgetListener& listener) : m_host(host), m_listener(listener) {}
 
-    // Replaces the readout (an open editor of the old one is cancelled); the new one is listened to and added
-    // to the host, visible unless it is edit-only.
+    // Replaces the readout (an open editor of the old one is cancelled); the new one is bound to the listener and
+    // added to the host, visible unless it is edit-only.
     void Reset(std::unique_ptr<KestrelReadout> readout);
     KestrelReadout* get() const { return m_readout.get(); }
 
@@ -29,14 +30,12 @@ public:
     void EditableChanged(uint8_t editable);
     void ApplyScale(double scale, bool apply);
 
-    // The readout's change code when the change comes from it and its owner passes it on (1 and 10).
-    bool RelayedCode(const juce::ChangeBroadcaster* source, uint32_t& code) const;
     // The owner's accessible title: its name with the readout's text as the value text.
     void UpdateAccessibleTitle(LUMEffectParam& owner) const;
 
 private:
     juce::Component& m_host;
-    juce::ChangeListener& m_listener;
+    ParamWidgetListener& m_listener;
     std::unique_ptr<KestrelReadout> m_readout;
 };
 }

@@ -54,11 +54,7 @@ FcCsMidiDlg::FcCsMidiDlg(const panels::FcDialogLinks& links) : panels::FcOverlay
         dropDown->setExplicitFocusOrder(order++);
 }
 
-FcCsMidiDlg::~FcCsMidiDlg()
-{
-    for (auto* dropDown : DropDowns())
-        dropDown->removeChangeListener(this);
-}
+FcCsMidiDlg::~FcCsMidiDlg() = default;
 
 void FcCsMidiDlg::ReadSkinWidgets()
 {
@@ -101,8 +97,6 @@ void FcCsMidiDlg::ReadSkinWidgets()
             m_selector = std::move(dropDown);
         else if (name == "ddEnable")
             m_enable = std::move(dropDown);
-        else
-            dropDown->removeChangeListener(this);
     }
     for (const auto* widget : app::ChildrenByTag(*section, "Widget-label", app::TagCase::ignored))
     {
@@ -145,7 +139,7 @@ std::unique_ptr<paramctrl::KvDropDownCtrl> FcCsMidiDlg::MakeDropDown(const juce:
     dropDown->setTopLeftPosition(at);
     dropDown->effectId = kGlobalEffect;
     dropDown->SetParamName(name);
-    dropDown->addChangeListener(this);
+    dropDown->BindListener(this);
     dropDown->setWantsKeyboardFocus(true);
     dropDown->setHasFocusOutline(true);
     addAndMakeVisible(*dropDown);
@@ -314,18 +308,26 @@ void FcCsMidiDlg::ShowIndexReply(const comm::ParamValueEntry& entry)
         dropDown->ShowText("--");
 }
 
-void FcCsMidiDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
+paramctrl::KvDropDownCtrl* FcCsMidiDlg::BoundDropDown(LUMEffectParam& widget) const
 {
-    auto* dropDown = dynamic_cast<paramctrl::KvDropDownCtrl*>(source);
-    if (dropDown == nullptr || dropDown->paramId == kUnbound)
+    for (auto* dropDown : DropDowns())
+        if (dropDown == &widget)
+            return dropDown->paramId != kUnbound ? dropDown : nullptr;
+    return nullptr;
+}
+
+void FcCsMidiDlg::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
+    if (auto* dropDown = BoundDropDown(widget))
+        SendEntry(*dropDown);
+}
+
+void FcCsMidiDlg::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    auto* dropDown = BoundDropDown(widget);
+    if (dropDown == nullptr)
         return;
-    const auto all = DropDowns();
-    if (std::find(all.begin(), all.end(), dropDown) == all.end())
-        return;
-    const auto code = dropDown->GetChangeCode();
-    if (code == ValueChanged || code == ButtonClicked)
-        return SendEntry(*dropDown);
-    if (const auto request = panels::RequestForControlChange(*dropDown, m_links.effects))
+    if (const auto request = panels::RequestForControlChange(*dropDown, action, {}, m_links.effects))
         m_conversation.SetParameter({ dropDown->effectId, dropDown->paramId, request->command, request->value },
                                     request->coalesce, nullptr);
 }

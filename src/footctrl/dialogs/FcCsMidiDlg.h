@@ -16,7 +16,7 @@ namespace footctrl
 // (its "Control Switch" choice), the switch's enable and a table of its four commands by type, channel, number,
 // on value and off value, with a Reset of the switch. Every field is a Global block parameter read with command
 // 27 while the dialog shows and written at once. Built once from its skin section and only hidden when dismissed.
-class FcCsMidiDlg : public panels::FcOverlayDialog
+class FcCsMidiDlg : public panels::FcOverlayDialog, private ParamWidgetListener
 {
 public:
     explicit FcCsMidiDlg(const panels::FcDialogLinks& links);
@@ -27,8 +27,6 @@ public:
     // Binds the enable and the table to control switch 0 to 5; any other number is ignored.
     void SelectControlSwitch(int controlSwitch);
     int GetControlSwitch() const { return m_controlSwitch; }
-
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     paramctrl::KvDropDownCtrl* GetSelector() const { return m_selector.get(); }
     paramctrl::KvDropDownCtrl* GetEnable() const { return m_enable.get(); }
@@ -51,6 +49,11 @@ private:
     void AskAndResetSwitch();
     // Every field counts as not yet read, so the next refresh reads them all.
     void ForgetReadValues();
+    // A drop-down's pick or typed entry goes out as its entry; a step or reset as the control's request.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    // The drop-down of the dialog the widget is, when it is bound to a parameter.
+    paramctrl::KvDropDownCtrl* BoundDropDown(LUMEffectParam& widget) const;
     void SendEntry(paramctrl::KvDropDownCtrl& dropDown);
     paramctrl::KvDropDownCtrl* FindDropDown(juce::uint16 paramId) const;
     // The selector, the enable, then the table row by row; missing ones left out.

@@ -216,7 +216,8 @@ void FcLayoutLinksDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
     const auto all = DropDowns();
     if (std::find(all.begin(), all.end(), link) == all.end())
         return;
-    if (const auto request = panels::RequestForControlChange(*link, m_links.effects))
+    if (const auto request =
+            panels::RequestForControlChange(*link, link->GetChangeCode(), link->GetWireValue(), m_links.effects))
         m_conversation.SetParameter({ link->effectId, link->paramId, request->command, request->value },
                                     request->coalesce, nullptr);
 }

@@ -79,10 +79,10 @@ LUMLabelComponent* EditorWidgets::AddEntryField(const juce::XmlElement& entry, i
     return field;
 }
 
-LUMPaintedDropDown* EditorWidgets::AddDropDown(const juce::XmlElement& entry, juce::ChangeListener& listener)
+LUMPaintedDropDown* EditorWidgets::AddDropDown(const juce::XmlElement& entry, ParamWidgetListener& listener)
 {
     auto dropDown = MakeRowDropDown(m_skin, m_prompts, entry);
-    dropDown->addChangeListener(&listener);
+    dropDown->BindListener(&listener);
     Identify(*dropDown, entry);
     m_owner.addAndMakeVisible(*dropDown);
     m_dropDowns.push_back(std::move(dropDown));
@@ -97,10 +97,10 @@ LUMPaintedButton* EditorWidgets::FindButton(const juce::String& name) const
     return nullptr;
 }
 
-LUMPaintedDropDown* EditorWidgets::FindDropDown(const juce::ChangeBroadcaster* source) const
+LUMPaintedDropDown* EditorWidgets::FindDropDown(const LUMEffectParam& widget) const
 {
     for (const auto& dropDown : m_dropDowns)
-        if (source == dropDown.get())
+        if (&widget == dropDown.get())
             return dropDown.get();
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/LUMLabelComponent.h"
+#include "controls/ParamWidgetListener.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 #include <memory>
@@ -38,12 +39,12 @@ public:
     LUMLabelComponent* AddLabel(const juce::XmlElement& entry, bool fitted, bool visible);
     // A field the player types into after a double click; the entry is taken when it is committed.
     LUMLabelComponent* AddEntryField(const juce::XmlElement& entry, int maxLength, const juce::String& allowed);
-    // A drop-down row whose changes the listener hears.
-    LUMPaintedDropDown* AddDropDown(const juce::XmlElement& entry, juce::ChangeListener& listener);
+    // A drop-down row bound to the listener, which hears its changes.
+    LUMPaintedDropDown* AddDropDown(const juce::XmlElement& entry, ParamWidgetListener& listener);
 
     LUMPaintedButton* FindButton(const juce::String& name) const;
-    // The drop-down built here that is source, or null.
-    LUMPaintedDropDown* FindDropDown(const juce::ChangeBroadcaster* source) const;
+    // The drop-down built here that is the widget, or null.
+    LUMPaintedDropDown* FindDropDown(const LUMEffectParam& widget) const;
 
     // A menu button's menu hangs from the button; the button loses its pressed look once the menu has closed.
     static void AttachMenu(juce::Button* button, const std::function<void(juce::Button*)>& show);

@@ -62,7 +62,8 @@ class FcSwitchEditor : public juce::Component,
                        public juce::DragAndDropContainer,
                        public skin::LUMResizableComponent,
                        private FootswitchCtrl::DragListener,
-                       private juce::ChangeListener
+                       private juce::ChangeListener,
+                       private ParamWidgetListener
 {
 public:
     // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
@@ -177,11 +178,16 @@ private:
     void ClearFunctionRows();
     void FillCategoryLists();
     void OnRowReply(const RowReplyInfo& reply);
-    void OnRowControlChanged(LUMPaintedDropDown* dropDown);
+    void OnRowControlChanged(LUMPaintedDropDown* dropDown, ParamChangeCode code);
     void SendCustomLabel(bool tap, const juce::String& text);
     void SendValue(int parameterId, int value, bool coalesce);
     RowsContext CurrentRowsContext() const;
+    // The device's operations.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // "Show As" and the function rows the player changed.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void WidgetChanged(LUMEffectParam& widget, ParamChangeCode code);
     void WriteOverride(int value);
     void RequestValues(const std::vector<FcRequest>& requests);
     app::UiPrompts& Prompts() const;
@@ -202,7 +208,7 @@ private:
     void FollowShowEdits(int parameterId, int value);
     void RefreshViewButtons();
     void BuildViewControls(const juce::XmlElement& entry);
-    void OnShowAsChosen();
+    void OnShowAsChosen(ParamChangeCode code);
 
     // The device model's operations, when the links bring none.
     // The panel's conversation with the device: its requests, and the replies it registered for. First, so

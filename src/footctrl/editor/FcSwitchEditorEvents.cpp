@@ -75,20 +75,28 @@ void FcSwitchEditor::SwitchDropped(FootswitchCtrl* source, FootswitchCtrl* targe
     m_clipboards->DropSwitch(m_mirror.GetLayout(), source->GetIndex(), target->GetIndex(), mode);
 }
 
-void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
+void FcSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster*)
 {
-    if (source == m_showAsList)
-    {
-        OnShowAsChosen();
-        return;
-    }
-    if (auto* dropDown = m_widgets.FindDropDown(source))
-    {
-        OnRowControlChanged(dropDown);
-        return;
-    }
     if (m_links.device != nullptr)
         OnOperationStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
+}
+
+void FcSwitchEditor::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
+    WidgetChanged(widget, ValueChanged);
+}
+
+void FcSwitchEditor::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    WidgetChanged(widget, action);
+}
+
+void FcSwitchEditor::WidgetChanged(LUMEffectParam& widget, ParamChangeCode code)
+{
+    if (&widget == m_showAsList)
+        OnShowAsChosen(code);
+    else if (auto* dropDown = m_widgets.FindDropDown(widget))
+        OnRowControlChanged(dropDown, code);
 }
 
 void FcSwitchEditor::OnOperationStatus(juce::uint32 status)

@@ -50,9 +50,9 @@ void FcSwitchEditor::OnRowReply(const RowReplyInfo& reply)
 }
 
 // A row the player changed: the choice, a step or a reset goes to the parameter the row is bound to.
-void FcSwitchEditor::OnRowControlChanged(LUMPaintedDropDown* dropDown)
+void FcSwitchEditor::OnRowControlChanged(LUMPaintedDropDown* dropDown, ParamChangeCode code)
 {
-    if (const auto request = m_rowsView.RowChangeRequest(dropDown))
+    if (const auto request = m_rowsView.RowChangeRequest(dropDown, code))
         m_conversation.SetParameter(request->first, request->second, nullptr);
 }
 

@@ -93,11 +93,11 @@ FootswitchCtrl* FcSwitchEditor::GetWidget(int widget) const
                                                                    : nullptr;
 }
 
-void FcSwitchEditor::OnShowAsChosen()
+void FcSwitchEditor::OnShowAsChosen(ParamChangeCode code)
 {
     const int chosen = m_showAsList->GetChosenId();
-    if (m_showAsList->GetChangeCode() == ParamChangeCode::ValueChanged && chosen >= 0
-        && chosen <= static_cast<int>(ShowAs::Twelve) && chosen != static_cast<int>(m_showAs))
+    if (code == ParamChangeCode::ValueChanged && chosen >= 0 && chosen <= static_cast<int>(ShowAs::Twelve)
+        && chosen != static_cast<int>(m_showAs))
         SetShowAs(static_cast<ShowAs>(chosen));
 }
 

@@ -238,14 +238,13 @@ std::pair<int, bool> FunctionRowsView::ParameterOf(const LUMPaintedDropDown* dro
 }
 
 std::optional<std::pair<comm::ParamSetRequest, bool>>
-FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown) const
+FunctionRowsView::RowChangeRequest(const LUMPaintedDropDown* dropDown, juce::uint32 code) const
 {
     const int parameter = ParameterOf(dropDown).first;
     if (parameter < 0)
         return std::nullopt;
     jassert(parameter < 0x10000);
     comm::ParamSetRequest request { m_rows.GetEffect(), static_cast<juce::uint16>(parameter), 0, 0.0f };
-    const auto code = dropDown->GetChangeCode();
     if (code == ParamChangeCode::ValueChanged)
     {
         request.commandId = comm::CommandIds::kSetValue;

@@ -73,9 +73,10 @@ public:
     bool OnRowReply(const RowReplyInfo& reply);
     // The parameter of the bound switch a row widget stands for, with its column; -1 for another widget.
     std::pair<int, bool> ParameterOf(const LUMPaintedDropDown* dropDown) const;
-    // What a row the player changed asks of the bound switch: the choice, a step or a reset of its parameter, and
-    // whether the set may merge with the next one; none for another widget or change.
-    std::optional<std::pair<comm::ParamSetRequest, bool>> RowChangeRequest(const LUMPaintedDropDown* dropDown) const;
+    // What a row the player changed (code: the change it posted) asks of the bound switch: the choice, a step or a
+    // reset of its parameter, and whether the set may merge with the next one; none for another widget or change.
+    std::optional<std::pair<comm::ParamSetRequest, bool>> RowChangeRequest(const LUMPaintedDropDown* dropDown,
+                                                                           juce::uint32 code) const;
     // The function clipboard: a column's values as last read.
     FunctionClipboard CopyFunction(bool tap) const;
     // Pastes a copy into a column of the bound switch through the editor's requests, unmerged: category,

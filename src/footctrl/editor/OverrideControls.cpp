@@ -20,7 +20,7 @@ OverrideControls::OverrideControls(const Links& links) : m_links(links) {}
 OverrideControls::~OverrideControls()
 {
     if (m_list != nullptr)
-        m_list->removeChangeListener(this);
+        m_list->BindListener(nullptr);
 }
 
 bool OverrideControls::IsRowEntry(const juce::String& name)
@@ -137,9 +137,9 @@ void OverrideControls::ForgetDismissal()
     m_overlayOverride = -2;
 }
 
-void OverrideControls::changeListenerCallback(juce::ChangeBroadcaster* source)
+void OverrideControls::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    if (source == m_list && m_list->GetChangeCode() == ParamChangeCode::ValueChanged)
+    if (&widget == m_list)
         m_links.writeOverride(
             juce::jlimit(ppparam::kNoOverride, ppparam::kSwitchCount - 1, m_list->GetChosenIndex() - 1));
 }

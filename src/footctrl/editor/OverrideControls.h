@@ -7,7 +7,7 @@ namespace footctrl
 // The layout editor's override row: the current switch's per-preset override chosen from a list, its "Edit" (the
 // per-preset editor on that per-preset switch) and "Reset" (none), the note over the function rows that an
 // override controls the switch, and the tap and hold placeholders' "Edit" for the per-preset switch they stand for.
-class OverrideControls : private juce::ChangeListener
+class OverrideControls : private ParamWidgetListener
 {
 public:
     struct Links
@@ -23,7 +23,7 @@ public:
     };
 
     explicit OverrideControls(const Links& links);
-    ~OverrideControls() override;
+    ~OverrideControls();
 
     // Whether a "Widget-Functions" entry belongs to the row, and the row's widget built from it.
     static bool IsRowEntry(const juce::String& name);
@@ -48,7 +48,9 @@ public:
     LUMLabelComponent* GetOverrideOverlay() const { return m_overlay; }
 
 private:
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A pick in the list writes the override.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     Links m_links;
     LUMPaintedDropDown* m_list = nullptr;

@@ -287,17 +287,29 @@ void PPSwitchEditor::RefreshSwatches()
 
 void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    if (m_services.device != nullptr && source == m_services.device)
-    {
-        // A preset being changed, reverted or cleared: what is queued would read the old one.
-        const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
-        OnOperationStatus(status);
-        if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
-            || status == app::kStatusClearPresetBegin)
-            m_conversation.CancelPending();
+    if (m_services.device == nullptr || source != m_services.device)
         return;
-    }
-    if (const auto request = m_rowsView.RowChangeRequest(dynamic_cast<LUMPaintedDropDown*>(source)))
+    // A preset being changed, reverted or cleared: what is queued would read the old one.
+    const auto status = m_services.device->Operations().CurrentStatus(nullptr, nullptr);
+    OnOperationStatus(status);
+    if (status == app::kStatusChangePresetBegin || status == app::kStatusRevertPresetBegin
+        || status == app::kStatusClearPresetBegin)
+        m_conversation.CancelPending();
+}
+
+void PPSwitchEditor::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
+    RowChanged(widget, ValueChanged);
+}
+
+void PPSwitchEditor::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    RowChanged(widget, action);
+}
+
+void PPSwitchEditor::RowChanged(LUMEffectParam& widget, ParamChangeCode code)
+{
+    if (const auto request = m_rowsView.RowChangeRequest(dynamic_cast<LUMPaintedDropDown*>(&widget), code))
     {
         m_conversation.SetParameter(request->first, request->second, nullptr);
         return;
@@ -305,9 +317,9 @@ void PPSwitchEditor::changeListenerCallback(juce::ChangeBroadcaster* source)
     for (int slot = 0; slot < ppparam::kOverrideCount; ++slot)
     {
         auto* chooser = m_overrideChoosers[static_cast<size_t>(slot)].get();
-        if (chooser == nullptr || source != chooser)
+        if (chooser == nullptr || &widget != chooser)
             continue;
-        if (chooser->GetChangeCode() == ParamChangeCode::ValueChanged)
+        if (code == ValueChanged)
             SendOverride(slot, chooser->GetChosenIndex() - 1);
         return;
     }

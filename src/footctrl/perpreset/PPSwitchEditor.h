@@ -2,6 +2,7 @@
 #include "appui/PanelServices.h"
 #include "comm/engine/DeviceConversation.h"
 #include "controls/PanelProps.h"
+#include "controls/ParamWidgetListener.h"
 #include "device/undo/EffectModelLink.h"
 #include "footctrl/editor/FcOperations.h"
 #include "footctrl/editor/FunctionRowsView.h"
@@ -26,7 +27,10 @@ namespace footctrl
 // The per-preset switch editor: the current preset's 24 per-preset switches (Definitions) and its overrides of
 // the layout switches (Overrides), read from the device while it shows and written straight back. Built hidden
 // from the skin section "PPSwitchEditor"; message thread only.
-class PPSwitchEditor : public juce::Component, public skin::LUMResizableComponent, private juce::ChangeListener
+class PPSwitchEditor : public juce::Component,
+                       public skin::LUMResizableComponent,
+                       private juce::ChangeListener,
+                       private ParamWidgetListener
 {
 public:
     // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
@@ -123,7 +127,12 @@ private:
     // The replies of the editor's reads: a value with its text, and a value read by its index.
     void ShowTextReply(const comm::ParamValueEntry& entry);
     void ShowIndexReply(const comm::ParamValueEntry& entry);
+    // The device's operations: a preset being changed drops what is queued.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A function row or an override chooser the player changed.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void RowChanged(LUMEffectParam& widget, ParamChangeCode code);
     void Apply(const PerPresetMirror::Change& change);
     void RefreshLayoutHeader(int layout);
     void RefreshOverrideRow(int slot);

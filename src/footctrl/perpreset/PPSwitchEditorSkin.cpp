@@ -186,7 +186,7 @@ void PPSwitchEditor::CreateOverrideRows(const juce::XmlElement& header, const ju
             dropDown->AddItemList(choices, 0);
             dropDown->setTooltip("Click to show menu.");
             dropDown->setTitle("Override of layout " + juce::String(layout + 1) + " switch " + juce::String(sw + 1));
-            dropDown->addChangeListener(this);
+            dropDown->BindListener(this);
             m_parentOverrides.addAndMakeVisible(*dropDown);
             m_overrideChoosers[static_cast<size_t>(slot)] = std::move(dropDown);
 
@@ -301,7 +301,7 @@ void PPSwitchEditor::BuildFunctionRow(const juce::XmlElement& entry)
     }
     auto dropDown = MakeRowDropDown(m_services.skin, Prompts(), entry);
     dropDown->setComponentID("pp." + name);
-    dropDown->addChangeListener(this);
+    dropDown->BindListener(this);
     m_parentDefinitions.addAndMakeVisible(*dropDown);
     if (part == "Category")
         column.category = dropDown.get();

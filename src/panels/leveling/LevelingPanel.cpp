@@ -61,8 +61,6 @@ LevelingPanel::LevelingPanel(const LevelingLinks& links)
 LevelingPanel::~LevelingPanel()
 {
     Empty();
-    if (m_saveButton != nullptr)
-        m_saveButton->removeChangeListener(this);
     m_saveLamp.reset();
     m_saveButton.reset();
     m_conversation.CancelPending();
@@ -84,13 +82,11 @@ void LevelingPanel::ReadSkin()
             auto button = CreatePaintedButton(props);
             if (button == nullptr)
                 continue;
-            if (m_saveButton != nullptr)
-                m_saveButton->removeChangeListener(this);
             m_saveButton = std::move(button);
             if (m_links.commandTooltip)
                 if (const auto tooltip = m_links.commandTooltip(kSavePresetCommand); tooltip.isNotEmpty())
                     m_saveButton->setTooltip(tooltip);
-            m_saveButton->addChangeListener(this);
+            m_saveButton->BindListener(this);
             m_saveButton->setComponentID("leveling.save");
             addAndMakeVisible(*m_saveButton);
         }
@@ -170,7 +166,7 @@ void LevelingPanel::AddControl(std::unique_ptr<LUMEffectParam> control, int& foc
         return;
     if (control->effectId != 0)
         m_blocks.Add(control->effectId);
-    control->addChangeListener(this);
+    control->BindListener(this);
     if (auto* component = dynamic_cast<juce::Component*>(control.get()))
     {
         component->setExplicitFocusOrder(++focusOrder);
@@ -189,7 +185,7 @@ void LevelingPanel::Empty()
 {
     for (auto& control : m_controls)
     {
-        control->removeChangeListener(this);
+        control->BindListener(nullptr);
         control->CloseValueEditor();
         if (auto* component = dynamic_cast<juce::Component*>(control.get()))
             removeChildComponent(component);
@@ -224,28 +220,25 @@ void LevelingPanel::PerformCommand(int commandId)
     m_links.commandTarget->perform(info);
 }
 
-void LevelingPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
+void LevelingPanel::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value)
 {
-    if (source == nullptr)
-        return;
-    if (m_saveButton != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_saveButton.get()))
-    {
-        if (m_saveButton->GetChangeCode() == ButtonClicked)
-            PerformCommand(kSavePresetCommand);
-        return;
-    }
-    for (auto& control : m_controls)
-        if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
-        {
-            if (control->paramId != kNoParam)
-                SendChange(*control);
-            return;
-        }
+    if (&widget == m_saveButton.get())
+        PerformCommand(kSavePresetCommand);
+    else
+        SendChange(widget, ValueChanged, value);
 }
 
-void LevelingPanel::SendChange(LUMEffectParam& control)
+void LevelingPanel::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
 {
-    const auto request = RequestForControlChange(control, m_links.effects);
+    if (&widget != m_saveButton.get())
+        SendChange(widget, action, {});
+}
+
+void LevelingPanel::SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value)
+{
+    if (control.paramId == kNoParam)
+        return;
+    const auto request = RequestForControlChange(control, code, value, m_links.effects);
     if (request)
         m_conversation.SetParameter({ control.effectId, control.paramId, request->command, request->value },
                                     request->coalesce, nullptr);

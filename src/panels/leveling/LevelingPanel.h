@@ -52,7 +52,7 @@ struct LevelingPollTimes
 // The current preset's level knobs and output meters, built from the Output block's "LevelingPanel" layout
 // each time the window shows, with a Save button whose lamp is lit while the preset is edited. The heartbeat
 // polls the device for the controls' values; the replies move the knobs and meters. Message thread only.
-class LevelingPanel : public juce::Component, public juce::ChangeListener
+class LevelingPanel : public juce::Component, private ParamWidgetListener
 {
 public:
     // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
@@ -67,7 +67,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
 
     // What the heartbeat's polls read and keep.
     const std::vector<std::unique_ptr<LUMEffectParam>>& GetControls() const { return m_controls; }
@@ -90,7 +89,10 @@ private:
     void ApplyLayout(const LevelingLayout& layout);
     void BuildControls();
     void AddControl(std::unique_ptr<LUMEffectParam> control, int& focusOrder);
-    void SendChange(LUMEffectParam& control);
+    // The Save button's click saves the preset; a control's change goes to the device.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value);
     void PerformCommand(int commandId);
     LUMEffectParam* FindControl(juce::uint32 effectId, juce::uint32 paramId) const;
     void UpdateFromReply(const comm::ParamValueEntry& entry);

@@ -69,9 +69,6 @@ MetersPanel::MetersPanel(const appui::PanelServices& services, app::NexoGlobalCo
 MetersPanel::~MetersPanel()
 {
     ClearMeters();
-    for (auto& group : m_groups)
-        if (group.toggle != nullptr)
-            group.toggle->removeChangeListener(this);
 }
 
 void MetersPanel::ReadSkin(const skin::SkinManager* skin)
@@ -106,7 +103,7 @@ void MetersPanel::CreateToggles()
                                + " meters. Turn off to reduce the communication with the device.");
             button->setComponentID("meters.group." + juce::String(static_cast<int>(g)));
         }
-        group.toggle->addChangeListener(this);
+        group.toggle->BindListener(this);
         addAndMakeVisible(*group.toggle);
     }
 }
@@ -230,13 +227,12 @@ void MetersPanel::ApplyEnabledSections()
         SetGroupEnabled(g, (bits >> g) & 1);
 }
 
-void MetersPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
+void MetersPanel::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    constexpr juce::uint32 kToggled = 2;
     for (int g = 0; g < kGroupCount; ++g)
     {
         auto& group = m_groups[static_cast<size_t>(g)];
-        if (group.toggle == nullptr || source != group.toggle.get() || group.toggle->GetChangeCode() != kToggled)
+        if (&widget != group.toggle.get())
             continue;
         SetGroupEnabled(g, group.toggle->GetState() != 0);
         if (m_settings != nullptr)

@@ -42,7 +42,7 @@ struct MeterList
 // The device's input and output levels as bar meters in four groups, each with an enable toggle. The device
 // does not push levels: every polling cycle asks for each meter of each enabled group, and each reply sets
 // its bar. Message thread only.
-class MetersPanel : public juce::Component, public juce::ChangeListener
+class MetersPanel : public juce::Component, private ParamWidgetListener
 {
 public:
     // Its conversation with the device: its requests and its replies, for what polls it (its visit or owner).
@@ -65,7 +65,6 @@ public:
     // From the next tick on, the panel polls at once.
     void ResetPollTime() { m_lastPollMs = 0; }
 
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void paint(juce::Graphics& g) override;
 
     const MeterList& GetGroup(int group) const
@@ -80,6 +79,9 @@ private:
     void SetMeterColours(LUMMeter& meter, bool isInput, bool enabled);
     void ReadSkin(const skin::SkinManager* skin);
     void CreateToggles();
+    // A group's toggle clicked: the group polls or stops, and the settings keep it.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
     void ApplyReading(int meterIndex, float level);
     void SendCycle();
 

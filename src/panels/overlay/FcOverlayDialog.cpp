@@ -257,7 +257,8 @@ void FcOverlayDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     auto* control = dynamic_cast<LUMEffectParam*>(source);
     if (control == nullptr || !m_controls.contains(control) || control->paramId == kUnbound)
         return;
-    const auto request = panels::RequestForControlChange(*control, m_links.effects);
+    const auto request =
+        panels::RequestForControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects);
     if (!request)
         return;
     m_conversation.SetParameter({ control->effectId, control->paramId, request->command, request->value },

@@ -30,12 +30,12 @@ std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, cons
     }
 }
 
-std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control,
+std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control, juce::uint32 changeCode,
+                                                          const ParamWireValue& wire,
                                                           const effects::EffectManager* effects)
 {
-    const auto code = control.GetChangeCode();
     float typed = 0.0f;
-    if (code == ValueTyped)
+    if (changeCode == ValueTyped)
     {
         typed = control.GetNumericValue();
         if (const auto definition =
@@ -43,16 +43,16 @@ std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& contro
             if (const auto scale = definition->GetInfo().third; scale != 0.0f)
                 typed /= scale;
     }
-    return RequestForChange(code, control.GetWireValue(), typed);
+    return RequestForChange(changeCode, wire, typed);
 }
 
-void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects,
-                       comm::DeviceConversation& requests)
+void SendControlChange(LUMEffectParam& control, juce::uint32 changeCode, const ParamWireValue& wire,
+                       const effects::EffectManager* effects, comm::DeviceConversation& requests)
 {
-    const auto request = RequestForControlChange(control, effects);
+    const auto request = RequestForControlChange(control, changeCode, wire, effects);
     if (!request)
         return;
-    if (const auto code = control.GetChangeCode(); code >= StepUp && code <= StepDownAlternate)
+    if (changeCode >= StepUp && changeCode <= StepDownAlternate)
         control.valueRequest.pending = true;
     requests.SetParameter({ control.effectId, control.paramId, request->command, request->value }, request->coalesce,
                           nullptr);

@@ -30,13 +30,14 @@ ParamChangeRequest ValueRequestOf(const ParamWireValue& wire);
 std::optional<ParamChangeRequest> RequestForChange(juce::uint32 changeCode, const ParamWireValue& wire,
                                                    float typedValue);
 
-// What a parameter control's latest change sends; a typed value is divided by its parameter's display scale from
-// the effect model first.
-std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control,
+// What a parameter control's change sends, as its listener heard it: the change code and, for a value change, the
+// value sent. A typed value is divided by its parameter's display scale from the effect model first.
+std::optional<ParamChangeRequest> RequestForControlChange(LUMEffectParam& control, juce::uint32 changeCode,
+                                                          const ParamWireValue& wire,
                                                           const effects::EffectManager* effects);
 
-// Sends a parameter control's latest change through the requests; a step marks the control's value request
-// pending, so the next value poll waits for the device's answer.
-void SendControlChange(LUMEffectParam& control, const effects::EffectManager* effects,
-                       comm::DeviceConversation& requests);
+// Sends a parameter control's change, as RequestForControlChange reads it, through the requests; a step marks the
+// control's value request pending, so the next value poll waits for the device's answer.
+void SendControlChange(LUMEffectParam& control, juce::uint32 changeCode, const ParamWireValue& wire,
+                       const effects::EffectManager* effects, comm::DeviceConversation& requests);
 }

@@ -55,7 +55,8 @@ void TunerSettingsPage::changeListenerCallback(juce::ChangeBroadcaster* source)
         if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
         {
             if (control->paramId != 0xFFFF)
-                SendControlChange(*control, m_links.effects, m_requests);
+                SendControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects,
+                                  m_requests);
             return;
         }
 }

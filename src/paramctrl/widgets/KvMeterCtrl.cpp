@@ -9,8 +9,6 @@ KvMeterCtrl::~KvMeterCtrl()
 {
     if (nameLabel != nullptr)
         nameLabel->removeMouseListener(this);
-    if (readout != nullptr)
-        readout->removeChangeListener(this);
 }
 
 void KvMeterCtrl::SetLevel(const juce::String& givenText, float value)
@@ -82,15 +80,6 @@ void KvMeterCtrl::SetValue(uint16_t, uint16_t, const juce::String& text)
         readout->SetText(text);
 }
 
-void KvMeterCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
-{
-    if (readout == nullptr || source != static_cast<juce::ChangeBroadcaster*>(readout.get()))
-        return;
-    const auto code = readout->GetChangeCode();
-    if (code == Activated || code == ValueTyped)
-        PostChangeOf(code);
-}
-
 void KvMeterCtrl::UpdateNameLabel()
 {
     if (nameLabel != nullptr)
@@ -106,7 +95,7 @@ std::unique_ptr<KvMeterCtrl> CreateMeterCtrl(const MeterKindProps& record)
     {
         control->readout->fieldEditable = false;
         control->readout->editable = 0;
-        control->readout->addChangeListener(control.get());
+        control->readout->BindListener(&control->readoutRelay);
         control->addAndMakeVisible(*control->readout);
     }
     control->slotPanel = record.slotMeter;

@@ -4,6 +4,7 @@
 #include "controls/LUMMeter.h"
 #include "controls/parts/WidgetLevels.h"
 #include "controls/readout/KestrelReadout.h"
+#include "controls/readout/ReadoutRelay.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
@@ -12,7 +13,6 @@ namespace paramctrl
 {
 // A display-only level meter of a monitor parameter, with its readout, name and optional marker line.
 class KvMeterCtrl : public juce::Component,
-                    public juce::ChangeListener,
                     public LUMEffectParam_Impl,
                     public skin::LUMResizableComponent,
                     public WidgetLevels
@@ -32,7 +32,6 @@ public:
     void resized() override {}
     void focusGained(FocusChangeType cause) override;
     void SetValue(uint16_t value, uint16_t position, const juce::String& text) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     void UpdateNameLabel() override;
     void ShowLevel(float level) override { SetLevel({}, level); }
     void ShowMarkerLevel(float level) override
@@ -60,6 +59,8 @@ protected:
 private:
     friend std::unique_ptr<KvMeterCtrl> CreateMeterCtrl(const MeterKindProps& record);
 
+    // The readout's click and typed entry are the meter's own.
+    controls::ReadoutRelay readoutRelay { *this };
     std::unique_ptr<KestrelReadout> readout;
     std::unique_ptr<LUMMeter> meter;
     std::unique_ptr<LUMLabelComponent> nameLabel;

@@ -14,8 +14,6 @@ ReadoutContainer::~ReadoutContainer()
 {
     if (nameLabel != nullptr)
         nameLabel->removeMouseListener(this);
-    if (readout != nullptr)
-        readout->removeChangeListener(this);
 }
 
 void ReadoutContainer::SetParts(std::unique_ptr<KestrelReadout> field, std::unique_ptr<LUMLabelComponent> label)
@@ -23,7 +21,7 @@ void ReadoutContainer::SetParts(std::unique_ptr<KestrelReadout> field, std::uniq
     readout = std::move(field);
     if (readout != nullptr)
     {
-        readout->addChangeListener(this);
+        readout->BindListener(&readoutRelay);
         addAndMakeVisible(*readout);
     }
     nameLabel = std::move(label);
@@ -67,15 +65,6 @@ void ReadoutContainer::focusGained(FocusChangeType cause)
 {
     if (cause == focusChangedByMouseClick || cause == focusChangedByTabKey)
         PostChangeOf(Activated);
-}
-
-void ReadoutContainer::changeListenerCallback(juce::ChangeBroadcaster* source)
-{
-    if (readout == nullptr || source != static_cast<juce::ChangeBroadcaster*>(readout.get()))
-        return;
-    const auto code = readout->GetChangeCode();
-    if (code == Activated || code == ValueTyped)
-        PostChangeOf(code);
 }
 
 void ReadoutContainer::ApplyScale(bool apply)

@@ -2,6 +2,7 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/parts/WidgetText.h"
 #include "controls/readout/KestrelReadout.h"
+#include "controls/readout/ReadoutRelay.h"
 #include "controls/ParamBinding.h"
 #include "paramctrl/records/KindRecords.h"
 #include "skin/LUMResizableComponent.h"
@@ -9,10 +10,7 @@
 namespace paramctrl
 {
 // A readout and a label bound to one parameter: keys, wheel, focus and the readout's edits become change codes.
-class ReadoutContainer : public juce::Component,
-                         public juce::ChangeListener,
-                         public LUMEffectParam_Impl,
-                         public skin::LUMResizableComponent
+class ReadoutContainer : public juce::Component, public LUMEffectParam_Impl, public skin::LUMResizableComponent
 {
 public:
     ReadoutContainer();
@@ -21,7 +19,6 @@ public:
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void focusGained(FocusChangeType cause) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     bool IsValueEditorOpen() override { return readout != nullptr && readout->IsEditing(); }
     void ApplyScale(bool apply) override;
 
@@ -30,6 +27,10 @@ public:
     void SetParts(std::unique_ptr<KestrelReadout> field, std::unique_ptr<LUMLabelComponent> label);
     // The name label shows the control's name.
     void UpdateNameLabel() override;
+
+private:
+    // The readout's click and typed entry are the container's own; it outlives the readout bound to it.
+    controls::ReadoutRelay readoutRelay { *this };
 
 protected:
     // Whether keys and the wheel reach the readout.

@@ -154,7 +154,8 @@ void SequencerDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 
 void SequencerDialog::SendChange(LUMEffectParam& control)
 {
-    const auto request = panels::RequestForControlChange(control, m_links.effects);
+    const auto request =
+        panels::RequestForControlChange(control, control.GetChangeCode(), control.GetWireValue(), m_links.effects);
     if (request)
         m_conversation.SetParameter({ sequencer::kEffectId, control.paramId, request->command, request->value },
                                     request->coalesce, &m_undo);
