@@ -13,7 +13,7 @@ namespace footctrl
 // The layout links of one switch: for each of the four controllers, the layout and (from firmware 12.06) the view
 // that the switch's tap and its hold move it to. Each choice is one device parameter, written at once and read
 // with command 27 while the dialog shows. Built once from its skin section and only hidden when dismissed.
-class FcLayoutLinksDlg : public panels::FcOverlayDialog
+class FcLayoutLinksDlg : public panels::FcOverlayDialog, public juce::ChangeListener
 {
 public:
     explicit FcLayoutLinksDlg(const panels::FcDialogLinks& links);

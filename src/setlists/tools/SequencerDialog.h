@@ -50,7 +50,9 @@ public:
 
     void mouseDown(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The steps go to the device; Set All, its value and the Grid Highlight are the dialog's own.
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
 
 protected:
     void ReadDueValues(juce::uint32 nowMs) override;
