@@ -49,15 +49,20 @@ void TunerSettingsPage::paint(juce::Graphics& g)
     g.fillAll(kPageFill);
 }
 
-void TunerSettingsPage::changeListenerCallback(juce::ChangeBroadcaster* source)
+void TunerSettingsPage::ParamValueChanged(LUMEffectParam& control, const ParamWireValue&)
 {
-    for (auto& control : m_controls.Get())
-        if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
-        {
-            if (control->paramId != 0xFFFF)
-                SendControlChange(*control, m_links.effects, m_requests);
-            return;
-        }
+    SendChange(control);
+}
+
+void TunerSettingsPage::ParamActed(LUMEffectParam& control, ParamChangeCode, uint32_t)
+{
+    SendChange(control);
+}
+
+void TunerSettingsPage::SendChange(LUMEffectParam& control)
+{
+    if (control.paramId != 0xFFFF)
+        SendControlChange(control, m_links.effects, m_requests);
 }
 
 void TunerSettingsPage::ApplyValue(const comm::ParamValueEntry& entry)
