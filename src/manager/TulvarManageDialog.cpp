@@ -506,8 +506,8 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     }
     if (m_jumpTo != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_jumpTo.get()))
     {
-        if (m_jumpTo->GetChangeCode() != 0)
-            JumpToShownChoice();
+        if (const auto code = m_jumpTo->GetChangeCode(); code != 0)
+            JumpToShownChoice(code == ValueChanged);
         return;
     }
     for (int tab = 0; tab < kTabCount; ++tab)
