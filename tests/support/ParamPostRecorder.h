@@ -7,8 +7,9 @@ namespace testsupport
 {
 // Stands between a parameter widget and the listener bound to it (none is fine): writes down each action the
 // widget delivers, in order, as its code and detail, and passes every call on, so that the owner still does what
-// it does. A value change carries no code of its own: it is written down as valueCode, what a value change is on
-// this widget (a button's is its click). Going, it binds the listener it found again. Message thread only.
+// it does. A value change comes without a code or detail of its own: it is written down as valueCode, what a value
+// change is on this widget (a button's is its click), with detail 0. Going, it binds the listener it found again.
+// Message thread only.
 class ParamPostRecorder : public ParamWidgetListener
 {
 public:
