@@ -68,8 +68,8 @@ struct ParamDisplayRange
 };
 
 // Binds one widget to one effect parameter. It reports the player's actions as typed calls to the one listener
-// bound to it, and as change codes to the juce::ChangeListeners of panels that read them back. The broadcaster is
-// a virtual base: a widget has one, however it is built. The hooks a widget answers state changes with, and what
+// bound to it. The broadcaster carries the calls from the message loop (the posted changes a panel hands over
+// before it takes replies are its pending messages); it is a virtual base: a widget has one, however it is built. The hooks a widget answers state changes with, and what
 // the page shows on it besides its value, are interfaces of their own.
 class LUMEffectParam : public virtual juce::ChangeBroadcaster, public ParamBindingHooks, public ParamWidgetExtras
 {
@@ -95,16 +95,13 @@ public:
     virtual LUMEffectParam* GetCompanionParam() = 0;
     virtual juce::Component* GetMouseTarget() = 0;
     virtual bool IsSourceOf(const juce::MouseEvent& e) = 0;
-    // The widget and the code that drives it post the player's actions here, for the bound listener and the
-    // panels that read the code back: now when synchronous (a pending delivery is dropped), else from the message
+    // The widget and the code that drives it post the player's actions here, for the bound listener: now when
+    // synchronous (a pending delivery is dropped), else from the message
     // loop, where posts made before a delivery merge into the last one. Message thread only.
     void PostChangeOf(uint32_t code, uint32_t detail = 0, bool synchronous = false);
     // Posts a value change from the message loop as PostChangeOf does, with the value it sends: the bound listener
     // hears the value as it was when posted. Message thread only.
     void PostValueChange(const ParamWireValue& value);
-    // The last action posted, which a panel's juce::ChangeListener reads back while it handles the delivery.
-    uint32_t GetChangeCode() const { return m_posted.code; }
-    uint32_t GetChangeDetail() const { return m_posted.detail; }
 
     // What the widget's current state sends: by default its raw value as an index.
     virtual ParamWireValue GetWireValue() { return { ParamWireValue::Kind::Index, static_cast<float>(GetRawValue()) }; }

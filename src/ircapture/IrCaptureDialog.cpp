@@ -42,10 +42,6 @@ IrCaptureDialog::~IrCaptureDialog()
     ListenToDevice(false);
     m_controls.Clear();
     PickerWindow::ClearPickerItems(m_pickerItems, m_pickerBanks);
-    if (m_exit != nullptr)
-        m_exit->removeChangeListener(this);
-    if (m_name != nullptr)
-        m_name->removeChangeListener(this);
 }
 
 void IrCaptureDialog::Open(PickerWindow* picker)
@@ -247,33 +243,39 @@ void IrCaptureDialog::mouseDown(const juce::MouseEvent& e)
 void IrCaptureDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_picker != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_picker))
-    {
         HandlePickerResult();
-        return;
-    }
-    if (m_links.device != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_links.device))
-    {
+    else if (m_links.device != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_links.device))
         OnDeviceChange();
-        return;
-    }
-    for (auto& control : m_controls.Get())
-        if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
-        {
-            if (auto* component = dynamic_cast<juce::Component*>(control.get()); component != m_current)
-                SetCurrentControl(component);
-            if (control->paramId != kNoParam)
-                panels::SendControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects,
-                                          m_session.Conversation());
-            return;
-        }
-    if (m_exit != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_exit.get()))
+}
+
+void IrCaptureDialog::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value)
+{
+    if (&widget != m_exit.get() && &widget != m_name.get())
+        TakeControlChange(widget, ValueChanged, value);
+}
+
+void IrCaptureDialog::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (&widget == m_exit.get())
     {
-        if (m_exit->GetChangeCode() == Activated)
+        if (action == Activated)
             CloseDialog();
-        return;
     }
-    if (m_name != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_name.get())
-        && m_name->GetChangeCode() == ValueTyped && m_links.device != nullptr)
-        m_session.CommitName(NameText(), m_links.device->Identity().firmware.major);
+    else if (&widget == m_name.get())
+    {
+        if (action == ValueTyped && m_links.device != nullptr)
+            m_session.CommitName(NameText(), m_links.device->Identity().firmware.major);
+    }
+    else
+        TakeControlChange(widget, action, {});
+}
+
+// The page control the player used becomes the current one, and its change goes to the device.
+void IrCaptureDialog::TakeControlChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value)
+{
+    if (auto* component = control.AsComponent(); component != m_current)
+        SetCurrentControl(component);
+    if (control.paramId != kNoParam)
+        panels::SendControlChange(control, code, value, m_links.effects, m_session.Conversation());
 }
 }

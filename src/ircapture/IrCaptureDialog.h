@@ -43,7 +43,10 @@ struct IrCaptureLinks : appui::PanelServices
 // name, Test and Capture, a progress bar while the device is busy), 3 SAVE (to a user cab slot of the device or
 // to files), with the device's frequency and time curves of the last test or capture. Built hidden once; the
 // heartbeat calls Refresh. Message thread only.
-class IrCaptureDialog : public juce::Component, public juce::ChangeListener, public skin::LUMResizableComponent
+class IrCaptureDialog : public juce::Component,
+                        public juce::ChangeListener,
+                        public ParamWidgetListener,
+                        public skin::LUMResizableComponent
 {
 public:
     static constexpr int kWidth = 1280;
@@ -79,7 +82,12 @@ public:
     void paint(juce::Graphics& g) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void mouseDown(const juce::MouseEvent& e) override;
+    // The picker and the device model.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A page control's change goes to the device; the title's Exit closes the wizard; the IR name is committed
+    // once typed.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
 
     ircapturejobs::CaptureSession& GetSession() { return m_session; }
     const panels::LayoutPageControls::Controls& GetControls() const { return m_controls.Get(); }
@@ -107,6 +115,7 @@ private:
     void ReadSkin();
     void AddWidget(juce::Component& widget, bool offset, bool visible = true);
     void SetCurrentControl(juce::Component* component);
+    void TakeControlChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value);
     void ShowHelp(HelpTopic topic);
     void PollValues(juce::uint32 nowMs);
     void ShowValue(const comm::ParamValueEntry& entry);

@@ -140,7 +140,7 @@ void IrCaptureDialog::ReadSkin()
                 continue;
             controls::ReadTextEditorColours(*m_name, widget);
             m_name->SetInputRestrictions(kNameLength, controls::PrintableAscii());
-            m_name->addChangeListener(this);
+            m_name->BindListener(this);
             known(*m_name);
             AddWidget(*m_name, true);
         }
@@ -176,7 +176,7 @@ void IrCaptureDialog::ReadSkin()
                 label->setBounds(kWidth - label->getWidth(), 0, label->getWidth(), kTitleHeight);
                 label->setInterceptsMouseClicks(true, false);
                 label->notifyOnClick = true;
-                label->addChangeListener(this);
+                label->BindListener(this);
                 AddWidget(*label, false);
                 m_exit = std::move(label);
                 continue;

@@ -475,7 +475,7 @@ void TulvarManageDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
 void TulvarManageDialog::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
     if (m_jumpTo != nullptr && &widget == m_jumpTo.get())
-        JumpToShownChoice();
+        JumpToShownChoice(true);
     else
         PaintedButtonClicked(widget);
 }
@@ -485,7 +485,7 @@ void TulvarManageDialog::ParamActed(LUMEffectParam& widget, ParamChangeCode acti
     if (m_scratchpadArrow != nullptr && &widget == m_scratchpadArrow.get() && action == Activated)
         m_pane.ShowScratchpadMenu();
     else if (m_jumpTo != nullptr && &widget == m_jumpTo.get() && action != EditCancelled)
-        JumpToShownChoice();
+        JumpToShownChoice(false);
 }
 
 void TulvarManageDialog::PaintedButtonClicked(const LUMEffectParam& button)

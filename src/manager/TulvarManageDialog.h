@@ -152,7 +152,8 @@ private:
     void UpdateTabButtons();
     void FillJumpTo();
     void SwitchTab(int tab);
-    void JumpToShownChoice();
+    // The jump-to list's message: chosen when the player chose an item, else the click that opens the list.
+    void JumpToShownChoice(bool chosen);
     void JumpTo(int locationIndex);
 
     void ReadPopupColours(const juce::XmlElement* popupColours);

@@ -156,9 +156,9 @@ void TulvarManageDialog::SwitchTab(int tab)
 
 // A choice (from the menu or an arrow key) is shown first, so that the arrows step on from it; any other message
 // of the list (the click that opens it) jumps to the choice it shows.
-void TulvarManageDialog::JumpToShownChoice()
+void TulvarManageDialog::JumpToShownChoice(bool chosen)
 {
-    if (m_jumpTo->GetChangeCode() == ValueChanged)
+    if (chosen)
         m_jumpTo->SetSelectedItemIndex(m_jumpTo->GetChosenIndex(), false);
     const int shown = m_jumpTo->GetSelectedIndex();
     JumpTo(juce::isPositiveAndBelow(shown, m_jumpTo->GetItems().size()) ? m_jumpTo->GetItems()[shown]->id : 0);

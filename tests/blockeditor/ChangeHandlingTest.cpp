@@ -15,6 +15,7 @@
 #include "paramctrl/widgets/PickerWindowRoute.h"
 #include "picker/PickerColorStore.h"
 #include "picker/PickerWindow.h"
+#include "support/ParamPostRecorder.h"
 #include "support/TempFolder.h"
 
 using blockeditortest::EditorRig;
@@ -471,11 +472,16 @@ TEST_F(ChangeHandling, TheAmpTypeListOpensInThePickerWhereTypingFiltersAndAChoic
     ASSERT_TRUE(picker->isVisible());
     EXPECT_TRUE(type->IsPickerOpen());
     EXPECT_EQ(picker->GetItems().size(), count);
-    picker->buttonClicked(picker->GetControls().GetCloseButton());
-    Deliver();
-    EXPECT_FALSE(picker->isVisible());
-    EXPECT_FALSE(type->IsPickerOpen());
-    EXPECT_EQ(type->GetChangeCode(), Activated);
+    {
+        testsupport::ParamPostRecorder posted { *type };
+        picker->buttonClicked(picker->GetControls().GetCloseButton());
+        Deliver();
+        type->dispatchPendingMessages(); // what the closed list posted
+        EXPECT_FALSE(picker->isVisible());
+        EXPECT_FALSE(type->IsPickerOpen());
+        ASSERT_FALSE(posted.codes.empty());
+        EXPECT_EQ(posted.codes.back(), Activated);
+    }
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(RefreshUntil([] { return true; }));
     EXPECT_EQ(EmulatorValue(kAmp, 0, 0), before) << "the cancelled list sent nothing";

@@ -49,7 +49,7 @@ TEST(PaintedButton, ClickReportsRequestedValue)
         b.setClickingTogglesState(c.clickToggles);
         b.setToggleable(c.markedToggleable);
         b.setToggleState(c.startOn, juce::dontSendNotification);
-        ParamPostRecorder rec(b, ButtonClicked);
+        testsupport::ParamPostRecorder rec(b, ButtonClicked);
         b.Click();
         rec.Flush();
         ASSERT_EQ(rec.codes.size(), 1u) << c.name;
@@ -66,7 +66,7 @@ TEST(PaintedButton, DeviceUpdateShowsStateWithoutClick)
     LUMPaintedButton b(0, 0, 50, 20);
     b.setClickingTogglesState(true);
     b.SetParamName("Bypass");
-    ParamPostRecorder rec(b);
+    testsupport::ParamPostRecorder rec(b);
     b.SetValue(1, 0, {});
     EXPECT_TRUE(b.getToggleState());
     EXPECT_EQ(b.valueText, "On");
@@ -77,7 +77,7 @@ TEST(PaintedButton, DeviceUpdateShowsStateWithoutClick)
 TEST(PaintedButton, ContextClickAndKeys)
 {
     LUMPaintedButton b(0, 0, 50, 20);
-    ParamPostRecorder rec(b);
+    testsupport::ParamPostRecorder rec(b);
     b.mouseDown(MouseAt(b, { 5, 5 }, buttontest::kRight));
     rec.Flush();
     b.mouseDown(MouseAt(b, { 5, 5 }, buttontest::kCtrlLeft)); // ctrl is the command key here, not a context click

@@ -93,7 +93,7 @@ TEST_F(DropDownFixture, ItemListsAndSelection)
 
 TEST_F(DropDownFixture, ArrowKeysChooseWithoutShowing)
 {
-    ParamPostRecorder rec(dropDown);
+    testsupport::ParamPostRecorder rec(dropDown);
     EXPECT_TRUE(dropDown.keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     rec.Flush();
     EXPECT_EQ(dropDown.GetChosenId(), 30) << "Up on the first item wraps to the last";
@@ -122,7 +122,7 @@ TEST_F(DropDownFixture, ArrowKeysChooseWithoutShowing)
 
 TEST_F(DropDownFixture, ReturnOpensThePopupAndPassesTheKeyOn)
 {
-    ParamPostRecorder rec(dropDown);
+    testsupport::ParamPostRecorder rec(dropDown);
     menus.answers = { 3 };
     EXPECT_FALSE(dropDown.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
     rec.Flush();
@@ -147,7 +147,7 @@ TEST_F(DropDownFixture, ReturnOpensThePopupAndPassesTheKeyOn)
 
 TEST_F(DropDownFixture, ClicksOnTheLabels)
 {
-    ParamPostRecorder rec(dropDown);
+    testsupport::ParamPostRecorder rec(dropDown);
     auto& value = *dropDown.GetValueLabel();
     dropDown.mouseDown(MouseAt(value, { 2, 2 }));
     rec.Flush();
@@ -178,7 +178,7 @@ TEST_F(DropDownFixture, ClicksOnTheLabels)
 
 TEST_F(DropDownFixture, NumericMode)
 {
-    ParamPostRecorder rec(dropDown);
+    testsupport::ParamPostRecorder rec(dropDown);
     dropDown.numericMode = 1;
     EXPECT_TRUE(dropDown.SetSelectedId(42, true));
     rec.Flush();
@@ -208,7 +208,7 @@ TEST_F(DropDownFixture, DisabledTextReplacesTheItem)
 
 TEST_F(DropDownFixture, KeyboardOnlyUse)
 {
-    ParamPostRecorder rec(dropDown);
+    testsupport::ParamPostRecorder rec(dropDown);
     dropDown.focusGained(juce::Component::focusChangedDirectly);
     rec.Flush();
     dropDown.focusGained(juce::Component::focusChangedByTabKey);

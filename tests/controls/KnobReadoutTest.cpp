@@ -111,7 +111,7 @@ TEST(ReadoutOwners, ReturnOpensTheEditorAndCancelClosesIt)
             SCOPED_TRACE(std::string(name) + (c.typed != nullptr ? " typed" : " untouched"));
             auto owner = make();
             auto& binding = owner->Binding();
-            ParamPostRecorder rec(binding);
+            testsupport::ParamPostRecorder rec(binding);
             binding.SetValue(0, 0, "42");
             EXPECT_FALSE(binding.IsValueEditorOpen());
             EXPECT_TRUE(owner->Widget().keyPressed(kReturn));
@@ -159,7 +159,7 @@ TEST(ReadoutOwners, TypedValuesAreCheckedAgainstTheRangeAndPassedOn)
             binding.SetUnit(1);
             binding.SetValue(0, 0, "12.5");
             const auto before = binding.GetNumericValue();
-            ParamPostRecorder rec(binding);
+            testsupport::ParamPostRecorder rec(binding);
             TypeInto(*owner, c.typed, c.key);
             EXPECT_EQ(owner->Readout().GetText(), c.shown);
             EXPECT_EQ(rec.Flush(), c.codes);
@@ -175,7 +175,7 @@ TEST(ReadoutOwners, ClicksOnTheReadoutArePassedOnWhileEditable)
         auto owner = make();
         auto& binding = owner->Binding();
         auto& readout = owner->Readout();
-        ParamPostRecorder rec(binding);
+        testsupport::ParamPostRecorder rec(binding);
         readout.mouseDown(MouseAt(readout, { 3, 3 }));
         EXPECT_TRUE(readout.IsEditing());
         Press(readout, juce::KeyPress::escapeKey);
@@ -238,7 +238,7 @@ TEST(KnobReadout, DoubleClickAndReturnNeedAReadoutThatAcceptsEntry)
 {
     KnobOwner owner;
     auto& knob = owner.knob;
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     const juce::ModifierKeys commandClick(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::commandModifier);
     knob.mouseDown(MouseAt(knob, { 5, 5 }, commandClick, 2));
     EXPECT_TRUE(knob.IsValueEditorOpen()) << "a double-click without the plain combination opens the editor";

@@ -48,7 +48,7 @@ TEST_F(KnobFixture, PositionsAndValues)
 
 TEST_F(KnobFixture, LinearDragTurnsAndStopsAtLimits)
 {
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     knob.SetPosition(0);
     Drag({ 50, 50 }, { { 60, 50 } });
     EXPECT_NEAR(knob.GetAngle(), knob.minAngle + 1.5f * 10.0f / 180.0f, 1e-5f);
@@ -85,7 +85,7 @@ TEST_F(KnobFixture, LinearDragTurnsAndStopsAtLimits)
 // leave the knob alone, so that the angle let go at is the one read.
 TEST_F(KnobFixture, LettingGoDeliversTheDragsChangeAtOnce)
 {
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     knob.SetPosition(0);
     knob.mouseDown(MouseAt(knob, { 50, 50 }));
     knob.dispatchPendingMessages();
@@ -152,7 +152,7 @@ TEST_F(KnobFixture, CircularDragFollowsPointerAngle)
 
 TEST_F(KnobFixture, WheelStepsOncePerEvent)
 {
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     juce::MouseWheelDetails down {};
     down.deltaY = 0.0f;
     juce::MouseWheelDetails up {};
@@ -176,7 +176,7 @@ TEST_F(KnobFixture, WheelStepsOncePerEvent)
 
 TEST_F(KnobFixture, KeysAndClicks)
 {
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     EXPECT_TRUE(knob.keyPressed(juce::KeyPress(juce::KeyPress::upKey)));
     rec.Flush();
     knob.stepping.stepMode = 2;
@@ -215,7 +215,7 @@ TEST_F(KnobFixture, KeysAndClicks)
 
 TEST_F(KnobFixture, SwitchAndCaptionCompanions)
 {
-    ParamPostRecorder rec(knob);
+    testsupport::ParamPostRecorder rec(knob);
     knob.SetSwitchButton(std::make_unique<juce::ToggleButton>());
     knob.SetCaptionLabel(std::make_unique<LUMLabelComponent>());
     knob.SetParamName("Drive");

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    ParamPostRecorder posts { *this };
+    testsupport::ParamPostRecorder posts { *this };
 };
 
 juce::MouseEvent EventOn(juce::Component& target)

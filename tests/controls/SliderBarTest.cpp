@@ -52,7 +52,7 @@ juce::MouseEvent Click(juce::Component& c, juce::ModifierKeys mods, int clicks)
 TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
 {
     auto bar = CreateSlider(ExpertRow());
-    ParamPostRecorder posts(*bar);
+    testsupport::ParamPostRecorder posts(*bar);
     const auto cmd = juce::ModifierKeys::commandModifier, shift = juce::ModifierKeys::shiftModifier;
     struct Case
     {
@@ -121,7 +121,7 @@ TEST(SliderBar, ArrowsMarkersAndClicksPostCodes)
 TEST(SliderBar, ValueAndProportionFollowTheSlider)
 {
     auto bar = CreateSlider(ExpertRow());
-    ParamPostRecorder posts(*bar);
+    testsupport::ParamPostRecorder posts(*bar);
     auto* slider = bar->GetSlider();
     ASSERT_NE(slider, nullptr);
     struct Case

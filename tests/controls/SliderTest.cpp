@@ -54,7 +54,7 @@ TEST_F(SliderFixture, HandlePositionIsTheValue)
 
 TEST_F(SliderFixture, ClicksMoveTheHandleUnderThePointer)
 {
-    ParamPostRecorder rec(slider);
+    testsupport::ParamPostRecorder rec(slider);
     // The grab point is the handle's middle (5 pixels down), so the pointer range is 33..210.
     slider.mouseDown(MouseAt(slider, { 20, 33 }));
     rec.Flush();
@@ -72,7 +72,7 @@ TEST_F(SliderFixture, ClicksMoveTheHandleUnderThePointer)
 
 TEST_F(SliderFixture, DragsAndDeviceUpdates)
 {
-    ParamPostRecorder rec(slider);
+    testsupport::ParamPostRecorder rec(slider);
     auto& handle = *slider.handle;
     handle.mouseDrag(MouseAt(handle, { 5, -300 }));
     rec.Flush();
@@ -95,7 +95,7 @@ TEST_F(SliderFixture, DragsAndDeviceUpdates)
 
 TEST_F(SliderFixture, WheelKeysAndUnitSize)
 {
-    ParamPostRecorder rec(slider);
+    testsupport::ParamPostRecorder rec(slider);
     juce::MouseWheelDetails up {};
     up.deltaY = -1.0f;
     slider.mouseWheelMove(MouseAt(slider, { 1, 1 }, {}, 1, 10), up);

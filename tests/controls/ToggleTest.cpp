@@ -20,7 +20,7 @@ struct ToggleFixture : ::testing::Test
 
 TEST_F(ToggleFixture, ClickAndDoubleClick)
 {
-    ParamPostRecorder rec(toggle, ButtonClicked);
+    testsupport::ParamPostRecorder rec(toggle, ButtonClicked);
     toggle.mouseDown(MouseAt(toggle, { 10, 10 }));
     rec.Flush();
     EXPECT_TRUE(toggle.on);
@@ -37,7 +37,7 @@ TEST_F(ToggleFixture, ClickAndDoubleClick)
 
 TEST_F(ToggleFixture, RightClicksAndButtonFilter)
 {
-    ParamPostRecorder rec(toggle, ButtonClicked);
+    testsupport::ParamPostRecorder rec(toggle, ButtonClicked);
     toggle.mouseDown(MouseAt(toggle, { 10, 10 }, buttontest::kRight));
     rec.Flush();
     EXPECT_FALSE(toggle.on) << "a right click never flips";
@@ -84,7 +84,7 @@ TEST_F(ToggleFixture, InvertedValueAndStateColours)
 {
     toggle.inverted = true;
     EXPECT_EQ(toggle.GetRawValue(), 1);
-    ParamPostRecorder rec(toggle, ButtonClicked);
+    testsupport::ParamPostRecorder rec(toggle, ButtonClicked);
     toggle.SetValue(0, 0, {});
     EXPECT_TRUE(toggle.on);
     EXPECT_TRUE(rec.Flush().empty()) << "device updates post nothing";
@@ -106,7 +106,7 @@ TEST_F(ToggleFixture, InvertedValueAndStateColours)
 
 TEST_F(ToggleFixture, ModifierKey)
 {
-    ParamPostRecorder rec(toggle, ButtonClicked);
+    testsupport::ParamPostRecorder rec(toggle, ButtonClicked);
     EXPECT_FALSE(toggle.keyPressed(juce::KeyPress('m', 0, 'm'))) << "no modifier available";
     toggle.modifierAssignable = 1;
     EXPECT_FALSE(toggle.keyPressed(juce::KeyPress('m', juce::ModifierKeys::commandModifier, 'm')));

@@ -8,22 +8,12 @@
 #include "skin/lookandfeel/LumLookAndFeel.h"
 #include <gtest/gtest.h>
 #include "support/EditorSkin.h"
+#include "support/ParamPostRecorder.h"
 #include "support/TempFolder.h"
 #include <juce_data_structures/juce_data_structures.h>
 
 namespace
 {
-class ChangeCounter : public juce::ChangeListener
-{
-public:
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override
-    {
-        if (auto* binding = dynamic_cast<LUMEffectParam*>(source))
-            codes.push_back(binding->GetChangeCode());
-    }
-    std::vector<uint32_t> codes;
-};
-
 // The About box's content in the skin's dialog type and colour, at its first size.
 void SkinContent(GenericDialogContent& content, const skin::DialogIconSet& icons)
 {
@@ -36,7 +26,7 @@ void SkinContent(GenericDialogContent& content, const skin::DialogIconSet& icons
 }
 
 // The About box closes with the skin's dialog button: a toggle showing the button picture with "OK" in
-// 12-point type, which reports its click through its change message.
+// 12-point type, which reports its click to the listener bound to it.
 TEST(AboutBox, CloseButtonIsTheSkinsPictureWithTwelvePointText)
 {
     skin::LumLookAndFeel look;
@@ -54,19 +44,17 @@ TEST(AboutBox, CloseButtonIsTheSkinsPictureWithTwelvePointText)
     const auto image = button->createComponentSnapshot(button->getLocalBounds());
     EXPECT_GT(image.getPixelAt(4, button->getHeight() / 2).getAlpha(), 0) << "the button picture is drawn";
 
-    ChangeCounter counter;
-    button->addChangeListener(&counter);
+    testsupport::ParamPostRecorder recorder { *button, ButtonClicked };
     const auto centre = button->getLocalBounds().getCentre().toFloat();
     const juce::MouseEvent click(juce::Desktop::getInstance().getMainMouseSource(), centre,
                                  juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), 1.0f, 0.0f, 0.0f, 0.0f,
                                  0.0f, button.get(), button.get(), juce::Time::getCurrentTime(), centre,
                                  juce::Time::getCurrentTime(), 1, false);
     button->mouseDown(click);
-    for (int wait = 0; wait < 200 && counter.codes.empty(); ++wait)
+    for (int wait = 0; wait < 200 && recorder.codes.empty(); ++wait)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-    ASSERT_FALSE(counter.codes.empty());
-    EXPECT_EQ(counter.codes.back(), static_cast<uint32_t>(ButtonClicked));
-    button->removeChangeListener(&counter);
+    ASSERT_FALSE(recorder.codes.empty());
+    EXPECT_EQ(recorder.codes.back(), static_cast<uint32_t>(ButtonClicked));
 
     const auto plain = mainwindow::MakeAboutCloseButton(nullptr);
     EXPECT_EQ(plain->items[0].text, "OK") << "without the skin the button still reads OK";

@@ -138,7 +138,7 @@ TEST(CabNameLabel, KeysPostSteps)
     controls::LabelProps record;
     record.valid = true;
     auto label = CreateCabNameLabel(record, nullptr, nullptr, prompts);
-    ParamPostRecorder log(*label);
+    testsupport::ParamPostRecorder log(*label);
     const struct
     {
         juce::KeyPress key;

@@ -14,7 +14,7 @@ struct DropDownRouting : public ::testing::Test
     app::ScriptedUiPrompts prompts;
     FakePicker picker;
     std::unique_ptr<KvDropDownCtrl> dropDown = CreateDropDownCtrl(DropDownKindProps {}, prompts);
-    ParamPostRecorder posts { *dropDown };
+    testsupport::ParamPostRecorder posts { *dropDown };
 
     DropDownRouting() { dropDown->setVisible(true); }
     // Each post delivered so far as its code and detail, in order.

@@ -110,7 +110,7 @@ TEST_F(ModifierFlagFactory, AssignableFromBitZeroOfTheDefinition)
             EXPECT_EQ(widget->rightClickOpensModifier, 0) << kind;
             EXPECT_EQ(widget->ContextClickCode(), static_cast<uint32_t>(ContextMenuRequested)) << kind;
 
-            ParamPostRecorder posts(*widget);
+            testsupport::ParamPostRecorder posts(*widget);
             widget->PostChangeOf(0, 0, true);
             EXPECT_EQ(modifierflagtest::PressM(*component), param.assignable) << kind << " " << param.paramId;
             EXPECT_EQ(posts.LastCode() == ModifierRequested, param.assignable) << kind << " " << param.paramId;

@@ -51,7 +51,7 @@ TEST(PivotCab, ZeroTravelKeepsTheValue)
     auto* marker = control->GetMarker();
     const juce::MouseEvent drag(juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f }, {}, 1.0f, 0.0f, 0.0f,
                                 0.0f, 0.0f, marker, marker, juce::Time(), {}, juce::Time(), 1, true);
-    ParamPostRecorder posts(*control);
+    testsupport::ParamPostRecorder posts(*control);
     control->mouseDrag(drag);
     EXPECT_FLOAT_EQ(control->dragX, 0.25f);
     EXPECT_EQ(posts.LastCode(), 4u);

@@ -13,7 +13,7 @@ struct ToggleFixture : public ::testing::Test
 
     std::unique_ptr<KvToggleCtrl> toggle = CreateToggleCtrl(ToggleKindProps {});
     // A toggle's value change is its click.
-    ParamPostRecorder posts { *toggle, ButtonClicked };
+    testsupport::ParamPostRecorder posts { *toggle, ButtonClicked };
 };
 }
 

@@ -16,7 +16,7 @@ namespace footctrl
 // (its "Control Switch" choice), the switch's enable and a table of its four commands by type, channel, number,
 // on value and off value, with a Reset of the switch. Every field is a Global block parameter read with command
 // 27 while the dialog shows and written at once. Built once from its skin section and only hidden when dismissed.
-class FcCsMidiDlg : public panels::FcOverlayDialog, private ParamWidgetListener
+class FcCsMidiDlg : public panels::FcOverlayDialog
 {
 public:
     explicit FcCsMidiDlg(const panels::FcDialogLinks& links);

@@ -77,11 +77,7 @@ FcLayoutLinksDlg::FcLayoutLinksDlg(const panels::FcDialogLinks& links)
                     link->setExplicitFocusOrder(order++);
 }
 
-FcLayoutLinksDlg::~FcLayoutLinksDlg()
-{
-    for (auto* dropDown : DropDowns())
-        dropDown->removeChangeListener(this);
-}
+FcLayoutLinksDlg::~FcLayoutLinksDlg() = default;
 
 void FcLayoutLinksDlg::ReadSkinWidgets()
 {
@@ -124,7 +120,7 @@ void FcLayoutLinksDlg::ReadSkinWidgets()
             link->SetParamName(widget->getStringAttribute("label"));
             link->setWantsKeyboardFocus(true);
             link->setHasFocusOutline(true);
-            link->addChangeListener(this);
+            link->BindListener(this);
             addAndMakeVisible(*link);
             m_choices[static_cast<size_t>(kind)][static_cast<size_t>(controller)] = std::move(link);
         }
@@ -208,17 +204,25 @@ void FcLayoutLinksDlg::ShowLink(const comm::ParamValueEntry& entry)
         }
 }
 
-void FcLayoutLinksDlg::changeListenerCallback(juce::ChangeBroadcaster* source)
+void FcLayoutLinksDlg::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value)
 {
-    auto* link = dynamic_cast<paramctrl::KvDropDownCtrl*>(source);
-    if (link == nullptr || link->paramId == kUnbound)
-        return;
+    SendLinkChange(widget, ValueChanged, value);
+}
+
+void FcLayoutLinksDlg::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    SendLinkChange(widget, action, {});
+}
+
+void FcLayoutLinksDlg::SendLinkChange(LUMEffectParam& widget, ParamChangeCode code, const ParamWireValue& value)
+{
     const auto all = DropDowns();
-    if (std::find(all.begin(), all.end(), link) == all.end())
+    const auto found = std::find(all.begin(), all.end(), &widget);
+    if (found == all.end() || (*found)->paramId == kUnbound)
         return;
-    if (const auto request =
-            panels::RequestForControlChange(*link, link->GetChangeCode(), link->GetWireValue(), m_links.effects))
-        m_conversation.SetParameter({ link->effectId, link->paramId, request->command, request->value },
+    auto& link = **found;
+    if (const auto request = panels::RequestForControlChange(link, code, value, m_links.effects))
+        m_conversation.SetParameter({ link.effectId, link.paramId, request->command, request->value },
                                     request->coalesce, nullptr);
 }
 }

@@ -23,8 +23,6 @@ public:
     // layout. Firmware without link views leaves the view choices disabled, showing "--".
     void Show(int layout, int switchIndex);
 
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-
     paramctrl::KvDropDownCtrl* GetLink(LinkKind kind, int controller) const;
     int GetCaptionCount() const { return static_cast<int>(m_captions.size()); }
 
@@ -32,6 +30,11 @@ protected:
     void ReadDueValues(juce::uint32 nowMs) override;
 
 private:
+    // A link's pick goes out as its value, a step or reset as the control's request; the dialog's other controls
+    // are not links and send nothing here.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
+    void SendLinkChange(LUMEffectParam& widget, ParamChangeCode code, const ParamWireValue& value);
     // A read link's value on its drop-down.
     void ShowLink(const comm::ParamValueEntry& entry);
     void ReadSkinWidgets();

@@ -41,15 +41,7 @@ constexpr FieldRestriction kFieldRestrictions[] = {
 };
 }
 
-BarWidgetSet::~BarWidgetSet()
-{
-    for (auto& entry : m_widgets)
-        if (auto* broadcaster = dynamic_cast<juce::ChangeBroadcaster*>(entry.second.get()))
-            broadcaster->removeChangeListener(m_wiring.changes);
-    for (auto& button : m_sceneButtons)
-        if (button != nullptr)
-            button->removeChangeListener(m_wiring.changes);
-}
+BarWidgetSet::~BarWidgetSet() = default;
 
 void BarWidgetSet::WalkSkinSection(const NameFilter& filter, const juce::String& prefix)
 {
@@ -82,8 +74,8 @@ void BarWidgetSet::AddWidget(const juce::String& name, std::unique_ptr<juce::Com
     component->setComponentID("bar." + name);
     m_wiring.bar->addChildComponent(*component);
     component->setVisible(visible);
-    if (auto* broadcaster = dynamic_cast<LUMEffectParam*>(component.get()))
-        broadcaster->addChangeListener(m_wiring.changes);
+    if (auto* param = dynamic_cast<LUMEffectParam*>(component.get()))
+        param->BindListener(m_wiring.params);
     m_widgets[name] = std::move(component);
 }
 
@@ -92,8 +84,6 @@ void BarWidgetSet::RemoveWidget(const juce::String& name)
     const auto found = m_widgets.find(name);
     if (found == m_widgets.end())
         return;
-    if (auto* broadcaster = dynamic_cast<LUMEffectParam*>(found->second.get()))
-        broadcaster->removeChangeListener(m_wiring.changes);
     if (auto* parent = found->second->getParentComponent())
         parent->removeChildComponent(found->second.get());
     m_widgets.erase(found);
@@ -112,25 +102,20 @@ LUMPaintedButton* BarWidgetSet::GetSceneButton(int index) const
     return m_sceneButtons[static_cast<size_t>(index)].get();
 }
 
-int BarWidgetSet::SceneButtonIndexOf(const juce::ChangeBroadcaster* source) const
+int BarWidgetSet::SceneButtonIndexOf(const LUMEffectParam& widget) const
 {
     for (size_t i = 0; i < m_sceneButtons.size(); ++i)
-        if (m_sceneButtons[i] != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_sceneButtons[i].get()))
+        if (m_sceneButtons[i] != nullptr && &widget == static_cast<const LUMEffectParam*>(m_sceneButtons[i].get()))
             return static_cast<int>(i);
     return -1;
 }
 
-LUMEffectParam* BarWidgetSet::FindParam(const juce::ChangeBroadcaster* source, juce::String& name) const
+juce::String BarWidgetSet::NameOf(const LUMEffectParam& widget) const
 {
     for (const auto& entry : m_widgets)
-    {
-        auto* param = dynamic_cast<LUMEffectParam*>(entry.second.get());
-        if (param == nullptr || source != static_cast<juce::ChangeBroadcaster*>(param))
-            continue;
-        name = entry.first;
-        return param;
-    }
-    return nullptr;
+        if (&widget == dynamic_cast<const LUMEffectParam*>(entry.second.get()))
+            return entry.first;
+    return {};
 }
 
 juce::Rectangle<float> BarWidgetSet::PanelArea(std::initializer_list<const char*> names) const
@@ -275,10 +260,7 @@ void BarWidgetSet::CreateSceneButtons(const juce::XmlElement& widget)
     {
         auto& button = m_sceneButtons[static_cast<size_t>(i)];
         if (button != nullptr)
-        {
-            button->removeChangeListener(m_wiring.changes);
             m_wiring.bar->removeChildComponent(button.get());
-        }
         props.bounds.setPosition(origin.x + (i % 4) * dx, origin.y + (i / 4) * dy);
         button = CreatePaintedButton(props);
         if (button == nullptr)
@@ -287,7 +269,7 @@ void BarWidgetSet::CreateSceneButtons(const juce::XmlElement& widget)
         button->SetParamName(juce::String(i + 1));
         button->SetDisplayName("Scene " + juce::String(i + 1));
         button->setComponentID("bar.scene." + juce::String(i));
-        button->addChangeListener(m_wiring.changes);
+        button->BindListener(m_wiring.params);
         m_wiring.bar->addAndMakeVisible(*button);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/PanelProps.h"
+#include "controls/ParamWidgetListener.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <array>
 #include <functional>
@@ -32,8 +33,8 @@ struct BarWidgetWiring
     // The bar: the widgets are its children and take its scale.
     juce::Component* bar = nullptr;
     const skin::LUMResizableComponent* scale = nullptr;
-    // Hears the skinned widgets and the scene buttons change, and the arrow buttons' clicks.
-    juce::ChangeListener* changes = nullptr;
+    // Bound to the skinned widgets and the scene buttons; hears the arrow buttons' clicks too.
+    ParamWidgetListener* params = nullptr;
     juce::Button::Listener* clicks = nullptr;
     const skin::SkinManager* skin = nullptr;
     // Gives some widgets their commands' tooltips; may be null.
@@ -59,10 +60,10 @@ public:
     // Null when the skin has no such widget.
     juce::Component* FindWidget(const juce::String& name) const;
     LUMPaintedButton* GetSceneButton(int index) const;
-    // The index of the scene button that is source; -1 for any other.
-    int SceneButtonIndexOf(const juce::ChangeBroadcaster* source) const;
-    // The skinned widget that is source, with its name; null for any other.
-    LUMEffectParam* FindParam(const juce::ChangeBroadcaster* source, juce::String& name) const;
+    // The index of the scene button that is widget; -1 for any other.
+    int SceneButtonIndexOf(const LUMEffectParam& widget) const;
+    // The skin name of widget; empty for any other widget (a scene button among them).
+    juce::String NameOf(const LUMEffectParam& widget) const;
     // The union of the named panels' bounds; empty when none is skinned.
     juce::Rectangle<float> PanelArea(std::initializer_list<const char*> names) const;
     // The background image, then the field panels and the slots.

@@ -180,8 +180,6 @@ void ControlUnitContent::changeListenerCallback(juce::ChangeBroadcaster* source)
         return;
     if (m_links.device != nullptr && source == m_links.device)
         HandleDeviceStatus();
-    else
-        HandleWidgetChange(source);
 }
 
 void ControlUnitContent::HandleDeviceStatus()
@@ -234,55 +232,54 @@ void ControlUnitContent::OpenAfterThisHeartbeat(std::function<void()> open)
     });
 }
 
-void ControlUnitContent::HandleWidgetChange(juce::ChangeBroadcaster* source)
+void ControlUnitContent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    if (const int scene = m_widgets.SceneButtonIndexOf(source); scene >= 0)
-    {
-        if (m_widgets.GetSceneButton(scene)->GetChangeCode() == ButtonClicked)
-            RunCommand(1109 + scene);
-        return;
-    }
+    if (const int scene = m_widgets.SceneButtonIndexOf(widget); scene >= 0)
+        return RunCommand(app::cmd::kChooseScene1 + scene);
 
-    juce::String name;
-    auto* param = m_widgets.FindParam(source, name);
-    if (param == nullptr)
+    const auto name = m_widgets.NameOf(widget);
+    for (const auto& button : kBarCommandButtons)
+        if (name == button.name)
+            return RunCommand(button.commandId);
+    if (name == "btnTap")
+        OnTap();
+    else if (name == "btnFcMasking")
+        ApplyFcMasking();
+    else if (name == "btnCpuInfo")
+        ShowCpuInfo();
+}
+
+void ControlUnitContent::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    const auto name = m_widgets.NameOf(widget);
+    if (name.isEmpty())
         return;
-    const auto code = param->GetChangeCode();
-    if (code == ButtonClicked)
-    {
-        for (const auto& button : kBarCommandButtons)
-            if (name == button.name)
-                return RunCommand(button.commandId);
-        if (name == "btnTap")
-            OnTap();
-        else if (name == "btnFcMasking")
-            ApplyFcMasking();
-        else if (name == "btnCpuInfo")
-            ShowCpuInfo();
-    }
-    else if (code == ContextMenuRequested && name == "btnSave")
+    if (action == ContextMenuRequested && name == "btnSave")
         ShowContextMenu(name);
-    else if (code == Activated && name == "labelSnapshotArrow")
+    else if (action == Activated && name == "labelSnapshotArrow")
         ShowContextMenu(name);
-    else if (code == Activated && name == "labelLogo")
-        RunCommand(2301);
-    else if (code == Activated && (name == "labelInfoAmp1" || name == "labelInfoAmp2") && toggleAmpInfo)
+    else if (action == Activated && name == "labelLogo")
+        RunCommand(app::cmd::kAbout);
+    else if (action == Activated && (name == "labelInfoAmp1" || name == "labelInfoAmp2") && toggleAmpInfo)
         toggleAmpInfo();
-    else if (code == ValueTyped)
-    {
-        auto* readout = dynamic_cast<KestrelReadout*>(param);
-        const auto text = readout != nullptr ? readout->GetEnteredText() : juce::String();
-        if (name == "editPresetNumber")
-            OnPresetNumberEntered(text);
-        else if (name == "editPresetName" && m_links.device != nullptr)
-            m_links.device->SetPresetName(text);
-        else if (name == "editSceneNumber")
-            OnSceneNumberEntered(text);
-        else if (name == "editSceneName" && m_links.device != nullptr)
-            m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
-        else if (name == "editTempo")
-            OnTempoEntered();
-    }
+    else if (action == ValueTyped)
+        TakeTypedEntry(widget, name);
+}
+
+void ControlUnitContent::TakeTypedEntry(LUMEffectParam& widget, const juce::String& name)
+{
+    auto* readout = dynamic_cast<KestrelReadout*>(&widget);
+    const auto text = readout != nullptr ? readout->GetEnteredText() : juce::String();
+    if (name == "editPresetNumber")
+        OnPresetNumberEntered(text);
+    else if (name == "editPresetName" && m_links.device != nullptr)
+        m_links.device->SetPresetName(text);
+    else if (name == "editSceneNumber")
+        OnSceneNumberEntered(text);
+    else if (name == "editSceneName" && m_links.device != nullptr)
+        m_links.device->SetSceneName(m_links.device->CurrentPreset().Scene(), text);
+    else if (name == "editTempo")
+        OnTempoEntered();
 }
 
 void ControlUnitContent::buttonClicked(juce::Button* button)
@@ -290,11 +287,11 @@ void ControlUnitContent::buttonClicked(juce::Button* button)
     if (button == nullptr)
         return;
     if (button == FindWidget("btnPresetUp"))
-        RunCommand(1123);
+        RunCommand(app::cmd::kNextPreset);
     else if (button == FindWidget("btnPresetDown"))
-        RunCommand(1124);
+        RunCommand(app::cmd::kPreviousPreset);
     else if (button == FindWidget("btnLogo"))
-        RunCommand(2301);
+        RunCommand(app::cmd::kAbout);
     else if (button == FindWidget("btnSceneUp"))
         ChangeSceneBy(true);
     else if (button == FindWidget("btnSceneDown"))
@@ -357,7 +354,7 @@ void ControlUnitContent::ShowPresetPicker()
 {
     auto* picker = FindWidget("btnPresetPicker");
     if (!juce::ModifierKeys::currentModifiers.isCommandDown() || m_links.device == nullptr || picker == nullptr)
-        return RunCommand(1117);
+        return RunCommand(app::cmd::kShowPresetList);
 
     juce::Array<device::PresetMenuItem> items;
     m_links.device->RecentPresets().Build(items, DisplayOffset());

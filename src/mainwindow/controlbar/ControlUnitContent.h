@@ -3,6 +3,7 @@
 #include "app/UiPrompts.h"
 #include "appui/PanelServices.h"
 #include "comm/engine/DeviceConversation.h"
+#include "controls/ParamWidgetListener.h"
 #include "device/DeviceRecords.h"
 #include "device/DeviceSettingsLink.h"
 #include "device/undo/BlockValueQueryLink.h"
@@ -74,6 +75,7 @@ struct StatusValue
 class ControlUnitContent : public juce::Component,
                            public juce::Button::Listener,
                            public juce::ChangeListener,
+                           public ParamWidgetListener,
                            public juce::FileDragAndDropTarget,
                            public skin::LUMResizableComponent,
                            public visits::PanelVisit
@@ -107,6 +109,9 @@ public:
     void paint(juce::Graphics& g) override;
     void buttonClicked(juce::Button* button) override;
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The skinned widgets and the scene buttons: clicks run their commands, typed entries are taken.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
     bool isInterestedInFileDrag(const juce::StringArray& files) override;
     void fileDragEnter(const juce::StringArray& files, int x, int y) override;
     void fileDragMove(const juce::StringArray&, int, int) override {}
@@ -227,7 +232,7 @@ private:
     // chooser runs a loop of its own, and opened inside the heartbeat it would hold every later one up (no device
     // polls, and the time it stood open taken for a sleep of the computer).
     void OpenAfterThisHeartbeat(std::function<void()> open);
-    void HandleWidgetChange(juce::ChangeBroadcaster* source);
+    void TakeTypedEntry(LUMEffectParam& widget, const juce::String& name);
     void ShowContextMenu(const juce::String& widgetName);
     void ChangeSceneBy(bool up);
     void ShowPresetPicker();

@@ -39,7 +39,7 @@ BarWidgetWiring WidgetWiringOf(ControlUnitContent& bar, const ControlBarLinks& l
     BarWidgetWiring wiring;
     wiring.bar = &bar;
     wiring.scale = &bar;
-    wiring.changes = &bar;
+    wiring.params = &bar;
     wiring.clicks = &bar;
     wiring.skin = links.skin;
     wiring.commandTarget = links.commandTarget;

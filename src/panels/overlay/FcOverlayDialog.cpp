@@ -135,7 +135,7 @@ void FcOverlayDialog::AddControl(std::unique_ptr<LUMEffectParam> created)
     if (created == nullptr)
         return;
     auto* control = created.release();
-    control->addChangeListener(this);
+    control->BindListener(this);
     m_watched.Add(control->effectId);
     m_controls.add(control);
     if (auto* zoomable = dynamic_cast<skin::LUMResizableComponent*>(control))
@@ -173,7 +173,6 @@ void FcOverlayDialog::DestroyControls()
     for (auto* control : m_controls)
     {
         control->CloseValueEditor();
-        control->removeChangeListener(this);
         if (auto* component = dynamic_cast<juce::Component*>(control))
             removeChildComponent(component);
         delete control;
@@ -251,17 +250,24 @@ void FcOverlayDialog::ApplyScale(bool apply)
         m_closeButton->AdoptScaleOf(*this);
 }
 
-// A control's change goes out on the control's own effect and parameter.
-void FcOverlayDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+void FcOverlayDialog::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
 {
-    auto* control = dynamic_cast<LUMEffectParam*>(source);
-    if (control == nullptr || !m_controls.contains(control) || control->paramId == kUnbound)
+    SendChangeOf(control, ValueChanged, value);
+}
+
+void FcOverlayDialog::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t)
+{
+    SendChangeOf(control, action, {});
+}
+
+void FcOverlayDialog::SendChangeOf(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value)
+{
+    if (control.paramId == kUnbound)
         return;
-    const auto request =
-        panels::RequestForControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects);
+    const auto request = panels::RequestForControlChange(control, code, value, m_links.effects);
     if (!request)
         return;
-    m_conversation.SetParameter({ control->effectId, control->paramId, request->command, request->value },
+    m_conversation.SetParameter({ control.effectId, control.paramId, request->command, request->value },
                                 request->coalesce, nullptr);
 }
 

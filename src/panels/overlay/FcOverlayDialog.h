@@ -36,7 +36,7 @@ struct FcDialogLinks : appui::PanelServices
 // control is being edited. Message thread only.
 class FcOverlayDialog : public juce::Component,
                         public juce::Button::Listener,
-                        public juce::ChangeListener,
+                        public ParamWidgetListener,
                         public skin::LUMResizableComponent
 {
 public:
@@ -69,7 +69,9 @@ public:
     bool keyPressed(const juce::KeyPress& key) override;
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A change of a control the dialog took (AddControl) goes out on the control's own effect and parameter.
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
     // Hands over the player's changes still on their way before it takes the replies (see
     // controls::PostedChangeHandover).
     void PollTransactions();
@@ -93,7 +95,7 @@ protected:
 
     // Shows the dialog with the focus and a refresh due on the next heartbeat.
     void ShowFrame();
-    // Takes a created control: the dialog listens to it and places it on the body, its layout position taken
+    // Takes a created control: the dialog is bound to it and places it on the body, its layout position taken
     // from the panel's top-left corner below the title strip.
     void AddControl(std::unique_ptr<LUMEffectParam> created);
     // The keyboard order of the controls, and the focus to the first one that is not a label.
@@ -115,6 +117,7 @@ private:
     void ReadSkin(const juce::String& sectionName, bool fixedFrame);
     void DestroyControls();
     void DismissUnlessEditing();
+    void SendChangeOf(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value);
 
     // Lets the replies carry the value as the parameter's definition reads it.
     std::unique_ptr<device::EffectModelLink> m_effectLink;

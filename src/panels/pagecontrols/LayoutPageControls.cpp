@@ -38,7 +38,7 @@ bool LayoutPageControls::Build(const LayoutPageSources& sources, juce::uint16 bl
             auto control = sources.controls->CreateParameterCtrl(kestrel::kEffectIdGlobal, entry.get(), nullptr, false);
             if (control == nullptr)
                 continue;
-            control->addChangeListener(&m_listener);
+            control->BindListener(&m_listener);
             if (auto* component = dynamic_cast<juce::Component*>(control.get()))
             {
                 component->setExplicitFocusOrder(++focusOrder);
@@ -54,7 +54,6 @@ void LayoutPageControls::Clear()
     for (auto& control : m_controls)
     {
         control->CloseValueEditor();
-        control->removeChangeListener(&m_listener);
         if (auto* component = dynamic_cast<juce::Component*>(control.get()))
             if (auto* parent = component->getParentComponent())
                 parent->removeChildComponent(component);

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ParamWidgetListener.h"
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 #include <memory>
@@ -30,14 +31,14 @@ struct LayoutPageSources
 };
 
 // The controls of a block type's first layout page for the device's firmware, made for the Global effect in the
-// layout's focus order, each heard by one listener. A layout without the block type or the page makes none.
+// layout's focus order, each bound to one listener. A layout without the block type or the page makes none.
 // Message thread only.
 class LayoutPageControls
 {
 public:
     using Controls = std::vector<std::unique_ptr<LUMEffectParam>>;
 
-    explicit LayoutPageControls(juce::ChangeListener& listener) : m_listener(listener) {}
+    explicit LayoutPageControls(ParamWidgetListener& listener) : m_listener(listener) {}
     ~LayoutPageControls() { Clear(); }
 
     // Makes the page's controls afresh; `place` puts each control's component where it shows. False when the
@@ -51,7 +52,7 @@ public:
     const Controls& Get() const { return m_controls; }
 
 private:
-    juce::ChangeListener& m_listener;
+    ParamWidgetListener& m_listener;
     Controls m_controls;
 };
 }

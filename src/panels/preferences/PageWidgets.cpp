@@ -27,15 +27,14 @@ std::unique_ptr<LUMLabelComponent> BuildStringLabel(const skin::SkinManager* ski
 }
 
 std::unique_ptr<LUMPaintedButton> BuildFocusButton(const skin::SkinManager* skin, const juce::XmlElement& widget,
-                                                   juce::ChangeListener* listener)
+                                                   ParamWidgetListener* listener)
 {
     auto button = controls::BuildPaintedButtonFromWidget(skin, &widget);
     if (button == nullptr)
         return nullptr;
     button->setName(widget.getStringAttribute("name"));
     button->setWantsKeyboardFocus(true);
-    if (listener != nullptr)
-        button->addChangeListener(listener);
+    button->BindListener(listener);
     return button;
 }
 

@@ -18,9 +18,9 @@ namespace panels::preferences
 std::unique_ptr<LUMLabelComponent> BuildLabel(const skin::SkinManager* skin, const juce::XmlElement& widget);
 // The same, its text then taken from the widget's "string" (empty when absent).
 std::unique_ptr<LUMLabelComponent> BuildStringLabel(const skin::SkinManager* skin, const juce::XmlElement& widget);
-// A painted button from a skin widget that takes the keyboard focus and tells listener about its clicks.
+// A painted button from a skin widget that takes the keyboard focus, bound to listener (none when null).
 std::unique_ptr<LUMPaintedButton> BuildFocusButton(const skin::SkinManager* skin, const juce::XmlElement& widget,
-                                                   juce::ChangeListener* listener);
+                                                   ParamWidgetListener* listener);
 
 // Sets an image button's caption, with its tooltip and caption label, unless it reads so already.
 void SetCaption(LUMDrawableButton& button, const juce::String& text);

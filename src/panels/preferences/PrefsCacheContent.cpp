@@ -135,20 +135,15 @@ void PrefsCacheContent::HandleDeviceStatus(juce::uint32 status)
 
 void PrefsCacheContent::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
-    if (source == nullptr)
-        return;
     if (m_links.device != nullptr && source == m_links.device)
-        return HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
+        HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
+}
+
+void PrefsCacheContent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
+{
     for (auto which : { RefreshButton::PresetNames, RefreshButton::CabNames, RefreshButton::BlockDefinitions })
-    {
-        auto* button = GetButton(which);
-        if (button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(button))
-        {
-            if (button->GetChangeCode() == ButtonClicked)
-                Refresh(which);
-            return;
-        }
-    }
+        if (&widget == GetButton(which))
+            return Refresh(which);
 }
 
 // A click while the operation runs, or before the firmware version is known (the names are read by it), is

@@ -12,7 +12,7 @@ namespace panels::preferences
 // The Refresh page: reads the preset names, the cab names or the block definitions from the device again.
 // Its buttons are disabled while the device is identified, initialised or read, and a bubble tells when one
 // of its refreshes has ended.
-class PrefsCacheContent : public PreferencesCategory, public juce::ChangeListener
+class PrefsCacheContent : public PreferencesCategory, public juce::ChangeListener, public ParamWidgetListener
 {
 public:
     PrefsCacheContent(const juce::String& name, PreferencesDialog* owner, const PreferencesLinks& links);
@@ -21,7 +21,11 @@ public:
     void UpdateControls() override;
     void EnableControls(bool enabled) override;
     void ApplyScale(bool apply) override;
+    // The device model's status words.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The refresh buttons: a click refreshes.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     // What a status word of the device model does to the page.
     void HandleDeviceStatus(juce::uint32 status);

@@ -219,11 +219,9 @@ void PrefsGeneralContent::ShowPortMarks()
         m_midiOutCheck->setVisible(engine != nullptr && engine->IsOutputOpen());
 }
 
-void PrefsGeneralContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+void PrefsGeneralContent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    if (m_resetPorts == nullptr || source != static_cast<juce::ChangeBroadcaster*>(m_resetPorts.get()))
-        return;
-    if (m_resetPorts->GetChangeCode() == ButtonClicked)
+    if (&widget == m_resetPorts.get())
         ResetPorts();
 }
 }

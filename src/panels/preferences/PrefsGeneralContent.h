@@ -10,7 +10,7 @@ namespace panels::preferences
 {
 // The General page: the MIDI ports (reopened at once through "Midi Open") with marks that show whether they
 // are open, and the menus of the knob mode, the ring brightness, the mouse wheel and the refresh rate.
-class PrefsGeneralContent : public PreferencesCategory, public juce::Button::Listener, public juce::ChangeListener
+class PrefsGeneralContent : public PreferencesCategory, public juce::Button::Listener, public ParamWidgetListener
 {
 public:
     PrefsGeneralContent(const juce::String& name, PreferencesDialog* owner, const PreferencesLinks& links);
@@ -20,7 +20,9 @@ public:
     void EnableControls(bool enabled) override;
     void ApplyScale(bool apply) override;
     void buttonClicked(juce::Button* button) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The Reset button: a click resets the ports.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     virtual void ChooseInputPort();
     virtual void ChooseOutputPort();

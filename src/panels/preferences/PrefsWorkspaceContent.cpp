@@ -151,19 +151,12 @@ void PrefsWorkspaceContent::ApplyScale(bool apply)
         setTransform(juce::AffineTransform::scale(static_cast<float>(m_scale)));
 }
 
-void PrefsWorkspaceContent::changeListenerCallback(juce::ChangeBroadcaster* source)
+void PrefsWorkspaceContent::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&)
 {
-    if (source == nullptr)
-        return;
     for (const auto& folder : Folders())
-        if (folder.button != nullptr && source == static_cast<juce::ChangeBroadcaster*>(folder.button))
-        {
-            if (folder.button->GetChangeCode() == ButtonClicked)
-                ChooseFolder(folder);
-            return;
-        }
-    if (m_settingsShow != nullptr && source == static_cast<juce::ChangeBroadcaster*>(m_settingsShow.get())
-        && m_settingsShow->GetChangeCode() == ButtonClicked)
+        if (&widget == folder.button)
+            return ChooseFolder(folder);
+    if (&widget == m_settingsShow.get())
         ShowSettingsFolder();
 }
 

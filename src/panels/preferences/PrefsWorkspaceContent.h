@@ -9,7 +9,7 @@ namespace panels::preferences
 // The Workspace page: the Snapshots, Library and Preset Templates folders, each chosen with "Browse...", and
 // the settings folder, which "Show" opens in the file browser. A new Library folder has the device model
 // read the block library again.
-class PrefsWorkspaceContent : public PreferencesCategory, public juce::ChangeListener
+class PrefsWorkspaceContent : public PreferencesCategory, public ParamWidgetListener
 {
 public:
     PrefsWorkspaceContent(const juce::String& name, PreferencesDialog* owner, const PreferencesLinks& links);
@@ -18,7 +18,9 @@ public:
     void UpdateControls() override;
     void EnableControls(bool enabled) override;
     void ApplyScale(bool apply) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The Browse and Show buttons: a click chooses the folder, or shows the settings folder.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam&, ParamChangeCode, uint32_t) override {}
 
     // A read-only one-line field built from a skin widget; null without skin or widget.
     std::unique_ptr<juce::TextEditor> BuildTextField(const juce::XmlElement* widget, const juce::String& name) const;

@@ -49,16 +49,20 @@ void TunerSettingsPage::paint(juce::Graphics& g)
     g.fillAll(kPageFill);
 }
 
-void TunerSettingsPage::changeListenerCallback(juce::ChangeBroadcaster* source)
+void TunerSettingsPage::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
 {
-    for (auto& control : m_controls.Get())
-        if (source == static_cast<juce::ChangeBroadcaster*>(control.get()))
-        {
-            if (control->paramId != 0xFFFF)
-                SendControlChange(*control, control->GetChangeCode(), control->GetWireValue(), m_links.effects,
-                                  m_requests);
-            return;
-        }
+    SendChange(control, ValueChanged, value);
+}
+
+void TunerSettingsPage::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t)
+{
+    SendChange(control, action, {});
+}
+
+void TunerSettingsPage::SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value)
+{
+    if (control.paramId != 0xFFFF)
+        SendControlChange(control, code, value, m_links.effects, m_requests);
 }
 
 void TunerSettingsPage::ApplyValue(const comm::ParamValueEntry& entry)

@@ -34,7 +34,7 @@ struct TunerSettingsLinks
 // down-tuning, the offsets switch and the six string offsets), built from the Tuner block's layout for the
 // device's firmware. A change goes to the device through the tuner's device conversation; the heartbeat asks for
 // the values while the page shows. Message thread only.
-class TunerSettingsPage : public juce::Component, public juce::ChangeListener
+class TunerSettingsPage : public juce::Component, public ParamWidgetListener
 {
 public:
     TunerSettingsPage(comm::DeviceConversation& requests, const TunerSettingsLinks& links);
@@ -51,9 +51,13 @@ public:
     const LayoutPageControls::Controls& GetControls() const { return m_controls.Get(); }
 
     void paint(juce::Graphics& g) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // A control's change goes to the device.
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
 
 private:
+    void SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value);
+
     comm::DeviceConversation& m_requests;
     TunerSettingsLinks m_links;
     LayoutPageControls m_controls;

@@ -99,7 +99,6 @@ void PerformCtrl::Clear(bool writeToDevice)
     if (m_widget != nullptr)
     {
         shownEffect = m_widget->effectId;
-        m_widget->removeChangeListener(this);
         if (auto* component = dynamic_cast<juce::Component*>(m_widget.get()))
         {
             component->removeMouseListener(this);
@@ -251,7 +250,7 @@ void PerformCtrl::RebuildWidget()
         m_widget.reset();
         return;
     }
-    m_widget->addChangeListener(this);
+    m_widget->BindListener(this);
     component->setTopLeftPosition(placement);
     component->setComponentID(getComponentID() + ".widget");
     component->setMouseCursor(getMouseCursor());
@@ -272,23 +271,28 @@ PerformTarget PerformCtrl::TargetOf(const LUMEffectParam& widget) const
     return { effects::EffectIdToBlockType(widget.effectId), widget.paramId, m_bindings[KindBinding].value };
 }
 
-void PerformCtrl::changeListenerCallback(juce::ChangeBroadcaster* source)
+void PerformCtrl::ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value)
 {
-    if (m_widget != nullptr && source == m_widget.get())
-        SendChange();
+    if (&widget == m_widget.get())
+        SendChange(ValueChanged, value);
 }
 
-void PerformCtrl::SendChange()
+void PerformCtrl::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (&widget == m_widget.get())
+        SendChange(action, widget.GetWireValue());
+}
+
+void PerformCtrl::SendChange(ParamChangeCode code, const ParamWireValue& wire)
 {
     auto& widget = *m_widget;
-    const auto code = widget.GetChangeCode();
     const auto target = TargetOf(widget);
     std::optional<comm::ParamSetRequest> request;
     if (code == ValueTyped)
         request = PerformTypedRequest(target, widget.effectId, widget.GetNumericValue(), m_links.effects,
                                       m_links.device != nullptr && m_links.device->Features().SupportsFw31A());
     else
-        request = PerformChangeRequest(target, widget.effectId, code, widget.GetWireValue());
+        request = PerformChangeRequest(target, widget.effectId, code, wire);
     if (!request)
         return;
     const bool coalesce = code != DoubleClick && code != ValueTyped;

@@ -1,6 +1,7 @@
 #pragma once
 #include "appui/PanelServices.h"
 #include "comm/engine/DeviceConversation.h"
+#include "controls/ParamWidgetListener.h"
 #include "effects/MirroredValue.h"
 #include "setlists/perform/PerformCtrlProps.h"
 #include "setlists/perform/PerformRecords.h"
@@ -29,7 +30,7 @@ struct PerformLinks : appui::PanelServices
 // One performance-control slot: a selectable tile that mirrors the slot's record on the device, hosts the
 // widget of the slot's target with two editable captions, and takes part in drag and drop. Message thread only.
 class PerformCtrl : public juce::Button,
-                    public juce::ChangeListener,
+                    public ParamWidgetListener,
                     public juce::Label::Listener,
                     public juce::DragAndDropTarget
 {
@@ -105,7 +106,9 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void modifierKeysChanged(const juce::ModifierKeys& modifiers) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The hosted widget: the player's change goes to the target's parameter.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
     void labelTextChanged(juce::Label* label) override;
     bool isInterestedInDragSource(const SourceDetails& details) override;
     void itemDragEnter(const SourceDetails& details) override;
@@ -120,7 +123,7 @@ private:
     void TakeModifierState(juce::uint32 effectId, juce::uint32 parameterId, juce::uint32 state);
     void RebuildWidget();
     void ShowValue(const comm::ParamValueEntry& reply);
-    void SendChange();
+    void SendChange(ParamChangeCode code, const ParamWireValue& wire);
     void SetDragCursor(DragCursor cursor);
     bool IsEnabledWithAncestors() const;
     PerformTarget TargetOf(const LUMEffectParam& widget) const;

@@ -173,8 +173,11 @@ void PerformCtrlsPanel::changeListenerCallback(juce::ChangeBroadcaster* source)
 {
     if (m_links.device != nullptr && source == m_links.device)
         OnDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
-    else if (m_libraryArrow != nullptr && source == m_libraryArrow.get()
-             && m_libraryArrow->GetChangeCode() == Activated)
+}
+
+void PerformCtrlsPanel::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
+{
+    if (&widget == m_libraryArrow.get() && action == Activated)
         ShowLibraryMenu();
 }
 

@@ -31,6 +31,7 @@ struct PerformPanelLinks : PerformLinks
 // The heartbeat polls it while it shows. Message thread only.
 class PerformCtrlsPanel : public juce::Component,
                           public juce::ChangeListener,
+                          public ParamWidgetListener,
                           public juce::DragAndDropContainer,
                           public skin::LUMResizableComponent,
                           public PerformCtrl::PerformListener,
@@ -123,7 +124,11 @@ public:
     // The end of a block paste (status 80) may have replaced the preset's performance block: the device is
     // asked for its values again and every record is read anew.
     void OnDeviceStatus(juce::uint32 status);
+    // The device model's status words.
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The library arrow: a click opens the library menu.
+    void ParamValueChanged(LUMEffectParam&, const ParamWireValue&) override {}
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t detail) override;
 
     void paint(juce::Graphics& g) override;
     void ApplyScale(bool apply) override;

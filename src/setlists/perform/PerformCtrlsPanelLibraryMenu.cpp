@@ -28,7 +28,7 @@ void PerformCtrlsPanel::BuildLibraryArrow(const juce::XmlElement& widget)
     m_libraryArrow->setName("Performance library menu");
     m_libraryArrow->setComponentID("perform.libraryArrow");
     m_libraryArrow->setEnabled(m_links.library != nullptr && m_links.libraryDialog != nullptr);
-    m_libraryArrow->addChangeListener(this);
+    m_libraryArrow->BindListener(this);
     addAndMakeVisible(*m_libraryArrow);
 }
 

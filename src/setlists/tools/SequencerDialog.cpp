@@ -117,45 +117,53 @@ void SequencerDialog::mouseUp(const juce::MouseEvent&)
     m_undo.beginNewTransaction();
 }
 
-void SequencerDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
+void SequencerDialog::ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value)
 {
-    auto* control = dynamic_cast<LUMEffectParam*>(source);
-    if (control == nullptr || !GetControls().contains(control) || control->paramId == kUnbound)
+    if (control.paramId == kUnbound)
         return;
-    const auto code = control->GetChangeCode();
-    switch (code)
+    switch (control.paramId)
     {
-        case ModifierRequested: EditModifier(*control); return;
-        case ContextMenuRequested: ShowContextMenu(*control); return;
-        default: break;
-    }
-    switch (control->paramId)
-    {
-        case sequencer::kGridHighlightParam:
-            if (code == DoubleClick)
-                SetGridHighlight(0);
-            else if (code == ButtonClicked || (code >= ValueChanged && code <= StepDownAlternate))
-                SetGridHighlight(static_cast<int>(control->GetWireValue().value));
-            return;
-        case sequencer::kSetAllParam:
-            if (code == ButtonClicked || code == ValueChanged)
-                SetAll();
-            return;
-        case sequencer::kSetAllValueParam:
-            if (code == ValueTyped)
-                StoreSetAllValue(control->GetNumericValue());
-            return;
+        case sequencer::kGridHighlightParam: return SetGridHighlight(static_cast<int>(value.value));
+        case sequencer::kSetAllParam: return SetAll();
+        case sequencer::kSetAllValueParam: return;
         default:
-            if (control->paramId < sequencer::kFirstLocalParam)
-                SendChange(*control);
+            if (control.paramId < sequencer::kFirstLocalParam)
+                SendChange(control, ValueChanged, value);
             return;
     }
 }
 
-void SequencerDialog::SendChange(LUMEffectParam& control)
+void SequencerDialog::ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t)
 {
-    const auto request =
-        panels::RequestForControlChange(control, control.GetChangeCode(), control.GetWireValue(), m_links.effects);
+    if (control.paramId == kUnbound)
+        return;
+    if (action == ModifierRequested)
+        return EditModifier(control);
+    if (action == ContextMenuRequested)
+        return ShowContextMenu(control);
+    switch (control.paramId)
+    {
+        case sequencer::kGridHighlightParam:
+            if (action == DoubleClick)
+                SetGridHighlight(0);
+            else if (action >= StepUp && action <= StepDownAlternate)
+                SetGridHighlight(static_cast<int>(control.GetWireValue().value));
+            return;
+        case sequencer::kSetAllParam: return;
+        case sequencer::kSetAllValueParam:
+            if (action == ValueTyped)
+                StoreSetAllValue(control.GetNumericValue());
+            return;
+        default:
+            if (control.paramId < sequencer::kFirstLocalParam)
+                SendChange(control, action, {});
+            return;
+    }
+}
+
+void SequencerDialog::SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value)
+{
+    const auto request = panels::RequestForControlChange(control, code, value, m_links.effects);
     if (request)
         m_conversation.SetParameter({ sequencer::kEffectId, control.paramId, request->command, request->value },
                                     request->coalesce, &m_undo);

@@ -50,7 +50,9 @@ public:
 
     void mouseDown(const juce::MouseEvent&) override;
     void mouseUp(const juce::MouseEvent&) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    // The steps go to the device; Set All, its value and the Grid Highlight are the dialog's own.
+    void ParamValueChanged(LUMEffectParam& control, const ParamWireValue& value) override;
+    void ParamActed(LUMEffectParam& control, ParamChangeCode action, uint32_t detail) override;
 
 protected:
     void ReadDueValues(juce::uint32 nowMs) override;
@@ -61,7 +63,7 @@ private:
     // Whether a control's parameter has a modifier.
     void ShowModifierState(juce::uint32 effectId, juce::uint32 paramId, juce::uint32 state);
     void ReadModifierStates(juce::uint32 nowMs);
-    void SendChange(LUMEffectParam& control);
+    void SendChange(LUMEffectParam& control, ParamChangeCode code, const ParamWireValue& value);
     // Sends the typed Set All value to all 32 steps; nothing before a value was typed.
     void SetAll();
     void StoreSetAllValue(float typed);
