@@ -22,8 +22,9 @@ table of command ids, src/comm/wire/CommandIds.h. What is found:
     command id is meant: compared with a command or id variable, offset from one, as a bound of InRange, in an
     IsAnyOf list, as the first item of a table row ("{ 1108, ..."), as the number of a named row
     ("{ "btnTuner", 1301 }"), as either bound of a range pair in a table of command ranges, joined to an argument
-    ("(effectId << 16) | 2000u"), among the items of an array of commands (over several lines too), or as a case
-    label of a switch over an id.
+    ("(effectId << 16) | 2000u"), among the items of an array of commands (over several lines too), as the first
+    argument of a command's runner (RunCommand, performCommand, invokeDirectly), or as a case label of a switch
+    over an id.
 
 Comparing a block type with 0 by < or >= checks that it is not negative, and is left alone; so is a status of
 0 (the device's "no error").
@@ -184,6 +185,7 @@ APP_COMMAND_FORMS = (
     ("as the first item of a table row", re.compile(r"\{\s*(" + NUMBER + r")\s*,\s*(?:['\"]|[A-Za-z_])")),
     ("as the number of a named row", re.compile(r"\{\s*\"[^\"]*\"\s*,\s*(" + NUMBER + r")\s*\}")),
     ("as a bound of a range pair", re.compile(r"\{\s*(" + NUMBER + r")\s*,\s*(" + NUMBER + r")\s*\}")),
+    ("given to a command's runner", re.compile(r"\b(?:\w*[Cc]ommand|invokeDirectly)\(\s*(" + NUMBER + ")")),
 )
 # The function byte of a message: a variable or accessor named so, or byte 5 of the raw data. A function byte
 # written in hexadecimal where the frame's vocabulary names it is found; so is any number compared with byte 5.
@@ -369,6 +371,8 @@ PLANTED = (
     "    return firmware.model != 16 || (firmware.major & ~0x40u) < kFirmwareWithoutUser2",
     "            Identity().deviceInfo.MemorySize() == comm::DeviceInfoRecord::kLargeMemorySize && GetModelId() == 16;",
     "constexpr int kKestrelModel = 16;",
+    "        return RunCommand(1109 + scene);",
+    "        m_links.performCommand(1206);",
 )
 PLANTED_SWITCHES = (
     ("switch (commandId)", "case 88: break;"),
@@ -397,6 +401,8 @@ LEFT_ALONE = (
     "constexpr juce::uint32 kActiveSetlistId = 14637;",
     "if (effectId != 0 && !IsShuntBlockId(effectId))",
     "return InRange(id, app::cmd::kBlockCut, app::cmd::kBlockDelete);",
+    "        return RunCommand(app::cmd::kChooseScene1 + scene);",
+    "SendFixedCommand(kCommandIds::kSetValue, 1109, 0);",
     "constexpr int kDefaultWidth = 1200;",
     "{ 1080, 12 },  { 1188, 12 },",
     "if (index >= 1024 && index < 2048)",

@@ -1,3 +1,4 @@
+#include "app/AppCommandIds.h"
 #include "app/UiPrompts.h"
 #include "grid/ConnectionPlan.h"
 #include "grid/GridUnitContent.h"
@@ -202,12 +203,14 @@ void GridUnitContent::SelectorDragEnded(GridSliderButton* button)
         RefreshFromModel();
 }
 
-// Command 2001 on the command target; a grid without one starts the same move on the device model.
+// The block move command on the command target, the move in its upper bits; a grid without one starts the same
+// move on the device model.
 bool GridUnitContent::StartRowColumnMove(const device::MoveDescriptor& move)
 {
     const auto descriptor = move.Encode();
     if (m_links.performCommand)
-        return m_links.performCommand(2001u | ((juce::uint32) descriptor << 16));
+        return m_links.performCommand(static_cast<juce::uint32>(app::cmd::kMoveBlock)
+                                      | ((juce::uint32) descriptor << 16));
     const auto decoded = device::MoveDescriptor::Decode(descriptor);
     return m_links.model != nullptr
            && m_links.model->StartMoveBlock(decoded.cellIndex, decoded.direction, decoded.count);

@@ -1,3 +1,4 @@
+#include "app/AppCommandIds.h"
 #include "grid/ConnectionPlan.h"
 #include "grid/GridStatusActions.h"
 #include "grid/GridUnitContent.h"
@@ -129,7 +130,7 @@ void GridUnitContent::mouseDown(const juce::MouseEvent& event)
 void GridUnitContent::mouseDoubleClick(const juce::MouseEvent& event)
 {
     if (m_buttons.BlockIndexOf(event.eventComponent) >= 0 && m_links.performCommand)
-        m_links.performCommand(1206);
+        m_links.performCommand(app::cmd::kBypassEngage);
 }
 
 // The panel and the focus frame are drawn once into images: filling a path as wide as the grid inside a repaint

@@ -1,6 +1,7 @@
 #include "setlists/scenes/SceneControl.h"
-#include "appui/ClipboardText.h"
+#include "app/AppCommandIds.h"
 #include "app/Clock.h"
+#include "appui/ClipboardText.h"
 #include "appui/PanelCommContext.h"
 #include "device/NexoDeviceManager.h"
 #include "setlists/scenes/SceneMessageEncoding.h"
@@ -48,7 +49,7 @@ void SceneControl::BuildWidgets()
     m_sceneButton->onClick = [this] {
         m_sceneButton->setToggleState(m_isCurrent, juce::dontSendNotification);
         if (m_links.performCommand)
-            m_links.performCommand(1109 + static_cast<int>(m_scene < kSceneCount ? m_scene : 0));
+            m_links.performCommand(app::cmd::kChooseScene1 + static_cast<int>(m_scene < kSceneCount ? m_scene : 0));
     };
     addAndMakeVisible(*m_sceneButton);
 
