@@ -179,11 +179,9 @@ public:
     {
         m_conversation.WriteControlRecord(record);
     }
-    // The editor itself, for the parts that place components in it or watch its mouse, and as the listener of
-    // the controls they build.
+    // The editor itself, for the parts that place components in it or watch its mouse.
     juce::Component& EditorComponent() override { return *this; }
     juce::Rectangle<int> PageField() const override { return m_skin.paramFieldFill.bounds.toNearestInt(); }
-    juce::ChangeListener& ChangeTarget() override { return *this; }
 
 protected:
     // The page's building and tearing down, for the device-specific panel's block selection.

@@ -13,9 +13,7 @@ void EffectEditorContent::changeListenerCallback(juce::ChangeBroadcaster* source
     if (m_services.device != nullptr && source == m_services.device)
         return HandleDeviceStatus();
     if (m_controlSettingsSource != nullptr && source == m_controlSettingsSource)
-        return m_pageControls.ApplySettings(m_services.settings);
-    if (m_header != nullptr)
-        m_header->HandleChange(source);
+        m_pageControls.ApplySettings(m_services.settings);
 }
 
 void EffectEditorContent::ParamValueChanged(LUMEffectParam&, const ParamWireValue&)

@@ -6,14 +6,9 @@ using namespace paramctrl;
 
 namespace
 {
-struct LinkListener : public juce::ChangeListener
+// The requests the control posts to its owner, as (code, block index).
+struct LinkListener
 {
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override
-    {
-        juce::uint16 index = 0;
-        const int code = dynamic_cast<GlobalBlockCtrl*>(source)->GetLink(index);
-        seen.push_back({ code, index });
-    }
     std::vector<std::pair<int, int>> seen;
 };
 
@@ -30,9 +25,10 @@ struct GlobalBlockTest : public ::testing::Test
         props.label.bounds = { 0, 0, 160, 16 };
         props.labelValue.bounds = { 0, 18, 160, 22 };
         control = std::make_unique<GlobalBlockCtrl>(props, prompts);
-        control->addChangeListener(&listener);
+        control->OnChange([this](juce::uint32 code, juce::uint16 index) {
+            listener.seen.push_back({ static_cast<int>(code), static_cast<int>(index) });
+        });
     }
-    ~GlobalBlockTest() override { control->removeChangeListener(&listener); }
 
     void Deliver() { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }
     void ClickOn(juce::Component& target)
@@ -149,10 +145,7 @@ TEST_F(GlobalBlockTest, TwoPostsReachTheListenerOnce)
     ClickOn(*control->GetValueLabel());
     Deliver();
     ASSERT_EQ(listener.seen.size(), 1u);
-    EXPECT_EQ(listener.seen[0], std::make_pair(2, 4));
-    juce::uint16 index = 0;
-    EXPECT_EQ(control->GetLink(index), 2) << "the slot is not cleared";
-    EXPECT_EQ(index, 4);
+    EXPECT_EQ(listener.seen[0], std::make_pair(2, 4)) << "the later request, with its block";
 }
 
 TEST_F(GlobalBlockTest, SkinReaderAndZoom)

@@ -19,7 +19,6 @@ public:
     virtual PresetHeader& GetPresetHeader() = 0;
     virtual juce::Component& EditorComponent() = 0;
     virtual ParamAttachments& Attachments() = 0;
-    virtual juce::ChangeListener& ChangeTarget() = 0;
     virtual void SendCommand(juce::uint32 arg1, juce::uint32 arg3, juce::uint32 arg2) = 0;
 
 protected:

@@ -146,7 +146,8 @@ void HeaderWidgets::ReadWidget(const skin::SkinManager* skin, const juce::XmlEle
         paramctrl::GlobalBlockCtrlProps props;
         paramctrl::ReadGlobalBlockCtrlProps(skin, widget, props);
         m_globalBlock = std::make_unique<paramctrl::GlobalBlockCtrl>(props, prompts);
-        m_globalBlock->addChangeListener(&m_editor.ChangeTarget());
+        m_globalBlock->OnChange(
+            [this](juce::uint32 request, juce::uint16 block) { SendGlobalBlockLink(request, block); });
         m_editor.EditorComponent().addChildComponent(*m_globalBlock);
     }
 }
@@ -301,12 +302,6 @@ void HeaderWidgets::SetEnabled(bool enable)
             label->setEnabled(enable);
 }
 
-void HeaderWidgets::HandleChange(juce::ChangeBroadcaster* source)
-{
-    if (source != nullptr && m_globalBlock != nullptr && source == m_globalBlock.get())
-        SendGlobalBlockLink();
-}
-
 void HeaderWidgets::ParamActed(LUMEffectParam& widget, ParamChangeCode action, uint32_t)
 {
     if (action != Activated)
@@ -320,14 +315,13 @@ void HeaderWidgets::ParamActed(LUMEffectParam& widget, ParamChangeCode action, u
             return Perform(kSelectSceneCommand + static_cast<juce::uint32>(k));
 }
 
-void HeaderWidgets::SendGlobalBlockLink()
+void HeaderWidgets::SendGlobalBlockLink(juce::uint32 request, juce::uint16 block)
 {
-    juce::uint16 block = 0;
-    const int state = m_globalBlock->GetLink(block);
-    if (state < 1 || state > 4 || m_editor.GetEffectId() == 0)
+    if (request < paramctrl::GlobalBlockCtrl::Link || request > paramctrl::GlobalBlockCtrl::Unlink
+        || m_editor.GetEffectId() == 0)
         return;
-    const bool unlink = state == 4;
-    const auto loadMode = unlink ? 0u : static_cast<juce::uint32>(state - 1);
+    const bool unlink = request == paramctrl::GlobalBlockCtrl::Unlink;
+    const auto loadMode = unlink ? 0u : request - 1u;
     m_editor.SendCommand(m_editor.GetEffectId(), unlink ? 0u : static_cast<juce::uint32>(block) + 1u, loadMode);
 }
 

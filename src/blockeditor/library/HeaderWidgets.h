@@ -68,8 +68,6 @@ public:
     // While the performance panel shows, the block menu arrow takes its performance colour; hintShown shows the
     // hint that a page control dragged to a slot becomes a performance control.
     void ShowPerformMode(bool panelShown, bool hintShown);
-    // A change of the global-block control sends the link it was set to; any other source is not the header's.
-    void HandleChange(juce::ChangeBroadcaster* source);
 
     // Cancels editing of the preset and scene names, dropping what was typed.
     void CloseNameEditors();
@@ -99,7 +97,8 @@ private:
     void UpdateIcon(juce::uint16 effectId);
     void UpdateTypeDropDown(juce::uint16 effectId, juce::uint16 typeParamId);
     void ShowMenu(const juce::PopupMenu& menu, juce::Component* target, bool runResult);
-    void SendGlobalBlockLink();
+    // The global-block control's request goes out as the link of the edited block to that global block.
+    void SendGlobalBlockLink(juce::uint32 request, juce::uint16 block);
 
     HeaderEditor& m_editor;
     device::NexoDeviceManager* m_device;

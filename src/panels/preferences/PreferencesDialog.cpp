@@ -193,7 +193,7 @@ std::unique_ptr<LUMLabelComponent> PreferencesDialog::CreateCategoryLabel(const 
     props.bounds.translate(0, row * (props.bounds.getHeight() + 4));
     auto label = controls::CreateLabel(props);
     label->setName(name);
-    label->addChangeListener(this);
+    label->BindListener(this);
     label->notifyOnClick = true;
     label->notifySynchronously = false;
     return label;
@@ -338,9 +338,13 @@ void PreferencesDialog::changeListenerCallback(juce::ChangeBroadcaster* source)
     if (source == nullptr)
         return;
     if (m_links.device != nullptr && source == m_links.device)
-        return HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
+        HandleDeviceStatus(m_links.device->Operations().CurrentStatus(nullptr, nullptr));
+}
+
+void PreferencesDialog::SelectCategoryOf(const LUMEffectParam& label)
+{
     for (size_t i = 0; i < m_items.size(); ++i)
-        if (source == static_cast<juce::ChangeBroadcaster*>(m_items[i].label))
+        if (&label == m_items[i].label)
             return SelectCategory(static_cast<int>(i));
 }
 

@@ -23,7 +23,8 @@ class PreferencesDialog : public juce::Component,
                           public juce::ChangeListener,
                           public juce::ChangeBroadcaster,
                           public juce::Button::Listener,
-                          public skin::LUMResizableComponent
+                          public skin::LUMResizableComponent,
+                          private ParamWidgetListener
 {
 public:
     static constexpr int kCategoryCount = 5;
@@ -97,6 +98,10 @@ protected:
     PreferencesLinks m_links;
 
 private:
+    // A click on a category's label shows that category.
+    void ParamValueChanged(LUMEffectParam& widget, const ParamWireValue&) override { SelectCategoryOf(widget); }
+    void ParamActed(LUMEffectParam& widget, ParamChangeCode, uint32_t) override { SelectCategoryOf(widget); }
+    void SelectCategoryOf(const LUMEffectParam& label);
     struct CategoryItem
     {
         LUMLabelComponent* label;

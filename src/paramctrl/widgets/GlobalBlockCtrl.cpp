@@ -54,13 +54,6 @@ void GlobalBlockCtrl::AddLabel(std::unique_ptr<LUMLabelComponent>& target, const
     addAndMakeVisible(*target, -1);
 }
 
-int GlobalBlockCtrl::GetLink(juce::uint16& blockIndex) const
-{
-    const std::lock_guard<std::recursive_mutex> lock(requestLock);
-    blockIndex = requestIndex;
-    return (int) requestCode;
-}
-
 bool GlobalBlockCtrl::IsUsable() const
 {
     for (const auto* c = static_cast<const juce::Component*>(this); c != nullptr; c = c->getParentComponent())
@@ -142,12 +135,7 @@ void GlobalBlockCtrl::OpenMenu()
 
 void GlobalBlockCtrl::Post(juce::uint32 code, juce::uint16 index)
 {
-    {
-        const std::lock_guard<std::recursive_mutex> lock(requestLock);
-        requestCode = code;
-        requestIndex = index;
-    }
     if (code != 0)
-        sendChangeMessage();
+        PostChangeOf(code, index);
 }
 }

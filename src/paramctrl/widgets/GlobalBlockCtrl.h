@@ -3,8 +3,8 @@
 #include "controls/LUMLabelComponent.h"
 #include "controls/LabelProps.h"
 #include "controls/PanelProps.h"
+#include "controls/PostedChange.h"
 #include <array>
-#include <mutex>
 
 namespace paramctrl
 {
@@ -21,9 +21,11 @@ struct GlobalBlockCtrlProps
 void ReadGlobalBlockCtrlProps(const skin::SkinManager* skin, const juce::XmlElement* widget,
                               GlobalBlockCtrlProps& props);
 
-// Ties the edited block to one of the device's eight global blocks. Not bound to a parameter: the last
-// request (code, block index) waits in a slot under its own lock and is announced asynchronously.
-class GlobalBlockCtrl : public juce::Component, public juce::ChangeBroadcaster, public skin::LUMResizableComponent
+// Ties the edited block to one of the device's eight global blocks. Not bound to a parameter: the player's
+// request posts to the owner as its RequestCode with the chosen block's index, from the message loop.
+class GlobalBlockCtrl : public juce::Component,
+                        public controls::PostedChange<juce::uint32, juce::uint16>,
+                        public skin::LUMResizableComponent
 {
 public:
     enum RequestCode : juce::uint32
@@ -38,9 +40,6 @@ public:
 
     explicit GlobalBlockCtrl(const GlobalBlockCtrlProps& props, app::UiPrompts& prompts);
     ~GlobalBlockCtrl() override;
-
-    // The last request's code (0 before any) and its block index; the slot is not cleared.
-    int GetLink(juce::uint16& blockIndex) const;
 
     void mouseDown(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;
@@ -66,9 +65,6 @@ private:
     void AddLabel(std::unique_ptr<LUMLabelComponent>& target, const controls::LabelProps& props);
 
     app::UiPrompts& m_prompts;
-    mutable std::recursive_mutex requestLock;
-    juce::uint32 requestCode = 0;
-    juce::uint16 requestIndex = 0;
     controls::PanelProps field;
     std::unique_ptr<LUMLabelComponent> label, labelValue;
 };
