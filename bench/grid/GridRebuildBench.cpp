@@ -25,6 +25,8 @@ public:
         out.SetWord(0, effectId);
         return true;
     }
+    // Every read tells of a change, as a preset change does.
+    juce::uint32 GetStateRevision() const override { return ++stateReads; }
     void GetCellConnections(int, juce::Array<juce::uint32>&, juce::Array<juce::uint32>&) const override {}
     juce::uint32 GetAddBlockResult() const override { return 0; }
     bool InsertBlocks(const juce::Array<juce::uint32>&) override { return true; }
@@ -34,6 +36,7 @@ public:
     void SwapBlocks(juce::uint16, juce::uint32, juce::uint32, juce::uint8) override {}
 
     grid::PresetGridRecord record;
+    mutable juce::uint32 stateReads = 0;
 };
 
 // Every cell holds a block, every cell past column 0 is fed by all six rows: 84 blocks and 78 x 6 cables.

@@ -24,20 +24,30 @@ void EditorDeviceFollower::FollowPreset(bool covered)
     if (online != m_online)
     {
         m_online = online;
+        m_blockChecked = false;
         m_editor.SetOnline(online);
         m_editor.SetPanelEnabled(online);
     }
     if (!online)
         return;
+    const auto edited = m_editor.GetEffectId();
+    const auto revision = m_device.CurrentPreset().Revision();
+    if (!m_blockChecked || revision != m_checkedRevision || edited != m_checkedBlock)
+    {
+        m_blockChecked = CheckBlockInPreset(edited);
+        m_checkedRevision = revision;
+        m_checkedBlock = m_editor.GetEffectId();
+    }
+    m_editor.RefreshFromDevice(covered);
+}
+
+bool EditorDeviceFollower::CheckBlockInPreset(juce::uint16 edited)
+{
     juce::Array<device::GridCell> cells;
-    // The preset state can be forgotten since the check above (a preset being read again): the editor keeps its
+    // The preset state can be forgotten since the online check (a preset being read again): the editor keeps its
     // block until the grid is known.
     if (!m_device.CurrentPreset().GetGridCells(cells))
-    {
-        m_editor.RefreshFromDevice(covered);
-        return;
-    }
-    const auto edited = m_editor.GetEffectId();
+        return false;
     // Setup and Controllers have no grid cell: the editor keeps them until another block is chosen.
     const bool fixedBlock = edited == kestrel::kEffectIdGlobal || edited == kestrel::kEffectIdControllers;
     const bool inGrid =
@@ -45,7 +55,7 @@ void EditorDeviceFollower::FollowPreset(bool covered)
     // A preset without the edited block leaves the editor without a block: it shows the preset's header.
     if (edited != 0 && !inGrid && !fixedBlock)
         m_editor.SelectBlock(0, false);
-    m_editor.RefreshFromDevice(covered);
+    return true;
 }
 
 // The header's global-block control shows whether the block shown follows a global block, also offline.

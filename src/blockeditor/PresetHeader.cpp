@@ -1,5 +1,6 @@
 #include "blockeditor/PresetHeader.h"
 #include "controls/LabelBuilder.h"
+#include <algorithm>
 
 namespace blockeditor
 {
@@ -34,14 +35,39 @@ void PresetHeader::Create(juce::Component& parent, const EditorSkinRecords& skin
 void PresetHeader::SetPresetInfo(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
                                  const juce::StringArray& sceneNames)
 {
+    if (Holds(valid, presetNumber, presetName, sceneNames.begin(), sceneNames.end()))
+        return;
     m_valid = valid;
     m_presetNumber = valid ? presetNumber : 0;
     m_presetName = valid ? presetName : juce::String();
     m_sceneNames = valid ? sceneNames : juce::StringArray();
+    m_recordShown = false;
+}
+
+bool PresetHeader::Holds(bool valid, juce::uint32 presetNumber, const juce::String& presetName,
+                         const juce::String* scenesBegin, const juce::String* scenesEnd) const
+{
+    if (valid != m_valid)
+        return false;
+    return !valid
+           || (presetNumber == m_presetNumber && presetName == m_presetName
+               && std::equal(scenesBegin, scenesEnd, m_sceneNames.begin(), m_sceneNames.end()));
+}
+
+bool PresetHeader::AnyNameBeingEdited() const
+{
+    return std::any_of(m_labels.begin(), m_labels.end(),
+                       [](const auto& label) { return label != nullptr && label->isBeingEdited(); });
 }
 
 void PresetHeader::Update(int offset)
 {
+    const bool editorOpen = AnyNameBeingEdited();
+    if (m_recordShown && offset == m_shownOffset && !editorOpen && !m_editorWasOpen)
+        return;
+    m_recordShown = true;
+    m_shownOffset = offset;
+    m_editorWasOpen = editorOpen;
     auto setText = [](LUMLabelComponent* label, const juce::String& text, bool keepOpenEditor) {
         if (label == nullptr)
             return;
@@ -98,6 +124,9 @@ void PresetHeader::SetNameMask(bool mask)
 
 void PresetHeader::SetPreset(bool valid, const device::PresetStateBlock& preset)
 {
+    if (Holds(valid, preset.presetNumber, preset.presetName, preset.sceneNames.data(),
+              preset.sceneNames.data() + preset.sceneNames.size()))
+        return;
     juce::StringArray scenes;
     for (const auto& scene : preset.sceneNames)
         scenes.add(scene);

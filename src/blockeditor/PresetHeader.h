@@ -25,7 +25,8 @@ public:
                        const juce::StringArray& sceneNames);
     // The same from the device's current-state block.
     void SetPreset(bool valid, const device::PresetStateBlock& preset);
-    // Writes the record into the labels, numbering presets from offset; a name being edited keeps its editor.
+    // Writes the record into the labels, numbering presets from offset; a name being edited keeps its editor. The
+    // labels are left alone while they already show the same record with the same numbering.
     void Update(int offset);
     void SetVisible(bool visible);
     // Dims the preset and scene names past what the foot controller's scribble strips show.
@@ -38,11 +39,20 @@ public:
     }
 
 private:
+    bool AnyNameBeingEdited() const;
+    // True when the record held is this one.
+    bool Holds(bool valid, juce::uint32 presetNumber, const juce::String& presetName, const juce::String* scenesBegin,
+               const juce::String* scenesEnd) const;
+
     std::array<std::unique_ptr<LUMLabelComponent>, kLabelCount> m_labels;
     bool m_valid = false;
     juce::uint32 m_presetNumber = 0;
     juce::String m_presetName;
     juce::StringArray m_sceneNames;
+    // What the labels were last written from: an open name editor, once closed, gets the record's name back.
+    bool m_recordShown = false;
+    int m_shownOffset = 0;
+    bool m_editorWasOpen = false;
 };
 
 // A label of the editor's header from its skin record, moved down by shift and never taking the keyboard.

@@ -17,6 +17,8 @@ struct GridCell
 {
     uint16_t effectId = 0; // 0 = empty
     uint16_t inputMask = 0; // bit r: a cable enters from row r of the previous column
+
+    bool operator==(const GridCell& other) const { return effectId == other.effectId && inputMask == other.inputMask; }
 };
 
 // The device's 640-byte current-state block, decoded.
@@ -31,6 +33,13 @@ struct PresetStateBlock
     juce::String presetName;
     std::array<juce::String, kSceneCount> sceneNames;
     std::array<GridCell, kGridCellCount> cells {};
+
+    bool operator==(const PresetStateBlock& other) const
+    {
+        return presetNumber == other.presetNumber && edited == other.edited && scene == other.scene
+               && opaque == other.opaque && presetName == other.presetName && sceneNames == other.sceneNames
+               && cells == other.cells;
+    }
 
     // False, leaving block untouched, unless size is at least kSize.
     static bool Parse(const uint8_t* data, size_t size, PresetStateBlock& block);

@@ -46,8 +46,11 @@ void PresetStateCache::Take(const PresetStateBlock& block)
     {
         const juce::ScopedLock lock(m_presetLock);
         presetChanged = !m_valid || m_preset.presetNumber != block.presetNumber;
+        if (m_valid && m_preset == block)
+            return;
         m_preset = block;
         m_valid = true;
+        Changed();
     }
     if (presetChanged)
         m_recentPresets.Add(block.presetNumber);
@@ -56,6 +59,8 @@ void PresetStateCache::Take(const PresetStateBlock& block)
 void PresetStateCache::Invalidate()
 {
     const juce::ScopedLock lock(m_presetLock);
+    if (m_valid)
+        Changed();
     m_valid = false;
 }
 
@@ -69,6 +74,7 @@ void PresetStateCache::Clear()
     const juce::ScopedLock lock(m_blockStateLock);
     m_blockStates.fill({});
     m_specialBlockStates.fill({});
+    Changed();
 }
 
 bool PresetStateCache::GetGridCells(juce::Array<GridCell>& cells) const
@@ -100,6 +106,16 @@ void PresetStateCache::GetCellConnections(int index, juce::Array<juce::uint32>& 
                 outputs.add((juce::uint32) k);
 }
 
+int PresetStateCache::CellOf(juce::uint16 effectId) const
+{
+    const juce::ScopedLock lock(m_presetLock);
+    if (!m_valid)
+        return -1;
+    const auto found = std::find_if(m_preset.cells.begin(), m_preset.cells.end(),
+                                    [effectId](const GridCell& cell) { return cell.effectId == effectId; });
+    return found == m_preset.cells.end() ? -1 : (int) (found - m_preset.cells.begin());
+}
+
 bool PresetStateCache::GetBlockState(juce::uint16 effectId, BlockStateRecord& record) const
 {
     if (effectId == 0)
@@ -107,25 +123,17 @@ bool PresetStateCache::GetBlockState(juce::uint16 effectId, BlockStateRecord& re
         record = {};
         return true;
     }
-    PresetStateBlock preset;
-    const bool valid = Get(preset);
+    const int cell = CellOf(effectId);
     const juce::ScopedLock lock(m_blockStateLock);
     if (const auto special = SpecialIndexOf(effectId); special >= 0)
     {
         record = m_specialBlockStates[(size_t) special];
         return true;
     }
-    if (!valid)
+    if (cell < 0)
         return false;
-    for (size_t cell = 0; cell < preset.cells.size(); ++cell)
-    {
-        if (preset.cells[cell].effectId == effectId)
-        {
-            record = m_blockStates[cell];
-            return true;
-        }
-    }
-    return false;
+    record = m_blockStates[(size_t) cell];
+    return true;
 }
 
 bool PresetStateCache::GetBlockChannel(juce::uint16 effectId, juce::uint32& channel) const
@@ -156,29 +164,21 @@ bool PresetStateCache::GetBlockChannel(juce::uint16 effectId, juce::uint32& chan
 
 void PresetStateCache::TakeBlockStates(const juce::Array<BlockStateRecord>& records)
 {
-    PresetStateBlock preset;
-    const bool valid = Get(preset);
-    const juce::ScopedLock lock(m_blockStateLock);
-    m_blockStates.fill({});
-    m_specialBlockStates.fill({});
+    std::array<BlockStateRecord, kGridCellCount> blockStates {};
+    std::array<BlockStateRecord, kSpecialBlockIds.size()> specialBlockStates {};
     for (const auto& record : records)
     {
         const auto effectId = record.EffectId();
         if (const auto special = SpecialIndexOf(effectId); special >= 0)
-        {
-            m_specialBlockStates[(size_t) special] = record;
-            continue;
-        }
-        if (!valid || effectId == 0)
-            continue;
-        for (size_t cell = 0; cell < preset.cells.size(); ++cell)
-        {
-            if (preset.cells[cell].effectId == effectId)
-            {
-                m_blockStates[cell] = record;
-                break;
-            }
-        }
+            specialBlockStates[(size_t) special] = record;
+        else if (const int cell = effectId == 0 || effectId > 0xFFFF ? -1 : CellOf((juce::uint16) effectId); cell >= 0)
+            blockStates[(size_t) cell] = record;
     }
+    const juce::ScopedLock lock(m_blockStateLock);
+    if (blockStates == m_blockStates && specialBlockStates == m_specialBlockStates)
+        return;
+    m_blockStates = blockStates;
+    m_specialBlockStates = specialBlockStates;
+    Changed();
 }
 }

@@ -3,6 +3,7 @@
 #include "device/recent/MostRecentPresetList.h"
 #include <juce_core/juce_core.h>
 #include <array>
+#include <atomic>
 
 namespace device
 {
@@ -37,9 +38,18 @@ public:
     // Stores the records by effect id into the cells of the current grid.
     void TakeBlockStates(const juce::Array<BlockStateRecord>& records);
 
+    // Counts the changes to what the getters above return: a block of other content, the validity, any block
+    // state. A reader that saw the same count has nothing new to show.
+    juce::uint32 Revision() const { return m_revision.load(); }
+
     MostRecentPresetList& RecentPresets() { return m_recentPresets; }
 
 private:
+    // The index of the current grid's cell holding effectId; -1 without a valid preset or such a cell.
+    int CellOf(juce::uint16 effectId) const;
+    void Changed() { ++m_revision; }
+
+    std::atomic<juce::uint32> m_revision { 0 };
     juce::CriticalSection m_presetLock;
     bool m_valid = false;
     PresetStateBlock m_preset;

@@ -33,6 +33,11 @@ bool DeviceGridModel::GetBlockState(juce::uint16 effectId, device::BlockStateRec
     return m_device.CurrentPreset().GetBlockState(effectId, record);
 }
 
+juce::uint32 DeviceGridModel::GetStateRevision() const
+{
+    return m_device.CurrentPreset().Revision();
+}
+
 void DeviceGridModel::GetCellConnections(int cellIndex, juce::Array<juce::uint32>& feeding,
                                          juce::Array<juce::uint32>& fed) const
 {

@@ -19,6 +19,7 @@ public:
     bool IsConnected() const override;
     bool GetGridRecord(PresetGridRecord& record) const override;
     bool GetBlockState(juce::uint16 effectId, device::BlockStateRecord& record) const override;
+    juce::uint32 GetStateRevision() const override;
     void GetCellConnections(int cellIndex, juce::Array<juce::uint32>& feeding,
                             juce::Array<juce::uint32>& fed) const override;
     juce::uint32 GetAddBlockResult() const override;

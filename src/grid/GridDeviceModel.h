@@ -20,6 +20,8 @@ public:
     virtual bool GetGridRecord(PresetGridRecord& record) const = 0;
     // The state record of the block with this effect id (zeroed for 0); false when there is none.
     virtual bool GetBlockState(juce::uint16 effectId, device::BlockStateRecord& record) const = 0;
+    // Counts the changes to the record and the block states: while it stays the same, so do they.
+    virtual juce::uint32 GetStateRevision() const = 0;
     virtual void GetCellConnections(int cellIndex, juce::Array<juce::uint32>& feeding,
                                     juce::Array<juce::uint32>& fed) const = 0;
     // The result of the last "Insert Block": 2 no room, 7 not enough CPU, else 0.

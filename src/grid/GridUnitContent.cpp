@@ -114,6 +114,7 @@ void GridUnitContent::SetDeviceConnected(bool connected)
     m_recordValid = false;
     m_currentRecord = {};
     m_incomingRecord = {};
+    m_statesRead = false;
     DeselectAll();
     DeselectAllBlocks();
     m_buttons.SetBlocksMoveSource(-1, -1, false, false);
@@ -150,6 +151,7 @@ void GridUnitContent::AddCablesFor(const GridCells& cells)
 
 void GridUnitContent::RefreshFromModel()
 {
+    m_statesRead = false;
     RemoveCables();
     for (int i = 0; i < kCellCount; ++i)
     {
@@ -227,8 +229,17 @@ void GridUnitContent::RestoreSelection()
 void GridUnitContent::RefreshBlockStates()
 {
     if (m_dragSnapshot != nullptr)
+    {
+        m_statesRead = false;
         return;
+    }
     const bool connected = m_links.model != nullptr && m_links.model->IsConnected();
+    const auto revision = connected ? m_links.model->GetStateRevision() : 0u;
+    if (m_statesRead && connected == m_statesReadConnected && revision == m_statesReadRevision)
+        return;
+    m_statesRead = true;
+    m_statesReadConnected = connected;
+    m_statesReadRevision = revision;
     for (int i = 0; i < kCellCount; ++i)
     {
         auto* block = GetBlock(i % kRows, i / kRows);

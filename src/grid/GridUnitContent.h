@@ -172,6 +172,11 @@ private:
     bool m_restoreIdPending = false;
     juce::uint16 m_restoreBlockId = 0;
     bool m_connected = false;
+    // The model's state revision and link the blocks' states were last read at; cleared when the blocks are
+    // rebuilt, reset or covered by a drag.
+    bool m_statesRead = false;
+    bool m_statesReadConnected = false;
+    juce::uint32 m_statesReadRevision = 0;
     bool m_keyboardFocusMode = false;
     SelectedBlock m_focusCell;
     bool m_blockInfoShown = false;

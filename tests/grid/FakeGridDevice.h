@@ -34,6 +34,8 @@ public:
         out.SetWord(20, bypassed.contains(effectId) ? 1u : 0u);
         return effectId != 0;
     }
+    // Every read tells of a change: the grid rereads the double's states whenever it refreshes.
+    juce::uint32 GetStateRevision() const override { return ++stateReads; }
     void GetCellConnections(int, juce::Array<juce::uint32>& feeding, juce::Array<juce::uint32>& fed) const override
     {
         feeding = feedingCells;
@@ -74,6 +76,7 @@ public:
     }
 
     juce::ChangeBroadcaster broadcaster;
+    mutable juce::uint32 stateReads = 0;
     juce::uint32 status = 0;
     bool connected = true;
     bool hasRecord = true;

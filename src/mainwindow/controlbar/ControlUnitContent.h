@@ -212,6 +212,19 @@ protected:
     std::array<int, 2> m_ampPosition { { -1, -1 } };
     std::array<juce::uint32, 2> m_ampChannel { { 0, 0 } };
     std::array<juce::String, 2> m_ampText;
+    // What each amp's info label was last written from: the label, the amp's place, channel and type.
+    struct AmpInfoShown
+    {
+        const juce::Label* label = nullptr;
+        bool present = false;
+        juce::uint32 channel = 0;
+        juce::String type;
+        bool operator==(const AmpInfoShown& other) const
+        {
+            return label == other.label && present == other.present && channel == other.channel && type == other.type;
+        }
+    };
+    std::array<AmpInfoShown, 2> m_ampInfoShown;
 
     bool m_dropsEnabled = false;
     std::array<StatusValue, kStatusCount> m_status;

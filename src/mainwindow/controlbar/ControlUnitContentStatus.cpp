@@ -137,9 +137,15 @@ void ControlUnitContent::SetCpuLoad(float percent)
 void ControlUnitContent::UpdateAmpInfo()
 {
     for (size_t i = 0; i < 2; ++i)
-        if (auto* label = m_tick.ampInfo[i])
-            label->setText(AmpInfoText(static_cast<int>(i) + 1, m_ampPosition[i] >= 0, m_ampChannel[i], m_ampText[i]),
-                           juce::dontSendNotification);
+    {
+        auto* label = m_tick.ampInfo[i];
+        const AmpInfoShown shown { label, m_ampPosition[i] >= 0, m_ampChannel[i], m_ampText[i] };
+        if (label == nullptr || shown == m_ampInfoShown[i])
+            continue;
+        m_ampInfoShown[i] = shown;
+        label->setText(AmpInfoText(static_cast<int>(i) + 1, shown.present, shown.channel, shown.type),
+                       juce::dontSendNotification);
+    }
 }
 
 void ControlUnitContent::ResetAmpTexts()

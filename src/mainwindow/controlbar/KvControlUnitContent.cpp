@@ -78,8 +78,8 @@ bool KvControlUnitContent::IsAnyFieldEditing() const
 void KvControlUnitContent::Update()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    TakePresetStatus();
-    UpdatePresetSceneFields();
+    ShowPresetFields(TakePresetStatus());
+    // A scene button a click has toggled shows the device's scene again.
     UpdateSceneButtons();
     UpdateToolButtons();
     SetCpuLoad(m_presetValid ? comm::WordToFloat(m_preset.opaque) : 0.0f);
@@ -90,18 +90,27 @@ void KvControlUnitContent::Update()
     m_conversation.PollTransactions();
 }
 
-void KvControlUnitContent::TakePresetStatus()
+void KvControlUnitContent::ShowPresetFields(bool presetChanged)
+{
+    const FieldLook look { DisplayOffset(), IsWideUnit(m_facts), IsAnyFieldEditing() };
+    // A field whose editor was open gets the preset's value back once it closes.
+    if (!presetChanged && m_fieldLook == look && !look.editing)
+        return;
+    m_fieldLook = look;
+    UpdatePresetSceneFields();
+}
+
+bool KvControlUnitContent::TakePresetStatus()
 {
     device::PresetStateBlock fresh;
     if (m_links.device == nullptr || !m_links.device->CurrentPreset().Get(fresh))
     {
-        if (m_presetValid)
-        {
-            m_presetValid = false;
-            ResetAmpTexts();
-            m_preset = {};
-        }
-        return;
+        if (!m_presetValid)
+            return false;
+        m_presetValid = false;
+        ResetAmpTexts();
+        m_preset = {};
+        return true;
     }
 
     const std::array<int, 2> positions { { FirstCellOf(fresh, 58), FirstCellOf(fresh, 59) } };
@@ -121,6 +130,7 @@ void KvControlUnitContent::TakePresetStatus()
             m_status[static_cast<size_t>(index)].poll.force = true;
     }
 
+    const bool changed = !m_presetValid || !(fresh == m_preset);
     m_presetValid = true;
     m_preset = fresh;
     m_ampPosition = positions;
@@ -130,6 +140,7 @@ void KvControlUnitContent::TakePresetStatus()
         if (positions[i] >= 0 && m_links.device->CurrentPreset().GetBlockChannel(kAmpEffectIds[i], channel))
             m_ampChannel[i] = channel;
     }
+    return changed;
 }
 
 void KvControlUnitContent::UpdateTempoLamp()

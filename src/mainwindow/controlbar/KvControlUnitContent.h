@@ -1,5 +1,6 @@
 #pragma once
 #include "mainwindow/controlbar/ControlUnitContent.h"
+#include <optional>
 
 namespace mainwindow
 {
@@ -28,12 +29,27 @@ public:
     std::function<bool()> isAnyDialogVisible;
 
 private:
-    void TakePresetStatus();
+    // Takes the device model's preset status; true when it differs from the one held.
+    bool TakePresetStatus();
+    // The preset and scene fields show the preset held: they are written again when it, the numbering, the layout
+    // or an open field editor changes.
+    void ShowPresetFields(bool presetChanged);
     void UpdateTempoLamp();
     void UpdateButtonEnabling();
     void PollStatusValues();
 
     bool m_wideLayout = false;
     juce::uint32 m_lastPollMs = 0;
+    struct FieldLook
+    {
+        int displayOffset = 0;
+        bool wide = false;
+        bool editing = false;
+        bool operator==(const FieldLook& other) const
+        {
+            return displayOffset == other.displayOffset && wide == other.wide && editing == other.editing;
+        }
+    };
+    std::optional<FieldLook> m_fieldLook;
 };
 }
